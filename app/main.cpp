@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/flags.h"
+#include "engine/core/log.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  wf::FlagsResult parsed = wf::ParseFlags(args);
+  if (!parsed.flags) {
+    std::fprintf(stderr, "wordfarer: %s\n\n%s", parsed.error.c_str(), wf::Usage().c_str());
+    return 2;
+  }
+  if (parsed.flags->help) {
+    std::fputs(wf::Usage().c_str(), stdout);
+    return 0;
+  }
+  eng::log::Info("Wordfarer starting");
+  return 0;
+}

@@ -1,0 +1,61 @@
+# Helpers shared by every folder of the project.
+
+# Our own code is held to a clean, warning-free build.
+function(wf_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# wf_library(name SOURCES ... [LIBS ...] [PUBLIC_INCLUDE dir])
+# A static library of the game or the engine; includes are rooted at the repository top,
+# so code says #include "engine/core/object.h".
+function(wf_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  wf_warnings(${name})
+endfunction()
+
+# wf_test(name SOURCES ... [LIBS ...]) - a GoogleTest executable registered with CTest.
+# Tests run with the build's assets folder as WF_ASSETS and a private data folder.
+function(wf_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  wf_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "WF_ASSETS=${WF_ASSETS_DIR};WF_TEST_TMP=${PROJECT_BINARY_DIR}/test-tmp;WF_BIN=${PROJECT_BINARY_DIR}/bin")
+endfunction()
+
+# wf_bench(name SOURCES ... [LIBS ...]) - a Google Benchmark executable under bench/.
+function(wf_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  wf_warnings(${name})
+endfunction()
+
+# wf_fuzzer(name SOURCES ... [LIBS ...]) - a libFuzzer target (WF_FUZZ builds only).
+function(wf_fuzzer name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()
+
+# wf_glob_library(name [LIBS ...]): a library made of every .cpp in the calling folder
+# (and the given extra folders), so that adding a file needs no edit here.
+function(wf_glob_library name)
+  cmake_parse_arguments(A "" "" "LIBS;DIRS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(d ${A_DIRS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+  endforeach()
+  file(GLOB srcs CONFIGURE_DEPENDS ${patterns})
+  wf_library(${name} SOURCES ${srcs} LIBS ${A_LIBS})
+endfunction()
