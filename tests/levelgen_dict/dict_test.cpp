@@ -1,0 +1,114 @@
+// The dictionary step on the real WordNet and FreeDict files of the machine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tools/levelgen/dict.h"
+
+namespace wf::levelgen {
+namespace {
+
+using nlohmann::json;
+
+// Every definition text must have the shape the game's dictionary page reads.
+void ExpectGameShape(const std::string& text) {
+  json top = json::parse(text);
+  ASSERT_TRUE(top.is_array());
+  ASSERT_FALSE(top.empty());
+  for (const auto& group : top) {
+    ASSERT_TRUE(group.is_array());
+    ASSERT_GE(group.size(), 2u);
+    EXPECT_TRUE(group[0].is_string());
+    for (size_t i = 1; i < group.size(); ++i) {
+      ASSERT_TRUE(group[i].is_array());
+      ASSERT_EQ(group[i].size() % 3, 0u);
+      for (size_t j = 0; j < group[i].size(); j += 3) {
+        EXPECT_TRUE(group[i][j].is_string());
+        EXPECT_FALSE(group[i][j].get<std::string>().empty());
+        EXPECT_TRUE(group[i][j + 1].is_string());
+        EXPECT_TRUE(group[i][j + 2].is_array());
+      }
+    }
+  }
+}
+
+TEST(Dictionary, EnglishHeadWordsComeThroughWordNetMorphology) {
+  auto en = Dictionary::Load("en");
+  ASSERT_TRUE(en);
+  struct Case {
+    const char* word;
+    const char* base;
+  } cases[] = {{"dogs", "dog"}, {"ran", "run"}, {"happier", "happy"}, {"boxes", "box"},
+               {"WATER", "water"}, {"geese", "goose"}};
+  for (const auto& c : cases) {
+    auto def = en->Lookup(c.word);
+    ASSERT_TRUE(def) << c.word;
+    EXPECT_EQ(def->word(), c.word) << "the key is the word as the player forms it";
+    EXPECT_EQ(def->baseword(), c.base) << c.word;
+    ExpectGameShape(def->definition());
+  }
+  EXPECT_FALSE(en->Lookup("qzxv"));
+  // Senses are grouped by part of speech: "run" is a noun and a verb.
+  json run = json::parse(en->Lookup("run")->definition());
+  EXPECT_EQ(run[0][0], "n");
+  EXPECT_EQ(run[1][0], "v");
+}
+
+TEST(Dictionary, SpanishSensesAreTranslations) {
+  auto es = Dictionary::Load("es");
+  ASSERT_TRUE(es);
+  for (const char* w : {"casa", "casas", "perro", "comer", "comiendo"}) {
+    auto def = es->Lookup(w);
+    ASSERT_TRUE(def) << w;
+    ExpectGameShape(def->definition());
+  }
+  EXPECT_EQ(es->Lookup("casas")->baseword(), "casa");
+  EXPECT_FALSE(es->Lookup("zzzz"));
+}
+
+TEST(Dictionary, BuildKeepsOrderSkipsUnknownAndReports) {
+  std::string report;
+  auto data = BuildDictionary("en", {"tea", "qzxv", "ate", "tea"}, &report);
+  ASSERT_EQ(data.worddefs_size(), 2);
+  EXPECT_EQ(data.worddefs(0).word(), "tea");
+  EXPECT_EQ(data.worddefs(1).word(), "ate");
+  EXPECT_EQ(data.worddefs(1).baseword(), "eat");
+  EXPECT_NE(report.find("2 of 3"), std::string::npos) << report;
+  EXPECT_EQ(BuildDictionary("tr", {"çay"}).worddefs_size(), 0) << "no dictionary for Turkish";
+}
+
+TEST(Dictionary, BrokenSourcesNameTheFile) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / "wf_dict_broken";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  DictionarySources missing;
+  missing.wordnetDir = dir.string();
+  try {
+    Dictionary::Load("en", missing);
+    FAIL() << "a missing WordNet must be an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(dir.string()), std::string::npos) << e.what();
+  }
+  std::ofstream(dir / "x.index") << "casa\tA\n";  // no length column
+  std::ofstream(dir / "x.dict.dz") << "not gzip at all";
+  DictionarySources broken;
+  broken.freedictSpaEng = (dir / "x").string();
+  try {
+    Dictionary::Load("es", broken);
+    FAIL() << "a broken FreeDict must be an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("x.index"), std::string::npos) << e.what();
+  }
+  fs::remove_all(dir);
+}
+
+TEST(Dictionary, DefinitionJsonForm) {
+  EXPECT_EQ(DefinitionJson({{"n", {{"a drink", "", {}}, {"a meal", "tea at five", {"supper"}}}}}),
+            R"([["n",["a drink","",[],"a meal","tea at five",["supper"]]]])");
+}
+
+}  // namespace
+}  // namespace wf::levelgen

@@ -1,0 +1,417 @@
+#include "tools/levelgen/dict.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+namespace wf::levelgen {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read dictionary source " + path);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Gunzip(const std::string& path) {
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) throw std::runtime_error("cannot read dictionary source " + path);
+  std::string out;
+  std::array<char, 1 << 16> buf{};
+  int n;
+  while ((n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0) out.append(buf.data(), n);
+  int err = 0;
+  const char* msg = gzerror(f, &err);
+  std::string why = (n < 0 || (err != Z_OK && err != Z_STREAM_END)) ? std::string(msg) : "";
+  gzclose(f);
+  if (!why.empty()) throw std::runtime_error("dictionary source " + path + " is not valid gzip: " + why);
+  return out;
+}
+
+// UTF-8 lower case for the letters our dictionaries use (ASCII and Latin-1 letters).
+std::string Lower(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c >= 'A' && c <= 'Z') {
+      out += static_cast<char>(c + 32);
+    } else if (c == 0xC3 && i + 1 < s.size()) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      // U+00C0..U+00DE (but not U+00D7, the multiplication sign) map to +0x20.
+      if (d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
+      out += static_cast<char>(c);
+      out += static_cast<char>(d);
+      ++i;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::vector<std::string> SplitWs(std::string_view line) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && line[i] == ' ') ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ') ++j;
+    if (j > i) out.emplace_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+std::string Trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\t' || s[a] == '\n' || s[a] == '\r')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t' || s[b - 1] == '\n' || s[b - 1] == '\r')) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+std::string Underscores(std::string s) {
+  std::replace(s.begin(), s.end(), '_', ' ');
+  return s;
+}
+
+// ---------------------------------------------------------------- English (WordNet)
+
+constexpr int kMaxSensesPerGroup = 4;
+constexpr int kMaxSynonyms = 5;
+
+class WordNet final : public Dictionary {
+ public:
+  explicit WordNet(const std::string& dir) {
+    static const std::array<std::pair<const char*, const char*>, 4> kPos = {
+        {{"noun", "n"}, {"verb", "v"}, {"adj", "adj"}, {"adv", "adv"}}};
+    for (size_t p = 0; p < kPos.size(); ++p) {
+      Pos& pos = pos_[p];
+      pos.label = kPos[p].second;
+      pos.data = ReadFile(dir + "/data." + kPos[p].first);
+      LoadIndex(dir + "/index." + kPos[p].first, pos);
+      LoadExceptions(dir + "/" + kPos[p].first + ".exc", pos);
+    }
+  }
+
+  std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const override {
+    std::string w = Lower(word);
+    std::vector<DictGroup> groups;
+    std::string base;
+    for (size_t p = 0; p < pos_.size(); ++p) {
+      std::string b = BaseForm(w, p);
+      if (b.empty()) continue;
+      DictGroup g;
+      g.label = pos_[p].label;
+      const auto& offsets = pos_[p].index.at(b);
+      for (size_t k = 0; k < offsets.size() && static_cast<int>(g.senses.size()) < kMaxSensesPerGroup; ++k) {
+        if (auto sense = ReadSynset(pos_[p], offsets[k], b)) g.senses.push_back(std::move(*sense));
+      }
+      if (g.senses.empty()) continue;
+      if (base.empty()) base = b;
+      groups.push_back(std::move(g));
+    }
+    if (groups.empty()) return std::nullopt;
+    DataStuff::DictData::WordDef def;
+    def.set_word(word);
+    def.set_baseword(Underscores(base));
+    def.set_definition(DefinitionJson(groups));
+    return def;
+  }
+
+ private:
+  struct Pos {
+    std::string label;
+    std::string data;
+    std::unordered_map<std::string, std::vector<std::uint64_t>> index;
+    std::unordered_map<std::string, std::vector<std::string>> exceptions;
+  };
+
+  static void LoadIndex(const std::string& path, Pos& pos) {
+    std::istringstream in(ReadFile(path));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == ' ') continue;  // licence header
+      auto f = SplitWs(line);
+      // lemma pos synset_cnt p_cnt [ptr...] sense_cnt tagsense_cnt offsets...
+      if (f.size() < 6) throw std::runtime_error("malformed line in " + path + ": " + line);
+      int synsets = std::stoi(f[2]);
+      int pointers = std::stoi(f[3]);
+      size_t first = 4 + static_cast<size_t>(pointers) + 2;
+      if (synsets <= 0 || first + synsets > f.size())
+        throw std::runtime_error("malformed line in " + path + ": " + line);
+      auto& offsets = pos.index[f[0]];
+      for (int i = 0; i < synsets; ++i) offsets.push_back(std::stoull(f[first + i]));
+    }
+    if (pos.index.empty()) throw std::runtime_error("no entries in " + path);
+  }
+
+  static void LoadExceptions(const std::string& path, Pos& pos) {
+    std::istringstream in(ReadFile(path));
+    std::string line;
+    while (std::getline(in, line)) {
+      auto f = SplitWs(line);
+      if (f.size() < 2) continue;
+      for (size_t i = 1; i < f.size(); ++i) pos.exceptions[f[0]].push_back(f[i]);
+    }
+  }
+
+  // WordNet's morphology: the word itself, its exception list, then the detachment rules.
+  std::string BaseForm(const std::string& w, size_t p) const {
+    const Pos& pos = pos_[p];
+    if (pos.index.count(w)) return w;
+    if (auto it = pos.exceptions.find(w); it != pos.exceptions.end()) {
+      for (const auto& b : it->second)
+        if (pos.index.count(b)) return b;
+    }
+    static const std::vector<std::pair<std::string, std::string>> kNoun = {
+        {"s", ""}, {"ses", "s"}, {"xes", "x"}, {"zes", "z"}, {"ches", "ch"},
+        {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
+    static const std::vector<std::pair<std::string, std::string>> kVerb = {
+        {"s", ""}, {"ies", "y"}, {"es", "e"}, {"es", ""}, {"ed", "e"},
+        {"ed", ""}, {"ing", "e"}, {"ing", ""}};
+    static const std::vector<std::pair<std::string, std::string>> kAdj = {
+        {"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
+    const auto& rules = p == 0 ? kNoun : p == 1 ? kVerb : p == 2 ? kAdj : kAdj;
+    if (p == 3) return "";
+    for (const auto& [suffix, ending] : rules) {
+      if (w.size() > suffix.size() + 1 && EndsWith(w, suffix)) {
+        std::string b = w.substr(0, w.size() - suffix.size()) + ending;
+        if (pos.index.count(b)) return b;
+      }
+    }
+    return "";
+  }
+
+  static std::optional<DictSense> ReadSynset(const Pos& pos, std::uint64_t offset,
+                                             const std::string& base) {
+    if (offset >= pos.data.size()) return std::nullopt;
+    size_t end = pos.data.find('\n', offset);
+    std::string_view line(pos.data.data() + offset,
+                          (end == std::string::npos ? pos.data.size() : end) - offset);
+    size_t bar = line.find(" | ");
+    if (bar == std::string_view::npos) return std::nullopt;
+    auto fields = SplitWs(line.substr(0, bar));
+    if (fields.size() < 4) return std::nullopt;
+    DictSense sense;
+    int count = static_cast<int>(std::stoul(fields[3], nullptr, 16));
+    for (int i = 0; i < count && 4 + 2 * i < static_cast<int>(fields.size()); ++i) {
+      std::string w = fields[4 + 2 * i];
+      if (auto paren = w.find('('); paren != std::string::npos) w.resize(paren);  // adj markers
+      if (Lower(w) == base) {
+        // A capitalised form is a name (Ate the goddess, Mark the evangelist): players
+        // form common words, so such senses are left out.
+        if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') return std::nullopt;
+        continue;
+      }
+      if (static_cast<int>(sense.synonyms.size()) >= kMaxSynonyms) continue;
+      w = Underscores(w);
+      if (std::find(sense.synonyms.begin(), sense.synonyms.end(), w) == sense.synonyms.end())
+        sense.synonyms.push_back(w);
+    }
+    // The gloss: definitions and "quoted examples", separated by "; ".
+    std::string gloss = Trim(line.substr(bar + 3));
+    std::vector<std::string> defs;
+    size_t i = 0;
+    while (i < gloss.size()) {
+      size_t j = gloss.find("; ", i);
+      std::string part = Trim(gloss.substr(i, j == std::string::npos ? std::string::npos : j - i));
+      i = j == std::string::npos ? gloss.size() : j + 2;
+      if (part.empty()) continue;
+      if (part.front() == '"') {
+        if (sense.example.empty()) {
+          size_t close = part.find('"', 1);
+          sense.example = part.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+        }
+      } else if (sense.example.empty()) {
+        defs.push_back(part);
+      }
+    }
+    if (defs.empty()) return std::nullopt;
+    for (size_t k = 0; k < defs.size(); ++k) sense.definition += (k ? "; " : "") + defs[k];
+    return sense;
+  }
+
+  std::array<Pos, 4> pos_;
+};
+
+// ---------------------------------------------------------------- Spanish (FreeDict)
+
+int Base64Value(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+std::uint64_t DictdNumber(const std::string& s, const std::string& path) {
+  std::uint64_t v = 0;
+  for (char c : s) {
+    int d = Base64Value(c);
+    if (d < 0) throw std::runtime_error("malformed number '" + s + "' in " + path);
+    v = v * 64 + static_cast<std::uint64_t>(d);
+  }
+  return v;
+}
+
+class FreeDict final : public Dictionary {
+ public:
+  explicit FreeDict(const std::string& stem) {
+    const std::string indexPath = stem + ".index";
+    const std::string dictPath = stem + ".dict.dz";
+    std::string text = Gunzip(dictPath);
+    std::istringstream in(ReadFile(indexPath));
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty()) continue;
+      size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+      if (t1 == std::string::npos || t2 == std::string::npos)
+        throw std::runtime_error("malformed line in " + indexPath + ": " + line);
+      std::string head = line.substr(0, t1);
+      if (head.rfind("00database", 0) == 0) continue;
+      std::uint64_t off = DictdNumber(line.substr(t1 + 1, t2 - t1 - 1), indexPath);
+      std::uint64_t len = DictdNumber(line.substr(t2 + 1), indexPath);
+      if (off + len > text.size()) throw std::runtime_error("entry out of range in " + indexPath + ": " + line);
+      std::vector<std::string> translations;
+      std::istringstream body(text.substr(off, len));
+      std::string l;
+      bool first = true;
+      while (std::getline(body, l)) {
+        if (first) {  // the head word and its pronunciation
+          first = false;
+          continue;
+        }
+        l = Trim(l);
+        size_t dot = l.find(". ");
+        if (dot != std::string::npos && dot <= 3 && std::all_of(l.begin(), l.begin() + dot, ::isdigit))
+          l = Trim(l.substr(dot + 2));
+        if (!l.empty() && std::find(translations.begin(), translations.end(), l) == translations.end())
+          translations.push_back(l);
+      }
+      if (translations.empty()) continue;
+      auto& slot = entries_[Lower(head)];
+      if (slot.head.empty()) slot.head = head;
+      for (auto& tr : translations) slot.translations.push_back(std::move(tr));
+    }
+    if (entries_.empty()) throw std::runtime_error("no entries in " + indexPath);
+  }
+
+  std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const override {
+    const Entry* e = Find(Lower(word));
+    if (!e) return std::nullopt;
+    DictGroup g;
+    g.label = "inglés";
+    for (const auto& tr : e->translations) {
+      if (static_cast<int>(g.senses.size()) >= 6) break;
+      g.senses.push_back({tr, "", {}});
+    }
+    DataStuff::DictData::WordDef def;
+    def.set_word(word);
+    def.set_baseword(e->head);
+    def.set_definition(DefinitionJson({g}));
+    return def;
+  }
+
+ private:
+  struct Entry {
+    std::string head;
+    std::vector<std::string> translations;
+  };
+
+  const Entry* Get(const std::string& w) const {
+    auto it = entries_.find(w);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+
+  // The word itself, then what the common inflections of Spanish come from: plurals,
+  // feminine forms, and the regular verb endings (to the infinitive).
+  const Entry* Find(const std::string& w) const {
+    if (auto* e = Get(w)) return e;
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> kRules = {
+        {"ces", {"z"}}, {"es", {"", "e"}}, {"s", {""}}, {"as", {"o"}}, {"a", {"o"}},
+        {"ando", {"ar"}}, {"iendo", {"er", "ir"}}, {"ado", {"ar"}}, {"ada", {"ar"}},
+        {"ados", {"ar"}}, {"ido", {"er", "ir"}}, {"ida", {"er", "ir"}}, {"idos", {"er", "ir"}},
+        {"amos", {"ar"}}, {"emos", {"er"}}, {"imos", {"ir"}}, {"áis", {"ar"}}, {"éis", {"er"}},
+        {"aba", {"ar"}}, {"aban", {"ar"}}, {"ía", {"er", "ir"}}, {"ían", {"er", "ir"}},
+        {"ó", {"ar"}}, {"ió", {"er", "ir"}}, {"é", {"ar"}}, {"í", {"er", "ir"}},
+        {"an", {"ar"}}, {"en", {"er", "ir"}}, {"as", {"ar"}}, {"es", {"er", "ir"}},
+        {"a", {"ar"}}, {"e", {"er", "ir", "ar"}}, {"o", {"ar", "er", "ir"}},
+        {"ará", {"ar"}}, {"erá", {"er"}}, {"irá", {"ir"}}, {"ar", {""}}, {"er", {""}}};
+    for (const auto& [suffix, endings] : kRules) {
+      if (w.size() <= suffix.size() + 1 || !EndsWith(w, suffix)) continue;
+      std::string stem = w.substr(0, w.size() - suffix.size());
+      for (const auto& ending : endings)
+        if (auto* e = Get(stem + ending)) return e;
+    }
+    return nullptr;
+  }
+
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace
+
+std::string DefinitionJson(const std::vector<DictGroup>& groups) {
+  nlohmann::json top = nlohmann::json::array();
+  for (const auto& g : groups) {
+    nlohmann::json senses = nlohmann::json::array();
+    for (const auto& s : g.senses) {
+      senses.push_back(s.definition);
+      senses.push_back(s.example);
+      senses.push_back(s.synonyms);
+    }
+    top.push_back(nlohmann::json::array({g.label, senses}));
+  }
+  return top.dump();
+}
+
+std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const DictionarySources& sources) {
+  if (lang == "en") return std::make_unique<WordNet>(sources.wordnetDir);
+  if (lang == "es") return std::make_unique<FreeDict>(sources.freedictSpaEng);
+  return nullptr;
+}
+
+DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
+                                    std::string* report, const DictionarySources& sources) {
+  DataStuff::DictData data;
+  data.set_lang(lang);
+  auto dict = Dictionary::Load(lang, sources);
+  if (!dict) return data;
+  std::set<std::string> seen;
+  size_t found = 0, asked = 0;
+  for (const auto& w : words) {
+    if (!seen.insert(w).second) continue;
+    ++asked;
+    if (auto def = dict->Lookup(w)) {
+      ++found;
+      *data.add_worddefs() = std::move(*def);
+    }
+  }
+  if (report) {
+    std::ostringstream r;
+    r << lang << " dictionary: " << found << " of " << asked << " words have an entry ("
+      << (asked ? 100.0 * static_cast<double>(found) / static_cast<double>(asked) : 0.0) << " %)";
+    *report = r.str();
+  }
+  return data;
+}
+
+}  // namespace wf::levelgen

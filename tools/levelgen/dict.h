@@ -1,0 +1,61 @@
+#pragma once
+// Word definitions for the dictionary dialog, built from open dictionaries:
+//   English: WordNet (wordnet-base), head words through WordNet's own morphology
+//            (exception lists, then the suffix rules), senses grouped by part of speech.
+//   Spanish: FreeDict Spanish-English (dict-freedict-spa-eng): the senses are the English
+//            translations, head words through a small set of Spanish inflection rules.
+// Other languages have no dictionary.
+//
+// Note for the level step: the Spanish source is small (about 4,500 head words), so the
+// share of Spanish answers with an entry depends on the level step preferring answers for
+// which Dictionary::HasEntry is true (load the Dictionary once per language and ask it).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/proto/DictData.pb.h"
+
+namespace wf::levelgen {
+
+// Where the dictionary sources live; tests may point these at fixtures.
+struct DictionarySources {
+  std::string wordnetDir = "/usr/share/wordnet";
+  std::string freedictSpaEng = "/usr/share/dictd/freedict-spa-eng";  // .index and .dict.dz
+};
+
+class Dictionary {
+ public:
+  virtual ~Dictionary() = default;
+  // Loads the sources of a language; nullptr for a language without a dictionary.
+  // Missing or malformed source files throw std::runtime_error naming the file.
+  static std::unique_ptr<Dictionary> Load(const std::string& lang,
+                                          const DictionarySources& sources = {});
+  static bool Supports(const std::string& lang) { return lang == "en" || lang == "es"; }
+
+  // The entry of a word exactly as the player forms it (any letter case; UTF-8).
+  virtual std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const = 0;
+  bool HasEntry(const std::string& word) const { return Lookup(word).has_value(); }
+};
+
+// The DictData of a language over the given words (answers and extra words, in the case the
+// levels use). Entries keep the order of `words`; words without an entry are left out.
+// `report`, when given, receives one line with the coverage.
+DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
+                                    std::string* report = nullptr,
+                                    const DictionarySources& sources = {});
+
+// A definition text in the JSON form the game reads: an array of groups, each
+// [label, [definition, example, [synonyms...], definition, example, [...], ...]].
+struct DictSense {
+  std::string definition;
+  std::string example;
+  std::vector<std::string> synonyms;
+};
+struct DictGroup {
+  std::string label;
+  std::vector<DictSense> senses;
+};
+std::string DefinitionJson(const std::vector<DictGroup>& groups);
+
+}  // namespace wf::levelgen
