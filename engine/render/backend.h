@@ -1,0 +1,101 @@
+#pragma once
+// The drawing backend: a window through SDL2, or an off-screen software target for headless
+// runs and tests. Both draw the same triangles with the same rasteriser family, so a frame
+// looks the same (within a few levels per channel) in either.
+//
+// One frame:
+//   backend.PollEvents();                 // platform input into backend.Input()
+//   backend.BeginFrame(clearColour);
+//   backend.Draw(mesh); ...               // triangles, optionally clipped
+//   Pixels shot = backend.ReadFrame();    // optional, before EndFrame
+//   backend.EndFrame();                   // shows the frame (window)
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/pixels.h"
+#include "engine/render/input.h"
+#include "engine/render/types.h"
+
+namespace eng::render {
+
+// A picture on the drawing target. Made by Backend::CreateTexture; released when the last
+// shared pointer goes (safe even after the backend itself is gone).
+class Texture {
+ public:
+  virtual ~Texture() = default;
+  virtual int Width() const = 0;
+  virtual int Height() const = 0;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  virtual bool Headless() const = 0;
+  virtual std::string Name() const = 0;  // "headless" or "sdl:<renderer>"
+  // The drawable size in pixels; pointer events use the same pixels.
+  virtual SizeI OutputSize() const = 0;
+  // Window: asks the window for a new size. Headless: replaces the target. Either way a
+  // Resize event is queued once the size has changed.
+  virtual void SetOutputSize(int width, int height) = 0;
+
+  virtual void BeginFrame(Color clear) = 0;
+  virtual void EndFrame() = 0;
+
+  // Textures from straight (not premultiplied) RGBA pixels. `smooth`: linear filtering when
+  // drawn scaled (the software target always samples the nearest pixel).
+  virtual TexturePtr CreateTexture(const Pixels& pixels, bool smooth = true) = 0;
+  // Replaces the pixels of a texture of the same size; false when the size differs.
+  virtual bool UpdateTexture(Texture& texture, const Pixels& pixels) = 0;
+
+  // Indexed triangles, alpha-blended; texture may be null (plain vertex colours).
+  virtual void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                            std::span<const int> indices) = 0;
+  void Draw(const Mesh& mesh) { DrawGeometry(mesh.texture, mesh.vertices, mesh.indices); }
+
+  // Nested clipping: each push intersects with the clip in force.
+  void PushClip(const RectI& rect);
+  void PopClip();
+  int ClipDepth() const { return static_cast<int>(clips_.size()); }
+
+  // The pixels drawn so far in this frame (call it before EndFrame).
+  virtual Pixels ReadFrame() = 0;
+  // ReadFrame written as a PNG file.
+  bool SaveFramePng(const std::filesystem::path& path);
+
+  // Moves pending platform events (window: SDL events; headless: none) into Input().
+  virtual void PollEvents() = 0;
+  input::EventQueue& Input() { return input_; }
+
+  // On-screen keyboard / IME text for input fields; Text events flow while it is on.
+  virtual void StartTextInput() = 0;
+  virtual void StopTextInput() = 0;
+  virtual bool TextInputActive() const = 0;
+
+ protected:
+  // Applies the clip in force (nullptr: none) to the target.
+  virtual void ApplyClip(const RectI* rect) = 0;
+
+  input::EventQueue input_;
+  std::vector<RectI> clips_;
+};
+
+// A window of width x height pixels. Logs the reason and returns nullptr when no display
+// (or no renderer) can be had.
+std::unique_ptr<Backend> MakeSdlBackend(int width, int height, std::string_view title);
+// An off-screen target; needs no display.
+std::unique_ptr<Backend> MakeHeadlessBackend(int width, int height);
+
+// PNG files of pixels (SDL_image). SavePng returns false (and logs) on failure.
+bool SavePng(const Pixels& pixels, const std::filesystem::path& path);
+// Decodes a PNG or JPEG file / bytes into RGBA pixels; Empty() pixels (and a log line) on
+// failure.
+Pixels LoadImageFile(const std::filesystem::path& path);
+Pixels DecodeImage(std::span<const std::uint8_t> bytes);
+
+}  // namespace eng::render
