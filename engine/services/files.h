@@ -1,0 +1,46 @@
+#pragma once
+// The persistent data directory and file operations on it.
+//
+// The directory is $XDG_DATA_HOME/wordfarer, else ~/.local/share/wordfarer, unless the game
+// was given --data-dir (SetDataDir). It is created on first use.
+//
+// Names passed to the *Data* functions are relative to the data directory ("game_data_en.txt",
+// "thumbnails/x.png"). A name that would leave the directory (empty, absolute, containing "..",
+// a backslash or a NUL) is refused with a log line. Writes go to a temporary file that is
+// flushed and then renamed over the target, so a crash never leaves half a file.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Files {
+ public:
+  // Overrides the data directory (--data-dir, tests). An empty path restores the default.
+  static void SetDataDir(const std::filesystem::path& dir);
+  // The data directory, created when missing.
+  static std::filesystem::path DataDir();
+  // The directory the environment names ($XDG_DATA_HOME/wordfarer or ~/.local/share/wordfarer).
+  static std::filesystem::path DefaultDataDir();
+
+  // True when `relative` is a safe name inside a folder: not empty, not absolute, no "..",
+  // no "." part, no backslash, no NUL, no empty part.
+  static bool IsSafeRelativePath(std::string_view relative);
+  // DataDir() / relative, or nullopt (logged) when the name is not safe.
+  static std::optional<std::filesystem::path> DataPath(std::string_view relative);
+
+  static bool DataExists(std::string_view relative);
+  static std::optional<std::string> ReadData(std::string_view relative);
+  // Writes atomically, creating parent folders. False (logged) on failure; an old file stays.
+  static bool WriteData(std::string_view relative, std::string_view bytes);
+  static bool RemoveData(std::string_view relative);
+
+  // The same on plain paths.
+  static std::optional<std::string> ReadFile(const std::filesystem::path& path);
+  static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+};
+
+}  // namespace eng

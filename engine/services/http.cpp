@@ -1,0 +1,204 @@
+#include "engine/services/http.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <map>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+
+void GlobalInit() {
+  static bool done = [] {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    return true;
+  }();
+  (void)done;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+struct HttpClient::Impl {
+  HttpOptions options;
+  CURLM* multi = nullptr;
+  struct Transfer {
+    std::shared_ptr<HttpRequest> request;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+  };
+  std::map<CURL*, std::unique_ptr<Transfer>> transfers;
+
+  void Finish(CURL* easy, CURLcode result) {
+    auto it = transfers.find(easy);
+    if (it == transfers.end()) return;
+    HttpRequest& r = *it->second->request;
+    if (result == CURLE_OK) {
+      long status = 0;
+      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      r.status_ = status;
+      r.networkError_ = false;
+    } else {
+      r.networkError_ = true;
+      const char* detail = it->second->errorBuffer;
+      r.error_ = *detail ? detail : curl_easy_strerror(result);
+      r.body_.clear();
+    }
+    r.done_ = true;
+    curl_multi_remove_handle(multi, easy);
+    curl_easy_cleanup(easy);
+    transfers.erase(it);
+  }
+};
+
+HttpClient::HttpClient(HttpOptions options) : impl_(std::make_unique<Impl>()) {
+  GlobalInit();
+  impl_->options = std::move(options);
+  impl_->multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  for (auto& [easy, transfer] : impl_->transfers) {
+    HttpRequest& r = *transfer->request;
+    r.done_ = true;
+    r.networkError_ = true;
+    r.error_ = "aborted";
+    curl_multi_remove_handle(impl_->multi, easy);
+    curl_easy_cleanup(easy);
+  }
+  impl_->transfers.clear();
+  curl_multi_cleanup(impl_->multi);
+}
+
+void HttpClient::SetOptions(HttpOptions options) { impl_->options = std::move(options); }
+const HttpOptions& HttpClient::Options() const { return impl_->options; }
+std::size_t HttpClient::ActiveCount() const { return impl_->transfers.size(); }
+
+std::string HttpClient::Resolve(std::string_view url) const {
+  if (!url.empty() && url.front() == '/') {
+    std::string base = impl_->options.baseUrl;
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base + std::string(url);
+  }
+  return std::string(url);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url) {
+  auto request = std::make_shared<HttpRequest>();
+  request->url_ = Resolve(url);
+  auto fail = [&](const std::string& why) {
+    request->done_ = true;
+    request->networkError_ = true;
+    request->error_ = why;
+    log::Warning("http: GET " + request->url_ + " failed: " + why);
+    return request;
+  };
+  if (request->url_.find("://") == std::string::npos)
+    return fail("not an absolute address (no base address set?)");
+  CURL* easy = curl_easy_init();
+  if (!easy) return fail("cannot create a transfer");
+  auto transfer = std::make_unique<Impl::Transfer>();
+  transfer->request = request;
+  const HttpOptions& o = impl_->options;
+  curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  // Only the web protocols, also after a redirect.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!o.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, o.caFile.c_str());
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, o.connectTimeoutMs);
+  if (o.timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.timeoutMs);
+  if (o.lowSpeedSeconds > 0) {
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, o.lowSpeedSeconds);
+  }
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    return fail("cannot start the transfer");
+  }
+  impl_->transfers.emplace(easy, std::move(transfer));
+  return request;
+}
+
+void HttpClient::Pump() {
+  // Aborted requests end first.
+  for (auto it = impl_->transfers.begin(); it != impl_->transfers.end();) {
+    auto next = std::next(it);
+    if (it->second->request->abortRequested_) {
+      std::snprintf(it->second->errorBuffer, CURL_ERROR_SIZE, "aborted");
+      impl_->Finish(it->first, CURLE_ABORTED_BY_CALLBACK);
+    }
+    it = next;
+  }
+  if (impl_->transfers.empty()) return;
+  int running = 0;
+  curl_multi_perform(impl_->multi, &running);
+  int left = 0;
+  while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    CURL* easy = msg->easy_handle;
+    CURLcode result = msg->data.result;
+    impl_->Finish(easy, result);
+  }
+}
+
+void HttpClient::PumpUntilDone(const HttpRequest& request, int maxWaitMs, int maxRounds) {
+  for (int i = 0; i < maxRounds && !request.IsDone(); ++i) {
+    Pump();
+    if (request.IsDone()) break;
+    int fds = 0;
+    curl_multi_poll(impl_->multi, nullptr, 0, maxWaitMs, &fds);
+  }
+}
+
+std::string HttpClient::Escape(std::string_view value) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(value.size() * 3);
+  for (unsigned char c : value) {
+    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}
+
+std::string HttpClient::EncodeQuery(
+    const std::vector<std::pair<std::string, std::string>>& params) {
+  std::string out;
+  for (const auto& [k, v] : params) {
+    if (!out.empty()) out.push_back('&');
+    out += Escape(k);
+    out.push_back('=');
+    out += Escape(v);
+  }
+  return out;
+}
+
+HttpClient& Http() {
+  static HttpClient client;
+  return client;
+}
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+// HTTP client on libcurl's multi interface. Nothing blocks: Get() starts a request and
+// Pump(), called once per frame by the main loop (or by a test), moves every transfer on.
+// A routine awaits a request with `co_await eng::WaitUntil{[&] { return req->IsDone(); }}`.
+//
+// TLS peers and host names are always verified. The CA file, the connect time-out, the total
+// time-out and the base address (prefixed to URLs that start with "/") are options.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+struct HttpOptions {
+  std::string baseUrl;            // e.g. "https://game.example.com"; used for "/path" URLs
+  std::string caFile;             // empty: the system's CA bundle
+  long connectTimeoutMs = 10000;  // time to establish the connection
+  long timeoutMs = 0;             // whole transfer; 0 = no limit
+  long lowSpeedSeconds = 30;      // give up when under 1 byte/s for this long (0 = never)
+};
+
+class HttpRequest {
+ public:
+  const std::string& Url() const { return url_; }
+  bool IsDone() const { return done_; }
+  // The transfer failed: no answer (refused, DNS, TLS, time-out, broken connection).
+  bool IsNetworkError() const { return done_ && networkError_; }
+  // An answer came with status 400 or above.
+  bool IsHttpError() const { return done_ && !networkError_ && status_ >= 400; }
+  bool Succeeded() const { return done_ && !networkError_ && status_ < 400; }
+  long Status() const { return status_; }
+  const std::string& Error() const { return error_; }  // the transport error text
+  const std::string& Text() const { return body_; }
+  std::vector<std::uint8_t> Bytes() const { return {body_.begin(), body_.end()}; }
+  // Stops the transfer; the request ends as a network error "aborted".
+  void Abort() { abortRequested_ = true; }
+
+ private:
+  friend class HttpClient;
+  std::string url_;
+  std::string body_;
+  std::string error_;
+  long status_ = 0;
+  bool done_ = false;
+  bool networkError_ = false;
+  bool abortRequested_ = false;
+};
+
+class HttpClient {
+ public:
+  explicit HttpClient(HttpOptions options = {});
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  void SetOptions(HttpOptions options);
+  const HttpOptions& Options() const;
+
+  // Starts a GET. The request stays valid (and is completed by Pump) while anyone holds it.
+  std::shared_ptr<HttpRequest> Get(std::string_view url);
+  // Moves every transfer on without waiting; completes finished requests.
+  void Pump();
+  // Pumps (waiting for the sockets up to `maxWaitMs` per round) until `request` is done or
+  // the rounds are used up. For tools and tests; the game uses Pump().
+  void PumpUntilDone(const HttpRequest& request, int maxWaitMs = 100, int maxRounds = 1000);
+  std::size_t ActiveCount() const;
+
+  // The absolute URL a request for `url` goes to.
+  std::string Resolve(std::string_view url) const;
+
+  // Percent-encodes every byte outside RFC 3986's unreserved set (A-Z a-z 0-9 - . _ ~).
+  static std::string Escape(std::string_view value);
+  // "k1=v1&k2=v2" with every name and value escaped.
+  static std::string EncodeQuery(const std::vector<std::pair<std::string, std::string>>& params);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The process-wide client, pumped by the main loop.
+HttpClient& Http();
+
+}  // namespace eng

@@ -1,0 +1,247 @@
+#include "engine/services/localization.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/services/resources.h"
+
+namespace eng {
+namespace {
+
+struct State {
+  std::vector<std::string> columns;  // language names, in table order
+  std::unordered_map<std::string, std::vector<std::string>> terms;
+  std::string language = "English";
+  std::vector<std::pair<int, std::function<void()>>> listeners;
+  int nextId = 1;
+};
+State& St() {
+  static State s;
+  return s;
+}
+
+const char* const kDefaultFont = "NotoSans-Regular.ttf";
+
+// Splits tab-separated text into rows of fields; quoted fields may hold tabs, line breaks and
+// doubled quotes. Returns false with a reason on an unterminated quote.
+bool ParseRows(std::string_view text, std::vector<std::pair<int, std::vector<std::string>>>& rows,
+               std::string& error) {
+  int line = 1;
+  size_t i = 0;
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") i = 3;  // byte-order mark
+  while (i < text.size()) {
+    int rowLine = line;
+    // Comment and blank lines.
+    if (text[i] == '#' || text[i] == '\n' || text[i] == '\r') {
+      size_t end = text.find('\n', i);
+      i = end == std::string_view::npos ? text.size() : end + 1;
+      ++line;
+      continue;
+    }
+    std::vector<std::string> fields;
+    std::string field;
+    bool done = false;
+    while (!done) {
+      field.clear();
+      if (i < text.size() && text[i] == '"') {
+        ++i;
+        bool closed = false;
+        while (i < text.size()) {
+          char c = text[i++];
+          if (c == '"') {
+            if (i < text.size() && text[i] == '"') {
+              field.push_back('"');
+              ++i;
+            } else {
+              closed = true;
+              break;
+            }
+          } else {
+            if (c == '\n') ++line;
+            field.push_back(c);
+          }
+        }
+        if (!closed) {
+          error = "line " + std::to_string(rowLine) + ": a quoted field is not closed";
+          return false;
+        }
+        // Anything between the closing quote and the next separator is kept as written.
+        while (i < text.size() && text[i] != '\t' && text[i] != '\n') {
+          if (text[i] != '\r') field.push_back(text[i]);
+          ++i;
+        }
+      } else {
+        while (i < text.size() && text[i] != '\t' && text[i] != '\n') field.push_back(text[i++]);
+        if (!field.empty() && field.back() == '\r') field.pop_back();
+      }
+      fields.push_back(field);
+      if (i >= text.size()) {
+        done = true;
+      } else if (text[i] == '\t') {
+        ++i;
+      } else {  // '\n'
+        ++i;
+        ++line;
+        done = true;
+      }
+    }
+    rows.emplace_back(rowLine, std::move(fields));
+  }
+  return true;
+}
+
+int ColumnOf(std::string_view language) {
+  const auto& cols = St().columns;
+  auto it = std::find(cols.begin(), cols.end(), language);
+  return it == cols.end() ? -1 : static_cast<int>(it - cols.begin());
+}
+
+const std::string* Lookup(std::string_view term, std::string_view language) {
+  auto it = St().terms.find(std::string(term));
+  if (it == St().terms.end()) return nullptr;
+  const auto& values = it->second;
+  int col = ColumnOf(language);
+  if (col >= 0 && static_cast<size_t>(col) < values.size() && !values[col].empty())
+    return &values[col];
+  int en = ColumnOf("English");
+  if (en >= 0 && static_cast<size_t>(en) < values.size() && !values[en].empty())
+    return &values[en];
+  return nullptr;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Localization::KnownLanguages() {
+  static const std::vector<std::string> names = {"English",    "Spanish", "Turkish", "Russian",
+                                                 "Portuguese", "Arabic",  "Persian"};
+  return names;
+}
+
+bool Localization::LoadTable(std::string_view tsv, std::string* error) {
+  std::vector<std::pair<int, std::vector<std::string>>> rows;
+  std::string why;
+  auto fail = [&](std::string message) {
+    if (error) *error = message;
+    log::Error("localisation table: " + message);
+    return false;
+  };
+  if (!ParseRows(tsv, rows, why)) return fail(why);
+  if (rows.empty()) return fail("no header line");
+  const auto& header = rows.front().second;
+  if (header.size() < 2) return fail("line 1: the header names no language");
+  std::vector<std::string> columns(header.begin() + 1, header.end());
+  for (const auto& c : columns)
+    if (c.empty()) return fail("line 1: a language column has no name");
+  std::unordered_map<std::string, std::vector<std::string>> terms;
+  for (size_t r = 1; r < rows.size(); ++r) {
+    auto& [line, fields] = rows[r];
+    if (fields.empty() || fields[0].empty())
+      return fail("line " + std::to_string(line) + ": a row has no term");
+    if (fields.size() > header.size())
+      return fail("line " + std::to_string(line) + ": more cells than languages (a stray tab?)");
+    std::string term = fields[0];
+    if (terms.count(term))
+      return fail("line " + std::to_string(line) + ": the term \"" + term + "\" appears twice");
+    std::vector<std::string> values(fields.begin() + 1, fields.end());
+    values.resize(columns.size());
+    terms.emplace(std::move(term), std::move(values));
+  }
+  St().columns = std::move(columns);
+  St().terms = std::move(terms);
+  return true;
+}
+
+bool Localization::LoadDefault() {
+  auto text = Resources::ReadText("localization/terms");
+  if (!text) {
+    log::Error("localisation table localization/terms is missing");
+    return false;
+  }
+  return LoadTable(*text);
+}
+
+void Localization::Reset() {
+  St() = State{};
+}
+
+bool Localization::SetLanguage(std::string_view englishName) {
+  if (ColumnOf(englishName) < 0) {
+    log::Warning("localisation: no column for the language \"" + std::string(englishName) + "\"");
+    return false;
+  }
+  if (St().language == englishName) return true;
+  St().language = std::string(englishName);
+  // A listener may add or remove listeners; call a copy.
+  auto listeners = St().listeners;
+  for (auto& [id, fn] : listeners) {
+    bool stillThere = std::any_of(St().listeners.begin(), St().listeners.end(),
+                                  [&](const auto& l) { return l.first == id; });
+    if (stillThere && fn) fn();
+  }
+  return true;
+}
+
+const std::string& Localization::CurrentLanguage() { return St().language; }
+bool Localization::IsRightToLeft() { return IsRightToLeft(St().language); }
+bool Localization::IsRightToLeft(std::string_view name) {
+  return name == "Arabic" || name == "Persian";
+}
+
+bool Localization::HasTerm(std::string_view term) {
+  return St().terms.count(std::string(term)) > 0;
+}
+
+std::string Localization::TranslateIn(std::string_view term, std::string_view language) {
+  const std::string* v = Lookup(term, language);
+  return v ? *v : std::string(term);
+}
+
+std::string Localization::Translate(std::string_view term) {
+  return TranslateIn(term, St().language);
+}
+
+std::string Localization::Translate(std::string_view term, const LocalizationParams& params) {
+  return ApplyParams(Translate(term), params);
+}
+
+std::string Localization::ApplyParams(std::string_view text, const LocalizationParams& params) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t open = text.find("{[", i);
+    if (open == std::string_view::npos) break;
+    size_t close = text.find("]}", open + 2);
+    if (close == std::string_view::npos) break;
+    out.append(text.substr(i, open - i));
+    std::string_view name = text.substr(open + 2, close - open - 2);
+    auto it = params.find(name);
+    if (it != params.end())
+      out += it->second;
+    else
+      out.append(text.substr(open, close + 2 - open));
+    i = close + 2;
+  }
+  out.append(text.substr(std::min(i, text.size())));
+  return out;
+}
+
+std::string Localization::Font(std::string_view fontTerm) {
+  const std::string* v = Lookup(fontTerm, St().language);
+  return v ? *v : std::string(kDefaultFont);
+}
+
+int Localization::AddListener(std::function<void()> fn) {
+  int id = St().nextId++;
+  St().listeners.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void Localization::RemoveListener(int id) {
+  auto& l = St().listeners;
+  l.erase(std::remove_if(l.begin(), l.end(), [&](const auto& e) { return e.first == id; }),
+          l.end());
+}
+
+}  // namespace eng

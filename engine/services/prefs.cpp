@@ -1,0 +1,303 @@
+#include "engine/services/prefs.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/services/files.h"
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+// One open database and its prepared statements.
+class Store {
+ public:
+  ~Store() { CloseDb(); }
+
+  // Opens `file`; false when it is not a usable store (the caller moves it aside).
+  bool OpenFile(const fs::path& file, std::string& why) {
+    path_ = file;
+    int rc = sqlite3_open_v2(file.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+      why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      CloseDb();
+      return false;
+    }
+    return Setup(why, true);
+  }
+
+  bool OpenMemory(std::string& why) {
+    path_.clear();
+    if (sqlite3_open(":memory:", &db_) != SQLITE_OK) {
+      why = "cannot open an in-memory database";
+      return false;
+    }
+    return Setup(why, false);
+  }
+
+  void CloseDb() {
+    for (sqlite3_stmt* s : {has_, get_, set_, del_, delAll_}) sqlite3_finalize(s);
+    has_ = get_ = set_ = del_ = delAll_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+
+  const fs::path& Path() const { return path_; }
+
+  bool Has(std::string_view key) {
+    Reset(has_);
+    Bind(has_, key);
+    return sqlite3_step(has_) == SQLITE_ROW;
+  }
+
+  // Runs `fn(stmt)` on the row of `key` when there is one.
+  template <typename Fn>
+  bool Read(std::string_view key, Fn&& fn) {
+    Reset(get_);
+    Bind(get_, key);
+    int rc = sqlite3_step(get_);
+    if (rc == SQLITE_ROW) {
+      fn(get_);
+      sqlite3_reset(get_);
+      return true;
+    }
+    if (rc != SQLITE_DONE) Fail("read");
+    sqlite3_reset(get_);
+    return false;
+  }
+
+  sqlite3_stmt* SetStatement(std::string_view key) {
+    Reset(set_);
+    Bind(set_, key);
+    return set_;
+  }
+  void Run(sqlite3_stmt* s, const char* what) {
+    if (sqlite3_step(s) != SQLITE_DONE) Fail(what);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
+  void Delete(std::string_view key) {
+    Reset(del_);
+    Bind(del_, key);
+    Run(del_, "delete");
+  }
+  void DeleteAll() {
+    sqlite3_reset(delAll_);
+    Run(delAll_, "delete all");
+  }
+
+ private:
+  bool Exec(const char* sql, std::string& why) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      why = err ? err : sqlite3_errmsg(db_);
+      sqlite3_free(err);
+      return false;
+    }
+    return true;
+  }
+
+  bool Setup(std::string& why, bool onDisk) {
+    sqlite3_busy_timeout(db_, 2000);
+    if (onDisk) {
+      // The integrity check reads the whole file: it is small, and a damaged store must be
+      // found now rather than when a value goes missing mid-game.
+      sqlite3_stmt* check = nullptr;
+      if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db_);
+        return false;
+      }
+      int rc = sqlite3_step(check);
+      std::string result =
+          rc == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : "";
+      if (rc != SQLITE_ROW) why = sqlite3_errmsg(db_);
+      sqlite3_finalize(check);
+      if (rc != SQLITE_ROW) return false;
+      if (result != "ok") {
+        why = "integrity check failed: " + result;
+        return false;
+      }
+      if (!Exec("PRAGMA journal_mode=WAL", why)) return false;
+      if (!Exec("PRAGMA synchronous=NORMAL", why)) return false;
+    }
+    // No declared type on `value`: SQLite keeps each value's own type (integer, real, text).
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) "
+              "WITHOUT ROWID",
+              why))
+      return false;
+    struct {
+      sqlite3_stmt** stmt;
+      const char* sql;
+    } const statements[] = {
+        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
+        {&get_, "SELECT value FROM prefs WHERE key = ?1"},
+        {&set_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&del_, "DELETE FROM prefs WHERE key = ?1"},
+        {&delAll_, "DELETE FROM prefs"},
+    };
+    for (const auto& s : statements) {
+      if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
+          SQLITE_OK) {
+        why = sqlite3_errmsg(db_);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  static void Reset(sqlite3_stmt* s) {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
+  static void Bind(sqlite3_stmt* s, std::string_view key) {
+    sqlite3_bind_text(s, 1, key.data() ? key.data() : "", static_cast<int>(key.size()),
+                      SQLITE_TRANSIENT);
+  }
+  void Fail(const char* what) {
+    log::Error(std::string("preference store: ") + what + " failed: " + sqlite3_errmsg(db_));
+  }
+
+  sqlite3* db_ = nullptr;
+  fs::path path_;
+  sqlite3_stmt* has_ = nullptr;
+  sqlite3_stmt* get_ = nullptr;
+  sqlite3_stmt* set_ = nullptr;
+  sqlite3_stmt* del_ = nullptr;
+  sqlite3_stmt* delAll_ = nullptr;
+};
+
+std::unique_ptr<Store>& Current() {
+  static std::unique_ptr<Store> store;
+  return store;
+}
+
+// Renames `file` (and its WAL and shared-memory files) to the first free "<name>.broken-<n>".
+bool MoveAside(const fs::path& file, fs::path& movedTo) {
+  std::error_code ec;
+  for (int n = 1; n < 1000; ++n) {
+    fs::path target = file;
+    target += ".broken-" + std::to_string(n);
+    if (fs::exists(target, ec)) continue;
+    fs::rename(file, target, ec);
+    if (ec) return false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+      fs::path side = file;
+      side += suffix;
+      if (fs::exists(side, ec)) {
+        fs::path sideTarget = target;
+        sideTarget += suffix;
+        fs::rename(side, sideTarget, ec);
+      }
+    }
+    movedTo = target;
+    return true;
+  }
+  return false;
+}
+
+Store& S() {
+  if (!Current()) Prefs::OpenDefault();
+  return *Current();
+}
+
+}  // namespace
+
+bool Prefs::Open(const fs::path& file) {
+  Current().reset();
+  auto store = std::make_unique<Store>();
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  std::string why;
+  if (store->OpenFile(file, why)) {
+    Current() = std::move(store);
+    return true;
+  }
+  store->CloseDb();
+  fs::path movedTo;
+  if (fs::exists(file, ec) && MoveAside(file, movedTo)) {
+    log::Error("preference store " + file.string() + " is unusable (" + why + "); moved it to " +
+               movedTo.string() + " and started a fresh store");
+    std::string why2;
+    if (store->OpenFile(file, why2)) {
+      Current() = std::move(store);
+      return true;
+    }
+    why = why2;
+  }
+  store->CloseDb();
+  log::Error("preference store " + file.string() + " cannot be opened (" + why +
+             "); keeping preferences in memory for this run");
+  std::string whyMem;
+  store->OpenMemory(whyMem);
+  Current() = std::move(store);
+  return false;
+}
+
+bool Prefs::OpenDefault() { return Open(Files::DataDir() / "prefs.sqlite"); }
+void Prefs::Close() { Current().reset(); }
+bool Prefs::IsOpen() { return Current() != nullptr; }
+fs::path Prefs::Path() { return Current() ? Current()->Path() : fs::path(); }
+
+bool Prefs::HasKey(std::string_view key) { return S().Has(key); }
+
+int Prefs::GetInt(std::string_view key, int defaultValue) {
+  int out = defaultValue;
+  S().Read(key, [&](sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 0) == SQLITE_INTEGER) out = sqlite3_column_int(s, 0);
+  });
+  return out;
+}
+
+float Prefs::GetFloat(std::string_view key, float defaultValue) {
+  float out = defaultValue;
+  S().Read(key, [&](sqlite3_stmt* s) {
+    int t = sqlite3_column_type(s, 0);
+    if (t == SQLITE_FLOAT || t == SQLITE_INTEGER)
+      out = static_cast<float>(sqlite3_column_double(s, 0));
+  });
+  return out;
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
+  std::string out(defaultValue);
+  S().Read(key, [&](sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 0) == SQLITE_TEXT) {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+      out.assign(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+    }
+  });
+  return out;
+}
+
+void Prefs::SetInt(std::string_view key, int value) {
+  sqlite3_stmt* s = S().SetStatement(key);
+  sqlite3_bind_int(s, 2, value);
+  S().Run(s, "write");
+}
+
+void Prefs::SetFloat(std::string_view key, float value) {
+  sqlite3_stmt* s = S().SetStatement(key);
+  sqlite3_bind_double(s, 2, static_cast<double>(value));
+  S().Run(s, "write");
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value) {
+  sqlite3_stmt* s = S().SetStatement(key);
+  // A null pointer would bind SQL NULL; an empty string must stay an empty string.
+  sqlite3_bind_text(s, 2, value.data() ? value.data() : "", static_cast<int>(value.size()),
+                    SQLITE_TRANSIENT);
+  S().Run(s, "write");
+}
+
+void Prefs::DeleteKey(std::string_view key) { S().Delete(key); }
+void Prefs::DeleteAll() { S().DeleteAll(); }
+void Prefs::Save() { S(); }
+
+}  // namespace eng

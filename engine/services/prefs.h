@@ -1,0 +1,51 @@
+#pragma once
+// The preference store: a persistent map from string keys to one typed value each (int, float
+// or string), kept in one SQLite database file in the persistent data directory.
+//
+// Every setter writes through to the database at once, in its own transaction; the database
+// runs in WAL mode with synchronous=NORMAL, so a committed write survives the process being
+// killed at any moment (a power cut may lose the last few writes, a process kill loses none).
+// Save() is therefore cheap: it only makes sure nothing is pending.
+//
+// A store file that cannot be opened or fails its integrity check is moved aside (renamed to
+// "<name>.broken-<n>") with an error line in the log, and a fresh store starts; nothing is
+// silently overwritten. If even a fresh file cannot be made the store runs in memory for the
+// rest of the process and says so in the log.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Prefs {
+ public:
+  // Opens (creating if needed) the store at `file`, closing any store that was open.
+  // Returns false when the store had to fall back to memory.
+  static bool Open(const std::filesystem::path& file);
+  // Opens "prefs.sqlite" in the persistent data directory (Files::DataDir()).
+  static bool OpenDefault();
+  // Closes the store; the next call of any operation opens the default store.
+  static void Close();
+  static bool IsOpen();
+  // The file of the open store (empty when closed or in memory).
+  static std::filesystem::path Path();
+
+  static bool HasKey(std::string_view key);
+  // The stored value when the key holds a value of that type, else `defaultValue`.
+  // An int key read as float gives its value as a float; other type mismatches give the default.
+  static int GetInt(std::string_view key, int defaultValue = 0);
+  static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+  static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+
+  // A key holds one value: setting it replaces whatever value (of any type) it held.
+  static void SetInt(std::string_view key, int value);
+  static void SetFloat(std::string_view key, float value);
+  static void SetString(std::string_view key, std::string_view value);
+
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  // Makes everything set so far durable (already the case after each setter).
+  static void Save();
+};
+
+}  // namespace eng
