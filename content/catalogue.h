@@ -1,0 +1,44 @@
+#pragma once
+// The level catalogue over Game::gameData: level ordinals (from 1), chapter numbers (from 1,
+// one per landmark over all countries), levels in a chapter (from 1), country indexes (from 0),
+// and the playable level with its extra words.
+//
+// The chapter lookups throw std::out_of_range for a chapter that does not exist; callers only
+// ask for chapters that exist.
+#include <string>
+#include <vector>
+
+#include "content/game_data.h"
+#include "content/game_level.h"
+
+namespace wf::Game {
+
+inline int currentLevelOrdinal = 0;
+
+int GetTotalLevelsOrdinal();
+int GetTotalCountries();
+int GetTotalChapters();
+void GetLevelChapterAndLevel(int levelOrdinal, int& chapter, int& level);
+int GetCurrentChapter();
+int GetCurrentLevel();
+int GetUnlockedChapter();
+int GetUnlockedLevel();
+int GetLevelNumInChapters(int chapter);
+int GetLevelOrdinal(int chapter, int level);
+int GetThisChaptersFirstLevelIndex(int chapter);
+DataStuff::GameData::Landmark GetLandmark(int chapter);
+std::string GetChapterName(int chapter);
+std::string GetCurrentChapterName();
+bool IsCurrentLevelLight();
+int GetCountryIndex(int chapter);
+std::string GetCountryName(int countryIndex);
+std::vector<int> GetChapterIndexes(int countryIndex);
+std::vector<int> GetLevelIndexes(int countryIndex);
+std::vector<int> GetLevelIndexesFromChapter(int chapter);
+bool DidSolve(int levelOrdinal);
+
+// The playable level of an ordinal; reads the content first if it was not read yet. An ordinal
+// beyond the content logs a warning and yields the last level (index stays ordinal - 1).
+CrossGameLevel GetLevelAt(int levelOrdinal);
+
+}  // namespace wf::Game

@@ -1,0 +1,237 @@
+#include "content/game_data.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "content/catalogue.h"
+#include "content/languages.h"
+#include "content/level_state.h"
+#include "content/player_prefs.h"
+#include "content/progress.h"
+#include "engine/core/log.h"
+#include "engine/services/files.h"
+#include "engine/services/resources.h"
+#include "engine/services/settings.h"
+
+namespace wf::Game {
+
+namespace {
+
+// A downloaded copy with fewer levels than this is passed over.
+constexpr int kMinDownloadedLevels = 100;
+
+std::string& LanguageOverride() {
+  static std::string lang;
+  return lang;
+}
+
+std::string& VersionOverride() {
+  static std::string version;
+  return version;
+}
+
+std::string ReplaceSlashes(std::string s) {
+  std::replace(s.begin(), s.end(), '/', '_');
+  return s;
+}
+
+// The built-in file of `lang`, parsed; throws ContentError naming the file.
+DataStuff::GameData ParseBuiltIn(const std::string& lang) {
+  eng::log::Info("using local version of data");
+  const std::string name = GetResourceGameDataFileName(lang);
+  const std::string where = (eng::Resources::Root() / name).string();
+  auto bytes = eng::Resources::ReadBytes(name);
+  if (!bytes)
+    throw ContentError("The built-in content file " + where + " is missing.");
+  DataStuff::GameData data;
+  if (!data.ParseFromArray(bytes->data(), static_cast<int>(bytes->size())))
+    throw ContentError("The built-in content file " + where + " is not a valid GameData file.");
+  SetLocalGameDataVersion(data.version(), lang);
+  return data;
+}
+
+// The downloaded copy of `lang` when it exists, parses and has enough levels.
+std::optional<DataStuff::GameData> ParseDownloaded(const std::string& lang) {
+  const std::string name = GetPersistantGameDataFileName(lang);
+  std::optional<std::string> bytes;
+  try {
+    bytes = eng::Files::ReadData(name);
+  } catch (const std::exception& e) {
+    eng::log::Warning("cannot read downloaded game data " + name + ": " + e.what());
+    return std::nullopt;
+  }
+  if (!bytes) return std::nullopt;
+  DataStuff::GameData data;
+  if (!data.ParseFromString(*bytes)) {
+    eng::log::Warning("downloaded game data " + name + " is not valid; using the built-in data");
+    return std::nullopt;
+  }
+  if (data.levels_size() < kMinDownloadedLevels) return std::nullopt;
+  return data;
+}
+
+void BuildExtras(const DataStuff::GameData& data, ExtraWordSet& set) {
+  set.Clear();
+  size_t words = static_cast<size_t>(data.extrawords_size());
+  size_t bytes = 0;
+  for (const auto& w : data.extrawords()) bytes += w.size();
+  for (const auto& level : data.levels()) {
+    words += static_cast<size_t>(level.answers_size());
+    for (const auto& a : level.answers()) bytes += a.size();
+  }
+  set.Reserve(words, bytes);
+  for (const auto& w : data.extrawords()) set.AddUtf8(w);
+  for (const auto& level : data.levels())
+    for (const auto& a : level.answers()) set.AddUtf8(a);
+  set.Finish();
+}
+
+// True when the repaired content holds at least one level, that is one complete landmark.
+bool IsPlayable(const DataStuff::GameData& data) { return data.levels_size() > 0 && data.countries_size() > 0; }
+
+}  // namespace
+
+std::string ContentLanguage() {
+  if (!LanguageOverride().empty()) return LanguageOverride();
+  return LanguageUtils::GetGameLanguageCode();
+}
+
+void SetContentLanguageOverride(std::string lang) { LanguageOverride() = std::move(lang); }
+
+std::string ApplicationVersion() {
+  if (!VersionOverride().empty()) return VersionOverride();
+  return eng::Settings::GetString("app_version");
+}
+
+void SetApplicationVersionOverride(std::string version) { VersionOverride() = std::move(version); }
+
+std::string GetResourceGameDataFileName(std::string_view lang) { return "game_data/" + std::string(lang); }
+std::string GetPersistantGameDataFileName(std::string_view lang) {
+  return "game_data_" + std::string(lang) + ".txt";
+}
+std::string GetServerGameDataFileName(std::string_view lang) { return "game_data/" + std::string(lang) + ".txt"; }
+std::string GetPersistantBGFileName(std::string_view url) { return ReplaceSlashes(std::string(url)); }
+std::string GetPersistantThumbnailFileName(std::string_view url) {
+  return ReplaceSlashes("thumbnails/" + std::string(url));
+}
+
+bool ShouldUseDownloadedGameData() {
+  const std::string lang = ContentLanguage();
+  const int local = GetLocalGameDataVersion(lang);
+  const int downloaded = GetDownloadedGameDataVersion(lang);
+  return local != 0 && local < downloaded;
+}
+
+void ReadLocalVersion() {
+  gameData = ParseBuiltIn(ContentLanguage());
+  hasGameData = true;
+}
+
+void CreateAllExtras() { BuildExtras(gameData, extraWords); }
+
+void FixGameData() { FixGameData(gameData); }
+
+void FixGameData(DataStuff::GameData& data) {
+  const std::int64_t levels = data.levels_size();
+  std::int64_t total = 0;
+  int countriesSeen = 0, keptCountries = 0, keptLandmarks = 0;
+  for (const auto& country : data.countries()) {
+    if (total >= levels) break;
+    ++countriesSeen;
+    int landmarksInThisCountry = 0;
+    bool stop = false;
+    for (const auto& landmark : country.landmarks()) {
+      const std::int64_t count = landmark.numlevelperchapter();
+      // A negative count cannot hold its levels: treated like a landmark whose levels are missing.
+      if (count < 0 || levels < total + count) {
+        stop = true;
+        break;
+      }
+      total += count;
+      ++landmarksInThisCountry;
+      keptCountries = countriesSeen;
+      keptLandmarks = landmarksInThisCountry;
+    }
+    if (stop) break;
+  }
+  auto* levelList = data.mutable_levels();
+  if (levelList->size() > total)
+    levelList->DeleteSubrange(static_cast<int>(total), levelList->size() - static_cast<int>(total));
+  auto* countries = data.mutable_countries();
+  if (countries->size() > keptCountries)
+    countries->DeleteSubrange(keptCountries, countries->size() - keptCountries);
+  if (keptCountries > 0) {
+    auto* landmarks = countries->Mutable(keptCountries - 1)->mutable_landmarks();
+    if (landmarks->size() > keptLandmarks)
+      landmarks->DeleteSubrange(keptLandmarks, landmarks->size() - keptLandmarks);
+  }
+}
+
+const DataStuff::GameData& ReadGameData() {
+  const std::string lang = ContentLanguage();
+  // Built aside and swapped in at the end, so a failure leaves the content read before intact.
+  DataStuff::GameData data;
+  ExtraWordSet extras;
+  bool ready = false;
+  if (ShouldUseDownloadedGameData()) {
+    if (auto downloaded = ParseDownloaded(lang)) {
+      BuildExtras(*downloaded, extras);
+      FixGameData(*downloaded);
+      if (IsPlayable(*downloaded)) {
+        eng::log::Info("using downloaded game data :" + std::to_string(downloaded->version()));
+        data = std::move(*downloaded);
+        ready = true;
+      } else {
+        eng::log::Warning("downloaded game data has no complete landmark; using the built-in data");
+      }
+    }
+  }
+  if (!ready) {
+    data = ParseBuiltIn(lang);
+    BuildExtras(data, extras);
+    FixGameData(data);
+    if (!IsPlayable(data))
+      throw ContentError("The built-in content file " +
+                         (eng::Resources::Root() / GetResourceGameDataFileName(lang)).string() +
+                         " does not hold one complete landmark.");
+  }
+  gameData = std::move(data);
+  extraWords = std::move(extras);
+  hasGameData = true;
+  return gameData;
+}
+
+void FirstTimeDownloadOrUpdate() {
+  const std::string current = ApplicationVersion();
+  if (CPlayerPrefs::GetString(PrefKeys::SAVED_VERSION_STR, "") == current) return;
+  eng::log::Info("new version of the game,removing downloaded files");
+  for (std::string_view code : LanguageUtils::codes) SetDownloadedGameDataVersion(0, code);
+  CPlayerPrefs::SetString(PrefKeys::SAVED_VERSION_STR, current);
+  CPlayerPrefs::Save();
+}
+
+void ResetGameDataForLanguage() {
+  ReadGameData();
+  currentLevelOrdinal = GetUnlockedLevelOrdinal();
+  LoadCurrentLevelState();
+}
+
+int GetGameDataVersion() { return gameData.version(); }
+
+int GetLocalGameDataVersion(std::string_view lang) {
+  return CPlayerPrefs::GetInt(PrefKeys::LocalGameDataVersionKey(lang), 0);
+}
+void SetLocalGameDataVersion(int version, std::string_view lang) {
+  CPlayerPrefs::SetInt(PrefKeys::LocalGameDataVersionKey(lang), version);
+  CPlayerPrefs::Save();
+}
+int GetDownloadedGameDataVersion(std::string_view lang) {
+  return CPlayerPrefs::GetInt(PrefKeys::DownloadedGameDataVersionKey(lang), 0);
+}
+void SetDownloadedGameDataVersion(int version, std::string_view lang) {
+  CPlayerPrefs::SetInt(PrefKeys::DownloadedGameDataVersionKey(lang), version);
+  CPlayerPrefs::Save();
+}
+
+}  // namespace wf::Game

@@ -1,0 +1,68 @@
+#pragma once
+// The content of the game language: file names, reading the built-in file or a newer
+// downloaded copy, the set of words that count as extra words, the repair that keeps only
+// complete landmarks, and the content versions kept in the preference store.
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "content/extra_words.h"
+#include "content/proto/GameData.pb.h"
+
+namespace wf {
+
+// The built-in content cannot be used (missing, not a GameData, or without one complete
+// landmark). The message names the file; the game stops at start with it.
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+namespace Game {
+
+// Content of the game language after the repair; valid once hasGameData is true.
+inline DataStuff::GameData gameData;
+inline bool hasGameData = false;
+// Every word that may count as an extra word: the content's extra words and every answer of
+// every level, taken before the repair.
+inline ExtraWordSet extraWords;
+
+// The game language used by the reads below; LanguageUtils::GetGameLanguageCode() unless a
+// caller (a test, a tool) fixes one with SetContentLanguageOverride.
+std::string ContentLanguage();
+void SetContentLanguageOverride(std::string lang);  // empty: back to the game language
+
+// File names (pure string functions).
+std::string GetResourceGameDataFileName(std::string_view lang);
+std::string GetPersistantGameDataFileName(std::string_view lang);
+std::string GetServerGameDataFileName(std::string_view lang);
+std::string GetPersistantBGFileName(std::string_view url);
+std::string GetPersistantThumbnailFileName(std::string_view url);
+
+// Reads, prepares and returns the content of the game language (also kept in gameData).
+// Throws ContentError when the built-in file is needed and cannot be used.
+const DataStuff::GameData& ReadGameData();
+// Reads the built-in file into gameData and records its version. Throws ContentError.
+void ReadLocalVersion();
+bool ShouldUseDownloadedGameData();
+void CreateAllExtras();
+// Keeps only the landmarks whose levels all exist and drops everything after the last one.
+void FixGameData();
+void FixGameData(DataStuff::GameData& data);
+// Forgets downloaded content after the application has been updated.
+void FirstTimeDownloadOrUpdate();
+// Reads the content again after a language change, then the unlocked level and its state.
+void ResetGameDataForLanguage();
+
+int GetGameDataVersion();
+int GetLocalGameDataVersion(std::string_view lang);
+void SetLocalGameDataVersion(int version, std::string_view lang);
+int GetDownloadedGameDataVersion(std::string_view lang);
+void SetDownloadedGameDataVersion(int version, std::string_view lang);
+
+// The application's version string ("app_version" of the settings) unless overridden.
+std::string ApplicationVersion();
+void SetApplicationVersionOverride(std::string version);  // empty: back to the settings
+
+}  // namespace Game
+}  // namespace wf
