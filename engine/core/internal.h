@@ -1,0 +1,15 @@
+#pragma once
+// Engine-internal links between the world, components and the routine scheduler.
+#include <cstdint>
+
+namespace eng {
+class Component;
+namespace detail {
+void KillRoutinesOf(Component* host);
+void KillAllRoutines();
+void ResumeFrameRoutines();
+void ResumeEndOfFrameRoutines();
+void CompactRoutines();
+int RunningRoutineCount();
+}  // namespace detail
+}  // namespace eng
