@@ -1,0 +1,182 @@
+#include "content/progress.h"
+
+#include <algorithm>
+#include <array>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/languages.h"
+#include "content/level_state.h"
+#include "content/player_prefs.h"
+#include "engine/services/clock.h"
+#include "engine/services/analytics.h"
+
+namespace wf::PrefKeys {
+
+std::string UnlockedLevelKey(std::string_view lang) {
+  return std::string(LEGACY_UNLOCKED_LEVEL) + "_" + std::string(lang);
+}
+std::string XPKey(std::string_view lang) { return "XP_" + std::string(lang); }
+std::string LevelRewardedKey(int levelOrdinal, std::string_view lang) {
+  return "crossLevelRewarded " + std::to_string(levelOrdinal) + "_" + std::string(lang);
+}
+std::string ChapterRewardedKey(int chapter, std::string_view lang) {
+  return "crossChapterRewarded " + std::to_string(chapter) + "_" + std::string(lang);
+}
+std::string LevelStateKey(int index, std::string_view lang) {
+  return "LevelState cross" + std::to_string(index) + "_" + std::string(lang);
+}
+const char* GuideTypeName(GuideType type) {
+  switch (type) {
+    case GuideType::SwipeToFormAWord: return "SwipeToFormAWord";
+    case GuideType::HintTip: return "HintTip";
+    case GuideType::BottomButton: return "BottomButton";
+    case GuideType::ToothLevelGuide: return "ToothLevelGuide";
+  }
+  return "";
+}
+std::string GetGuideKey(GuideType type) { return std::string("is_guide_") + GuideTypeName(type) + "_done"; }
+
+}  // namespace wf::PrefKeys
+
+namespace wf::Game {
+
+namespace {
+
+std::string Lang() { return LanguageUtils::GetGameLanguageCode(); }
+
+void SetAndSave(std::string_view key, int value) {
+  CPlayerPrefs::SetInt(key, value);
+  CPlayerPrefs::Save();
+}
+
+int RemoteInt(const char* key, int defaultValue) {
+  return static_cast<int>(eng::RemoteSettings::GetInt(key, defaultValue));
+}
+bool RemoteBool(const char* key, bool defaultValue) { return eng::RemoteSettings::GetBool(key, defaultValue); }
+
+constexpr std::array<int, 8> kReviewLevels{27, 58, 108, 203, 288, 388, 499, 693};
+
+}  // namespace
+
+int GetUnlockedLevelOrdinal() {
+  int value = CPlayerPrefs::GetInt(PrefKeys::UnlockedLevelKey(Lang()), 1);
+  if (value == 1) value = CPlayerPrefs::GetInt(PrefKeys::LEGACY_UNLOCKED_LEVEL, 1);
+  return std::min(value, GetTotalLevelsOrdinal());
+}
+
+int GetUnlockedLevelOrdinal(std::string_view lang) {
+  return CPlayerPrefs::GetInt(PrefKeys::UnlockedLevelKey(lang), 1);
+}
+
+void SetUnlockedLevelOrdinal(int maxLevelOridnal) {
+  SetAndSave(PrefKeys::UnlockedLevelKey(Lang()), maxLevelOridnal);
+}
+
+int GetMaxUnlockLevelForAllLanguage() {
+  int best = 1;
+  for (std::string_view code : LanguageUtils::codes) best = std::max(best, GetUnlockedLevelOrdinal(code));
+  return best;
+}
+
+int GetXP() { return GetXP(Lang()); }
+int GetXP(std::string_view lang) { return CPlayerPrefs::GetInt(PrefKeys::XPKey(lang), 10); }
+void SetXP(int xp) { SetAndSave(PrefKeys::XPKey(Lang()), xp); }
+int GetXPValueForCurrentLevel() { return 5 * static_cast<int>(levelState.gameLevel.answers.size()); }
+
+bool IsLevelRewarded(int levelOrdinal) {
+  if (isDevelopmentBuild) return false;
+  return CPlayerPrefs::GetInt(PrefKeys::LevelRewardedKey(levelOrdinal, Lang()), 0) == 1;
+}
+void SetLevelRewarded(int levelOrdinal, int value) {
+  SetAndSave(PrefKeys::LevelRewardedKey(levelOrdinal, Lang()), value);
+}
+bool IsChapterRewarded(int chapter) {
+  if (isDevelopmentBuild) return false;
+  return CPlayerPrefs::GetInt(PrefKeys::ChapterRewardedKey(chapter, Lang()), 0) == 1;
+}
+void SetChapterRewarded(int chapter, int value) {
+  SetAndSave(PrefKeys::ChapterRewardedKey(chapter, Lang()), value);
+}
+int GetLevelReward() { return RemoteInt("LevelReward", 5); }
+bool DoWeRewardLevel() { return RemoteBool("DoWeRewardLevel", true); }
+int GetVideoReward() { return 50 + eng::Random::Range(0, 11); }
+
+int GetHintCost() { return 100; }
+int GetHintHave() { return CurrencyController::GetBalance() / GetHintCost(); }
+void IncreaseFreeHintsUsed() {
+  SetAndSave(PrefKeys::NUM_FREE_HINT_USED, CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0) + 1);
+}
+int GetEffectiveHintCost() {
+  return CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0) < RemoteInt("max_free_hint", 1) ? 0 : GetHintCost();
+}
+
+int GetAllUnreceivedExtraWordsCount() { return CPlayerPrefs::GetInt(PrefKeys::UNRECEIVED_EXTRA_WORDS, 0); }
+void SetExtraWordsCount(int count) { SetAndSave(PrefKeys::UNRECEIVED_EXTRA_WORDS, count); }
+void IncreaseExtraWordsCount(int add) { SetExtraWordsCount(GetAllUnreceivedExtraWordsCount() + add); }
+int GetExtraWordThresHold() {
+  const int m = GetMaxUnlockLevelForAllLanguage();
+  if (m <= 30) return 5;
+  if (m <= 60) return 10;
+  if (m <= 100) return 20;
+  return 25;
+}
+int GetExtraWordBonus() { return 100; }
+int ReceiveExtraWords(int threshold) {
+  const int count = GetAllUnreceivedExtraWordsCount();
+  if (threshold <= 0) return 0;  // no bonus can be completed; keep the count
+  SetExtraWordsCount(count % threshold);
+  return count / threshold;
+}
+
+int GetNumberOfRuns() { return CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0); }
+void SetNumberOfRuns(int num) { SetAndSave(PrefKeys::NUMBER_OF_RUNS, num); }
+void IncreaseNumberOfRuns() { SetNumberOfRuns(GetNumberOfRuns() + 1); }
+std::string GetUserID() { return CPlayerPrefs::GetString(PrefKeys::USER_ID, ""); }
+void SetUserID(const std::string& user_id) {
+  CPlayerPrefs::SetString(PrefKeys::USER_ID, user_id);
+  CPlayerPrefs::Save();
+}
+bool IsRegister() { return !GetUserID().empty(); }
+
+void SetFirstDateLoginIfNeeded() {
+  if (CPlayerPrefs::GetInt(PrefKeys::FIRST_DATE_LOGIN, -1) == -1)
+    SetAndSave(PrefKeys::FIRST_DATE_LOGIN, eng::Clock::DayOfYear());
+}
+void SetLastDateLogin() {
+  const int today = eng::Clock::DayOfYear();
+  if (today != CPlayerPrefs::GetInt(PrefKeys::LAST_DATE_LOGIN, -1))
+    CPlayerPrefs::SetInt(PrefKeys::TOTAL_DAY_LOGIN, CPlayerPrefs::GetInt(PrefKeys::TOTAL_DAY_LOGIN, 0) + 1);
+  SetAndSave(PrefKeys::LAST_DATE_LOGIN, today);
+}
+bool ShouldRewardToday() {
+  const int first = CPlayerPrefs::GetInt(PrefKeys::FIRST_DATE_LOGIN, -1);
+  const int last = CPlayerPrefs::GetInt(PrefKeys::LAST_DATE_LOGIN, -1);
+  return first != last && eng::Clock::DayOfYear() != CPlayerPrefs::GetInt(PrefKeys::LAST_DAY_REWARDED, -1);
+}
+int TotalDayLogin() { return CPlayerPrefs::GetInt(PrefKeys::TOTAL_DAY_LOGIN, 0); }
+void SetRewardedToday() { SetAndSave(PrefKeys::LAST_DAY_REWARDED, eng::Clock::DayOfYear()); }
+
+bool DidRate() { return CPlayerPrefs::GetInt(PrefKeys::DID_RATE, 0) == 1; }
+void SetDidRate(bool value) { SetAndSave(PrefKeys::DID_RATE, value ? 1 : 0); }
+bool CanShowReviewAlert() {
+  if (DidRate()) return false;
+  return std::find(kReviewLevels.begin(), kReviewLevels.end(), currentLevelOrdinal) != kReviewLevels.end();
+}
+bool DoSetRatingAfterChoosing5Star() { return RemoteBool("DoSetRatingAfterChoosing5Star", false); }
+bool ShouldShowPreferDialog() {
+  if (isDevelopmentBuild) return false;
+  return currentLevelOrdinal > 5 && eng::Random::Range(0, 10) == 0;
+}
+
+bool WillShowAdFromThisLevel() { return GetUnlockedLevelOrdinal() >= RemoteInt("WillShowAdFromThisLevel", 26); }
+bool WillShowBannerFromThisLevel() {
+  return GetUnlockedLevelOrdinal() >= RemoteInt("WillShowBannerFromThisLevel", 11);
+}
+
+void SetIPLanguage(const std::string& lang) {
+  CPlayerPrefs::SetString(PrefKeys::IP_LANGUAGE, lang);
+  CPlayerPrefs::Save();
+}
+
+}  // namespace wf::Game
