@@ -42,22 +42,33 @@ struct Event {
   std::string text;
   int width = 0, height = 0;
 
-  static Event Down(float x, float y, int pointer = 0) { return {EventType::PointerDown, pointer, x, y}; }
-  static Event Move(float x, float y, int pointer = 0) { return {EventType::PointerMove, pointer, x, y}; }
-  static Event Up(float x, float y, int pointer = 0) { return {EventType::PointerUp, pointer, x, y}; }
-  static Event Of(EventType type) { return {type}; }
+  static Event Of(EventType type) {
+    Event e;
+    e.type = type;
+    return e;
+  }
+  static Event Pointer(EventType type, float x, float y, int pointer) {
+    Event e = Of(type);
+    e.x = x;
+    e.y = y;
+    e.pointer = pointer;
+    return e;
+  }
+  static Event Down(float x, float y, int pointer = 0) { return Pointer(EventType::PointerDown, x, y, pointer); }
+  static Event Move(float x, float y, int pointer = 0) { return Pointer(EventType::PointerMove, x, y, pointer); }
+  static Event Up(float x, float y, int pointer = 0) { return Pointer(EventType::PointerUp, x, y, pointer); }
   static Event OfKey(Key key) {
-    Event e{EventType::Key};
+    Event e = Of(EventType::Key);
     e.key = key;
     return e;
   }
   static Event OfText(std::string text) {
-    Event e{EventType::Text};
+    Event e = Of(EventType::Text);
     e.text = std::move(text);
     return e;
   }
   static Event OfResize(int width, int height) {
-    Event e{EventType::Resize};
+    Event e = Of(EventType::Resize);
     e.width = width;
     e.height = height;
     return e;

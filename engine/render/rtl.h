@@ -19,12 +19,13 @@ std::string ShapeForDisplay(std::string_view utf8);
 
 // The same for one line of code points, with the map from each visual position to the
 // logical index it came from (for colouring spans).
+enum class BaseDirection { Auto, Ltr, Rtl };  // Auto: from the first strong letter
 struct ShapedLine {
   std::u32string visual;
   std::vector<int> visualToLogical;
   bool rtl = false;  // the line's base direction
 };
-ShapedLine ShapeLine(std::u32string_view logical);
+ShapedLine ShapeLine(std::u32string_view logical, BaseDirection base = BaseDirection::Auto);
 
 // UTF-8 <-> code points (invalid bytes become U+FFFD).
 std::u32string DecodeUtf8(std::string_view utf8);

@@ -1,0 +1,136 @@
+#include "engine/render/sdl/renderer_backend.h"
+
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace eng::render::detail {
+
+SdlTexture::~SdlTexture() {
+  if (device_->alive && texture_) SDL_DestroyTexture(texture_);
+}
+
+RendererBackend::~RendererBackend() { Detach(); }
+
+void RendererBackend::Attach(SDL_Renderer* renderer) {
+  device_ = std::make_shared<Device>();
+  device_->renderer = renderer;
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void RendererBackend::Detach() {
+  if (!device_) return;
+  if (device_->renderer) SDL_DestroyRenderer(device_->renderer);
+  device_->renderer = nullptr;
+  device_->alive = false;
+  device_.reset();
+}
+
+void RendererBackend::BeginFrame(Color clear) {
+  SDL_Renderer* r = Renderer();
+  if (!r) return;
+  if (!clips_.empty()) log::Warning("render: a clip was still pushed at the start of the frame");
+  clips_.clear();
+  ApplyClip(nullptr);
+  SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
+  SDL_Renderer* r = Renderer();
+  if (!r || pixels.Empty() ||
+      pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4) {
+    log::Error("render: cannot make a texture from empty pixels");
+    return nullptr;
+  }
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     pixels.width, pixels.height);
+  if (!t) {
+    log::Error(std::string("render: cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
+  return std::make_shared<SdlTexture>(device_, t, pixels.width, pixels.height);
+}
+
+const SdlTexture* RendererBackend::Own(const Texture* texture) const {
+  const auto* t = dynamic_cast<const SdlTexture*>(texture);
+  if (!t || t->Owner() != device_.get()) return nullptr;
+  return t;
+}
+
+bool RendererBackend::UpdateTexture(Texture& texture, const Pixels& pixels) {
+  const SdlTexture* t = Own(&texture);
+  if (!t) {
+    log::Error("render: texture of another backend");
+    return false;
+  }
+  if (pixels.width != t->Width() || pixels.height != t->Height() ||
+      pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4)
+    return false;
+  return SDL_UpdateTexture(t->Raw(), nullptr, pixels.rgba.data(), pixels.width * 4) == 0;
+}
+
+void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const int> indices) {
+  SDL_Renderer* r = Renderer();
+  if (!r || vertices.empty() || indices.empty() || clipEmpty_) return;
+  SDL_Texture* raw = nullptr;
+  if (texture) {
+    const SdlTexture* t = Own(texture);
+    if (!t) {
+      log::Error("render: texture of another backend");
+      return;
+    }
+    raw = t->Raw();
+  }
+  for (int i : indices) {
+    if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
+      log::Error("render: triangle index out of range");
+      return;
+    }
+  }
+  scratch_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    scratch_[i].position = {v.pos.x, v.pos.y};
+    scratch_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    scratch_[i].tex_coord = {v.uv.x, v.uv.y};
+  }
+  if (SDL_RenderGeometry(r, raw, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+                         static_cast<int>(indices.size())) != 0)
+    log::Error(std::string("render: drawing failed: ") + SDL_GetError());
+}
+
+void RendererBackend::ApplyClip(const RectI* rect) {
+  SDL_Renderer* r = Renderer();
+  if (!r) return;
+  clipEmpty_ = rect && rect->Empty();
+  if (!rect || clipEmpty_) {
+    SDL_RenderSetClipRect(r, nullptr);
+    return;
+  }
+  const SDL_Rect sr{rect->x, rect->y, rect->w, rect->h};
+  SDL_RenderSetClipRect(r, &sr);
+}
+
+Pixels RendererBackend::ReadFrame() {
+  const SizeI size = OutputSize();
+  SDL_Renderer* r = Renderer();
+  if (!r || size.width <= 0 || size.height <= 0) return {};
+  Pixels out = Pixels::Make(size.width, size.height);
+  // Read-back sees the whole target, whatever the clip.
+  SDL_RenderSetClipRect(r, nullptr);
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), size.width * 4) !=
+      0) {
+    log::Error(std::string("render: cannot read the frame: ") + SDL_GetError());
+    out = {};
+  }
+  ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+  return out;
+}
+
+}  // namespace eng::render::detail

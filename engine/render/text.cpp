@@ -1,0 +1,510 @@
+#include "engine/render/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fribidi/fribidi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/log.h"
+#include "engine/render/rtl.h"
+
+namespace eng::render {
+
+// ---------------------------------------------------------------------------------------------
+// Rich text
+
+RichText ParseRichText(std::string_view text) {
+  static constexpr std::string_view kOpen = "<color=";
+  static constexpr std::string_view kClose = "</color>";
+  RichText out;
+  out.plain.reserve(text.size());
+  std::vector<std::size_t> open;  // indices into out.spans of the spans still open
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '<') {
+      const std::string_view rest = text.substr(i);
+      if (rest.starts_with(kOpen)) {
+        const std::size_t gt = rest.find('>');
+        if (gt != std::string_view::npos) {
+          if (auto c = Color::Parse(rest.substr(kOpen.size(), gt - kOpen.size()))) {
+            open.push_back(out.spans.size());
+            out.spans.push_back({out.plain.size(), out.plain.size(), *c});
+            i += gt + 1;
+            continue;
+          }
+        }
+      } else if (rest.starts_with(kClose)) {
+        if (!open.empty()) {
+          out.spans[open.back()].end = out.plain.size();
+          open.pop_back();
+        }
+        i += kClose.size();
+        continue;
+      }
+    }
+    out.plain.push_back(text[i]);
+    ++i;
+  }
+  // A span left open runs to the end.
+  for (std::size_t s : open) out.spans[s].end = out.plain.size();
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts
+
+namespace {
+
+struct Face {
+  TTF_Font* font = nullptr;
+  int ascent = 0, descent = 0, lineSkip = 0;
+  std::unordered_map<std::string, int> widths;  // measured display strings
+};
+
+constexpr std::size_t kWidthCacheLimit = 4096;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
+
+}  // namespace
+
+struct FontLibrary::Impl {
+  std::filesystem::path folder;
+  std::vector<std::unique_ptr<Face>> faces;
+  std::map<std::tuple<std::string, bool, int>, int> index;  // -1: could not be opened
+  std::vector<std::string> fallbacks{kDefaultFont, kArabicFont};
+  std::set<std::string> warned;
+  std::uint64_t rasterised = 0;
+  bool ttfUp = false;
+
+  ~Impl() {
+    for (auto& f : faces)
+      if (f->font) TTF_CloseFont(f->font);
+    faces.clear();
+    if (ttfUp) TTF_Quit();
+  }
+
+  static int PixelSize(float size) {
+    return std::clamp(static_cast<int>(std::lround(size)), 1, 1024);
+  }
+
+  void WarnOnce(const std::string& message) {
+    if (warned.insert(message).second) log::Warning(message);
+  }
+
+  int Open(const std::string& name, bool bold, int size) {
+    const auto key = std::make_tuple(name, bold, size);
+    if (auto it = index.find(key); it != index.end()) return it->second;
+    int result = -1;
+    if (ttfUp && !name.empty() && name.find('/') == std::string::npos &&
+        name.find('\\') == std::string::npos && name.find("..") == std::string::npos) {
+      const auto regular = folder / (name + "-Regular.ttf");
+      const auto boldFile = folder / (name + "-Bold.ttf");
+      std::error_code ec;
+      const bool ownBold = bold && std::filesystem::exists(boldFile, ec);
+      TTF_Font* font = TTF_OpenFont((ownBold ? boldFile : regular).string().c_str(), size);
+      if (font) {
+        if (bold && !ownBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        // Text reaches the font already in display order (see rtl.h).
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        auto face = std::make_unique<Face>();
+        face->font = font;
+        face->ascent = TTF_FontAscent(font);
+        face->descent = -TTF_FontDescent(font);
+        face->lineSkip = TTF_FontLineSkip(font);
+        faces.push_back(std::move(face));
+        result = static_cast<int>(faces.size()) - 1;
+      } else {
+        WarnOnce("render: cannot open font " + regular.string() + ": " + TTF_GetError());
+      }
+    } else if (ttfUp) {
+      WarnOnce("render: bad font name '" + name + "'");
+    }
+    index[key] = result;
+    return result;
+  }
+
+  int Width(int face, const std::string& utf8) {
+    if (utf8.empty()) return 0;
+    Face& f = *faces[face];
+    if (auto it = f.widths.find(utf8); it != f.widths.end()) return it->second;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f.font, utf8.c_str(), &w, &h) != 0) w = 0;
+    if (f.widths.size() >= kWidthCacheLimit) f.widths.clear();
+    f.widths.emplace(utf8, w);
+    return w;
+  }
+
+  bool Provides(int face, char32_t c) const {
+    return TTF_GlyphIsProvided32(faces[face]->font, static_cast<Uint32>(c)) != 0;
+  }
+};
+
+namespace {
+
+// The faces one text is drawn with: the chosen one first, then the fallbacks.
+struct FaceSet {
+  std::vector<int> faces;
+  int ascent = 0, descent = 0, lineSkip = 0;
+};
+
+// A line being built: display-order letters with their logical indices, split in runs.
+struct FaceRun {
+  int face = 0;
+  std::size_t begin = 0, end = 0;  // into the visual string
+};
+
+}  // namespace
+
+FontLibrary::FontLibrary(std::filesystem::path fontsDir) : impl_(std::make_unique<Impl>()) {
+  impl_->folder = std::move(fontsDir);
+  if (TTF_Init() != 0) {
+    log::Error(std::string("render: the font library did not start: ") + TTF_GetError());
+  } else {
+    impl_->ttfUp = true;
+  }
+}
+
+FontLibrary::~FontLibrary() = default;
+
+const std::filesystem::path& FontLibrary::Folder() const { return impl_->folder; }
+
+bool FontLibrary::HasFont(std::string_view name) { return impl_->Open(std::string(name), false, 16) >= 0; }
+
+void FontLibrary::SetFallbacks(std::vector<std::string> names) { impl_->fallbacks = std::move(names); }
+
+std::uint64_t FontLibrary::RasteriseCount() const { return impl_->rasterised; }
+
+namespace {
+
+FaceSet FacesFor(FontLibrary::Impl& impl, const TextStyle& style) {
+  FaceSet set;
+  const int size = FontLibrary::Impl::PixelSize(style.size);
+  int primary = impl.Open(style.font, style.bold, size);
+  if (primary < 0 && style.font != kDefaultFont) primary = impl.Open(kDefaultFont, style.bold, size);
+  if (primary >= 0) set.faces.push_back(primary);
+  for (const auto& name : impl.fallbacks) {
+    if (name == style.font) continue;
+    const int f = impl.Open(name, style.bold, size);
+    if (f >= 0 && std::find(set.faces.begin(), set.faces.end(), f) == set.faces.end())
+      set.faces.push_back(f);
+  }
+  if (!set.faces.empty()) {
+    const Face& p = *impl.faces[set.faces.front()];
+    set.ascent = p.ascent;
+    set.descent = p.descent;
+    set.lineSkip = p.lineSkip;
+  } else {
+    // No font at all: keep layout sane so nothing divides by zero or overlaps.
+    set.ascent = static_cast<int>(std::lround(style.size * 0.8f));
+    set.descent = static_cast<int>(std::lround(style.size * 0.2f));
+    set.lineSkip = set.ascent + set.descent;
+  }
+  return set;
+}
+
+struct BuiltLine {
+  std::u32string visual;
+  std::vector<int> logical;  // per visual letter: index into the paragraph
+  std::vector<FaceRun> runs;
+  std::vector<int> runWidths;
+  int width = 0;
+  bool rtl = false;
+};
+
+BuiltLine BuildLine(FontLibrary::Impl& impl, const FaceSet& set, std::u32string_view logical,
+                    BaseDirection base, bool shape, std::size_t offset) {
+  BuiltLine line;
+  if (shape) {
+    ShapedLine s = ShapeLine(logical, base);
+    line.visual = std::move(s.visual);
+    line.logical = std::move(s.visualToLogical);
+    line.rtl = s.rtl;
+  } else {
+    line.visual.assign(logical);
+    line.logical.resize(logical.size());
+    for (std::size_t i = 0; i < logical.size(); ++i) line.logical[i] = static_cast<int>(i);
+  }
+  for (int& l : line.logical) l += static_cast<int>(offset);
+  if (set.faces.empty() || line.visual.empty()) return line;
+  // Each letter takes the first face that has it; spaces stay with the face before them
+  // so that a run of another script is not cut at every word.
+  int prev = -1;
+  for (std::size_t i = 0; i < line.visual.size(); ++i) {
+    const char32_t c = line.visual[i];
+    int face = -1;
+    if (IsSpace(c) && prev >= 0 && impl.Provides(prev, c)) face = prev;
+    for (std::size_t k = 0; face < 0 && k < set.faces.size(); ++k)
+      if (impl.Provides(set.faces[k], c)) face = set.faces[k];
+    if (face < 0) face = set.faces.front();
+    if (line.runs.empty() || line.runs.back().face != face)
+      line.runs.push_back({face, i, i + 1});
+    else
+      line.runs.back().end = i + 1;
+    prev = face;
+  }
+  for (const FaceRun& r : line.runs) {
+    const int w = impl.Width(r.face, EncodeUtf8(std::u32string_view(line.visual).substr(r.begin, r.end - r.begin)));
+    line.runWidths.push_back(w);
+    line.width += w;
+  }
+  return line;
+}
+
+// Logical [begin, end) ranges of the lines of one paragraph.
+std::vector<std::pair<std::size_t, std::size_t>> BreakParagraph(FontLibrary::Impl& impl,
+                                                                const FaceSet& set,
+                                                                std::u32string_view para,
+                                                                BaseDirection base, bool shape,
+                                                                float wrap) {
+  std::vector<std::pair<std::size_t, std::size_t>> lines;
+  if (wrap <= 0 || para.empty()) {
+    lines.emplace_back(0, para.size());
+    return lines;
+  }
+  auto fits = [&](std::size_t b, std::size_t e) {
+    return BuildLine(impl, set, para.substr(b, e - b), base, shape, 0).width <= wrap;
+  };
+  std::size_t start = 0;
+  while (start < para.size()) {
+    std::size_t end = start;       // end of the last word that fits
+    std::size_t scan = start;
+    bool any = false;
+    while (scan < para.size()) {
+      std::size_t wordEnd = scan;
+      while (wordEnd < para.size() && para[wordEnd] == U' ') ++wordEnd;
+      while (wordEnd < para.size() && para[wordEnd] != U' ') ++wordEnd;
+      if (!fits(start, wordEnd)) break;
+      end = wordEnd;
+      any = true;
+      scan = wordEnd;
+    }
+    if (!any) {
+      // One word wider than the line: as many letters as fit (at least one).
+      std::size_t wordEnd = start;
+      while (wordEnd < para.size() && para[wordEnd] != U' ') ++wordEnd;
+      std::size_t lo = start + 1, hi = wordEnd;
+      while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (fits(start, mid))
+          lo = mid;
+        else
+          hi = mid - 1;
+      }
+      end = std::max(lo, start + 1);
+    }
+    lines.emplace_back(start, end);
+    start = end;
+    // The spaces where a line breaks are not drawn.
+    while (start < para.size() && para[start] == U' ') ++start;
+  }
+  return lines;
+}
+
+struct LaidOut {
+  TextLayout layout;
+  FaceSet set;
+};
+
+LaidOut DoLayout(FontLibrary::Impl& impl, std::string_view text, const TextStyle& style) {
+  LaidOut out;
+  out.set = FacesFor(impl, style);
+  const FaceSet& set = out.set;
+
+  RichText rich;
+  if (style.richText)
+    rich = ParseRichText(text);
+  else
+    rich.plain.assign(text);
+
+  // Code points with their colours.
+  std::u32string letters;
+  std::vector<Color> colors;
+  {
+    std::vector<Color> byteColor(rich.plain.size(), style.color);
+    for (const ColorSpan& s : rich.spans)
+      for (std::size_t b = s.begin; b < s.end && b < byteColor.size(); ++b) byteColor[b] = s.color;
+    std::size_t b = 0;
+    while (b < rich.plain.size()) {
+      const auto c = static_cast<unsigned char>(rich.plain[b]);
+      const std::size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
+      const std::size_t n = std::min(len, rich.plain.size() - b);
+      const std::u32string cp = DecodeUtf8(std::string_view(rich.plain).substr(b, n));
+      for (char32_t ch : cp) {
+        letters.push_back(ch);
+        colors.push_back(byteColor[b]);
+      }
+      b += n;
+    }
+  }
+
+  const float lineStep = set.lineSkip * style.lineSpacing;
+  TextLayout& L = out.layout;
+  L.lineHeight = lineStep;
+  bool first = true;
+  std::size_t pstart = 0;
+  while (true) {
+    std::size_t pend = letters.find(U'\n', pstart);
+    if (pend == std::u32string::npos) pend = letters.size();
+    std::size_t pstop = pend;
+    if (pstop > pstart && letters[pstop - 1] == U'\r') --pstop;
+    const std::u32string_view para(letters.data() + pstart, pstop - pstart);
+
+    bool shape = false;
+    BaseDirection base = BaseDirection::Ltr;
+    if (style.shapeRtl) {
+      for (char32_t c : para) {
+        const FriBidiCharType t = fribidi_get_bidi_type(c);
+        if (t == FRIBIDI_TYPE_RTL || t == FRIBIDI_TYPE_AL) shape = true;
+      }
+      if (shape) base = IsRtl(EncodeUtf8(para)) ? BaseDirection::Rtl : BaseDirection::Ltr;
+    }
+    if (first) L.rtl = base == BaseDirection::Rtl;
+    first = false;
+
+    for (const auto& [b, e] : BreakParagraph(impl, set, para, base, shape, style.wrapWidth)) {
+      BuiltLine built = BuildLine(impl, set, para.substr(b, e - b), base, shape, pstart + b);
+      TextLine line;
+      line.width = static_cast<float>(built.width);
+      line.y = static_cast<float>(L.lines.size()) * lineStep;
+      float x = 0;
+      for (std::size_t r = 0; r < built.runs.size(); ++r) {
+        const FaceRun& fr = built.runs[r];
+        // Colour pieces sit where the whole run puts them, so colours never move letters.
+        std::size_t i = fr.begin;
+        while (i < fr.end) {
+          const Color c = colors[built.logical[i]];
+          std::size_t j = i + 1;
+          while (j < fr.end && colors[built.logical[j]] == c) ++j;
+          const std::u32string_view vis(built.visual);
+          const int before = impl.Width(fr.face, EncodeUtf8(vis.substr(fr.begin, i - fr.begin)));
+          const int upto = impl.Width(fr.face, EncodeUtf8(vis.substr(fr.begin, j - fr.begin)));
+          TextRun run;
+          run.text = EncodeUtf8(vis.substr(i, j - i));
+          run.font = fr.face;
+          run.color = c;
+          run.x = x + static_cast<float>(before);
+          run.width = static_cast<float>(upto - before);
+          line.runs.push_back(std::move(run));
+          i = j;
+        }
+        x += static_cast<float>(built.runWidths[r]);
+      }
+      L.lines.push_back(std::move(line));
+    }
+    if (pend >= letters.size()) break;
+    pstart = pend + 1;
+  }
+
+  for (const TextLine& l : L.lines) L.width = std::max(L.width, l.width);
+  for (TextLine& l : L.lines) {
+    TextAlign a = style.align;
+    if (a == TextAlign::Start) a = L.rtl ? TextAlign::Right : TextAlign::Left;
+    if (a == TextAlign::Right) l.x = L.width - l.width;
+    if (a == TextAlign::Center) l.x = std::floor((L.width - l.width) / 2);
+  }
+  L.height = static_cast<float>(L.lines.size() - 1) * lineStep + set.ascent + set.descent;
+  return out;
+}
+
+// Straight-alpha "over" of an RGBA32 surface onto pixels at (x, y).
+void Composite(Pixels& dst, SDL_Surface* src, int ox, int oy) {
+  SDL_LockSurface(src);
+  for (int y = 0; y < src->h; ++y) {
+    const int dy = oy + y;
+    if (dy < 0 || dy >= dst.height) continue;
+    const auto* row = static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch;
+    for (int x = 0; x < src->w; ++x) {
+      const int dx = ox + x;
+      if (dx < 0 || dx >= dst.width) continue;
+      const std::uint8_t* s = row + x * 4;
+      if (s[3] == 0) continue;
+      std::uint8_t* d = dst.At(dx, dy);
+      const float sa = s[3] / 255.f, da = d[3] / 255.f;
+      const float oa = sa + da * (1 - sa);
+      for (int k = 0; k < 3; ++k)
+        d[k] = static_cast<std::uint8_t>(std::lround((s[k] * sa + d[k] * da * (1 - sa)) / oa));
+      d[3] = static_cast<std::uint8_t>(std::lround(oa * 255));
+    }
+  }
+  SDL_UnlockSurface(src);
+}
+
+}  // namespace
+
+TextLayout FontLibrary::Layout(std::string_view text, const TextStyle& style) {
+  return DoLayout(*impl_, text, style).layout;
+}
+
+SizeF FontLibrary::Measure(std::string_view text, const TextStyle& style) {
+  const TextLayout l = Layout(text, style);
+  return {l.width, l.height};
+}
+
+float FontLibrary::LineHeight(const TextStyle& style) {
+  return FacesFor(*impl_, style).lineSkip * style.lineSpacing;
+}
+
+Pixels FontLibrary::Rasterise(std::string_view text, const TextStyle& style) {
+  ++impl_->rasterised;
+  const LaidOut lo = DoLayout(*impl_, text, style);
+  const TextLayout& L = lo.layout;
+  Pixels out = Pixels::Make(std::max(1, static_cast<int>(std::ceil(L.width))),
+                            std::max(1, static_cast<int>(std::ceil(L.height))));
+  for (const TextLine& line : L.lines) {
+    for (const TextRun& run : line.runs) {
+      if (run.text.empty()) continue;
+      const Face& face = *impl_->faces[run.font];
+      SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face.font, run.text.c_str(),
+                                                   SDL_Color{run.color.r, run.color.g, run.color.b, run.color.a});
+      if (!glyphs) continue;  // nothing drawable (only spaces, for instance)
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(glyphs);
+      if (!rgba) continue;
+      // Fallback faces share the first face's baseline.
+      const int y = static_cast<int>(line.y) + lo.set.ascent - face.ascent;
+      Composite(out, rgba, static_cast<int>(std::lround(line.x + run.x)), y);
+      SDL_FreeSurface(rgba);
+    }
+  }
+  return out;
+}
+
+SizeF MeasureText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
+  return fonts.Measure(text, style);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cached text textures
+
+const Texture* TextTexture::Update(Backend& backend, FontLibrary& fonts, std::string_view text,
+                                   const TextStyle& style) {
+  if (valid_ && text == text_ && style == style_) return texture_.get();
+  text_.assign(text);
+  style_ = style;
+  valid_ = true;
+  const TextLayout layout = fonts.Layout(text, style);
+  size_ = {layout.width, layout.height};
+  rtl_ = layout.rtl;
+  if (text.empty()) {
+    texture_.reset();
+    return nullptr;
+  }
+  const Pixels pixels = fonts.Rasterise(text, style);
+  if (!texture_ || !backend.UpdateTexture(*texture_, pixels)) texture_ = backend.CreateTexture(pixels, true);
+  return texture_.get();
+}
+
+void TextTexture::Reset() {
+  texture_.reset();
+  text_.clear();
+  valid_ = false;
+  size_ = {};
+  rtl_ = false;
+}
+
+}  // namespace eng::render
