@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -86,13 +87,13 @@ void OpenURL(const std::string& url);
 }  // namespace MiscUtils
 
 namespace CollectionHelper {
-template <typename C>
-bool IsNullOrEmpty(const C* collection) {
-  return collection == nullptr || collection->empty();
-}
+// A collection, or a pointer to one (null counts as empty).
 template <typename C>
 bool IsNullOrEmpty(const C& collection) {
-  return collection.empty();
+  if constexpr (std::is_pointer_v<C>)
+    return collection == nullptr || collection->empty();
+  else
+    return collection.empty();
 }
 template <typename T, typename Pred>
 std::vector<T> FindAll(const std::vector<T>& items, Pred match) {
