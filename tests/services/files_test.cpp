@@ -1,0 +1,126 @@
+#include "engine/services/files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "engine/core/log.h"
+#include "test_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using eng::Files;
+
+// Sets an environment variable for one scope.
+class EnvVar {
+ public:
+  EnvVar(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~EnvVar() {
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(Files, DataDirectoryFollowsTheEnvironmentAndIsCreated) {
+  fs::path root = wf_test::FreshDir();
+  Files::SetDataDir({});
+  {
+    EnvVar xdg("XDG_DATA_HOME", (root / "xdg").c_str());
+    EXPECT_EQ(Files::DataDir(), root / "xdg" / "wordfarer");
+    EXPECT_TRUE(fs::is_directory(root / "xdg" / "wordfarer"));
+  }
+  {
+    EnvVar xdg("XDG_DATA_HOME", nullptr);
+    EnvVar home("HOME", (root / "home").c_str());
+    EXPECT_EQ(Files::DataDir(), root / "home" / ".local" / "share" / "wordfarer");
+  }
+  {
+    EnvVar xdg("XDG_DATA_HOME", "relative/not/allowed");
+    EnvVar home("HOME", (root / "home").c_str());
+    EXPECT_EQ(Files::DefaultDataDir(), root / "home" / ".local" / "share" / "wordfarer");
+  }
+  Files::SetDataDir(root / "flag");
+  EXPECT_EQ(Files::DataDir(), root / "flag");
+  EXPECT_TRUE(fs::is_directory(root / "flag"));
+  Files::SetDataDir({});
+}
+
+TEST(Files, SafeRelativeNames) {
+  struct Case {
+    std::string name;
+    bool safe;
+  };
+  const Case cases[] = {
+      {"game_data_en.txt", true},
+      {"thumbnails/landmarks_paris_eiffel.png", true},
+      {"a/b/c", true},
+      {"..data", true},
+      {"", false},
+      {"/etc/passwd", false},
+      {"..", false},
+      {"../outside", false},
+      {"thumbnails/../../outside", false},
+      {"a/./b", false},
+      {"a//b", false},
+      {"trailing/", false},
+      {"back\\slash", false},
+      {std::string("nul\0byte", 8), false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Files::IsSafeRelativePath(c.name), c.safe) << '"' << c.name << '"';
+}
+
+TEST(Files, WriteReadReplaceAndRefuse) {
+  fs::path dir = wf_test::FreshDir();
+  Files::SetDataDir(dir);
+  ASSERT_TRUE(Files::WriteData("thumbnails/x.png", std::string("\x89PNG\0..", 7)));
+  EXPECT_TRUE(Files::DataExists("thumbnails/x.png"));
+  EXPECT_EQ(*Files::ReadData("thumbnails/x.png"), std::string("\x89PNG\0..", 7));
+  ASSERT_TRUE(Files::WriteData("thumbnails/x.png", "new"));
+  EXPECT_EQ(*Files::ReadData("thumbnails/x.png"), "new");
+  // No temporary files are left behind.
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(dir / "thumbnails")) {
+    (void)e;
+    ++entries;
+  }
+  EXPECT_EQ(entries, 1);
+  EXPECT_FALSE(Files::ReadData("missing").has_value());
+  EXPECT_TRUE(Files::RemoveData("thumbnails/x.png"));
+  EXPECT_FALSE(Files::DataExists("thumbnails/x.png"));
+
+  eng::log::Capture logs;
+  EXPECT_FALSE(Files::WriteData("../escape.txt", "x"));
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "escape.txt"));
+  EXPECT_FALSE(Files::ReadData("/etc/hostname").has_value());
+  EXPECT_TRUE(logs.Contains("refused")) << logs.Text();
+  Files::SetDataDir({});
+}
+
+TEST(Files, FailedWriteKeepsTheOldFile) {
+  fs::path dir = wf_test::FreshDir();
+  ASSERT_TRUE(Files::WriteFileAtomic(dir / "kept.txt", "old"));
+  // The target's folder cannot be made: a file stands where it should be.
+  wf_test::WriteText(dir / "blocker", "x");
+  eng::log::Capture logs;
+  EXPECT_FALSE(Files::WriteFileAtomic(dir / "blocker" / "f.txt", "new"));
+  EXPECT_TRUE(logs.Contains("cannot write"));
+  // Renaming over a folder fails; the folder and the old file stay as they were.
+  fs::create_directories(dir / "adir");
+  EXPECT_FALSE(Files::WriteFileAtomic(dir / "adir", "new"));
+  EXPECT_TRUE(fs::is_directory(dir / "adir"));
+  EXPECT_EQ(*Files::ReadFile(dir / "kept.txt"), "old");
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+#include "engine/services/http.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+using eng::HttpClient;
+using eng::HttpOptions;
+
+std::string LargeBody() {
+  std::string body(8 * 1024 * 1024 + 17, '\0');
+  std::uint32_t x = 2463534242u;
+  for (char& c : body) {
+    x ^= x << 13;
+    x ^= x >> 17;
+    x ^= x << 5;
+    c = static_cast<char>(x);
+  }
+  return body;
+}
+
+// A real HTTP server on 127.0.0.1 on a free port, running on its own thread.
+class TestServer {
+ public:
+  TestServer() {
+    server_.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content("hello", "text/plain");
+    });
+    server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      res.status = std::stoi(req.matches[1]);
+      // 204 has no body by definition.
+      if (res.status != 204) res.set_content("status " + std::string(req.matches[1]), "text/plain");
+    });
+    server_.Get("/large", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(large_, "application/octet-stream");
+    });
+    server_.Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+      res.status = 302;
+      res.set_header("Location", "/ok");
+      res.set_content("moved", "text/plain");
+    });
+    server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.target, "text/plain");
+    });
+    // Five pieces, 40 ms apart.
+    server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+        for (int i = 0; i < 5; ++i) {
+          std::string piece = "piece" + std::to_string(i) + ";";
+          sink.write(piece.data(), piece.size());
+          std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        sink.done();
+        return true;
+      });
+    });
+    // Sends a little, then stalls until the test ends.
+    server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+        sink.write("start", 5);
+        for (int i = 0; i < 500 && !stopping_; ++i)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return false;
+      });
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~TestServer() {
+    stopping_ = true;
+    server_.stop();
+    thread_.join();
+  }
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  const std::string& Large() const { return large_; }
+
+ private:
+  httplib::Server server_;
+  std::string large_ = LargeBody();
+  std::atomic<bool> stopping_{false};
+  int port_ = 0;
+  std::thread thread_;
+};
+
+// A port on 127.0.0.1 where nothing listens.
+int ClosedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class HttpTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { server_ = new TestServer(); }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+  HttpClient Client(long timeoutMs = 0) {
+    HttpOptions o;
+    o.baseUrl = server_->Base();
+    o.timeoutMs = timeoutMs;
+    return HttpClient(o);
+  }
+  static TestServer* server_;
+};
+TestServer* HttpTest::server_ = nullptr;
+
+TEST_F(HttpTest, StatusCodesSetTheRightFlags) {
+  struct Case {
+    std::string path;
+    long status;
+    bool httpError;
+    std::string body;
+  };
+  const Case cases[] = {
+      {"/ok", 200, false, "hello"},
+      {"/status/204", 204, false, ""},
+      {"/redirect", 200, false, "hello"},
+      {"/status/399", 399, false, "status 399"},
+      {"/status/400", 400, true, "status 400"},
+      {"/status/404", 404, true, "status 404"},
+      {"/status/500", 500, true, "status 500"},
+      {"/status/503", 503, true, "status 503"},
+      {"/no-such-route", 404, true, ""},
+  };
+  HttpClient http = Client();
+  for (const Case& c : cases) {
+    auto req = http.Get(c.path);
+    http.PumpUntilDone(*req);
+    ASSERT_TRUE(req->IsDone()) << c.path;
+    EXPECT_FALSE(req->IsNetworkError()) << c.path << ": " << req->Error();
+    EXPECT_EQ(req->Status(), c.status) << c.path;
+    EXPECT_EQ(req->IsHttpError(), c.httpError) << c.path;
+    EXPECT_EQ(req->Succeeded(), !c.httpError) << c.path;
+    if (!c.body.empty()) {
+      EXPECT_EQ(req->Text(), c.body) << c.path;
+    }
+  }
+  EXPECT_EQ(http.ActiveCount(), 0u);
+}
+
+TEST_F(HttpTest, RequestsOnlyMoveWhenPumpedAndRunSideBySide) {
+  HttpClient http = Client();
+  auto a = http.Get("/slow");
+  auto b = http.Get("/ok");
+  auto c = http.Get(server_->Base() + "/status/404");
+  EXPECT_FALSE(a->IsDone());
+  EXPECT_FALSE(b->IsDone());
+  EXPECT_EQ(http.ActiveCount(), 3u);
+  http.PumpUntilDone(*a);
+  http.PumpUntilDone(*b);
+  http.PumpUntilDone(*c);
+  EXPECT_EQ(a->Text(), "piece0;piece1;piece2;piece3;piece4;");
+  EXPECT_EQ(b->Text(), "hello");
+  EXPECT_TRUE(c->IsHttpError());
+}
+
+TEST_F(HttpTest, LargeBodyArrivesWhole) {
+  HttpClient http = Client();
+  auto req = http.Get("/large");
+  http.PumpUntilDone(*req, 100, 10000);
+  ASSERT_TRUE(req->Succeeded()) << req->Error();
+  ASSERT_EQ(req->Text().size(), server_->Large().size());
+  EXPECT_TRUE(req->Text() == server_->Large());
+  auto bytes = req->Bytes();
+  EXPECT_EQ(bytes.size(), server_->Large().size());
+  EXPECT_EQ(bytes[100], static_cast<std::uint8_t>(server_->Large()[100]));
+}
+
+TEST_F(HttpTest, StalledBodyEndsAsANetworkErrorAtTheTimeout) {
+  HttpClient http = Client(/*timeoutMs=*/300);
+  auto req = http.Get("/stall");
+  http.PumpUntilDone(*req, 50, 200);
+  ASSERT_TRUE(req->IsDone());
+  EXPECT_TRUE(req->IsNetworkError());
+  EXPECT_FALSE(req->IsHttpError());
+  EXPECT_FALSE(req->Error().empty());
+  EXPECT_TRUE(req->Text().empty()) << "a failed transfer has no half body";
+}
+
+TEST_F(HttpTest, AbortEndsARequest) {
+  HttpClient http = Client();
+  auto req = http.Get("/stall");
+  http.Pump();
+  req->Abort();
+  http.Pump();
+  EXPECT_TRUE(req->IsNetworkError());
+  EXPECT_EQ(req->Error(), "aborted");
+  EXPECT_EQ(http.ActiveCount(), 0u);
+}
+
+TEST(Http, TransportFailuresAreNetworkErrors) {
+  const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
+  struct Case {
+    const char* name;
+    std::string url;
+  };
+  const Case cases[] = {
+      {"refused", refused},
+      {"no base address", "/relative/path"},
+      {"not a web protocol", "file:///etc/hostname"},
+      {"garbage", "::::"},
+  };
+  HttpClient http;
+  for (const Case& c : cases) {
+    auto req = http.Get(c.url);
+    http.PumpUntilDone(*req);
+    ASSERT_TRUE(req->IsDone()) << c.name;
+    EXPECT_TRUE(req->IsNetworkError()) << c.name;
+    EXPECT_FALSE(req->IsHttpError()) << c.name;
+    EXPECT_FALSE(req->Error().empty()) << c.name;
+    EXPECT_TRUE(req->Text().empty()) << c.name;
+  }
+}
+
+TEST_F(HttpTest, EncodedQueryReachesTheServerAsWritten) {
+  HttpClient http = Client();
+  std::string query = HttpClient::EncodeQuery(
+      {{"word", "çay ve şeker"}, {"a&b", "1=2+3"}, {"fa", "سلام"}, {"safe", "A-z0_9.~"}});
+  auto req = http.Get("/echo?" + query);
+  http.PumpUntilDone(*req);
+  ASSERT_TRUE(req->Succeeded()) << req->Error();
+  EXPECT_EQ(req->Text(), "/echo?" + query);
+}
+
+TEST(Http, PercentEncoding) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"abcXYZ019-._~", "abcXYZ019-._~"},
+      {"a b", "a%20b"},
+      {"a+b=c&d", "a%2Bb%3Dc%26d"},
+      {"/?#[]@!$'()*,;:", "%2F%3F%23%5B%5D%40%21%24%27%28%29%2A%2C%3B%3A"},
+      {"ç", "%C3%A7"},
+      {"ş", "%C5%9F"},
+      {"سلام", "%D8%B3%D9%84%D8%A7%D9%85"},
+      {std::string("\0\n%", 3), "%00%0A%25"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HttpClient::Escape(c.in), c.out) << c.in;
+  EXPECT_EQ(HttpClient::EncodeQuery({{"uid", "7"}, {"lang", "pt br"}}), "uid=7&lang=pt%20br");
+  EXPECT_EQ(HttpClient::EncodeQuery({}), "");
+}
+
+TEST(Http, BaseAddressIsPrefixedToPathsOnly) {
+  HttpOptions o;
+  o.baseUrl = "https://game.example.com/";
+  HttpClient http(o);
+  EXPECT_EQ(http.Resolve("/register?x=1"), "https://game.example.com/register?x=1");
+  EXPECT_EQ(http.Resolve("http://other/x"), "http://other/x");
+}
+
+TEST(Http, TlsPeersAreVerified) {
+  // A plain HTTP server cannot complete a TLS handshake; and a client pointed at a CA file that
+  // does not exist refuses to talk TLS at all.
+  TestServer server;
+  HttpOptions o;
+  o.caFile = "/nonexistent/ca.pem";
+  HttpClient http(o);
+  std::string url = server.Base();
+  url.replace(0, 4, "https");
+  auto req = http.Get(url + "/ok");
+  http.PumpUntilDone(*req);
+  EXPECT_TRUE(req->IsNetworkError());
+}
+
+TEST(Http, DroppedRequestIsStillCompletedSafely) {
+  TestServer server;
+  HttpClient http;
+  http.Get(server.Base() + "/slow");  // nobody keeps the handle
+  for (int i = 0; i < 400 && http.ActiveCount() > 0; ++i) {
+    http.Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(http.ActiveCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "engine/services/localization.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/services/resources.h"
+
+namespace {
+using eng::Localization;
+
+const char* kTable =
+    "Term\tEnglish\tSpanish\tTurkish\tRussian\tPortuguese\tArabic\tPersian\n"
+    "# a comment line\n"
+    "\n"
+    "Level {[num]}\tLevel {[num]}\tNivel {[num]}\tSeviye {[num]}\tУровень {[num]}\tNível "
+    "{[num]}\tالمستوى {[num]}\tمرحله {[num]}\n"
+    "quoted\t\"He said \"\"hi\"\"\"\t\"uno\tdos\"\t\"satır\nikinci\"\t\t\t\t\n"
+    "english only\tOnly English\n"
+    "main_font\tNotoSans-Regular.ttf\t\t\t\t\tNotoSansArabic-Regular.ttf\tNotoSansArabic-Regular.ttf\r\n"
+    "nothing\t\n";
+
+class LocalizationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Localization::Reset();
+    std::string error;
+    ASSERT_TRUE(Localization::LoadTable(kTable, &error)) << error;
+  }
+  void TearDown() override { Localization::Reset(); }
+};
+
+TEST_F(LocalizationTest, TranslatesWithFallbacks) {
+  struct Case {
+    const char* language;
+    const char* term;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"English", "quoted", "He said \"hi\""},
+      {"Spanish", "quoted", "uno\tdos"},
+      {"Turkish", "quoted", "satır\nikinci"},
+      {"Russian", "quoted", "He said \"hi\""},  // empty cell: English
+      {"Persian", "english only", "Only English"},
+      {"Arabic", "not in the table", "not in the table"},  // the term itself
+      {"Spanish", "nothing", "nothing"},
+      {"Arabic", "main_font", "NotoSansArabic-Regular.ttf"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Localization::SetLanguage(c.language));
+    EXPECT_EQ(Localization::Translate(c.term), c.expected) << c.language << " / " << c.term;
+  }
+}
+
+TEST_F(LocalizationTest, NamedParameters) {
+  Localization::SetLanguage("Turkish");
+  EXPECT_EQ(Localization::Translate("Level {[num]}", {{"num", "12"}}), "Seviye 12");
+  EXPECT_EQ(Localization::ApplyParams("{[a]}+{[b]}={[c]} {[a]}", {{"a", "1"}, {"b", "2"}}),
+            "1+2={[c]} 1");
+  EXPECT_EQ(Localization::ApplyParams("broken {[num", {{"num", "1"}}), "broken {[num");
+  EXPECT_EQ(Localization::ApplyParams("{[num]}", {{"num", "{[num]}"}}), "{[num]}")
+      << "a value is not expanded again";
+}
+
+TEST_F(LocalizationTest, LanguageChangesNotifyListeners) {
+  int calls = 0;
+  int id = Localization::AddListener([&] { ++calls; });
+  EXPECT_TRUE(Localization::SetLanguage("Spanish"));
+  EXPECT_TRUE(Localization::SetLanguage("Spanish"));  // no change, no call
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(Localization::SetLanguage("Klingon"));
+  EXPECT_FALSE(Localization::SetLanguage("es")) << "languages go by English name";
+  EXPECT_EQ(Localization::CurrentLanguage(), "Spanish");
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(Localization::IsRightToLeft());
+  Localization::SetLanguage("Persian");
+  EXPECT_TRUE(Localization::IsRightToLeft());
+  EXPECT_EQ(calls, 2);
+  // A listener that removes itself while being called is fine, and is not called again.
+  int selfId = 0;
+  int selfCalls = 0;
+  selfId = Localization::AddListener([&] {
+    ++selfCalls;
+    Localization::RemoveListener(selfId);
+  });
+  Localization::SetLanguage("English");
+  Localization::SetLanguage("Arabic");
+  EXPECT_EQ(selfCalls, 1);
+  Localization::RemoveListener(id);
+  Localization::SetLanguage("English");
+  EXPECT_EQ(calls, 4);
+}
+
+TEST_F(LocalizationTest, FontTerms) {
+  Localization::SetLanguage("Spanish");
+  EXPECT_EQ(Localization::Font("main_font"), "NotoSans-Regular.ttf");
+  Localization::SetLanguage("Arabic");
+  EXPECT_EQ(Localization::Font("main_font"), "NotoSansArabic-Regular.ttf");
+  EXPECT_EQ(Localization::Font("no_such_font"), "NotoSans-Regular.ttf");
+}
+
+TEST_F(LocalizationTest, BrokenTablesAreRejectedAndTheOldOneStays) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* reason;
+  };
+  const std::string header = "Term\tEnglish\tSpanish\n";
+  const Case cases[] = {
+      {"empty", "", "no header"},
+      {"unclosed quote", header + "a\t\"open\tb\n", "line 2: a quoted field is not closed"},
+      {"stray tab", header + "a\tA\tB\tC\n", "line 2: more cells"},
+      {"duplicate", header + "a\tA\tB\na\tA\tB\n", "line 3: the term \"a\" appears twice"},
+      {"no term", header + "\tA\tB\n", "line 2: a row has no term"},
+      {"header only term", "Term\n", "names no language"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(Localization::LoadTable(c.text, &error)) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+  }
+  EXPECT_EQ(Localization::Translate("english only"), "Only English");
+}
+
+// The shipped table: loads, has the seven languages, and every term is translated in each of
+// them (later work adds terms here; this keeps the table complete).
+TEST(LocalizationTable, ShippedTableIsCompleteInAllLanguages) {
+  eng::Resources::SetRoot({});
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadDefault());
+  auto text = eng::Resources::ReadText("localization/terms");
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->substr(0, text->find('\n')),
+            "Term\tEnglish\tSpanish\tTurkish\tRussian\tPortuguese\tArabic\tPersian");
+  for (const std::string& lang : Localization::KnownLanguages()) {
+    ASSERT_TRUE(Localization::SetLanguage(lang)) << lang;
+    EXPECT_FALSE(Localization::Font("main_font").empty());
+  }
+  Localization::SetLanguage("Arabic");
+  EXPECT_EQ(Localization::Font("main_font"), "NotoSansArabic-Regular.ttf");
+  EXPECT_EQ(Localization::Translate("Level {[num]}", {{"num", "3"}}), "المستوى 3");
+  // Every row has a non-empty cell in every language column.
+  size_t pos = text->find('\n') + 1;
+  int line = 2;
+  while (pos < text->size()) {
+    size_t end = text->find('\n', pos);
+    std::string row = text->substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    pos = end == std::string::npos ? text->size() : end + 1;
+    if (row.empty() || row[0] == '#' || row[0] == '"') {
+      ++line;
+      continue;  // comments; quoted multi-line rows are checked by the parser
+    }
+    std::string term = row.substr(0, row.find('\t'));
+    for (const std::string& lang : Localization::KnownLanguages())
+      EXPECT_NE(Localization::TranslateIn(term, lang), "") << "line " << line << " " << lang;
+    int cells = 1;
+    bool emptyCell = false;
+    size_t start = 0;
+    for (size_t i = 0; i <= row.size(); ++i)
+      if (i == row.size() || row[i] == '\t') {
+        if (i == start) emptyCell = true;
+        if (i < row.size()) ++cells;
+        start = i + 1;
+      }
+    EXPECT_EQ(cells, 8) << "line " << line << ": " << term;
+    EXPECT_FALSE(emptyCell) << "line " << line << ": " << term << " misses a translation";
+    ++line;
+  }
+  Localization::Reset();
+}
+
+}  // namespace

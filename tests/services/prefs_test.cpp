@@ -1,0 +1,244 @@
+#include "engine/services/prefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/services/files.h"
+#include "test_dir.h"
+
+namespace {
+namespace fs = std::filesystem;
+using eng::Prefs;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = wf_test::FreshDir();
+    file_ = dir_ / "prefs.sqlite";
+    ASSERT_TRUE(Prefs::Open(file_));
+  }
+  void TearDown() override { Prefs::Close(); }
+  fs::path dir_, file_;
+};
+
+TEST_F(PrefsTest, GetsReturnDefaultsForAbsentKeys) {
+  EXPECT_FALSE(Prefs::HasKey("currency_amount"));
+  EXPECT_EQ(Prefs::GetInt("currency_amount", 600), 600);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
+  EXPECT_EQ(Prefs::GetString("UserID", "none"), "none");
+}
+
+TEST_F(PrefsTest, ValuesSurviveReopenWithTheirTypes) {
+  Prefs::SetInt("keyCrossMaxLevelOridnal_en", 42);
+  Prefs::SetInt("negative", -7);
+  Prefs::SetFloat("volume", 0.3f);
+  Prefs::SetString("LevelState cross0_en", R"({"found":["CAT"]})");
+  Prefs::SetString("empty", "");
+  Prefs::SetString("crossLevelRewarded 3_fa", "متن فارسی");
+  Prefs::SetString(std::string("nul\0inside", 10), std::string("a\0b", 3));
+  Prefs::Save();
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(file_));
+  EXPECT_EQ(Prefs::GetInt("keyCrossMaxLevelOridnal_en", 1), 42);
+  EXPECT_EQ(Prefs::GetInt("negative", 0), -7);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("volume", 0), 0.3f);
+  EXPECT_EQ(Prefs::GetString("LevelState cross0_en"), R"({"found":["CAT"]})");
+  EXPECT_TRUE(Prefs::HasKey("empty"));
+  EXPECT_EQ(Prefs::GetString("empty", "default"), "");
+  EXPECT_EQ(Prefs::GetString("crossLevelRewarded 3_fa"), "متن فارسی");
+  EXPECT_EQ(Prefs::GetString(std::string("nul\0inside", 10)), std::string("a\0b", 3));
+  EXPECT_FALSE(Prefs::HasKey("nul"));
+}
+
+TEST_F(PrefsTest, OneKeyHoldsOneTypedValue) {
+  Prefs::SetInt("k", 5);
+  Prefs::SetString("k", "five");
+  EXPECT_EQ(Prefs::GetString("k"), "five");
+  EXPECT_EQ(Prefs::GetInt("k", -1), -1) << "a string is not read as an int";
+  Prefs::SetFloat("k", 2.5f);
+  EXPECT_EQ(Prefs::GetString("k", "d"), "d");
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("k"), 2.5f);
+  EXPECT_EQ(Prefs::GetInt("k", -1), -1) << "a float is not truncated to an int";
+  Prefs::SetInt("k", 3);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("k"), 3.0f) << "an int reads as a float";
+}
+
+TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
+  Prefs::SetInt("a", 1);
+  Prefs::SetInt("b", 2);
+  Prefs::DeleteKey("a");
+  Prefs::DeleteKey("never-there");
+  EXPECT_FALSE(Prefs::HasKey("a"));
+  EXPECT_EQ(Prefs::GetInt("b"), 2);
+  Prefs::DeleteAll();
+  EXPECT_FALSE(Prefs::HasKey("b"));
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(file_));
+  EXPECT_FALSE(Prefs::HasKey("b"));
+}
+
+TEST_F(PrefsTest, KeysWithQuotesAndSqlAreJustKeys) {
+  const std::string key = "x'); DROP TABLE prefs; --";
+  Prefs::SetInt(key, 9);
+  Prefs::SetInt("other", 1);
+  EXPECT_EQ(Prefs::GetInt(key), 9);
+  EXPECT_EQ(Prefs::GetInt("other"), 1);
+}
+
+TEST(PrefsDefault, OpensInTheDataDirectoryOnFirstUse) {
+  fs::path dir = wf_test::FreshDir() / "data";
+  eng::Files::SetDataDir(dir);
+  Prefs::Close();
+  Prefs::SetInt("NumberOfRuns", 1);  // no explicit Open
+  EXPECT_EQ(Prefs::Path(), dir / "prefs.sqlite");
+  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite"));
+  Prefs::Close();
+  eng::Files::SetDataDir({});
+}
+
+// A store that is not a database, or a damaged one, is moved aside (never overwritten) and a
+// fresh store starts.
+TEST(PrefsBroken, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const Case cases[] = {
+      {"text", [](const fs::path& f) { wf_test::WriteText(f, "this is not a database\n"); }},
+      {"random-bytes",
+       [](const fs::path& f) {
+         std::string junk(8192, '\0');
+         for (size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919) ^ 0x5a);
+         wf_test::WriteText(f, junk);
+       }},
+      {"damaged-pages",
+       [](const fs::path& f) {
+         ASSERT_TRUE(Prefs::Open(f));
+         for (int i = 0; i < 2000; ++i)
+           Prefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+         Prefs::Close();
+         // Keep the header, overwrite the pages after it.
+         std::fstream io(f, std::ios::in | std::ios::out | std::ios::binary);
+         io.seekp(4096 + 100);
+         std::string garbage(60000, '\xA5');
+         io.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+       }},
+      {"directory", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path dir = wf_test::FreshDir(std::string("-") + c.name);
+    fs::path file = dir / "prefs.sqlite";
+    c.make(file);
+    std::string before;
+    if (fs::is_regular_file(file)) before = *eng::Files::ReadFile(file);
+    eng::log::Capture logs;
+    EXPECT_TRUE(Prefs::Open(file));
+    EXPECT_TRUE(logs.Contains("is unusable")) << logs.Text();
+    EXPECT_TRUE(logs.Contains("prefs.sqlite.broken-1")) << logs.Text();
+    ASSERT_TRUE(fs::exists(dir / "prefs.sqlite.broken-1"));
+    if (!before.empty()) {
+      EXPECT_EQ(*eng::Files::ReadFile(dir / "prefs.sqlite.broken-1"), before);
+    }
+    EXPECT_FALSE(Prefs::HasKey("key1"));
+    Prefs::SetInt("fresh", 1);
+    EXPECT_EQ(Prefs::GetInt("fresh"), 1);
+    Prefs::Close();
+  }
+}
+
+TEST(PrefsBroken, AnEarlierMovedAsideFileIsNotOverwritten) {
+  fs::path dir = wf_test::FreshDir();
+  fs::path file = dir / "prefs.sqlite";
+  wf_test::WriteText(dir / "prefs.sqlite.broken-1", "first");
+  wf_test::WriteText(file, "second");
+  eng::log::Capture logs;
+  Prefs::Open(file);
+  Prefs::Close();
+  EXPECT_EQ(*eng::Files::ReadFile(dir / "prefs.sqlite.broken-1"), "first");
+  EXPECT_EQ(*eng::Files::ReadFile(dir / "prefs.sqlite.broken-2"), "second");
+}
+
+TEST(PrefsBroken, EmptyFileIsAValidEmptyStore) {
+  fs::path dir = wf_test::FreshDir();
+  wf_test::WriteText(dir / "prefs.sqlite", "");
+  eng::log::Capture logs;
+  EXPECT_TRUE(Prefs::Open(dir / "prefs.sqlite"));
+  EXPECT_FALSE(logs.Contains("unusable"));
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.broken-1"));
+  Prefs::Close();
+}
+
+TEST(PrefsBroken, StoreThatCannotBeMadeFallsBackToMemoryAndSaysSo) {
+  fs::path dir = wf_test::FreshDir();
+  wf_test::WriteText(dir / "not-a-folder", "x");  // a file where the store's folder should be
+  eng::log::Capture logs;
+  EXPECT_FALSE(Prefs::Open(dir / "not-a-folder" / "prefs.sqlite"));
+  EXPECT_TRUE(logs.Contains("in memory")) << logs.Text();
+  Prefs::SetInt("still", 1);
+  EXPECT_EQ(Prefs::GetInt("still"), 1);
+  Prefs::Close();
+  EXPECT_EQ(*eng::Files::ReadFile(dir / "not-a-folder"), "x");
+}
+
+// A child process writes and saves values, reporting each save through a pipe, and is killed
+// with SIGKILL mid-stream. Every value whose save was reported must be there afterwards. Three
+// rounds on the same file also reopen a store that was killed with a live write-ahead log.
+TEST(PrefsDurability, EverySavedValueSurvivesSigkill) {
+  fs::path dir = wf_test::FreshDir();
+  fs::path file = dir / "prefs.sqlite";
+  Prefs::Close();
+  int next = 0;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const int start = next;
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      Prefs::Open(file);
+      for (int i = start;; ++i) {
+        Prefs::SetInt("int " + std::to_string(i), i * 3);
+        Prefs::SetString("str " + std::to_string(i), "value " + std::to_string(i));
+        Prefs::Save();
+        if (::write(fds[1], &i, sizeof i) != sizeof i) ::_exit(3);
+      }
+    }
+    ::close(fds[1]);
+    // Kill after a different number of saves each round, right after reading a report.
+    const int killAfter = 150 + round * 170;
+    int last = -1;
+    for (int got = 0; got < killAfter; ++got) {
+      int i;
+      ASSERT_EQ(::read(fds[0], &i, sizeof i), static_cast<ssize_t>(sizeof i));
+      last = i;
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // Reports that were already in the pipe are saves that happened too.
+    int i;
+    while (::read(fds[0], &i, sizeof i) == static_cast<ssize_t>(sizeof i)) last = i;
+    ::close(fds[0]);
+
+    eng::log::Capture logs;
+    ASSERT_TRUE(Prefs::Open(file));
+    EXPECT_FALSE(logs.Contains("unusable")) << logs.Text();
+    for (int k = 0; k <= last; ++k) {
+      ASSERT_EQ(Prefs::GetInt("int " + std::to_string(k), -1), k * 3) << "key " << k;
+      ASSERT_EQ(Prefs::GetString("str " + std::to_string(k)), "value " + std::to_string(k));
+    }
+    Prefs::Close();
+    next = last + 1;
+  }
+}
+
+}  // namespace
