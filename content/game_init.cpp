@@ -2,7 +2,9 @@
 
 #include "content/catalogue.h"
 #include "content/game_data.h"
+#include "content/level_state.h"
 #include "content/player_prefs.h"
+#include "content/progress.h"
 
 namespace wf::Game {
 
@@ -10,10 +12,12 @@ void Init() {
   firstRunFlag = CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0) == 0;
   FirstTimeDownloadOrUpdate();
   ReadGameData();
-  // Log-in days, the development-build unlock, the current level and its saved state follow
-  // here.
-  CPlayerPrefs::SetInt(PrefKeys::NUMBER_OF_RUNS, CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0) + 1);
-  CPlayerPrefs::Save();
+  SetFirstDateLoginIfNeeded();
+  SetLastDateLogin();
+  if (isDevelopmentBuild) SetUnlockedLevelOrdinal(1000);
+  currentLevelOrdinal = GetUnlockedLevelOrdinal();
+  LoadCurrentLevelState();
+  IncreaseNumberOfRuns();
 }
 
 }  // namespace wf::Game

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/game_data.h"
 #include "engine/core/log.h"
 #include "engine/services/analytics.h"
 #include "engine/services/files.h"
@@ -96,7 +97,7 @@ std::optional<eng::Pixels> GetTextureFromResourceText(const std::string& path) {
 
 std::optional<eng::Pixels> GetTextureFromDownloadedFile(const std::string& path) {
   const auto start = std::chrono::steady_clock::now();
-  const std::string name = Namer() ? Namer()(path) : path;
+  const std::string name = Namer() ? Namer()(path) : Game::GetPersistantBGFileName(path);
   if (!eng::Files::DataExists(name)) {
     EventHooks::SendCustomEvent("pathPersistantMainNotExist",
                                 EventHooks::EventParams{{"message", std::string("This really impossible")}});

@@ -57,8 +57,8 @@ void Shuffle(std::vector<T>& list) {
 std::optional<eng::Pixels> GetTextureFromResourceText(const std::string& path);
 // The downloaded landmark picture for a landmark url (see Game::GetPersistantBGFileName).
 std::optional<eng::Pixels> GetTextureFromDownloadedFile(const std::string& path);
-// The file name in the data directory of the downloaded picture of path; set by the content
-// layer (defaults to path itself).
+// Replaces the file name of the downloaded picture of a landmark url (default:
+// Game::GetPersistantBGFileName). nullptr restores the default.
 using BGFileNamer = std::function<std::string(const std::string&)>;
 void SetPersistantBGFileNamer(BGFileNamer namer);
 }  // namespace MyUtils

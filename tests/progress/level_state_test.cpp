@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game_init.h"
 #include "content/level_state.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "engine/core/log.h"
+#include "engine/services/resources.h"
 #include "tests/progress/progress_env.h"
 
 namespace wf {
@@ -269,6 +271,62 @@ TEST_F(LevelStateTest, AFoundWordSurvivesAKillOfTheProcess) {
   EXPECT_EQ(restarted.extraSolved, (std::vector<bool>{false, true}));
   EXPECT_TRUE(restarted.shownLetters[2][2]);
   EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), 1);
+}
+
+}  // namespace
+}  // namespace wf
+
+namespace wf {
+namespace {
+
+// Game::Init on built-in content written to a private assets folder.
+class GameInitTest : public testing::ProgressEnv {
+ protected:
+  void SetUp() override {
+    ProgressEnv::SetUp();
+    assets_ = Dir() / "assets";
+    std::filesystem::create_directories(assets_ / "game_data");
+    InstallContent(20);
+    std::string bytes;
+    ASSERT_TRUE(Game::gameData.SerializeToString(&bytes));
+    ASSERT_TRUE(eng::Files::WriteFileAtomic(assets_ / "game_data" / "en", bytes));
+    Game::hasGameData = false;
+    eng::Resources::SetRoot(assets_);
+  }
+  void TearDown() override {
+    eng::Resources::SetRoot({});
+    ProgressEnv::TearDown();
+  }
+  std::filesystem::path assets_;
+};
+
+TEST_F(GameInitTest, StartRecordsTheDayAndRestoresTheUnlockedLevel) {
+  Game::Init();
+  EXPECT_TRUE(Game::firstRunFlag);
+  EXPECT_EQ(Game::GetNumberOfRuns(), 1);
+  EXPECT_EQ(CPlayerPrefs::GetInt("FirstDateLogin", -1), eng::Clock::DayOfYear());
+  EXPECT_EQ(CPlayerPrefs::GetInt("LastDateLogin", -1), eng::Clock::DayOfYear());
+  EXPECT_EQ(Game::currentLevelOrdinal, 1);
+  EXPECT_EQ(Game::levelState.gameLevel.index, 0);
+
+  // Mid-level on level 4: one word found, then the process ends without anything else.
+  Game::SetUnlockedLevelOrdinal(4);
+  Game::currentLevelOrdinal = 4;
+  Game::LoadCurrentLevelState();
+  Game::levelState.FoundAnswer(1);
+  Game::SaveLevelState(Game::levelState);
+  Game::levelState = LevelState();
+  Game::wordsForDict.clear();
+
+  eng::Clock::SetNow(eng::Clock::FromLocal(2026, 3, 11));
+  Game::Init();
+  EXPECT_FALSE(Game::firstRunFlag);
+  EXPECT_EQ(Game::GetNumberOfRuns(), 2);
+  EXPECT_EQ(Game::currentLevelOrdinal, 4);
+  EXPECT_TRUE(Game::levelState.IsSolved(1));
+  EXPECT_FALSE(Game::levelState.IsSolved(0));
+  EXPECT_EQ(Game::wordsForDict.size(), 1u);
+  EXPECT_TRUE(Game::ShouldRewardToday());
 }
 
 }  // namespace
