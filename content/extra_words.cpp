@@ -75,8 +75,9 @@ namespace {
 class FastSearch {
  public:
   FastSearch(std::u16string_view letters, const ExtraWordSet& words,
-             const std::unordered_set<std::u16string>& answers)
-      : letters_(letters.substr(0, std::min(letters.size(), kMaxSearchLetters))),
+             const std::unordered_set<std::u16string>& answers, SearchLimits limits)
+      : limits_(limits),
+        letters_(letters.substr(0, std::min(letters.size(), limits.maxLetters))),
         words_(words),
         answers_(answers),
         used_(letters_.size(), false),
@@ -108,7 +109,7 @@ class FastSearch {
     }
     for (size_t p = 0; p < letters_.size(); ++p) {
       if (used_[p]) continue;
-      if (++steps_ > kMaxSearchSteps) {
+      if (++steps_ > limits_.maxSteps) {
         truncated_ = true;
         return;
       }
@@ -130,10 +131,11 @@ class FastSearch {
       Visit(next);
       current_.pop_back();
       used_[p] = false;
-      if (steps_ > kMaxSearchSteps) return;
+      if (steps_ > limits_.maxSteps) return;
     }
   }
 
+  SearchLimits limits_;
   std::u16string_view letters_;
   const ExtraWordSet& words_;
   const std::unordered_set<std::u16string>& answers_;
@@ -181,8 +183,8 @@ class LiteralSearch {
 
 std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
                                            const std::unordered_set<std::u16string>& answers,
-                                           bool* truncated) {
-  FastSearch search(letters, words, answers);
+                                           bool* truncated, SearchLimits limits) {
+  FastSearch search(letters, words, answers, limits);
   std::vector<std::u16string> out = search.Run();
   if (truncated) *truncated = search.truncated();
   return out;

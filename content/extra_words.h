@@ -57,11 +57,13 @@ class ExtraWordSet {
   std::vector<Span> spans_;
 };
 
-// Limits of the fast search on untrusted content: letters past kMaxSearchLetters are not
-// used, and the walk stops after kMaxSearchSteps steps (a step is one letter tried at one
-// prefix). Real levels stay far below both.
-inline constexpr size_t kMaxSearchLetters = 64;
-inline constexpr size_t kMaxSearchSteps = 4'000'000;
+// Limits of the fast search on untrusted content: letters past maxLetters are not used, and
+// the walk stops after maxSteps steps (a step is one letter looked at for one prefix). Real
+// levels stay far below both; a hostile level costs at most a few tens of milliseconds.
+struct SearchLimits {
+  size_t maxLetters = 64;
+  size_t maxSteps = 4'000'000;
+};
 
 // The extra words of a level: every arrangement of every subset of `letters` (depth first by
 // letter position) that is in `words`, has at least 2 letters and is not an answer, in order of
@@ -70,7 +72,7 @@ inline constexpr size_t kMaxSearchSteps = 4'000'000;
 // `truncated`, when given, is set when a limit above cut the search short.
 std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
                                            const std::unordered_set<std::u16string>& answers,
-                                           bool* truncated = nullptr);
+                                           bool* truncated = nullptr, SearchLimits limits = {});
 
 // The literal search: every arrangement of every subset, each looked up in a hash set of the
 // words. Its cost grows as the sum of n!/(n-k)! strings; kept as the reference for tests and

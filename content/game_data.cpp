@@ -168,37 +168,35 @@ void FixGameData(DataStuff::GameData& data) {
   }
 }
 
-const DataStuff::GameData& ReadGameData() {
-  const std::string lang = ContentLanguage();
-  // Built aside and swapped in at the end, so a failure leaves the content read before intact.
-  DataStuff::GameData data;
+bool UseGameData(DataStuff::GameData data) {
   ExtraWordSet extras;
-  bool ready = false;
-  if (ShouldUseDownloadedGameData()) {
-    if (auto downloaded = ParseDownloaded(lang)) {
-      BuildExtras(*downloaded, extras);
-      FixGameData(*downloaded);
-      if (IsPlayable(*downloaded)) {
-        eng::log::Info("using downloaded game data :" + std::to_string(downloaded->version()));
-        data = std::move(*downloaded);
-        ready = true;
-      } else {
-        eng::log::Warning("downloaded game data has no complete landmark; using the built-in data");
-      }
-    }
-  }
-  if (!ready) {
-    data = ParseBuiltIn(lang);
-    BuildExtras(data, extras);
-    FixGameData(data);
-    if (!IsPlayable(data))
-      throw ContentError("The built-in content file " +
-                         (eng::Resources::Root() / GetResourceGameDataFileName(lang)).string() +
-                         " does not hold one complete landmark.");
-  }
+  BuildExtras(data, extras);
+  FixGameData(data);
+  if (!IsPlayable(data)) return false;
   gameData = std::move(data);
   extraWords = std::move(extras);
   hasGameData = true;
+  return true;
+}
+
+const DataStuff::GameData& ReadGameData() {
+  const std::string lang = ContentLanguage();
+  // Each candidate is prepared aside and only then swapped in, so a failure leaves the content
+  // read before intact.
+  if (ShouldUseDownloadedGameData()) {
+    if (auto downloaded = ParseDownloaded(lang)) {
+      const int version = downloaded->version();
+      if (UseGameData(std::move(*downloaded))) {
+        eng::log::Info("using downloaded game data :" + std::to_string(version));
+        return gameData;
+      }
+      eng::log::Warning("downloaded game data has no complete landmark; using the built-in data");
+    }
+  }
+  if (!UseGameData(ParseBuiltIn(lang)))
+    throw ContentError("The built-in content file " +
+                       (eng::Resources::Root() / GetResourceGameDataFileName(lang)).string() +
+                       " does not hold one complete landmark.");
   return gameData;
 }
 

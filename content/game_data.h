@@ -39,6 +39,10 @@ std::string GetServerGameDataFileName(std::string_view lang);
 std::string GetPersistantBGFileName(std::string_view url);
 std::string GetPersistantThumbnailFileName(std::string_view url);
 
+// Builds the extra-word set of `data`, repairs it and makes it the content (gameData,
+// extraWords). Returns false and changes nothing when no complete landmark remains.
+bool UseGameData(DataStuff::GameData data);
+
 // Reads, prepares and returns the content of the game language (also kept in gameData).
 // Throws ContentError when the built-in file is needed and cannot be used.
 const DataStuff::GameData& ReadGameData();

@@ -1,0 +1,135 @@
+// The word set and the two extra-word searches: the fast one must find exactly the words of the
+// literal one, in the same order.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <unordered_set>
+
+#include "content/extra_words.h"
+
+namespace wf {
+namespace {
+
+using Words = std::vector<std::u16string>;
+using HashSet = std::unordered_set<std::u16string>;
+
+ExtraWordSet MakeSet(const Words& words) {
+  ExtraWordSet set;
+  for (const auto& w : words) set.Add(w);
+  set.Finish();
+  return set;
+}
+
+TEST(ExtraWordSet, SortedUniqueWithPrefixRuns) {
+  ExtraWordSet set = MakeSet({u"tea", u"at", u"ate", u"at", u"a", u"", u"tee"});
+  ASSERT_EQ(set.size(), 6u);
+  EXPECT_EQ(set.At(0), u"");
+  EXPECT_EQ(set.At(1), u"a");
+  for (std::u16string_view w : {u"", u"a", u"at", u"ate", u"tea", u"tee"}) EXPECT_TRUE(set.Contains(w));
+  for (std::u16string_view w : {u"t", u"te", u"ates", u"b"}) EXPECT_FALSE(set.Contains(w));
+  auto t = set.Narrow(set.All(), 0, u't');
+  EXPECT_EQ(t.end - t.begin, 2u);
+  auto te = set.Narrow(t, 1, u'e');
+  EXPECT_FALSE(set.StartsWithWordOfLength(te, 2));
+  auto tea = set.Narrow(te, 2, u'a');
+  EXPECT_TRUE(set.StartsWithWordOfLength(tea, 3));
+  EXPECT_TRUE(set.Narrow(set.All(), 0, u'z').empty());
+  // UTF-8 input is converted to code units.
+  ExtraWordSet utf8;
+  utf8.AddUtf8("çay");
+  utf8.AddUtf8("\xd8\xb3\xd9\x84\xd8\xa7\xd9\x85");
+  utf8.Finish();
+  EXPECT_TRUE(utf8.Contains(u"çay"));
+  EXPECT_TRUE(utf8.Contains(u"سلام"));
+}
+
+TEST(ExtraWordSearch, FindsWordsInDiscoveryOrder) {
+  struct Case {
+    const char* name;
+    std::u16string letters;
+    Words words;
+    Words answers;
+    Words expected;
+  };
+  const Case cases[] = {
+      {"example", u"tea", {u"at", u"ate", u"tea"}, {u"eat"}, {u"tea", u"at", u"ate"}},
+      {"one letter never counts", u"tea", {u"t", u"a", u"at"}, {}, {u"at"}},
+      {"answers never count", u"tea", {u"at", u"eat", u"tea"}, {u"tea", u"eat"}, {u"at"}},
+      {"repeated letters give a word once", u"aab", {u"aa", u"ab", u"ba", u"aba", u"bab", u"aab"}, {},
+       {u"aa", u"aab", u"ab", u"aba", u"ba"}},
+      {"letters are used once each", u"ab", {u"aa", u"bb", u"ab"}, {}, {u"ab"}},
+      {"no letters", u"", {u"ab"}, {}, {}},
+      {"no words", u"abc", {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const Words& words = c.words;
+    const HashSet answers(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(FindExtraWords(c.letters, MakeSet(words), answers), c.expected) << c.name;
+    EXPECT_EQ(FindExtraWordsLiteral(c.letters, HashSet(words.begin(), words.end()), answers), c.expected)
+        << c.name;
+  }
+}
+
+// Random dictionaries over a small alphabet and random letter sets with many repeats: the two
+// searches agree on every one.
+TEST(ExtraWordSearch, AgreesWithTheLiteralSearchOnRandomLetters) {
+  std::mt19937 rng(20261222);
+  const std::u16string alphabets[] = {u"aab", u"abcde", u"aeioustr", u"абвгд", u"ابتثج"};
+  for (int round = 0; round < 300; ++round) {
+    const std::u16string& alphabet = alphabets[static_cast<size_t>(round) % std::size(alphabets)];
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    Words words;
+    const int wordCount = std::uniform_int_distribution<int>(0, 400)(rng);
+    for (int i = 0; i < wordCount; ++i) {
+      std::u16string w;
+      const int len = std::uniform_int_distribution<int>(1, 7)(rng);
+      for (int k = 0; k < len; ++k) w.push_back(alphabet[pick(rng)]);
+      words.push_back(w);
+    }
+    std::u16string letters;
+    const int n = std::uniform_int_distribution<int>(0, 7)(rng);
+    for (int k = 0; k < n; ++k) letters.push_back(alphabet[pick(rng)]);
+    HashSet answers;
+    for (size_t i = 0; i < words.size() && answers.size() < 3; i += 7) answers.insert(words[i]);
+    const Words fast = FindExtraWords(letters, MakeSet(words), answers);
+    const Words literal = FindExtraWordsLiteral(letters, HashSet(words.begin(), words.end()), answers);
+    ASSERT_EQ(fast, literal) << "round " << round;
+  }
+}
+
+TEST(ExtraWordSearch, StaysBoundedOnHugeLetterSets) {
+  // Every string of up to 4 letters over 10 letters is a word.
+  const std::u16string alphabet = u"abcdefghij";
+  Words words;
+  for (char16_t a : alphabet) {
+    words.push_back({a});
+    for (char16_t b : alphabet) {
+      words.push_back({a, b});
+      for (char16_t c : alphabet) {
+        words.push_back({a, b, c});
+        for (char16_t d : alphabet) words.push_back({a, b, c, d});
+      }
+    }
+  }
+  const ExtraWordSet set = MakeSet(words);
+  std::u16string letters;
+  for (int i = 0; i < 20; ++i) letters += alphabet;
+
+  bool truncated = false;
+  const Words all = FindExtraWords(letters, set, {}, &truncated);
+  EXPECT_TRUE(truncated);  // 200 letters: only the first 64 are used
+  EXPECT_EQ(all.size(), words.size() - alphabet.size());  // every word of 2 to 4 letters
+
+  // The step limit cuts the walk short; what was found up to there is kept, in order.
+  const Words cut = FindExtraWords(letters, set, {}, &truncated, SearchLimits{64, 5000});
+  EXPECT_TRUE(truncated);
+  ASSERT_LT(cut.size(), all.size());
+  EXPECT_TRUE(std::equal(cut.begin(), cut.end(), all.begin()));
+
+  // Within both limits nothing is reported.
+  EXPECT_EQ(FindExtraWords(alphabet, set, {}, &truncated).size(), 90u + 720u + 5040u);
+  EXPECT_FALSE(truncated);
+}
+
+}  // namespace
+}  // namespace wf

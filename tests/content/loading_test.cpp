@@ -1,0 +1,286 @@
+// Reading the content (built-in or downloaded), the extra-word set, the repair, the versions
+// and the start of the process.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "content/game_init.h"
+#include "content/player_prefs.h"
+#include "content_env.h"
+#include "engine/core/log.h"
+
+namespace wf {
+namespace {
+
+using testing::ContentEnv;
+using testing::MakeContent;
+using testing::Shape;
+using testing::ShapeOf;
+
+TEST(FileNames, BuiltFromLanguageAndUrl) {
+  EXPECT_EQ(Game::GetResourceGameDataFileName("en"), "game_data/en");
+  EXPECT_EQ(Game::GetPersistantGameDataFileName("en"), "game_data_en.txt");
+  EXPECT_EQ(Game::GetServerGameDataFileName("en"), "game_data/en.txt");
+  EXPECT_EQ(Game::GetPersistantBGFileName("countries/x/finals/y.jpg"), "countries_x_finals_y.jpg");
+  EXPECT_EQ(Game::GetPersistantThumbnailFileName("countries/x/finals/y.jpg"),
+            "thumbnails_countries_x_finals_y.jpg");
+  EXPECT_EQ(Game::GetPersistantThumbnailFileName("a/b.jpg"), "thumbnails_a_b.jpg");
+}
+
+struct RepairCase {
+  const char* name;
+  Shape shape;
+  int levels;
+  Shape keptShape;
+  int keptLevels;
+};
+
+class Repair : public ::testing::TestWithParam<RepairCase> {};
+
+TEST_P(Repair, KeepsOnlyCompleteLandmarks) {
+  const RepairCase& c = GetParam();
+  DataStuff::GameData data = MakeContent(c.shape, c.levels);
+  Game::FixGameData(data);
+  EXPECT_EQ(ShapeOf(data), c.keptShape);
+  EXPECT_EQ(data.levels_size(), c.keptLevels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Repair,
+    ::testing::Values(
+        RepairCase{"SixtyLevels", {{25, 25, 20}}, 60, {{25, 25}}, 50},
+        RepairCase{"SixtyLevelsOverCountries", {{25}, {25, 20}, {5}}, 60, {{25}, {25}}, 50},
+        RepairCase{"CountryEndsWhereLevelsEnd", {{10, 10}, {10}, {5, 5}}, 20, {{10, 10}}, 20},
+        RepairCase{"TrailingEmptyLandmarkStays", {{10, 0}, {10}}, 10, {{10, 0}}, 10},
+        RepairCase{"EmptyCountryInTheMiddleStays", {{10}, {}, {10}}, 25, {{10}, {}, {10}}, 20},
+        RepairCase{"TrailingEmptyCountryGoes", {{10}, {}}, 10, {{10}}, 10},
+        RepairCase{"EmptyLandmarkHoldsNoLevel", {{0, 10}}, 10, {{0, 10}}, 10},
+        RepairCase{"AllComplete", {{3, 4}, {5}}, 12, {{3, 4}, {5}}, 12},
+        RepairCase{"NoCompleteLandmark", {{30}}, 20, {}, 0},
+        RepairCase{"NoLevels", {{5}}, 0, {}, 0},
+        RepairCase{"NoCountries", {}, 10, {}, 0},
+        RepairCase{"NegativeCountStops", {{10, -5, 10}}, 30, {{10}}, 10},
+        RepairCase{"HugeCountStops", {{10, 2147483647}}, 30, {{10}}, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Loading : public ContentEnv {};
+
+TEST_F(Loading, FirstReadUsesBuiltInAndRecordsItsVersion) {
+  WriteBuiltIn(MakeContent({{60, 60}}, 120, 3));
+  WriteDownloaded(MakeContent({{60, 60}}, 120, 9).SerializeAsString());
+  Game::SetDownloadedGameDataVersion(9, "en");
+  eng::log::Capture log;
+  Game::ReadGameData();
+  EXPECT_TRUE(log.Contains("using local version of data"));
+  EXPECT_EQ(Game::GetGameDataVersion(), 3);
+  EXPECT_EQ(Game::GetLocalGameDataVersion("en"), 3);
+  EXPECT_EQ(Game::GetLocalGameDataVersion("es"), 0);
+
+  // The second read prefers the newer downloaded copy.
+  log.Clear();
+  Game::ReadGameData();
+  EXPECT_TRUE(log.Contains("using downloaded game data :9")) << log.Text();
+  EXPECT_FALSE(log.Contains("using local version of data"));
+  EXPECT_EQ(Game::GetGameDataVersion(), 9);
+}
+
+TEST_F(Loading, ChoiceOfFileFollowsTheVersions) {
+  struct Case {
+    int local, downloaded;
+    bool useDownloaded;
+  };
+  for (const Case& c : {Case{0, 5, false}, Case{3, 5, true}, Case{5, 5, false}, Case{6, 5, false},
+                        Case{3, 0, false}}) {
+    Game::SetLocalGameDataVersion(c.local, "en");
+    Game::SetDownloadedGameDataVersion(c.downloaded, "en");
+    EXPECT_EQ(Game::ShouldUseDownloadedGameData(), c.useDownloaded) << c.local << " " << c.downloaded;
+  }
+  // Other languages keep their own numbers.
+  Game::SetLocalGameDataVersion(3, "en");
+  Game::SetDownloadedGameDataVersion(5, "en");
+  Game::SetContentLanguageOverride("tr");
+  EXPECT_FALSE(Game::ShouldUseDownloadedGameData());
+}
+
+TEST_F(Loading, BuiltInWithoutVersionIsAlwaysUsed) {
+  WriteBuiltIn(MakeContent({{100}}, 100, 0));
+  WriteDownloaded(MakeContent({{100}}, 100, 7).SerializeAsString());
+  Game::SetDownloadedGameDataVersion(7, "en");
+  for (int read = 0; read < 2; ++read) {
+    Game::ReadGameData();
+    EXPECT_EQ(Game::GetGameDataVersion(), 0);
+  }
+}
+
+TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
+  DataStuff::GameData good = MakeContent({{100}}, 100, 8);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool write;
+  };
+  const std::string serial = good.SerializeAsString();
+  const Case cases[] = {
+      {"missing", "", false},
+      {"garbage", "\xff\xff\xff\xff not a message", true},
+      {"truncated", serial.substr(0, serial.size() / 2), true},
+      {"too few levels", MakeContent({{99}}, 99, 8).SerializeAsString(), true},
+      {"no complete landmark", MakeContent({{150}}, 120, 8).SerializeAsString(), true},
+  };
+  WriteBuiltIn(MakeContent({{50, 50}}, 100, 2));
+  for (const Case& c : cases) {
+    std::filesystem::remove(Dir() / "data" / Game::GetPersistantGameDataFileName("en"));
+    if (c.write) WriteDownloaded(c.bytes);
+    Game::SetLocalGameDataVersion(2, "en");
+    Game::SetDownloadedGameDataVersion(8, "en");
+    eng::log::Capture log;
+    Game::ReadGameData();
+    EXPECT_EQ(Game::GetGameDataVersion(), 2) << c.name;
+    EXPECT_TRUE(log.Contains("using local version of data")) << c.name;
+    EXPECT_FALSE(log.Contains("using downloaded game data")) << c.name;
+    EXPECT_EQ(Game::GetTotalLevelsOrdinal(), 100) << c.name;
+  }
+}
+
+TEST_F(Loading, ExtraWordsTakeAnswersOfDroppedLevels) {
+  DataStuff::GameData data = MakeContent({{2}}, 3);
+  data.add_extrawords("cab");
+  data.add_extrawords("x");
+  data.mutable_levels(2)->set_answers(0, "ba");  // level 3 is dropped by the repair
+  WriteBuiltIn(data);
+  Game::ReadGameData();
+  EXPECT_EQ(Game::GetTotalLevelsOrdinal(), 2);
+  EXPECT_TRUE(Game::extraWords.Contains(u"ba"));
+  EXPECT_TRUE(Game::extraWords.Contains(u"abc"));
+  EXPECT_TRUE(Game::extraWords.Contains(u"cab"));
+  EXPECT_TRUE(Game::extraWords.Contains(u"x"));
+  EXPECT_EQ(Game::GetLevelAt(1).extraWords, (std::vector<std::u16string>{u"ba", u"cab"}));
+}
+
+TEST_F(Loading, UpdateOfTheApplicationForgetsDownloads) {
+  for (std::string_view code : {"en", "es", "tr", "ru", "pt", "ar", "fa"})
+    Game::SetDownloadedGameDataVersion(5, code);
+  Game::SetApplicationVersionOverride("1.0");
+  {  // First installation: the stored version is empty.
+    eng::log::Capture log;
+    Game::FirstTimeDownloadOrUpdate();
+    EXPECT_TRUE(log.Contains("new version of the game,removing downloaded files"));
+  }
+  for (std::string_view code : {"en", "es", "tr", "ru", "pt", "ar", "fa"})
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion(code), 0) << code;
+  EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::SAVED_VERSION_STR, ""), "1.0");
+
+  Game::SetDownloadedGameDataVersion(6, "ru");
+  {  // Same version: nothing happens.
+    eng::log::Capture log;
+    Game::FirstTimeDownloadOrUpdate();
+    EXPECT_FALSE(log.Contains("new version of the game"));
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion("ru"), 6);
+  }
+  Game::SetApplicationVersionOverride("1.1");
+  Game::FirstTimeDownloadOrUpdate();
+  EXPECT_EQ(Game::GetDownloadedGameDataVersion("ru"), 0);
+  EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::SAVED_VERSION_STR, ""), "1.1");
+}
+
+TEST_F(Loading, AfterAnUpdateTheBuiltInFileIsUsedThoughOldDownloadsRemain) {
+  WriteBuiltIn(MakeContent({{100}}, 100, 2));
+  WriteDownloaded(MakeContent({{100}}, 100, 9).SerializeAsString());
+  Game::SetLocalGameDataVersion(2, "en");
+  Game::SetDownloadedGameDataVersion(9, "en");
+  Game::SetApplicationVersionOverride("2.0");
+  Game::FirstTimeDownloadOrUpdate();
+  Game::ReadGameData();
+  EXPECT_EQ(Game::GetGameDataVersion(), 2);
+  EXPECT_TRUE(std::filesystem::exists(Dir() / "data" / "game_data_en.txt"));
+}
+
+TEST_F(Loading, UnusableBuiltInContentStopsWithItsFileName) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "is missing"},
+      {"garbage", std::string("\x0a\xff\xff\xff\xff\x0f", 6), "is not a valid GameData"},
+      {"no complete landmark", MakeContent({{30}}, 29).SerializeAsString(), "does not hold one complete landmark"},
+      {"empty", std::string(), "does not hold one complete landmark"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(Dir() / "assets" / "game_data" / "en");
+    if (c.bytes) testing::WriteBytes(Dir() / "assets" / "game_data" / "en", *c.bytes);
+    try {
+      Game::Init();
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), ::testing::HasSubstr("game_data/en")) << c.name;
+      EXPECT_THAT(e.what(), ::testing::HasSubstr(c.says)) << c.name;
+    }
+  }
+}
+
+TEST_F(Loading, FailedReadKeepsTheContentReadBefore) {
+  WriteBuiltIn(MakeContent({{10}}, 10, 4));
+  WriteBuiltIn(MakeContent({{10}}, 10, 5), "es");
+  Game::ReadGameData();
+  std::filesystem::remove(Dir() / "assets" / "game_data" / "es");
+  Game::SetContentLanguageOverride("es");
+  EXPECT_THROW(Game::ReadGameData(), ContentError);
+  EXPECT_TRUE(Game::hasGameData);
+  EXPECT_EQ(Game::GetGameDataVersion(), 4);
+  EXPECT_EQ(Game::GetTotalLevelsOrdinal(), 10);
+}
+
+TEST_F(Loading, InitCountsRunsAndReadsTheContent) {
+  WriteBuiltIn(MakeContent({{10}}, 10, 4));
+  Game::SetApplicationVersionOverride("1.0");
+  Game::Init();
+  EXPECT_TRUE(Game::firstRunFlag);
+  EXPECT_TRUE(Game::hasGameData);
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0), 1);
+  testing::ResetGameContent();
+  Game::Init();
+  EXPECT_FALSE(Game::firstRunFlag);
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0), 2);
+}
+
+TEST_F(Loading, UntrustedLevelsLoadAndBuild) {
+  // A downloaded copy may hold anything: huge letter sets, empty levels, cells off the grid,
+  // mismatched answer and position counts, invalid text. None of it may crash or hang.
+  DataStuff::GameData data = MakeContent({{100}}, 100, 9);
+  data.mutable_levels(0)->set_letters(std::string(30, 'a') + "bcdefghijklmnopqrstuvwxyz");
+  data.mutable_levels(1)->Clear();
+  auto* p = data.mutable_levels(2)->mutable_positions(0);
+  p->set_posx(-1000), p->set_posy(2147483647);
+  data.mutable_levels(3)->add_answers("zz");
+  data.mutable_levels(4)->set_letters("abcdefghijklmnopqrstuvwxyzabcd");
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b)
+      for (char c = 'a'; c <= 'z'; ++c) data.add_extrawords(std::string{a, b, c});
+  WriteBuiltIn(MakeContent({{100}}, 100, 1));
+  WriteDownloaded(data.SerializeAsString());
+  Game::SetLocalGameDataVersion(1, "en");
+  Game::SetDownloadedGameDataVersion(9, "en");
+  Game::ReadGameData();
+  ASSERT_EQ(Game::GetGameDataVersion(), 9);
+  for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ++ordinal) {
+    CrossGameLevel level = Game::GetLevelAt(ordinal);
+    EXPECT_EQ(level.index, ordinal - 1);
+  }
+  EXPECT_TRUE(Game::GetLevelAt(2).letters.empty());
+  EXPECT_EQ(Game::GetLevelAt(3).positions[0], CrossPosition(-1000, 2147483647, 1, 0));
+  // 30 letters (a to d twice): every three-letter word they can form, except the answer.
+  size_t formable = 0;
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b)
+      for (char c = 'a'; c <= 'z'; ++c) {
+        const std::string w{a, b, c};
+        bool ok = true;
+        for (char x : w) ok = ok && std::count(w.begin(), w.end(), x) <= (x <= 'd' ? 2 : 1);
+        formable += ok;
+      }
+  EXPECT_EQ(Game::GetLevelAt(5).extraWords.size(), formable - 1);
+}
+
+}  // namespace
+}  // namespace wf
