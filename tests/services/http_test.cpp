@@ -8,9 +8,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
+#include "test_dir.h"
+
 namespace {
+namespace fs = std::filesystem;
 using eng::HttpClient;
 using eng::HttpOptions;
 
@@ -289,6 +294,51 @@ TEST(Http, DroppedRequestIsStillCompletedSafely) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_EQ(http.ActiveCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+namespace fs = std::filesystem;
+using eng::HttpClient;
+using eng::HttpOptions;
+
+// A TLS server on 127.0.0.1 with a freshly made self-signed certificate.
+TEST(HttpTls, SelfSignedPeerIsRefusedUnlessItsCaIsConfigured) {
+  fs::path dir = wf_test::FreshDir();
+  std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1"
+                    " -addext subjectAltName=IP:127.0.0.1 -keyout '" + (dir / "key.pem").string() +
+                    "' -out '" + (dir / "cert.pem").string() + "' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl is not available";
+  httplib::SSLServer server((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
+  ASSERT_TRUE(server.is_valid());
+  server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("secure hello", "text/plain");
+  });
+  int port = server.bind_to_any_port("127.0.0.1");
+  std::thread thread([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const std::string url = "https://127.0.0.1:" + std::to_string(port) + "/ok";
+
+  {
+    HttpClient http;  // the system's CA bundle does not know this certificate
+    auto req = http.Get(url);
+    http.PumpUntilDone(*req);
+    EXPECT_TRUE(req->IsNetworkError());
+    EXPECT_NE(req->Error().find("certificate"), std::string::npos) << req->Error();
+    EXPECT_TRUE(req->Text().empty());
+  }
+  {
+    HttpOptions o;
+    o.caFile = (dir / "cert.pem").string();
+    HttpClient http(o);
+    auto req = http.Get(url);
+    http.PumpUntilDone(*req);
+    EXPECT_TRUE(req->Succeeded()) << req->Error();
+    EXPECT_EQ(req->Text(), "secure hello");
+  }
+  server.stop();
+  thread.join();
 }
 
 }  // namespace
