@@ -1,0 +1,83 @@
+#pragma once
+// Puts one language's content together (levels, extra words, countries and landmarks) and
+// writes the whole content folder.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "content/proto/GameData.pb.h"
+#include "tools/levelgen/levels.h"
+#include "tools/levelgen/words.h"
+
+namespace wf::levelgen {
+
+// One chapter's place in the journey, as the builder needs it.
+struct ChapterSlot {
+  std::string countryName;  // in the language
+  std::string url;
+  int lightType = 0;
+  std::string name;       // English name (carried, not shown)
+  std::string shortName;  // in the language
+};
+struct CountrySlot {
+  std::string name;
+  std::vector<ChapterSlot> landmarks;
+};
+
+// The countries and landmarks in travel order, named in the language (from the world table).
+std::vector<CountrySlot> JourneyFor(const std::string& lang);
+
+// Levels per chapter: about 8 in the first chapters, growing to about 20; later chapters
+// take more when the landmarks would otherwise not hold `minLevels`.
+std::vector<int> ChapterSizes(size_t chapters, int minLevels);
+
+struct LanguageResult {
+  std::string lang;
+  DataStuff::GameData data;
+  std::vector<LevelSpec> levels;
+  size_t commonWords = 0;
+  size_t validWords = 0;
+  size_t blockedWords = 0;
+  size_t top3000Answers = 0;  // answers among the 3,000 most frequent words
+  std::vector<std::string> blockedSample;
+  std::string dictReport;
+  std::string dictBytes;  // serialized DictData (en, es), else empty
+  double seconds = 0;
+};
+
+struct BuildOptions {
+  std::string outDir;
+  InputPaths inputs;
+  std::vector<std::string> langs;  // empty: all seven
+  int minLevels = 0;               // 0: 2000 for English, 1000 for the others
+  int version = 1;
+  int threads = 2;
+  bool pictures = true;
+  bool dictionaries = true;
+  std::uint32_t seed = 20261222;
+};
+
+// Builds one language (no files written).
+LanguageResult BuildLanguage(const std::string& lang, const BuildOptions& options);
+
+// The GameData of a language from its levels and journey: the levels are cut to whole chapters.
+DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
+                                     const std::vector<std::u16string>& extraWords,
+                                     const std::vector<CountrySlot>& journey,
+                                     const std::vector<int>& sizes, int version);
+
+// The whole build: every language, the pictures, versions.json; written into a temporary
+// folder that replaces outDir only when everything succeeded. Returns the per-language
+// results (for the report). Throws std::runtime_error on failure.
+std::vector<LanguageResult> BuildAll(const BuildOptions& options);
+
+std::string Report(const std::vector<LanguageResult>& results);
+// Three levels of a language as text boards.
+std::string SampleBoards(const LanguageResult& result, const std::vector<int>& ordinals);
+
+// The versions of the inputs: npm packages from their package.json, Debian packages from
+// dpkg's status file.
+std::string VersionsJson(const InputPaths& inputs, int version,
+                         const std::string& dpkgStatus = "/var/lib/dpkg/status");
+
+}  // namespace wf::levelgen

@@ -1,0 +1,260 @@
+#include "tools/levelgen/levels.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <unordered_set>
+
+namespace wf::levelgen {
+
+namespace {
+
+constexpr size_t kLetterSlots = 48;
+
+struct PoolWord {
+  std::u16string word;
+  int rank = 0;
+  std::array<std::uint8_t, kLetterSlots> counts{};
+  std::uint64_t mask = 0;
+};
+
+class LetterIndex {
+ public:
+  int Of(char16_t c) {
+    auto it = index_.find(c);
+    if (it != index_.end()) return it->second;
+    int i = static_cast<int>(index_.size());
+    if (i >= static_cast<int>(kLetterSlots)) throw std::runtime_error("too many distinct letters");
+    index_.emplace(c, i);
+    return i;
+  }
+
+ private:
+  std::map<char16_t, int> index_;
+};
+
+bool Contains(const PoolWord& big, const PoolWord& small) {
+  if (small.mask & ~big.mask) return false;
+  for (size_t i = 0; i < kLetterSlots; ++i)
+    if (small.counts[i] > big.counts[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+int WheelSizeFor(int ordinal) {
+  if (ordinal <= 3) return 3;
+  if (ordinal <= 20) return 4;
+  if (ordinal <= 80) return 5;
+  if (ordinal <= 220) return 6;
+  if (ordinal <= 600) return 7;
+  // Later on long and shorter wheels take turns, the long ones more and more often.
+  static const int kMix1[] = {7, 8, 7};
+  static const int kMix2[] = {8, 7, 8};
+  static const int kMix3[] = {8, 9, 8};
+  static const int kMix4[] = {9, 8, 9};
+  int k = ordinal % 3;
+  if (ordinal <= 900) return kMix1[k];
+  if (ordinal <= 1400) return kMix2[k];
+  if (ordinal <= 2000) return kMix3[k];
+  return kMix4[k];
+}
+
+size_t MinAnswers(int letters) {
+  static const size_t kMin[] = {0, 0, 0, 2, 3, 4, 4, 5, 6, 6};
+  return kMin[std::clamp(letters, 0, 9)];
+}
+
+size_t TargetAnswers(int ordinal, int letters) {
+  size_t base = static_cast<size_t>(std::clamp(letters, 3, 9));
+  size_t growth = static_cast<size_t>(std::min(4, ordinal / 300));
+  return std::min<size_t>(13, base + growth);
+}
+
+std::u16string LetterKey(std::u16string_view letters) {
+  std::u16string k(letters);
+  std::sort(k.begin(), k.end());
+  return k;
+}
+
+bool ReadsAroundWheel(std::u16string_view wheel, const std::vector<std::u16string>& answers) {
+  const int n = static_cast<int>(wheel.size());
+  for (const auto& a : answers) {
+    const int L = static_cast<int>(a.size());
+    if (L > n) continue;
+    for (int s = 0; s < n; ++s) {
+      for (int d : {1, -1}) {
+        int k = 0;
+        while (k < L && wheel[static_cast<size_t>(((s + d * k) % n + n) % n)] == a[static_cast<size_t>(k)]) ++k;
+        if (k == L) return true;
+      }
+    }
+  }
+  return false;
+}
+
+std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  LetterIndex letters;
+  std::vector<PoolWord> pool;
+  pool.reserve(words.common.size());
+  for (const auto& w : words.common) {
+    PoolWord p;
+    p.word = w;
+    p.rank = words.rank.at(w);
+    for (char16_t c : w) {
+      int i = letters.Of(c);
+      ++p.counts[static_cast<size_t>(i)];
+      p.mask |= std::uint64_t{1} << i;
+    }
+    pool.push_back(std::move(p));
+  }
+  std::array<std::vector<size_t>, kMaxWordLength + 1> byLength;
+  for (size_t i = 0; i < pool.size(); ++i) byLength[pool[i].word.size()].push_back(i);
+  std::array<std::vector<char>, kMaxWordLength + 1> consumed;
+  for (size_t n = 0; n <= kMaxWordLength; ++n) consumed[n].assign(byLength[n].size(), 0);
+  std::array<size_t, kMaxWordLength + 1> firstFree{};
+  std::map<size_t, std::vector<size_t>> subsCache;
+  std::unordered_set<std::u16string> usedKeys;
+
+  auto subWords = [&](const PoolWord& base) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < pool.size(); ++i)
+      if (pool[i].word.size() <= base.word.size() && Contains(base, pool[i])) out.push_back(i);
+    return out;
+  };
+
+  std::vector<LevelSpec> levels;
+  for (int ordinal = 1; ordinal <= count; ++ordinal) {
+    const int want = WheelSizeFor(ordinal);
+    bool made = false;
+    for (int delta : {0, -1, 1, -2, 2, -3, -4}) {
+      const int n = want + delta;
+      if (n < 3 || n > static_cast<int>(kMaxWordLength)) continue;
+      const size_t target = TargetAnswers(ordinal, n);
+      const size_t fewest = MinAnswers(n);
+      auto& list = byLength[static_cast<size_t>(n)];
+      auto& gone = consumed[static_cast<size_t>(n)];
+      auto& first = firstFree[static_cast<size_t>(n)];
+      while (!made) {
+        // Look a few words ahead and take the one that gives the fullest level; the others
+        // stay for the next levels.
+        std::vector<std::pair<size_t, const std::vector<size_t>*>> window;
+        while (first < list.size() && gone[first]) ++first;
+        for (size_t j = first; j < list.size() && window.size() < 6; ++j) {
+          if (gone[j]) continue;
+          size_t bi = list[j];
+          if (usedKeys.count(LetterKey(pool[bi].word))) {
+            gone[j] = 1;
+            continue;
+          }
+          auto it = subsCache.find(bi);
+          if (it == subsCache.end()) it = subsCache.emplace(bi, subWords(pool[bi])).first;
+          if (it->second.size() < fewest) {
+            gone[j] = 1;
+            continue;
+          }
+          window.emplace_back(j, &it->second);
+        }
+        if (window.empty()) break;
+        std::stable_sort(window.begin(), window.end(), [&](const auto& a, const auto& b) {
+          return std::min(a.second->size(), target + 3) > std::min(b.second->size(), target + 3);
+        });
+        for (const auto& [j, subsPtr] : window) {
+          if (made) break;
+          gone[j] = 1;
+          const size_t bi = list[j];
+          const auto& subs = *subsPtr;
+          const PoolWord& base = pool[bi];
+          // The base word, then the most common of the others, longest first for the layout.
+          std::vector<size_t> others;
+          for (size_t s : subs)
+            if (s != bi) others.push_back(s);
+          std::sort(others.begin(), others.end(), [&](size_t a, size_t b) { return pool[a].rank < pool[b].rank; });
+          if (others.size() > target + 5) others.resize(target + 5);
+          std::stable_sort(others.begin(), others.end(), [&](size_t a, size_t b) {
+            return pool[a].word.size() > pool[b].word.size();
+          });
+          std::vector<std::u16string> candidates{base.word};
+          for (size_t s : others) candidates.push_back(pool[s].word);
+          CrosswordLimits limits;
+          limits.maxX = std::min(11, n + 3);
+          limits.maxY = std::min(9, n + 1);
+          Crossword cw = BuildCrossword(candidates, target, limits, rng, 12);
+          if (cw.words.size() < fewest) continue;
+          LevelSpec level;
+          // Board order: top to bottom, left to right, across before down.
+          std::vector<size_t> order(cw.words.size());
+          for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+          std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const auto& p = cw.places[a];
+            const auto& q = cw.places[b];
+            return std::make_tuple(p.y, p.x, p.vertical) < std::make_tuple(q.y, q.x, q.vertical);
+          });
+          for (size_t i : order) {
+            level.answers.push_back(cw.words[i]);
+            level.places.push_back(cw.places[i]);
+          }
+          level.numX = cw.numX;
+          level.numY = cw.numY;
+          level.crossings = cw.crossings;
+          level.cells = cw.cells;
+          // The wheel: a shuffle in which no answer reads straight around.
+          std::u16string wheel = base.word;
+          std::u16string bestWheel;
+          for (int t = 0; t < 400; ++t) {
+            std::shuffle(wheel.begin(), wheel.end(), rng);
+            if (n == 3 ? wheel != base.word : !ReadsAroundWheel(wheel, level.answers)) {
+              bestWheel = wheel;
+              break;
+            }
+          }
+          if (bestWheel.empty()) continue;
+          level.letters = bestWheel;
+          usedKeys.insert(LetterKey(base.word));
+          levels.push_back(std::move(level));
+          made = true;
+        }
+      }
+      if (made) break;
+    }
+    if (!made) break;
+  }
+  return levels;
+}
+
+std::vector<std::u16string> FormableWords(const WordData& words, const std::vector<LevelSpec>& levels) {
+  std::unordered_set<std::u16string> keys;
+  for (const auto& level : levels) {
+    std::u16string sorted = LetterKey(level.letters);
+    // Distinct letters with their counts; every sub-multiset of two letters or more.
+    std::vector<std::pair<char16_t, int>> groups;
+    for (char16_t c : sorted) {
+      if (!groups.empty() && groups.back().first == c) ++groups.back().second;
+      else groups.emplace_back(c, 1);
+    }
+    std::u16string cur;
+    auto rec = [&](auto&& self, size_t g) -> void {
+      if (g == groups.size()) {
+        if (cur.size() >= 2) keys.insert(cur);
+        return;
+      }
+      size_t before = cur.size();
+      for (int k = 0; k <= groups[g].second; ++k) {
+        if (k) cur.push_back(groups[g].first);
+        self(self, g + 1);
+      }
+      cur.resize(before);
+    };
+    rec(rec, 0);
+  }
+  std::vector<std::u16string> out;
+  for (const auto& w : words.valid)
+    if (keys.count(LetterKey(w))) out.push_back(w);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace wf::levelgen

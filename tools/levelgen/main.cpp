@@ -1,0 +1,150 @@
+// wordfarer-levelgen: builds the content that ships with the game from open word data.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tools/levelgen/build.h"
+
+#if __has_include("tools/levelgen/checks.h")
+#include "tools/levelgen/checks.h"
+#define WF_LEVELGEN_HAS_CHECKS 1
+#endif
+
+#ifndef WF_LEVELGEN_NODE_MODULES
+#define WF_LEVELGEN_NODE_MODULES "tools/levelgen/node_modules"
+#endif
+
+namespace {
+
+const char kUsage[] =
+    "usage: wordfarer-levelgen [options]\n"
+    "       wordfarer-levelgen check <content-out>\n"
+    "Builds every language's content into the output folder.\n"
+    "  --out DIR            output folder (default content-out)\n"
+    "  --node-modules DIR   the npm data packages (default " WF_LEVELGEN_NODE_MODULES ")\n"
+    "  --dict-dir DIR       plain word lists (default /usr/share/dict)\n"
+    "  --hunspell-dir DIR   hunspell dictionaries (default /usr/share/hunspell)\n"
+    "  --langs a,b,...      languages to build (default en,es,tr,ru,pt,ar,fa)\n"
+    "  --levels N           at least N levels per language (default 2000 en, 1000 others)\n"
+    "  --threads N          worker threads (default: the number of cores)\n"
+    "  --version N          content version written into every file (default 1, at least 1)\n"
+    "  --seed N             random seed (default fixed)\n"
+    "  --no-pictures        skip the landmark pictures\n"
+    "  --no-dictionaries    skip the word definitions\n"
+    "  --report             print the per-language report\n"
+    "  --samples            print three levels of each language as boards\n"
+    "  --help               this text\n";
+
+int Usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "wordfarer-levelgen: %s\n", why.c_str());
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+bool ParseInt(const std::string& s, long lo, long hi, long* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (*end || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace wf::levelgen;
+  if (argc >= 2 && std::string(argv[1]) == "check") {
+    if (argc != 3) return Usage("check needs the content folder");
+#ifdef WF_LEVELGEN_HAS_CHECKS
+    try {
+      return RunContentChecks(argv[2]);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "wordfarer-levelgen check: %s\n", e.what());
+      return 1;
+    }
+#else
+    std::fprintf(stderr, "wordfarer-levelgen check: not available in this build\n");
+    return 1;
+#endif
+  }
+  BuildOptions o;
+  o.outDir = "content-out";
+  o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  bool report = false, samples = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string* v) {
+      if (i + 1 >= argc) return false;
+      *v = argv[++i];
+      return true;
+    };
+    std::string v;
+    long n = 0;
+    if (a == "--help" || a == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    } else if (a == "--out") {
+      if (!value(&o.outDir) || o.outDir.empty()) return Usage("--out needs a folder");
+    } else if (a == "--node-modules") {
+      if (!value(&o.inputs.nodeModules)) return Usage("--node-modules needs a folder");
+    } else if (a == "--dict-dir") {
+      if (!value(&o.inputs.dictDir)) return Usage("--dict-dir needs a folder");
+    } else if (a == "--hunspell-dir") {
+      if (!value(&o.inputs.hunspellDir)) return Usage("--hunspell-dir needs a folder");
+    } else if (a == "--langs") {
+      if (!value(&v) || v.empty()) return Usage("--langs needs a list of codes");
+      std::stringstream ss(v);
+      std::string code;
+      while (std::getline(ss, code, ',')) {
+        try {
+          Language(code);
+        } catch (const std::exception& e) {
+          return Usage(e.what());
+        }
+        o.langs.push_back(code);
+      }
+    } else if (a == "--levels") {
+      if (!value(&v) || !ParseInt(v, 1, 100000, &n)) return Usage("--levels needs a number from 1");
+      o.minLevels = static_cast<int>(n);
+    } else if (a == "--threads") {
+      if (!value(&v) || !ParseInt(v, 1, 256, &n)) return Usage("--threads needs a number from 1");
+      o.threads = static_cast<int>(n);
+    } else if (a == "--version") {
+      if (!value(&v) || !ParseInt(v, 1, 1000000000, &n)) return Usage("--version needs a number from 1");
+      o.version = static_cast<int>(n);
+    } else if (a == "--seed") {
+      if (!value(&v) || !ParseInt(v, 0, 4294967295L, &n)) return Usage("--seed needs a number");
+      o.seed = static_cast<std::uint32_t>(n);
+    } else if (a == "--no-pictures") {
+      o.pictures = false;
+    } else if (a == "--no-dictionaries") {
+      o.dictionaries = false;
+    } else if (a == "--report") {
+      report = true;
+    } else if (a == "--samples") {
+      samples = true;
+    } else {
+      return Usage("unknown option " + a);
+    }
+  }
+  try {
+    auto results = BuildAll(o);
+    if (report) std::cout << Report(results);
+    if (samples) {
+      for (const auto& r : results) {
+        int n = static_cast<int>(r.levels.size());
+        std::cout << SampleBoards(r, {2, n / 3, n - 1});
+      }
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wordfarer-levelgen: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
