@@ -19,9 +19,8 @@ struct LifeBlock {
 inline void Retain(LifeBlock* b) {
   if (b) ++b->refs;
 }
-inline void Release(LifeBlock* b) {
-  if (b && --b->refs == 0) delete b;
-}
+// Out of line: keeps the reference counting opaque to the optimiser's lifetime warnings.
+void Release(LifeBlock* b);
 }  // namespace detail
 
 class Object {

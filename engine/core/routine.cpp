@@ -199,8 +199,9 @@ void WaitRealSeconds::await_suspend(Routine::Handle h) const {
   if (auto* st = h.promise().state) st->until = Time::unscaledTime() + seconds;
 }
 void WaitUntil::await_suspend(Routine::Handle h) const {
+  std::unique_ptr<std::function<bool()>> owned(condition_);
   detail::Suspend(h, detail::RoutineState::Wait::Until);
-  if (auto* st = h.promise().state) st->condition = condition;
+  if (auto* st = h.promise().state) st->condition = std::move(*owned);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace eng {
@@ -129,11 +130,23 @@ struct WaitRealSeconds {
 };
 
 // Checks the condition once per frame (after Update) and resumes when it holds.
+// Await it right away: the condition is handed to the scheduler when the wait starts.
+//
+// g++ 12 destroys a lambda temporary written inside a co_await expression twice. A lambda
+// whose captures have destructors (shared_ptr, string, function) must therefore be named first:
+//   auto loaded = [op] { return op->isDone; };
+//   co_await eng::WaitUntil{loaded};
+// Passing such a lambda as a temporary is refused at compile time.
 struct WaitUntil {
-  std::function<bool()> condition;
+  template <class F>
+  WaitUntil(F&& condition) : condition_(new std::function<bool()>(std::forward<F>(condition))) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                  "name a lambda with non-trivial captures before co_await WaitUntil{...}");
+  }
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
+  std::function<bool()>* condition_;
 };
 
 // Identifies one started routine on its host (0: none).

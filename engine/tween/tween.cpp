@@ -281,8 +281,8 @@ bool Sequence::ApplyCycle(double t, bool /*forward*/) {
     if (killed_) return true;
     Entry& e = entries_[i];
     if (!e.tween) {
-      if (e.callback && prev < e.at - kEps * 0 && e.at <= t + kEps &&
-          !(prev >= 0 && e.at <= prev)) {
+      // Fired once: when the clock first reaches its time (within a small tolerance).
+      if (e.callback && e.at <= t + kEps && (prev < 0 || e.at > prev + kEps)) {
         auto cb = e.callback;  // the entry list may change inside
         cb();
       }
