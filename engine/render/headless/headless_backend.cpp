@@ -23,6 +23,7 @@ class HeadlessBackend final : public detail::RendererBackend {
       return false;
     }
     Attach(r);
+    SetVertexOffset(0.5f);
     return MakeTarget(width, height);
   }
 

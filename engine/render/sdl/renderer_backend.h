@@ -51,6 +51,10 @@ class RendererBackend : public Backend {
   void Detach();
   void ApplyClip(const RectI* rect) override;
   SDL_Renderer* Renderer() const { return device_ ? device_->renderer : nullptr; }
+  // Added to every vertex position. SDL's software rasteriser truncates positions where a
+  // GPU samples pixel centres; half a pixel turns that into rounding, so edges land on the
+  // same pixels in both.
+  void SetVertexOffset(float offset) { vertexOffset_ = offset; }
 
  private:
   const SdlTexture* Own(const Texture* texture) const;
@@ -58,6 +62,7 @@ class RendererBackend : public Backend {
   std::shared_ptr<Device> device_;
   std::vector<SDL_Vertex> scratch_;
   bool clipEmpty_ = false;
+  float vertexOffset_ = 0;
 };
 
 }  // namespace eng::render::detail
