@@ -1,0 +1,406 @@
+#include "engine/ui/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/ui.h"
+
+namespace eng::ui {
+
+render::Color ToRender(Color c, float alphaFactor) {
+  return render::Color::FromFloat(c.r, c.g, c.b, c.a * alphaFactor);
+}
+
+Color FromRender(render::Color c) { return {c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f}; }
+
+namespace {
+
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Local space of an element (y up) to screen, for shapes built with y down.
+render::Affine FlipY(const render::Affine& toScreen) {
+  return toScreen * render::Affine::Scale(1, -1);
+}
+
+float PixelScale(const render::Affine& m) {
+  return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
+
+// A rectangle of the element (y up) as a rectangle of the y-down building space.
+render::RectF Down(const Rect& r) { return {r.x, -(r.y + r.height), r.width, r.height}; }
+
+int Segments(float radius, float scale) {
+  if (scale <= 1.f) return 0;
+  return std::clamp(static_cast<int>(std::ceil(std::sqrt(radius * scale) * 1.5f)), 4, 64);
+}
+
+bool AxisAligned(const render::Affine& m) {
+  return std::fabs(m.b) < 1e-4f && std::fabs(m.c) < 1e-4f && m.a > 0 && m.d > 0;
+}
+
+}  // namespace
+
+// ---- DrawContext ----
+
+void DrawContext::Flush() {
+  if (plain.Empty() || !backend) {
+    plain.Clear();
+    return;
+  }
+  backend->Draw(plain);
+  plain.Clear();
+  ++drawCalls;
+}
+
+void DrawContext::DrawTextured(render::Mesh& mesh) {
+  Flush();
+  if (!backend || mesh.Empty()) return;
+  backend->Draw(mesh);
+  ++drawCalls;
+}
+
+// ---- Sprite ----
+
+std::shared_ptr<Sprite> Sprite::FromPixels(Pixels pixels, render::RectF crop) {
+  auto s = std::make_shared<Sprite>();
+  s->pixels = std::make_shared<const Pixels>(std::move(pixels));
+  s->crop = crop;
+  return s;
+}
+
+float Sprite::width() const {
+  if (crop.w > 0) return crop.w;
+  return pixels ? static_cast<float>(pixels->width) : 0.f;
+}
+
+float Sprite::height() const {
+  if (crop.h > 0) return crop.h;
+  return pixels ? static_cast<float>(pixels->height) : 0.f;
+}
+
+const render::Texture* Sprite::Texture(render::Backend& backend) const {
+  if (!pixels || pixels->Empty()) return nullptr;
+  if (!texture_ || epoch_ != Ui::epoch()) {
+    texture_ = backend.CreateTexture(*pixels, smooth);
+    epoch_ = Ui::epoch();
+  }
+  return texture_.get();
+}
+
+// ---- Graphic ----
+
+RectTransform* Graphic::rectTransform() const { return RectOf(gameObject()); }
+
+Canvas* Graphic::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
+
+bool Graphic::HitTest(Vec2 local) const { return rectTransform()->rect().Contains(local); }
+
+Color Graphic::EffectiveColor(float alphaFactor) const {
+  Color c = Mul(color, stateTint_);
+  c.a *= alphaFactor;
+  return c;
+}
+
+// ---- Image ----
+
+bool Image::HitTest(Vec2 local) const {
+  Rect r = rectTransform()->rect();
+  if (shape != ImageShape::Circle || r.width <= 0 || r.height <= 0) return r.Contains(local);
+  Vec2 c = r.center();
+  float dx = (local.x - c.x) / (r.width / 2), dy = (local.y - c.y) / (r.height / 2);
+  return dx * dx + dy * dy <= 1.f;
+}
+
+void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
+  Rect r = rectTransform()->rect();
+  float fill = Clamp01(fillAmount);
+  if (r.width <= 0 || r.height <= 0 || fill <= 0) return;
+  Color c = EffectiveColor(ctx.alpha);
+  if (c.a <= 0) return;
+  render::Affine m = FlipY(toScreen);
+  float scale = PixelScale(m);
+  float feather = scale > 0 ? 1.f / scale : 1.f;
+
+  if (sprite) {
+    const render::Texture* tex = ctx.backend ? sprite->Texture(*ctx.backend) : nullptr;
+    if (!tex) return;
+    render::RectF crop = sprite->crop;
+    if (crop.w <= 0 || crop.h <= 0)
+      crop = {0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+    render::RectF dst = Down(r);
+    float sa = crop.w / crop.h, da = dst.w / dst.h;
+    if (aspect == AspectMode::Fit) {
+      if (sa > da) {
+        float h = dst.w / sa;
+        dst.y += (dst.h - h) / 2;
+        dst.h = h;
+      } else {
+        float w = dst.h * sa;
+        dst.x += (dst.w - w) / 2;
+        dst.w = w;
+      }
+    } else if (aspect == AspectMode::Cover) {
+      if (sa > da) {
+        float w = crop.h * da;
+        crop.x += (crop.w - w) / 2;
+        crop.w = w;
+      } else {
+        float h = crop.w / da;
+        crop.y += (crop.h - h) / 2;
+        crop.h = h;
+      }
+    }
+    dst.w *= fill;
+    crop.w *= fill;
+    render::Mesh mesh;
+    mesh.texture = tex;
+    render::AddTexturedQuad(mesh, dst, render::UvRect(crop, tex->Width(), tex->Height()),
+                            ToRender(c));
+    mesh.Transform(m);
+    ctx.DrawTextured(mesh);
+    return;
+  }
+
+  render::RectF d = Down(r);
+  d.w *= fill;
+  std::size_t first = ctx.plain.vertices.size();
+  render::Color rc = ToRender(c);
+  render::Color rc2 = ToRender(Mul(gradientColor, stateTint_), ctx.alpha);
+  switch (shape) {
+    case ImageShape::Rect:
+      if (gradient)
+        render::AddGradientRect(ctx.plain, d, rc, rc2, gradientDirection);
+      else
+        render::AddRect(ctx.plain, d, rc);
+      break;
+    case ImageShape::RoundedRect: {
+      float radius = std::min(cornerRadius, std::min(d.w, d.h) / 2);
+      int segs = Segments(radius, scale);
+      if (outline > 0)
+        render::AddRoundedRectOutline(ctx.plain, d, radius, outline, rc, feather, segs);
+      else if (gradient)
+        render::AddRoundedRect(ctx.plain, d, radius, rc, rc2, feather, segs);
+      else
+        render::AddRoundedRect(ctx.plain, d, radius, rc, feather, segs);
+      break;
+    }
+    case ImageShape::Circle: {
+      float radius = std::min(d.w, d.h) / 2;
+      render::Vec2 center{d.x + d.w / 2, d.y + d.h / 2};
+      int segs = Segments(radius, scale);
+      if (outline > 0)
+        render::AddRing(ctx.plain, center, radius, outline, rc, feather, segs);
+      else
+        render::AddCircle(ctx.plain, center, radius, rc, feather, segs);
+      break;
+    }
+  }
+  ctx.plain.Transform(m, first);
+}
+
+// ---- Text ----
+
+render::TextStyle Text::Style(float scale, bool wrapped) const {
+  render::TextStyle st;
+  st.font = font;
+  st.size = fontSize * scale;
+  st.bold = bold;
+  st.align = alignment;
+  st.wrapWidth = wrapped ? std::max(1.f, rectTransform()->rect().width * scale) : 0.f;
+  st.richText = richText;
+  st.shapeRtl = shapeRtl;
+  st.lineSpacing = lineSpacing;
+  st.color = render::Color::Black();
+  return st;
+}
+
+float Text::preferredWidth() const {
+  render::FontLibrary* fonts = Ui::fonts();
+  if (!fonts || text.empty()) return 0;
+  return fonts->Measure(text, Style(1, false)).width;
+}
+
+float Text::preferredHeight() const {
+  render::FontLibrary* fonts = Ui::fonts();
+  if (!fonts || text.empty()) return 0;
+  return fonts->Measure(text, Style(1, wrap)).height;
+}
+
+float Text::FittedFontSize() const {
+  if (minFontSize <= 0 || minFontSize >= fontSize) return fontSize;
+  render::FontLibrary* fonts = Ui::fonts();
+  if (!fonts || text.empty()) return fontSize;
+  Rect r = rectTransform()->rect();
+  // Largest whole size from minFontSize to fontSize that fits; a small search per change.
+  float lo = minFontSize, hi = fontSize;
+  auto fits = [&](float size) {
+    render::TextStyle st = Style(1, wrap);
+    st.size = size;
+    render::SizeF s = fonts->Measure(text, st);
+    return s.width <= r.width + 0.5f && s.height <= r.height + 0.5f;
+  };
+  if (fits(hi)) return hi;
+  while (hi - lo > 1) {
+    float mid = std::floor((lo + hi) / 2);
+    if (fits(mid))
+      lo = mid;
+    else
+      hi = mid;
+  }
+  return lo;
+}
+
+void Text::Draw(DrawContext& ctx, const render::Affine& toScreen) {
+  if (!ctx.fonts || !ctx.backend || text.empty()) return;
+  Color c = EffectiveColor(ctx.alpha);
+  if (c.a <= 0) return;
+  Rect r = rectTransform()->rect();
+  float scale = Screen::scaleFactor();
+  render::TextStyle st = Style(scale, wrap);
+  if (minFontSize > 0) {
+    // Cache the fitted size: measuring is not free.
+    st.size = FittedFontSize() * scale;
+  }
+  // Plain text is drawn in white and tinted, so colour and fades need no new picture; text
+  // with colour spans carries its own colours.
+  bool spans = richText && text.find("<color") != std::string::npos;
+  render::Color tint;
+  if (spans) {
+    st.color = ToRender(color.WithAlpha(1));
+    tint = ToRender({stateTint_.r, stateTint_.g, stateTint_.b, 1}, color.a * stateTint_.a * ctx.alpha);
+  } else {
+    st.color = render::Color::White();
+    tint = ToRender(c);
+  }
+  std::uint64_t before = ctx.fonts->RasteriseCount();
+  const render::Texture* tex = texture_.Update(*ctx.backend, *ctx.fonts, text, st);
+  rasterCount_ += ctx.fonts->RasteriseCount() - before;
+  if (!tex) return;
+  float tw = tex->Width() / scale, th = tex->Height() / scale;
+  render::SizeF sz = texture_.Size();
+  float bw = sz.width / scale, bh = sz.height / scale;
+
+  render::TextAlign a = alignment;
+  if (a == render::TextAlign::Start) a = texture_.Rtl() ? render::TextAlign::Right : render::TextAlign::Left;
+  float x = r.x;
+  if (a == render::TextAlign::Center)
+    x = r.x + (r.width - bw) / 2;
+  else if (a == render::TextAlign::Right)
+    x = r.x + r.width - bw;
+  float top = r.y + r.height;
+  if (verticalAlignment == VerticalAlign::Middle)
+    top = r.y + r.height / 2 + bh / 2;
+  else if (verticalAlignment == VerticalAlign::Bottom)
+    top = r.y + bh;
+
+  render::Mesh mesh;
+  mesh.texture = tex;
+  render::AddTexturedQuad(mesh, {x, -top, tw, th}, {0, 0, 1, 1}, tint);
+  render::Affine m = FlipY(toScreen);
+  mesh.Transform(m);
+  if (AxisAligned(m) && std::fabs(m.a - scale) < 1e-3f && std::fabs(m.d - scale) < 1e-3f &&
+      !mesh.vertices.empty()) {
+    // Whole pixels keep the text sharp.
+    float dx = std::round(mesh.vertices[0].pos.x) - mesh.vertices[0].pos.x;
+    float dy = std::round(mesh.vertices[0].pos.y) - mesh.vertices[0].pos.y;
+    for (auto& v : mesh.vertices) {
+      v.pos.x += dx;
+      v.pos.y += dy;
+    }
+  }
+  ctx.DrawTextured(mesh);
+}
+
+// ---- LineRenderer ----
+
+void LineRenderer::Draw(DrawContext& ctx, const render::Affine& toScreen) {
+  if (positions.size() < 2) return;
+  std::vector<render::Vec2> pts;
+  pts.reserve(positions.size());
+  float thickness;
+  if (useWorldSpace) {
+    for (const Vec3& p : positions) {
+      Vec2 s = WorldToScreenPoint(p);
+      pts.push_back({s.x, s.y});
+    }
+    thickness = width * Screen::scaleFactor();
+  } else {
+    for (const Vec3& p : positions) pts.push_back(toScreen.Apply({p.x, p.y}));
+    thickness = width * PixelScale(toScreen);
+  }
+  Color tint = EffectiveColor(ctx.alpha);
+  render::AddPolyline(ctx.plain, pts, thickness, ToRender(Mul(startColor, tint)),
+                      ToRender(Mul(endColor, tint)), 1.f);
+}
+
+// ---- ParticleBurst ----
+
+void ParticleBurst::OnEnable() {
+  if (playOnEnable) Play();
+}
+
+void ParticleBurst::Play() {
+  if (!seeded_) {
+    rng_.seed(seed);
+    seeded_ = true;
+  }
+  std::uniform_real_distribution<float> angle(angleMin, angleMax), speed(speedMin, speedMax),
+      rot(0, 360);
+  for (int i = 0; i < count; ++i) {
+    float a = angle(rng_) * kDeg2Rad, s = speed(rng_);
+    Particle p;
+    p.vel = {std::cos(a) * s, std::sin(a) * s};
+    p.rotation = rot(rng_);
+    particles_.push_back(p);
+  }
+}
+
+void ParticleBurst::Stop() { particles_.clear(); }
+
+void ParticleBurst::Update() {
+  if (particles_.empty()) return;
+  float dt = Time::deltaTime();
+  for (auto& p : particles_) {
+    p.age += dt;
+    p.vel.y += gravity * dt;
+    p.pos += p.vel * dt;
+    p.rotation += spin * dt;
+  }
+  float life = lifetime;
+  std::erase_if(particles_, [life](const Particle& p) { return p.age >= life; });
+}
+
+void ParticleBurst::Draw(DrawContext& ctx, const render::Affine& toScreen) {
+  if (particles_.empty()) return;
+  render::Affine m = FlipY(toScreen);
+  float scale = PixelScale(m);
+  Color tint = EffectiveColor(ctx.alpha);
+  const render::Texture* tex = (sprite && ctx.backend) ? sprite->Texture(*ctx.backend) : nullptr;
+  render::Mesh spriteMesh;
+  spriteMesh.texture = tex;
+  std::size_t first = ctx.plain.vertices.size();
+  for (const auto& p : particles_) {
+    float t = lifetime > 0 ? Clamp01(p.age / lifetime) : 1.f;
+    float size = Lerp(sizeStart, sizeEnd, t);
+    Color c = Mul(Lerp(colorStart, colorEnd, t), tint);
+    if (c.a <= 0 || size <= 0) continue;
+    render::Vec2 center{p.pos.x, -p.pos.y};
+    if (tex) {
+      render::RectF uv{0, 0, 1, 1};
+      if (sprite->crop.w > 0) uv = render::UvRect(sprite->crop, tex->Width(), tex->Height());
+      render::AddRotatedQuad(spriteMesh, center, {size, size}, p.rotation, ToRender(c), uv);
+    } else {
+      render::AddCircle(ctx.plain, center, size / 2, ToRender(c), scale > 0 ? 1.f / scale : 1.f);
+    }
+  }
+  if (tex) {
+    spriteMesh.Transform(m);
+    ctx.DrawTextured(spriteMesh);
+  } else {
+    ctx.plain.Transform(m, first);
+  }
+}
+
+}  // namespace eng::ui
