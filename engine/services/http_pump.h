@@ -16,9 +16,15 @@ namespace eng {
 // Installs the frame hook (once; further calls do nothing).
 void InstallHttpPump();
 
-// Resumes the routine once `request` is done.
-inline WaitUntil WaitForHttp(std::shared_ptr<HttpRequest> request) {
-  return WaitUntil{[request] { return !request || request->IsDone(); }};
+// Sets Http()'s options from the loaded settings: server_base_url, http.ca_file,
+// http.connect_timeout_ms, http.timeout_ms.
+void ConfigureHttpFromSettings();
+
+// Resumes the routine once `request` is done. Pass a named request (not a temporary): the
+// awaitable keeps its own reference.
+inline WaitUntil WaitForHttp(const std::shared_ptr<HttpRequest>& request) {
+  auto done = [request] { return !request || request->IsDone(); };
+  return WaitUntil{done};
 }
 
 }  // namespace eng

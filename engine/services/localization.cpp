@@ -97,6 +97,7 @@ int ColumnOf(std::string_view language) {
   return it == cols.end() ? -1 : static_cast<int>(it - cols.begin());
 }
 
+// The translation of `term` in `language`, or nullptr when its cell is empty or missing.
 const std::string* Lookup(std::string_view term, std::string_view language) {
   auto it = St().terms.find(std::string(term));
   if (it == St().terms.end()) return nullptr;
@@ -104,9 +105,6 @@ const std::string* Lookup(std::string_view term, std::string_view language) {
   int col = ColumnOf(language);
   if (col >= 0 && static_cast<size_t>(col) < values.size() && !values[col].empty())
     return &values[col];
-  int en = ColumnOf("English");
-  if (en >= 0 && static_cast<size_t>(en) < values.size() && !values[en].empty())
-    return &values[en];
   return nullptr;
 }
 
@@ -229,6 +227,7 @@ std::string Localization::ApplyParams(std::string_view text, const LocalizationP
 
 std::string Localization::Font(std::string_view fontTerm) {
   const std::string* v = Lookup(fontTerm, St().language);
+  if (!v) v = Lookup(fontTerm, "English");
   return v ? *v : std::string(kDefaultFont);
 }
 

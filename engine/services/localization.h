@@ -11,8 +11,8 @@
 // Parameters: a translation names a parameter as {[name]}, e.g. "Level {[num]}"; Translate
 // replaces each with its value. Unknown parameters stay as written.
 //
-// A term without a translation in the current language falls back to English; a term not in
-// the table at all is shown as the term itself.
+// A term without a translation in the current language (an empty cell, or not in the table at
+// all) is shown as the term itself; the game's terms are their English texts.
 //
 // Font terms ("main_font", "font_number", ...) are ordinary terms whose translations are font
 // file names under assets/fonts/.
@@ -54,7 +54,7 @@ class Localization {
   // Replaces {[name]} in `text` by the values of `params`.
   static std::string ApplyParams(std::string_view text, const LocalizationParams& params);
   // The font file for a font term in the current language ("main_font" ->
-  // "NotoSans-Regular.ttf"); "NotoSans-Regular.ttf" when the term is unknown.
+  // "NotoSans-Regular.ttf"); else its English font; "NotoSans-Regular.ttf" when unknown.
   static std::string Font(std::string_view fontTerm);
 
   // Change notification; returns an id for RemoveListener.

@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
+#include "engine/services/settings.h"
 
 namespace {
 using namespace eng;
@@ -44,9 +45,10 @@ TEST(HttpPump, RoutinesAwaitRequestsPumpedByTheMainLoop) {
   while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
   Engine::Reset();
-  HttpOptions options;
-  options.baseUrl = "http://127.0.0.1:" + std::to_string(port);
-  Http().SetOptions(options);
+  Settings::Set("server_base_url", "http://127.0.0.1:" + std::to_string(port));
+  Settings::Set("http.connect_timeout_ms", 2000);
+  ConfigureHttpFromSettings();
+  EXPECT_EQ(Http().Options().connectTimeoutMs, 2000);
   InstallHttpPump();
   InstallHttpPump();  // a second call does nothing
 
@@ -62,6 +64,7 @@ TEST(HttpPump, RoutinesAwaitRequestsPumpedByTheMainLoop) {
     Engine::Reset();
   }
   Http().SetOptions({});
+  Settings::Clear();
   server.stop();
   thread.join();
 }

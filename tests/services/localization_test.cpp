@@ -38,8 +38,9 @@ TEST_F(LocalizationTest, TranslatesWithFallbacks) {
       {"English", "quoted", "He said \"hi\""},
       {"Spanish", "quoted", "uno\tdos"},
       {"Turkish", "quoted", "satır\nikinci"},
-      {"Russian", "quoted", "He said \"hi\""},  // empty cell: English
-      {"Persian", "english only", "Only English"},
+      {"Russian", "quoted", "quoted"},  // empty cell: the term itself
+      {"English", "english only", "Only English"},
+      {"Persian", "english only", "english only"},
       {"Arabic", "not in the table", "not in the table"},  // the term itself
       {"Spanish", "nothing", "nothing"},
       {"Arabic", "main_font", "NotoSansArabic-Regular.ttf"},
@@ -95,6 +96,8 @@ TEST_F(LocalizationTest, FontTerms) {
   Localization::SetLanguage("Arabic");
   EXPECT_EQ(Localization::Font("main_font"), "NotoSansArabic-Regular.ttf");
   EXPECT_EQ(Localization::Font("no_such_font"), "NotoSans-Regular.ttf");
+  Localization::SetLanguage("Turkish");  // empty cell: the English font
+  EXPECT_EQ(Localization::Font("main_font"), "NotoSans-Regular.ttf");
 }
 
 TEST_F(LocalizationTest, BrokenTablesAreRejectedAndTheOldOneStays) {
