@@ -84,11 +84,12 @@ class AppEventDispatcher {
 
   // Calls every listener of evt.type whose record type is E, in order of addition.
   template <class E>
+    requires std::is_base_of_v<AppEvent, E>
   void DispatchEvent(E& evt) {
-    static_assert(std::is_base_of_v<AppEvent, E>, "event records derive from wf::AppEvent");
     Dispatch(evt.type, std::type_index(typeid(E)), static_cast<void*>(&evt));
   }
-  template <class E, class = std::enable_if_t<!std::is_lvalue_reference_v<E>>>
+  template <class E>
+    requires(std::is_base_of_v<AppEvent, E> && !std::is_lvalue_reference_v<E>)
   void DispatchEvent(E&& evt) {
     DispatchEvent(static_cast<E&>(evt));
   }

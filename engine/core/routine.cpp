@@ -86,6 +86,15 @@ void Resume(RoutineState* st) {
   }
 }
 
+// A host marked for destruction runs no more routines (it is gone at the end of the frame).
+bool HostGoing(RoutineState* st) {
+  if (st->host && st->host->IsDestroying()) {
+    Finish(st);
+    return true;
+  }
+  return false;
+}
+
 RoutineState* StateOf(Routine::Handle h) {
   RoutineState* st = h.promise().state;
   if (!st) log::Error("a routine waited without being started on a component");
@@ -129,6 +138,7 @@ void ResumeFrameRoutines() {
   for (std::size_t i = 0; i < n; ++i) {
     RoutineState* st = s.states[i].get();
     if (st->dead || !st->root || st->running || st->frame >= frame) continue;
+    if (HostGoing(st)) continue;
     bool go = false;
     switch (st->wait) {
       case RoutineState::Wait::Frame: go = true; break;
@@ -147,7 +157,7 @@ void ResumeEndOfFrameRoutines() {
   const std::size_t n = s.states.size();
   for (std::size_t i = 0; i < n; ++i) {
     RoutineState* st = s.states[i].get();
-    if (st->dead || !st->root || st->running) continue;
+    if (st->dead || !st->root || st->running || HostGoing(st)) continue;
     if (st->wait == RoutineState::Wait::EndOfFrame && st->serial <= pass) Resume(st);
   }
 }
