@@ -9,8 +9,8 @@ namespace wf::LanguageUtils {
 
 namespace {
 
-constexpr const char* kSelectedLanguage = "selected_language";
-constexpr const char* kIsShownLanguageDialog = "IsShownLanguageDialog";
+constexpr std::string_view kSelectedLanguage = PrefKeys::SELECTED_LANGUAGE;
+constexpr std::string_view kIsShownLanguageDialog = PrefKeys::IS_SHOWN_LANGUAGE_DIALOG;
 
 // ISO 639-1 codes of the languages a device may report, with their English names.
 constexpr std::pair<std::string_view, std::string_view> kIsoNames[] = {

@@ -35,5 +35,29 @@ std::string DownloadedGameDataVersionKey(std::string_view lang) {
   return "DownloadedGameDataVersion_" + std::string(lang);
 }
 
+std::string UnlockedLevelKey(std::string_view lang) {
+  return std::string(LEGACY_UNLOCKED_LEVEL) + "_" + std::string(lang);
+}
+std::string XPKey(std::string_view lang) { return "XP_" + std::string(lang); }
+std::string LevelRewardedKey(int levelOrdinal, std::string_view lang) {
+  return "crossLevelRewarded " + std::to_string(levelOrdinal) + "_" + std::string(lang);
+}
+std::string ChapterRewardedKey(int chapter, std::string_view lang) {
+  return "crossChapterRewarded " + std::to_string(chapter) + "_" + std::string(lang);
+}
+std::string LevelStateKey(int index, std::string_view lang) {
+  return "LevelState cross" + std::to_string(index) + "_" + std::string(lang);
+}
+const char* GuideTypeName(GuideType type) {
+  switch (type) {
+    case GuideType::SwipeToFormAWord: return "SwipeToFormAWord";
+    case GuideType::HintTip: return "HintTip";
+    case GuideType::BottomButton: return "BottomButton";
+    case GuideType::ToothLevelGuide: return "ToothLevelGuide";
+  }
+  return "";
+}
+std::string GetGuideKey(GuideType type) { return std::string("is_guide_") + GuideTypeName(type) + "_done"; }
+
 }  // namespace PrefKeys
 }  // namespace wf

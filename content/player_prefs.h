@@ -39,5 +39,33 @@ std::string LocalGameDataVersionKey(std::string_view lang);
 // Version of the downloaded content of a language.
 std::string DownloadedGameDataVersionKey(std::string_view lang);
 
+// Unlocked level ordinal per language, and the value kept from before it was per language.
+inline constexpr std::string_view LEGACY_UNLOCKED_LEVEL = "keyCrossMaxLevelOridnal";
+std::string UnlockedLevelKey(std::string_view lang);
+std::string XPKey(std::string_view lang);
+std::string LevelRewardedKey(int levelOrdinal, std::string_view lang);
+std::string ChapterRewardedKey(int chapter, std::string_view lang);
+// Saved state of the level with `index` (level ordinal - 1).
+std::string LevelStateKey(int index, std::string_view lang);
+inline constexpr std::string_view UNRECEIVED_EXTRA_WORDS = "GetAllUnreceivedExtraWordsCount";
+inline constexpr std::string_view NUM_FREE_HINT_USED = "num_free_hint_used";
+inline constexpr std::string_view USER_ID = "UserID";
+inline constexpr std::string_view DID_RATE = "DidRate";
+inline constexpr std::string_view FIRST_DATE_LOGIN = "FirstDateLogin";
+inline constexpr std::string_view LAST_DATE_LOGIN = "LastDateLogin";
+inline constexpr std::string_view TOTAL_DAY_LOGIN = "totalDayLogin";
+inline constexpr std::string_view LAST_DAY_REWARDED = "lastDayRewarded";
+inline constexpr std::string_view IP_LANGUAGE = "IPLanguage";
+inline constexpr std::string_view CURRENCY_AMOUNT = "currency_amount";
+inline constexpr std::string_view SELECTED_LANGUAGE = "selected_language";
+inline constexpr std::string_view IS_SHOWN_LANGUAGE_DIALOG = "IsShownLanguageDialog";
+inline constexpr std::string_view REPORT_FIELDS = "report_fields";
+inline constexpr std::string_view CHAPTER_PROGRESS = "chapterProgress";
+
+enum class GuideType { SwipeToFormAWord, HintTip, BottomButton, ToothLevelGuide };
+const char* GuideTypeName(GuideType type);
+// "is_guide_{0}_done" with the guide type's name.
+std::string GetGuideKey(GuideType type);
+
 }  // namespace PrefKeys
 }  // namespace wf
