@@ -230,6 +230,7 @@ bool Sequence::Add(Tween& t, double at) {
   }
   t.nested_ = true;
   entries_.push_back({at, t.shared_from_this(), nullptr});
+  sorted_ = false;
   duration_ = std::max(duration_, at + t.FullDuration());
   lastInsert_ = at;
   return true;
@@ -260,21 +261,29 @@ Sequence& Sequence::PrependInterval(float seconds) {
 }
 Sequence& Sequence::AppendCallback(std::function<void()> callback) {
   entries_.push_back({duration_, nullptr, std::move(callback)});
+  sorted_ = false;
   return *this;
 }
 Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
   double a = std::max(0.f, at);
   entries_.push_back({a, nullptr, std::move(callback)});
+  sorted_ = false;
   duration_ = std::max(duration_, a);
   return *this;
+}
+
+// Entries in time order; equal times keep the order in which they were added.
+void Sequence::SortEntries() {
+  if (sorted_) return;
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const Entry& a, const Entry& b) { return a.at < b.at; });
+  sorted_ = true;
 }
 
 bool Sequence::TargetsAlive() const { return Tween::TargetsAlive(); }
 
 bool Sequence::ApplyCycle(double t, bool /*forward*/) {
-  // Entries in time order; equal times keep the order in which they were added.
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.at < b.at; });
+  SortEntries();
   const double prev = position_;
   TweenPtr self = shared_from_this();
   for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -320,8 +329,7 @@ void Sequence::Rewind() {
 }
 
 void Sequence::JumpToEnd() {
-  std::stable_sort(entries_.begin(), entries_.end(),
-                   [](const Entry& a, const Entry& b) { return a.at < b.at; });
+  SortEntries();
   for (auto& e : entries_)
     if (e.tween && !e.tween->ended_ && !e.tween->killed_) {
       e.tween->JumpToEnd();

@@ -182,8 +182,10 @@ class Sequence final : public Tween {
   };
   bool Add(Tween& t, double at);
   std::vector<Entry> entries_;
+  void SortEntries();
   double lastInsert_ = 0;
-  double position_ = -1;  // last applied time in the cycle (-1: before the start)
+  double position_ = -1;
+  bool sorted_ = true;  // last applied time in the cycle (-1: before the start)
 };
 
 // A tween between two values of type T (float, Vec2, Vec3, Color) through a getter and a setter.
