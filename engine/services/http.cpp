@@ -91,7 +91,7 @@ std::string HttpClient::Resolve(std::string_view url) const {
 
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url) {
   auto request = std::make_shared<HttpRequest>();
-  request->url_ = Resolve(url);
+  request->url_ = EscapeUrl(Resolve(url));
   auto fail = [&](const std::string& why) {
     request->done_ = true;
     request->networkError_ = true;
@@ -174,6 +174,30 @@ std::string HttpClient::Escape(std::string_view value) {
     bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                       c == '-' || c == '.' || c == '_' || c == '~';
     if (unreserved) {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out.push_back('%');
+      out.push_back(hex[c >> 4]);
+      out.push_back(hex[c & 15]);
+    }
+  }
+  return out;
+}
+
+std::string HttpClient::EscapeUrl(std::string_view url) {
+  static const char hex[] = "0123456789ABCDEF";
+  auto isHex = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+  };
+  std::string out;
+  out.reserve(url.size());
+  for (size_t i = 0; i < url.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(url[i]);
+    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                std::string_view("-._~:/?[]@!$&'()*+,;=").find(static_cast<char>(c)) !=
+                    std::string_view::npos;
+    if (c == '%' && i + 2 < url.size() && isHex(url[i + 1]) && isHex(url[i + 2])) keep = true;
+    if (keep) {
       out.push_back(static_cast<char>(c));
     } else {
       out.push_back('%');

@@ -73,6 +73,11 @@ class HttpClient {
 
   // Percent-encodes every byte outside RFC 3986's unreserved set (A-Z a-z 0-9 - . _ ~).
   static std::string Escape(std::string_view value);
+  // Percent-encodes what a URL cannot hold (spaces, quotes, control bytes, '#', non-ASCII,
+  // a '%' that does not start an escape) and keeps everything else, separators and existing
+  // escapes included. Get() applies it to every URL, so values inserted into a query as they
+  // are ("model=Pixel 7") still make a valid request.
+  static std::string EscapeUrl(std::string_view url);
   // "k1=v1&k2=v2" with every name and value escaped.
   static std::string EncodeQuery(const std::vector<std::pair<std::string, std::string>>& params);
 

@@ -54,6 +54,12 @@ class TestServer {
     server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.target, "text/plain");
     });
+    server_.Get("/params", [](const httplib::Request& req, httplib::Response& res) {
+      std::string out;
+      for (const char* k : {"model", "os", "name", "pct"})
+        out += std::string(k) + "=" + req.get_param_value(k) + "|";
+      res.set_content(out, "text/plain");
+    });
     // Five pieces, 40 ms apart.
     server_.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
@@ -241,6 +247,31 @@ TEST_F(HttpTest, EncodedQueryReachesTheServerAsWritten) {
   http.PumpUntilDone(*req);
   ASSERT_TRUE(req->Succeeded()) << req->Error();
   EXPECT_EQ(req->Text(), "/echo?" + query);
+}
+
+TEST_F(HttpTest, RawValuesInAQueryStillMakeAValidRequest) {
+  HttpClient http = Client();
+  auto req = http.Get("/params?model=Pixel 7 Pro&os=Android 14 (API 34)&name=Zoë \"#1\"&pct=50%");
+  http.PumpUntilDone(*req);
+  ASSERT_TRUE(req->Succeeded()) << req->Error();
+  EXPECT_EQ(req->Text(), "model=Pixel 7 Pro|os=Android 14 (API 34)|name=Zoë \"#1\"|pct=50%|");
+}
+
+TEST(Http, UrlEscapingKeepsSeparatorsAndEscapes) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"https://h.example/a/b?x=1&y=2", "https://h.example/a/b?x=1&y=2"},
+      {"/submit_extra_words?app_id%3D1%26lang%3Den", "/submit_extra_words?app_id%3D1%26lang%3Den"},
+      {"/r?model=Pixel 7", "/r?model=Pixel%207"},
+      {"/r?n=Zoë", "/r?n=Zo%C3%AB"},
+      {"/r?q=\"a\"<b>{c}|d^e`f\\g", "/r?q=%22a%22%3Cb%3E%7Bc%7D%7Cd%5Ee%60f%5Cg"},
+      {"/r?p=50%&q=%zz&r=%4", "/r?p=50%25&q=%25zz&r=%254"},
+      {"/r?tag=#1", "/r?tag=%231"},
+      {std::string("/r?\n\t\0", 6), "/r?%0A%09%00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HttpClient::EscapeUrl(c.in), c.out) << c.in;
 }
 
 TEST(Http, PercentEncoding) {

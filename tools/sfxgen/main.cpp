@@ -215,7 +215,7 @@ Buffer Connect(int step) {
 Buffer Cancel() {
   Buffer b(kEffectRate, 0.26);
   AddGlide(b, 0, 0.26, 620, 300, 0.6, 0.15);
-  Normalise(b, 0.4);
+  Normalise(b, 0.32);
   FadeEdges(b, 0.004);
   return b;
 }
@@ -224,7 +224,7 @@ Buffer ErrorBuzz() {
   Buffer b(kEffectRate, 0.32);
   AddGlide(b, 0, 0.14, 180, 170, 0.5, 0.8);
   AddGlide(b, 0.16, 0.16, 160, 150, 0.5, 0.8);
-  Normalise(b, 0.38);
+  Normalise(b, 0.3);
   FadeEdges(b, 0.004);
   return b;
 }
