@@ -7,7 +7,7 @@
 // start: Load throws SettingsError whose message names the file and the line.
 //
 // Known keys (see assets/settings.json for the values):
-//   server_base_url, support_email, store_page_format ({0} is the app id), app_id,
+//   server_base_url, support_email, store_page_format ({0} is the app id), product_name, app_id,
 //   app_version, ads.app_id, ads.banner_id, ads.interstitial_id, ads.rewarded_id,
 //   sdk.mediation_key, sdk.analytics_key, sdk.social_app_id,
 //   http.ca_file, http.connect_timeout_ms, http.timeout_ms
