@@ -481,8 +481,8 @@ void Manager::Update() {
   const float udt = Time::unscaledDeltaTime();
   const std::size_t n = m.active.size();
   bool dirty = false;
-  for (std::size_t i = 0; i < n; ++i) {
-    Tween* t = m.active[i].get();
+  for (std::size_t i = 0; i < n && i < m.active.size(); ++i) {  // KillAll may empty it
+    TweenPtr t = m.active[i];  // kept alive while its callbacks run
     if (t->killed_ || t->nested_) {
       dirty = true;
       continue;

@@ -254,3 +254,20 @@ TEST_F(TweenTest, RelativeRotationAndBounceChainsUseLiveStartValues) {
   Engine::Step(0.05f);
   EXPECT_NEAR(go->transform().localScale.x, 1.75f, 1e-4);
 }
+
+TEST_F(TweenTest, CallbacksMayKillEverythingOrStartNewTweens) {
+  GameObject* other = GameObject::Create("other");
+  int later = 0;
+  auto first = Sequence::Create();
+  first->AppendInterval(0.05f).AppendCallback([&] {
+    Manager::KillAll();
+    LocalMoveX(other, 10, 0.1f)->OnComplete([&] { ++later; });
+  });
+  auto second = LocalMoveX(go, 10, 1.0f);
+  Engine::RunFrames(2, 0.05f);
+  EXPECT_FALSE(second->IsActive());
+  EXPECT_FALSE(first->IsComplete());  // killed from inside its own callback
+  Engine::RunFrames(3, 0.05f);
+  EXPECT_EQ(later, 1);
+  EXPECT_FLOAT_EQ(go->transform().localPosition.x, 0);
+}
