@@ -66,7 +66,7 @@ SDL_Event Typed(const char* text) {
   return e;
 }
 
-class Input : public ::testing::Test {
+class RenderInput : public ::testing::Test {
  protected:
   eng::render::detail::SdlInputTranslator t;
   EventQueue q;
@@ -77,7 +77,7 @@ class Input : public ::testing::Test {
   }
 };
 
-TEST(EventQueue, FirstInFirstOut) {
+TEST(RenderEventQueue, FirstInFirstOut) {
   EventQueue q;
   q.Push(Event::Down(1, 2));
   q.Push(Event::Of(EventType::Back));
@@ -93,7 +93,7 @@ TEST(EventQueue, FirstInFirstOut) {
   EXPECT_STREQ(eng::input::EventTypeName(EventType::FocusLost), "FocusLost");
 }
 
-TEST_F(Input, MouseDragInDrawablePixels) {
+TEST_F(RenderInput, MouseDragInDrawablePixels) {
   const auto ev = Feed({Mouse(SDL_MOUSEMOTION, 5, 5),  // hovering: nothing
                         Mouse(SDL_MOUSEBUTTONDOWN, 10, 20), Mouse(SDL_MOUSEMOTION, 11, 22),
                         Mouse(SDL_MOUSEBUTTONDOWN, 10, 20, 0, SDL_BUTTON_RIGHT),
@@ -110,7 +110,7 @@ TEST_F(Input, MouseDragInDrawablePixels) {
   EXPECT_EQ(ev[2].y, 48);
 }
 
-TEST_F(Input, FingersGetSmallIdsAndTheirMouseCopiesAreIgnored) {
+TEST_F(RenderInput, FingersGetSmallIdsAndTheirMouseCopiesAreIgnored) {
   const auto ev = Feed({Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f),
                         Mouse(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID),
                         Finger(SDL_FINGERDOWN, 99, 0.1f, 0.1f),
@@ -130,7 +130,7 @@ TEST_F(Input, FingersGetSmallIdsAndTheirMouseCopiesAreIgnored) {
   EXPECT_EQ(ev[4].pointer, 1);  // the freed id is used again
 }
 
-TEST_F(Input, BackDevelopmentAndEditingKeys) {
+TEST_F(RenderInput, BackDevelopmentAndEditingKeys) {
   const struct {
     SDL_Keycode key;
     bool repeat, textInput;
@@ -161,7 +161,7 @@ TEST_F(Input, BackDevelopmentAndEditingKeys) {
   }
 }
 
-TEST_F(Input, TextOnlyWhileTextInputIsOn) {
+TEST_F(RenderInput, TextOnlyWhileTextInputIsOn) {
   EXPECT_TRUE(Feed({Typed("a")}, false).empty());
   const auto ev = Feed({Typed("ş"), Typed("")}, true);
   ASSERT_EQ(ev.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(Input, TextOnlyWhileTextInputIsOn) {
   EXPECT_EQ(ev[0].text, "ş");
 }
 
-TEST_F(Input, FocusChangesOnceAndEndsADrag) {
+TEST_F(RenderInput, FocusChangesOnceAndEndsADrag) {
   SDL_Event background;
   std::memset(&background, 0, sizeof background);
   background.type = SDL_APP_WILLENTERBACKGROUND;

@@ -9,7 +9,7 @@ using namespace eng::render;
 
 std::u32string Display(std::string_view s) { return DecodeUtf8(ShapeForDisplay(s)); }
 
-TEST(Rtl, ArabicAndPersianWordsAreJoinedAndReversed) {
+TEST(RenderRtl, ArabicAndPersianWordsAreJoinedAndReversed) {
   const struct {
     const char* text;
     std::u32string display;
@@ -29,17 +29,17 @@ TEST(Rtl, ArabicAndPersianWordsAreJoinedAndReversed) {
   for (const auto& c : cases) EXPECT_EQ(Display(c.text), c.display) << c.text;
 }
 
-TEST(Rtl, LeftToRightTextIsLeftAlone) {
+TEST(RenderRtl, LeftToRightTextIsLeftAlone) {
   for (const char* s : {"Hello", "İstanbul", "Журнал", "Level 12", "", "a\nb"})
     EXPECT_EQ(ShapeForDisplay(s), s);
 }
 
-TEST(Rtl, EveryLineIsOrderedOnItsOwn) {
+TEST(RenderRtl, EveryLineIsOrderedOnItsOwn) {
   // beh (initial) + alef (final), then the lam-alef ligature on the next line.
   EXPECT_EQ(Display("با\nلا"), (std::u32string{0xFE8E, 0xFE91, U'\n', 0xFEFB}));
 }
 
-TEST(Rtl, DirectionOfAText) {
+TEST(RenderRtl, DirectionOfAText) {
   const struct {
     const char* text;
     bool isRtl, hasRtl;
@@ -54,7 +54,7 @@ TEST(Rtl, DirectionOfAText) {
   }
 }
 
-TEST(Rtl, VisualPositionsMapBackToTheLetters) {
+TEST(RenderRtl, VisualPositionsMapBackToTheLetters) {
   const std::u32string logical = DecodeUtf8("ab عدد");
   const ShapedLine line = ShapeLine(logical);
   EXPECT_FALSE(line.rtl);
@@ -67,7 +67,7 @@ TEST(Rtl, VisualPositionsMapBackToTheLetters) {
   EXPECT_EQ(rtl.visualToLogical, (std::vector<int>{5, 4, 3, 2, 0, 1}));
 }
 
-TEST(Rtl, Utf8CodingReplacesBrokenBytes) {
+TEST(RenderRtl, Utf8CodingReplacesBrokenBytes) {
   EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"), (std::u32string{U'a', 0xE9, 0x20AC, 0x1F600}));
   EXPECT_EQ(DecodeUtf8("\xFF" "a"), (std::u32string{0xFFFD, U'a'}));
   EXPECT_EQ(DecodeUtf8("\xC3"), (std::u32string{0xFFFD}));       // cut short

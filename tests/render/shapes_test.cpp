@@ -14,7 +14,7 @@ using wf_test::PixelAt;
 
 constexpr Color kBack = Color::Rgb(10, 20, 30);
 
-class Shapes : public ::testing::Test {
+class RenderShapes : public ::testing::Test {
  protected:
   std::unique_ptr<Backend> backend = MakeHeadlessBackend(200, 200);
 
@@ -27,7 +27,7 @@ class Shapes : public ::testing::Test {
   }
 };
 
-TEST_F(Shapes, FilledShapesCoverTheirInsideOnly) {
+TEST_F(RenderShapes, FilledShapesCoverTheirInsideOnly) {
   const Color c = Color::Rgb(250, 120, 0);
   const struct {
     const char* name;
@@ -60,7 +60,7 @@ TEST_F(Shapes, FilledShapesCoverTheirInsideOnly) {
   }
 }
 
-TEST_F(Shapes, RoundEdgesAreSoftenedOverAboutAPixel) {
+TEST_F(RenderShapes, RoundEdgesAreSoftenedOverAboutAPixel) {
   Mesh m;
   AddCircle(m, {100, 100}, 60, Color::White(), 2.f);
   const eng::Pixels f = Frame(m);
@@ -78,7 +78,7 @@ TEST_F(Shapes, RoundEdgesAreSoftenedOverAboutAPixel) {
   EXPECT_LE(between, 4);
 }
 
-TEST_F(Shapes, GradientsRunFromOneColourToTheOther) {
+TEST_F(RenderShapes, GradientsRunFromOneColourToTheOther) {
   const Color from = Color::Rgb(0, 0, 0), to = Color::Rgb(200, 100, 250);
   for (GradientDirection dir : {GradientDirection::Vertical, GradientDirection::Horizontal}) {
     Mesh m;
@@ -103,7 +103,7 @@ TEST_F(Shapes, GradientsRunFromOneColourToTheOther) {
   EXPECT_GT(PixelAt(f, 100, 175).b, 220);
 }
 
-TEST_F(Shapes, TranslucentQuadsBlendOnceEvenOnTheirDiagonal) {
+TEST_F(RenderShapes, TranslucentQuadsBlendOnceEvenOnTheirDiagonal) {
   Mesh m;
   AddRect(m, {10, 10, 100, 100}, Color{255, 255, 255, 128});
   AddRoundedRect(m, {120, 10, 70, 70}, 10, Color{255, 255, 255, 128});
@@ -118,7 +118,7 @@ TEST_F(Shapes, TranslucentQuadsBlendOnceEvenOnTheirDiagonal) {
   for (int y = 15; y < 75; y += 3) EXPECT_LE(ChannelDistance(PixelAt(f, 155, y), panel), 1) << y;
 }
 
-TEST_F(Shapes, TexturedQuadsCropAndTint) {
+TEST_F(RenderShapes, TexturedQuadsCropAndTint) {
   auto tex = backend->CreateTexture(wf_test::FourColours(), false);
   Mesh m;
   m.texture = tex.get();
@@ -132,7 +132,7 @@ TEST_F(Shapes, TexturedQuadsCropAndTint) {
   EXPECT_EQ(PixelAt(f, 40, 120), kBack);  // fully transparent tint
 }
 
-TEST_F(Shapes, PolylineRunsFromStartColourToEndColour) {
+TEST_F(RenderShapes, PolylineRunsFromStartColourToEndColour) {
   const Vec2 pts[] = {{20, 100}, {100, 100}, {100, 180}, {100, 180}};  // a repeated point is harmless
   Mesh m;
   AddPolyline(m, pts, 12, Color::Rgb(255, 0, 0), Color::Rgb(0, 0, 255));
@@ -153,7 +153,7 @@ TEST_F(Shapes, PolylineRunsFromStartColourToEndColour) {
   EXPECT_TRUE(nothing.Empty());
 }
 
-TEST_F(Shapes, DegenerateInputsDrawNothing) {
+TEST_F(RenderShapes, DegenerateInputsDrawNothing) {
   Mesh m;
   AddRect(m, {10, 10, 0, 20}, Color::White());
   AddRoundedRect(m, {10, 10, -5, 20}, 4, Color::White());
@@ -168,7 +168,7 @@ TEST_F(Shapes, DegenerateInputsDrawNothing) {
   EXPECT_EQ(PixelAt(f, 11, 11), kBack);
 }
 
-TEST(Affine, RotationAndPivot) {
+TEST(RenderAffine, RotationAndPivot) {
   const Affine r = Affine::About({10, 10}, 90);
   const Vec2 p = r.Apply({20, 10});
   EXPECT_NEAR(p.x, 10, 1e-4);

@@ -13,7 +13,7 @@ namespace {
 using namespace eng::render;
 using wf_test::PixelAt;
 
-class Text : public ::testing::Test {
+class RenderText : public ::testing::Test {
  protected:
   FontLibrary fonts{wf_test::FontsDir()};
 
@@ -35,7 +35,7 @@ class Text : public ::testing::Test {
   }
 };
 
-TEST(RichText, ParsesColourSpans) {
+TEST(RenderRichText, ParsesColourSpans) {
   const struct {
     const char* in;
     const char* plain;
@@ -66,7 +66,7 @@ TEST(RichText, ParsesColourSpans) {
   }
 }
 
-TEST_F(Text, ColourTagsDoNotChangeTheMeasure) {
+TEST_F(RenderText, ColourTagsDoNotChangeTheMeasure) {
   const struct {
     const char* tagged;
     const char* plain;
@@ -95,7 +95,7 @@ TEST_F(Text, ColourTagsDoNotChangeTheMeasure) {
   }
 }
 
-TEST_F(Text, SpansAreDrawnInTheirColours) {
+TEST_F(RenderText, SpansAreDrawnInTheirColours) {
   TextStyle s = Style(40);
   s.richText = true;
   s.color = Color::Rgb(0, 0, 255);
@@ -115,7 +115,7 @@ TEST_F(Text, SpansAreDrawnInTheirColours) {
   EXPECT_EQ(blueLeft, 0);
 }
 
-TEST_F(Text, TextureIsOnlyRedrawnWhenTextOrStyleChange) {
+TEST_F(RenderText, TextureIsOnlyRedrawnWhenTextOrStyleChange) {
   auto backend = MakeHeadlessBackend(64, 64);
   ASSERT_NE(backend, nullptr);
   TextTexture t;
@@ -142,7 +142,7 @@ TEST_F(Text, TextureIsOnlyRedrawnWhenTextOrStyleChange) {
   EXPECT_EQ(fonts.RasteriseCount(), 4u);
 }
 
-TEST_F(Text, WrapsAtSpacesAndBreaksOverlongWords) {
+TEST_F(RenderText, WrapsAtSpacesAndBreaksOverlongWords) {
   TextStyle s = Style(28);
   const TextLayout one = fonts.Layout("the quick brown fox jumps over the lazy dog", s);
   ASSERT_EQ(one.lines.size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(Text, WrapsAtSpacesAndBreaksOverlongWords) {
   EXPECT_EQ(fonts.Layout("two\n\nbreaks", Style()).lines.size(), 3u);
 }
 
-TEST_F(Text, AlignmentAndRightToLeftStart) {
+TEST_F(RenderText, AlignmentAndRightToLeftStart) {
   TextStyle s = Style(28);
   s.wrapWidth = 200;
   const char* words = "one two three four five six seven";
@@ -207,7 +207,7 @@ TEST_F(Text, AlignmentAndRightToLeftStart) {
   EXPECT_EQ(firstLine.back(), 0xFEE3u);  // meem, initial form: the first letter of the text
 }
 
-TEST_F(Text, TurkishRussianArabicAndIconsRender) {
+TEST_F(RenderText, TurkishRussianArabicAndIconsRender) {
   // Dotted capital I: the dot is ink above the top of a plain I.
   const auto dotted = InkRows(fonts.Rasterise("İ", Style(48)));
   const auto plain = InkRows(fonts.Rasterise("I", Style(48)));
@@ -240,7 +240,7 @@ TEST_F(Text, TurkishRussianArabicAndIconsRender) {
   EXPECT_GT(fonts.Measure("Wordfarer", bold).width, fonts.Measure("Wordfarer", regular).width);
 }
 
-TEST_F(Text, UnknownOrUnsafeFontNamesFallBackToTheDefault) {
+TEST_F(RenderText, UnknownOrUnsafeFontNamesFallBackToTheDefault) {
   eng::log::Capture log;
   const SizeF expected = fonts.Measure("Hello", Style());
   for (const char* name : {"NoSuchFont", "../fonts/NotoSans", "/etc/passwd", ""}) {
