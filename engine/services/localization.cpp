@@ -190,6 +190,17 @@ bool Localization::HasTerm(std::string_view term) {
   return St().terms.count(std::string(term)) > 0;
 }
 
+std::vector<std::pair<std::string, std::string>> Localization::MissingTranslations() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& [term, values] : St().terms)
+    for (size_t c = 0; c < St().columns.size(); ++c)
+      if (c >= values.size() || values[c].empty()) out.emplace_back(term, St().columns[c]);
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::size_t Localization::TermCount() { return St().terms.size(); }
+
 std::string Localization::TranslateIn(std::string_view term, std::string_view language) {
   const std::string* v = Lookup(term, language);
   return v ? *v : std::string(term);

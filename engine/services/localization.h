@@ -20,6 +20,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -48,6 +49,9 @@ class Localization {
   static bool IsRightToLeft(std::string_view englishName);
 
   static bool HasTerm(std::string_view term);
+  // Every (term, language) whose cell is empty, sorted by term; for checking the table.
+  static std::vector<std::pair<std::string, std::string>> MissingTranslations();
+  static std::size_t TermCount();
   static std::string Translate(std::string_view term);
   static std::string Translate(std::string_view term, const LocalizationParams& params);
   static std::string TranslateIn(std::string_view term, std::string_view englishName);

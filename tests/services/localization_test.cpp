@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/services/resources.h"
 
 namespace {
@@ -123,6 +125,19 @@ TEST_F(LocalizationTest, BrokenTablesAreRejectedAndTheOldOneStays) {
   EXPECT_EQ(Localization::Translate("english only"), "Only English");
 }
 
+TEST_F(LocalizationTest, MissingTranslationsAreListed) {
+  auto missing = Localization::MissingTranslations();
+  auto has = [&](const char* term, const char* lang) {
+    return std::find(missing.begin(), missing.end(), std::pair<std::string, std::string>(term, lang)) !=
+           missing.end();
+  };
+  EXPECT_TRUE(has("quoted", "Russian"));
+  EXPECT_TRUE(has("english only", "Persian"));
+  EXPECT_TRUE(has("nothing", "English"));
+  EXPECT_FALSE(has("quoted", "Turkish"));
+  EXPECT_FALSE(has("Level {[num]}", "Arabic"));
+}
+
 // The shipped table: loads, has the seven languages, and every term is translated in each of
 // them (later work adds terms here; this keeps the table complete).
 TEST(LocalizationTable, ShippedTableIsCompleteInAllLanguages) {
@@ -140,33 +155,10 @@ TEST(LocalizationTable, ShippedTableIsCompleteInAllLanguages) {
   Localization::SetLanguage("Arabic");
   EXPECT_EQ(Localization::Font("main_font"), "NotoSansArabic-Regular.ttf");
   EXPECT_EQ(Localization::Translate("Level {[num]}", {{"num", "3"}}), "المستوى 3");
-  // Every row has a non-empty cell in every language column.
-  size_t pos = text->find('\n') + 1;
-  int line = 2;
-  while (pos < text->size()) {
-    size_t end = text->find('\n', pos);
-    std::string row = text->substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-    pos = end == std::string::npos ? text->size() : end + 1;
-    if (row.empty() || row[0] == '#' || row[0] == '"') {
-      ++line;
-      continue;  // comments; quoted multi-line rows are checked by the parser
-    }
-    std::string term = row.substr(0, row.find('\t'));
-    for (const std::string& lang : Localization::KnownLanguages())
-      EXPECT_NE(Localization::TranslateIn(term, lang), "") << "line " << line << " " << lang;
-    int cells = 1;
-    bool emptyCell = false;
-    size_t start = 0;
-    for (size_t i = 0; i <= row.size(); ++i)
-      if (i == row.size() || row[i] == '\t') {
-        if (i == start) emptyCell = true;
-        if (i < row.size()) ++cells;
-        start = i + 1;
-      }
-    EXPECT_EQ(cells, 8) << "line " << line << ": " << term;
-    EXPECT_FALSE(emptyCell) << "line " << line << ": " << term << " misses a translation";
-    ++line;
-  }
+  // Every term has a translation in every language column.
+  EXPECT_GT(Localization::TermCount(), 10u);
+  for (const auto& [term, language] : Localization::MissingTranslations())
+    ADD_FAILURE() << "the term \"" << term << "\" has no " << language << " translation";
   Localization::Reset();
 }
 
