@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/services/sound.h"
+#include "engine/ui/widgets.h"
 
 namespace wf {
 
@@ -136,7 +137,12 @@ eng::Routine AudioManager::FadeOutIn(AudioChannel* audioSource, float FadeTimeOu
 // ---- PlayClick ----
 
 void PlayClick::Start() {
-  // The button that carries this component calls PlayClickSound from its click handler.
+  if (auto* button = GetComponent<eng::ui::Button>()) {
+    eng::Handle<PlayClick> self(this);
+    button->onClick.AddListener([self] {
+      if (PlayClick* click = self.get()) click->PlayClickSound();
+    });
+  }
 }
 
 void PlayClick::PlayClickSound() {

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/services/sound.h"
+#include "engine/ui/widgets.h"
 #include "tests/progress/progress_env.h"
 
 namespace wf {
@@ -60,11 +61,17 @@ TEST_F(AudioManagerTest, SoundOffSilencesEveryEffect) {
   audio->PlayClip(audio->button);
   audio->PlayClip(audio->connects[2]);
   EXPECT_EQ(eng::Sound::EffectsPlayed(), before + 1);
-  PlayClick* click = root_->AddComponent<PlayClick>();
+  auto* buttonObject = eng::GameObject::Create("Button", root_);
+  auto* button = buttonObject->AddComponent<eng::ui::Button>();
+  buttonObject->AddComponent<PlayClick>();
+  eng::Engine::Step(kDt);  // PlayClick attaches itself to the button at its start
   eng::log::Capture log;
-  click->PlayClickSound();
+  button->onClick.Invoke();
   EXPECT_TRUE(log.Contains("PlayClickSound"));
   EXPECT_EQ(eng::Sound::EffectsPlayed(), before + 1);
+  GameOptions::options().soundOff = false;
+  button->onClick.Invoke();
+  EXPECT_EQ(eng::Sound::EffectsPlayed(), before + 2);
 }
 
 TEST_F(AudioManagerTest, MusicOffChangesTheClipSilentlyAndMusicOnPlaysIt) {
