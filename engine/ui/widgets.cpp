@@ -97,6 +97,8 @@ void Toggle::OnEnable() {
   ApplyGraphic();
 }
 
+void Toggle::Start() { ApplyGraphic(); }
+
 // ---- Slider ----
 
 float Slider::Clamp(float v) const {
@@ -161,6 +163,8 @@ void Slider::OnEnable() {
   value_ = Clamp(value_);
   UpdateVisuals();
 }
+
+void Slider::Start() { UpdateVisuals(); }
 
 // ---- ScrollRect ----
 
@@ -234,7 +238,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {0, 
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content) return;
-  pointerStart_ = ScreenPointToLocalPoint(*View(), e.position);
+  // From the press, so the content stays under the finger (the drag threshold is not lost).
+  pointerStart_ = ScreenPointToLocalPoint(*View(), e.pressPosition);
   contentStart_ = content->anchoredPosition();
   dragging_ = true;
 }
@@ -345,9 +350,9 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
   Bounds c = ContentBounds(), v = ViewBounds();
   Vec2 pos = content->anchoredPosition();
   float range = (c.max.x - c.min.x) - (v.max.x - v.min.x);
-  if (horizontal && range > 0) pos.x -= (v.min.x - n.x * range) - c.min.x;
+  if (horizontal && range > 0) pos.x += (v.min.x - Clamp01(n.x) * range) - c.min.x;
   range = (c.max.y - c.min.y) - (v.max.y - v.min.y);
-  if (vertical && range > 0) pos.y -= (v.min.y - n.y * range) - c.min.y;
+  if (vertical && range > 0) pos.y += (v.min.y - Clamp01(n.y) * range) - c.min.y;
   SetContentAnchoredPosition(pos);
   velocity_ = {0, 0};
 }
@@ -455,6 +460,8 @@ void InputField::OnEnable() {
   Selectable::OnEnable();
   ShowText();
 }
+
+void InputField::Start() { ShowText(); }
 
 void InputField::OnDisable() {
   Selectable::OnDisable();

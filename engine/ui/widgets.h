@@ -78,6 +78,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   void SetIsOnWithoutNotify(bool on);
   void OnPointerClick(PointerEventData& e) override;
   void OnEnable() override;
+  void Start() override;  // fields wired after AddComponent take effect
 
  private:
   void ApplyGraphic();
@@ -102,6 +103,7 @@ class Slider : public Selectable, public IDragHandler {
   void OnPointerDown(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEnable() override;
+  void Start() override;
 
  private:
   void FromPointer(const PointerEventData& e);
@@ -194,6 +196,7 @@ class InputField : public Selectable, public IPointerClickHandler {
 
   void OnPointerClick(PointerEventData& e) override;
   void OnEnable() override;
+  void Start() override;
   void OnDisable() override;
   void LateUpdate() override;
 
