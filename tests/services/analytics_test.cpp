@@ -24,7 +24,7 @@ std::vector<json> Lines(const fs::path& file) {
   return out;
 }
 
-TEST(Analytics, EventsAreAppendedAsJsonLines) {
+TEST(AnalyticsSink, EventsAreAppendedAsJsonLines) {
   fs::path dir = wf_test::FreshDir();
   eng::Files::SetDataDir(dir);
   Analytics::SetFile({});
@@ -44,7 +44,7 @@ TEST(Analytics, EventsAreAppendedAsJsonLines) {
   eng::Files::SetDataDir({});
 }
 
-TEST(Analytics, UnwritableFileIsLoggedNotFatal) {
+TEST(AnalyticsSink, UnwritableFileIsLoggedNotFatal) {
   fs::path dir = wf_test::FreshDir();
   fs::create_directories(dir / "a-folder");
   Analytics::SetFile(dir / "a-folder");
@@ -54,7 +54,7 @@ TEST(Analytics, UnwritableFileIsLoggedNotFatal) {
   Analytics::SetFile({});
 }
 
-TEST(RemoteSettings, ValuesFromTheFileElseDefaults) {
+TEST(RemoteKeyValues, ValuesFromTheFileElseDefaults) {
   fs::path dir = wf_test::FreshDir();
   wf_test::WriteText(dir / "remote.json", R"({"LevelReward": 7, "DoWeRewardLevel": false,
       "max_free_hint": "3", "adIntervalTime": 90.0, "flag_as_int": 1, "junk": "abc"})");

@@ -8,7 +8,7 @@ namespace {
 using eng::Clock;
 using eng::Random;
 
-TEST(Clock, DayOfYearOfInjectedDates) {
+TEST(ServiceClock, DayOfYearOfInjectedDates) {
   struct Case {
     int y, m, d, day;
   };
@@ -29,7 +29,7 @@ TEST(Clock, DayOfYearOfInjectedDates) {
   EXPECT_LT(std::chrono::abs(Clock::Now() - real), std::chrono::seconds(5));
 }
 
-TEST(Random, SeededSequencesRepeatAndStayInRange) {
+TEST(ServiceRandom, SeededSequencesRepeatAndStayInRange) {
   Random::Seed(42);
   std::vector<int> a;
   for (int i = 0; i < 100; ++i) a.push_back(Random::Range(0, 10));
@@ -53,7 +53,7 @@ TEST(Random, SeededSequencesRepeatAndStayInRange) {
   Random::Reset();
 }
 
-TEST(Random, InjectedSourceDecidesTheDice) {
+TEST(ServiceRandom, InjectedSourceDecidesTheDice) {
   std::uint64_t values[] = {0, 7, 12, ~std::uint64_t{0}};
   size_t i = 0;
   Random::SetSource([&] { return values[i++ % 4]; });

@@ -32,7 +32,7 @@ class EnvVar {
   std::optional<std::string> old_;
 };
 
-TEST(Files, DataDirectoryFollowsTheEnvironmentAndIsCreated) {
+TEST(DataFiles, DataDirectoryFollowsTheEnvironmentAndIsCreated) {
   fs::path root = wf_test::FreshDir();
   Files::SetDataDir({});
   {
@@ -56,7 +56,7 @@ TEST(Files, DataDirectoryFollowsTheEnvironmentAndIsCreated) {
   Files::SetDataDir({});
 }
 
-TEST(Files, SafeRelativeNames) {
+TEST(DataFiles, SafeRelativeNames) {
   struct Case {
     std::string name;
     bool safe;
@@ -81,7 +81,7 @@ TEST(Files, SafeRelativeNames) {
     EXPECT_EQ(Files::IsSafeRelativePath(c.name), c.safe) << '"' << c.name << '"';
 }
 
-TEST(Files, WriteReadReplaceAndRefuse) {
+TEST(DataFiles, WriteReadReplaceAndRefuse) {
   fs::path dir = wf_test::FreshDir();
   Files::SetDataDir(dir);
   ASSERT_TRUE(Files::WriteData("thumbnails/x.png", std::string("\x89PNG\0..", 7)));
@@ -108,7 +108,7 @@ TEST(Files, WriteReadReplaceAndRefuse) {
   Files::SetDataDir({});
 }
 
-TEST(Files, FailedWriteKeepsTheOldFile) {
+TEST(DataFiles, FailedWriteKeepsTheOldFile) {
   fs::path dir = wf_test::FreshDir();
   ASSERT_TRUE(Files::WriteFileAtomic(dir / "kept.txt", "old"));
   // The target's folder cannot be made: a file stands where it should be.

@@ -35,7 +35,7 @@ bool StepUntil(const bool& done, int maxFrames = 3000) {
   return done;
 }
 
-TEST(HttpPump, RoutinesAwaitRequestsPumpedByTheMainLoop) {
+TEST(HttpFramePump, RoutinesAwaitRequestsPumpedByTheMainLoop) {
   httplib::Server server;
   server.Get("/register", [](const httplib::Request& req, httplib::Response& res) {
     res.set_content("hello " + req.get_param_value("uid"), "text/plain");

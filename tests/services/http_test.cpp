@@ -114,7 +114,7 @@ int ClosedPort() {
   return ntohs(addr.sin_port);
 }
 
-class HttpTest : public ::testing::Test {
+class HttpClientTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { server_ = new TestServer(); }
   static void TearDownTestSuite() {
@@ -129,9 +129,9 @@ class HttpTest : public ::testing::Test {
   }
   static TestServer* server_;
 };
-TestServer* HttpTest::server_ = nullptr;
+TestServer* HttpClientTest::server_ = nullptr;
 
-TEST_F(HttpTest, StatusCodesSetTheRightFlags) {
+TEST_F(HttpClientTest, StatusCodesSetTheRightFlags) {
   struct Case {
     std::string path;
     long status;
@@ -165,7 +165,7 @@ TEST_F(HttpTest, StatusCodesSetTheRightFlags) {
   EXPECT_EQ(http.ActiveCount(), 0u);
 }
 
-TEST_F(HttpTest, RequestsOnlyMoveWhenPumpedAndRunSideBySide) {
+TEST_F(HttpClientTest, RequestsOnlyMoveWhenPumpedAndRunSideBySide) {
   HttpClient http = Client();
   auto a = http.Get("/slow");
   auto b = http.Get("/ok");
@@ -181,7 +181,7 @@ TEST_F(HttpTest, RequestsOnlyMoveWhenPumpedAndRunSideBySide) {
   EXPECT_TRUE(c->IsHttpError());
 }
 
-TEST_F(HttpTest, LargeBodyArrivesWhole) {
+TEST_F(HttpClientTest, LargeBodyArrivesWhole) {
   HttpClient http = Client();
   auto req = http.Get("/large");
   http.PumpUntilDone(*req, 100, 10000);
@@ -193,7 +193,7 @@ TEST_F(HttpTest, LargeBodyArrivesWhole) {
   EXPECT_EQ(bytes[100], static_cast<std::uint8_t>(server_->Large()[100]));
 }
 
-TEST_F(HttpTest, StalledBodyEndsAsANetworkErrorAtTheTimeout) {
+TEST_F(HttpClientTest, StalledBodyEndsAsANetworkErrorAtTheTimeout) {
   HttpClient http = Client(/*timeoutMs=*/300);
   auto req = http.Get("/stall");
   http.PumpUntilDone(*req, 50, 200);
@@ -204,7 +204,7 @@ TEST_F(HttpTest, StalledBodyEndsAsANetworkErrorAtTheTimeout) {
   EXPECT_TRUE(req->Text().empty()) << "a failed transfer has no half body";
 }
 
-TEST_F(HttpTest, AbortEndsARequest) {
+TEST_F(HttpClientTest, AbortEndsARequest) {
   HttpClient http = Client();
   auto req = http.Get("/stall");
   http.Pump();
@@ -215,7 +215,7 @@ TEST_F(HttpTest, AbortEndsARequest) {
   EXPECT_EQ(http.ActiveCount(), 0u);
 }
 
-TEST(Http, TransportFailuresAreNetworkErrors) {
+TEST(HttpClient, TransportFailuresAreNetworkErrors) {
   const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
   struct Case {
     const char* name;
@@ -239,7 +239,7 @@ TEST(Http, TransportFailuresAreNetworkErrors) {
   }
 }
 
-TEST_F(HttpTest, EncodedQueryReachesTheServerAsWritten) {
+TEST_F(HttpClientTest, EncodedQueryReachesTheServerAsWritten) {
   HttpClient http = Client();
   std::string query = HttpClient::EncodeQuery(
       {{"word", "çay ve şeker"}, {"a&b", "1=2+3"}, {"fa", "سلام"}, {"safe", "A-z0_9.~"}});
@@ -249,7 +249,7 @@ TEST_F(HttpTest, EncodedQueryReachesTheServerAsWritten) {
   EXPECT_EQ(req->Text(), "/echo?" + query);
 }
 
-TEST_F(HttpTest, RawValuesInAQueryStillMakeAValidRequest) {
+TEST_F(HttpClientTest, RawValuesInAQueryStillMakeAValidRequest) {
   HttpClient http = Client();
   auto req = http.Get("/params?model=Pixel 7 Pro&os=Android 14 (API 34)&name=Zoë \"#1\"&pct=50%");
   http.PumpUntilDone(*req);
@@ -257,7 +257,7 @@ TEST_F(HttpTest, RawValuesInAQueryStillMakeAValidRequest) {
   EXPECT_EQ(req->Text(), "model=Pixel 7 Pro|os=Android 14 (API 34)|name=Zoë \"#1\"|pct=50%|");
 }
 
-TEST(Http, UrlEscapingKeepsSeparatorsAndEscapes) {
+TEST(HttpClient, UrlEscapingKeepsSeparatorsAndEscapes) {
   struct Case {
     std::string in, out;
   };
@@ -274,7 +274,7 @@ TEST(Http, UrlEscapingKeepsSeparatorsAndEscapes) {
   for (const Case& c : cases) EXPECT_EQ(HttpClient::EscapeUrl(c.in), c.out) << c.in;
 }
 
-TEST(Http, PercentEncoding) {
+TEST(HttpClient, PercentEncoding) {
   struct Case {
     std::string in, out;
   };
@@ -294,7 +294,7 @@ TEST(Http, PercentEncoding) {
   EXPECT_EQ(HttpClient::EncodeQuery({}), "");
 }
 
-TEST(Http, BaseAddressIsPrefixedToPathsOnly) {
+TEST(HttpClient, BaseAddressIsPrefixedToPathsOnly) {
   HttpOptions o;
   o.baseUrl = "https://game.example.com/";
   HttpClient http(o);
@@ -302,7 +302,7 @@ TEST(Http, BaseAddressIsPrefixedToPathsOnly) {
   EXPECT_EQ(http.Resolve("http://other/x"), "http://other/x");
 }
 
-TEST(Http, TlsPeersAreVerified) {
+TEST(HttpClient, TlsPeersAreVerified) {
   // A plain HTTP server cannot complete a TLS handshake; and a client pointed at a CA file that
   // does not exist refuses to talk TLS at all.
   TestServer server;
@@ -316,7 +316,7 @@ TEST(Http, TlsPeersAreVerified) {
   EXPECT_TRUE(req->IsNetworkError());
 }
 
-TEST(Http, DroppedRequestIsStillCompletedSafely) {
+TEST(HttpClient, DroppedRequestIsStillCompletedSafely) {
   TestServer server;
   HttpClient http;
   http.Get(server.Base() + "/slow");  // nobody keeps the handle
@@ -335,7 +335,7 @@ using eng::HttpClient;
 using eng::HttpOptions;
 
 // A TLS server on 127.0.0.1 with a freshly made self-signed certificate.
-TEST(HttpTls, SelfSignedPeerIsRefusedUnlessItsCaIsConfigured) {
+TEST(HttpClientTls, SelfSignedPeerIsRefusedUnlessItsCaIsConfigured) {
   fs::path dir = wf_test::FreshDir();
   std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1"
                     " -addext subjectAltName=IP:127.0.0.1 -keyout '" + (dir / "key.pem").string() +

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
   return b;
 }
 
-TEST(Images, PngRoundTripIsExact) {
+TEST(ImageCodec, PngRoundTripIsExact) {
   Pixels src = Gradient(37, 21);
   auto png = Images::EncodePng(src);
   ASSERT_TRUE(png);
@@ -47,7 +47,7 @@ TEST(Images, PngRoundTripIsExact) {
   EXPECT_EQ(back->rgba, src.rgba);
 }
 
-TEST(Images, JpegRoundTripIsClose) {
+TEST(ImageCodec, JpegRoundTripIsClose) {
   Pixels src = Gradient(64, 48);
   for (auto& a : src.rgba) (void)a;
   auto jpg = Images::EncodeJpeg(src, 95);
@@ -67,7 +67,7 @@ TEST(Images, JpegRoundTripIsClose) {
   EXPECT_EQ(back->At(5, 5)[3], 255) << "JPEG has no alpha: opaque";
 }
 
-TEST(Images, BadInputIsAClearErrorNeverACrash) {
+TEST(ImageCodec, BadInputIsAClearErrorNeverACrash) {
   auto goodPng = *Images::EncodePng(Gradient(16, 16));
   auto goodJpg = *Images::EncodeJpeg(Gradient(16, 16));
   std::vector<std::uint8_t> truncatedPng(goodPng.begin(), goodPng.begin() + goodPng.size() / 2);
@@ -111,7 +111,7 @@ TEST(Images, BadInputIsAClearErrorNeverACrash) {
   EXPECT_FALSE(Images::EncodeJpeg(mismatched).has_value());
 }
 
-TEST(Images, EdgeSizesAreAccepted) {
+TEST(ImageCodec, EdgeSizesAreAccepted) {
   for (auto [w, h] : {std::pair{1, 1}, std::pair{8192, 1}, std::pair{1, 8192}}) {
     auto png = Images::EncodePng(Pixels::Make(w, h));
     ASSERT_TRUE(png);
@@ -122,7 +122,7 @@ TEST(Images, EdgeSizesAreAccepted) {
   }
 }
 
-TEST(Images, ScaleKeepsFlatColourAndAveragesDown) {
+TEST(ImageCodec, ScaleKeepsFlatColourAndAveragesDown) {
   Pixels flat = Pixels::Make(1080, 1920);
   for (size_t i = 0; i < flat.rgba.size(); i += 4) {
     flat.rgba[i] = 10;

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Prefs;
 
-class PrefsTest : public ::testing::Test {
+class PrefsStore : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = wf_test::FreshDir();
@@ -26,14 +26,14 @@ class PrefsTest : public ::testing::Test {
   fs::path dir_, file_;
 };
 
-TEST_F(PrefsTest, GetsReturnDefaultsForAbsentKeys) {
+TEST_F(PrefsStore, GetsReturnDefaultsForAbsentKeys) {
   EXPECT_FALSE(Prefs::HasKey("currency_amount"));
   EXPECT_EQ(Prefs::GetInt("currency_amount", 600), 600);
   EXPECT_FLOAT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
   EXPECT_EQ(Prefs::GetString("UserID", "none"), "none");
 }
 
-TEST_F(PrefsTest, ValuesSurviveReopenWithTheirTypes) {
+TEST_F(PrefsStore, ValuesSurviveReopenWithTheirTypes) {
   Prefs::SetInt("keyCrossMaxLevelOridnal_en", 42);
   Prefs::SetInt("negative", -7);
   Prefs::SetFloat("volume", 0.3f);
@@ -55,7 +55,7 @@ TEST_F(PrefsTest, ValuesSurviveReopenWithTheirTypes) {
   EXPECT_FALSE(Prefs::HasKey("nul"));
 }
 
-TEST_F(PrefsTest, OneKeyHoldsOneTypedValue) {
+TEST_F(PrefsStore, OneKeyHoldsOneTypedValue) {
   Prefs::SetInt("k", 5);
   Prefs::SetString("k", "five");
   EXPECT_EQ(Prefs::GetString("k"), "five");
@@ -68,7 +68,7 @@ TEST_F(PrefsTest, OneKeyHoldsOneTypedValue) {
   EXPECT_FLOAT_EQ(Prefs::GetFloat("k"), 3.0f) << "an int reads as a float";
 }
 
-TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
+TEST_F(PrefsStore, DeleteKeyAndDeleteAll) {
   Prefs::SetInt("a", 1);
   Prefs::SetInt("b", 2);
   Prefs::DeleteKey("a");
@@ -82,7 +82,7 @@ TEST_F(PrefsTest, DeleteKeyAndDeleteAll) {
   EXPECT_FALSE(Prefs::HasKey("b"));
 }
 
-TEST_F(PrefsTest, KeysWithQuotesAndSqlAreJustKeys) {
+TEST_F(PrefsStore, KeysWithQuotesAndSqlAreJustKeys) {
   const std::string key = "x'); DROP TABLE prefs; --";
   Prefs::SetInt(key, 9);
   Prefs::SetInt("other", 1);

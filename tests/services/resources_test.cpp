@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using eng::Resources;
 
-class ResourcesTest : public ::testing::Test {
+class BuiltInResources : public ::testing::Test {
  protected:
   void SetUp() override {
     root_ = wf_test::FreshDir() / "assets";
@@ -26,7 +26,7 @@ class ResourcesTest : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(ResourcesTest, FindsNamesWithTheExtensionLeftOff) {
+TEST_F(BuiltInResources, FindsNamesWithTheExtensionLeftOff) {
   struct Case {
     const char* name;
     std::optional<std::string> text;
@@ -50,7 +50,7 @@ TEST_F(ResourcesTest, FindsNamesWithTheExtensionLeftOff) {
   EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "english");
 }
 
-TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefusedAndLogged) {
+TEST_F(BuiltInResources, PathsThatLeaveTheFolderAreRefusedAndLogged) {
   const std::string names[] = {
       "../secret",      "../secret.txt", "game_data/../../secret", (root_.parent_path() / "secret").string(),
       "..\\secret",     std::string("game_data/en\0../../secret", 25),
@@ -63,7 +63,7 @@ TEST_F(ResourcesTest, PathsThatLeaveTheFolderAreRefusedAndLogged) {
   }
 }
 
-TEST_F(ResourcesTest, ReadsImagesAndRejectsNonImages) {
+TEST_F(BuiltInResources, ReadsImagesAndRejectsNonImages) {
   eng::Pixels px = eng::Pixels::Make(3, 2);
   px.At(2, 1)[0] = 200;
   px.At(2, 1)[3] = 255;
@@ -79,7 +79,7 @@ TEST_F(ResourcesTest, ReadsImagesAndRejectsNonImages) {
   EXPECT_TRUE(logs.Contains("not a usable image")) << logs.Text();
 }
 
-TEST(ResourcesRoot, ComesFromTheEnvironmentInTests) {
+TEST(BuiltInResourcesRoot, ComesFromTheEnvironmentInTests) {
   const char* env = std::getenv("WF_ASSETS");
   ASSERT_NE(env, nullptr) << "the test runner sets WF_ASSETS";
   Resources::SetRoot({});

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 using eng::Settings;
 using eng::SettingsError;
 
-class SettingsTest : public ::testing::Test {
+class SettingsFile : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = wf_test::FreshDir();
@@ -26,7 +26,7 @@ class SettingsTest : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(SettingsTest, UserFileAndFlagsOverrideTheBuiltInFile) {
+TEST_F(SettingsFile, UserFileAndFlagsOverrideTheBuiltInFile) {
   wf_test::WriteText(dir_ / "user.json",
                      R"({"support_email": "me@example.com", "ads": {"banner_id": "USER"}})");
   Settings::Load(dir_ / "settings.json", dir_ / "user.json",
@@ -44,12 +44,12 @@ TEST_F(SettingsTest, UserFileAndFlagsOverrideTheBuiltInFile) {
   EXPECT_FALSE(Settings::Has("ads.nothing"));
 }
 
-TEST_F(SettingsTest, MissingUserFileIsFine) {
+TEST_F(SettingsFile, MissingUserFileIsFine) {
   Settings::Load(dir_ / "settings.json", dir_ / "no-such-user.json");
   EXPECT_EQ(Settings::GetString("support_email"), "help@example.com");
 }
 
-TEST_F(SettingsTest, MalformedFileStopsWithFileAndLine) {
+TEST_F(SettingsFile, MalformedFileStopsWithFileAndLine) {
   struct Case {
     const char* text;
     const char* line;
@@ -76,7 +76,7 @@ TEST_F(SettingsTest, MalformedFileStopsWithFileAndLine) {
   EXPECT_THROW(Settings::Load(dir_ / "absent.json", std::nullopt), SettingsError);
 }
 
-TEST_F(SettingsTest, ShippedSettingsHoldTheDeploymentValues) {
+TEST_F(SettingsFile, ShippedSettingsHoldTheDeploymentValues) {
   eng::Resources::SetRoot({});
   eng::Files::SetDataDir(dir_ / "data");
   Settings::LoadDefault({{"app_version", "9.9.9"}});

@@ -50,7 +50,7 @@ double Pitch(const Clip& c) {
   return crossings * 10.0;
 }
 
-TEST(Sound, HeadlessRunsAreSilentButRecordRequests) {
+TEST(SoundChannels, HeadlessRunsAreSilentButRecordRequests) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   EXPECT_FALSE(Sound::Init(true));
   EXPECT_FALSE(Sound::IsAudible());
@@ -71,7 +71,7 @@ TEST(Sound, HeadlessRunsAreSilentButRecordRequests) {
   EXPECT_FALSE(Sound::Init(false));
 }
 
-TEST(SoundClips, EveryClipIsASoftCleanWav) {
+TEST(SoundClipFiles, EveryClipIsASoftCleanWav) {
   eng::Resources::SetRoot({});
   const char* names[] = {"click",   "cancel",      "error",   "whoosh",   "chime",
                          "diamond", "level_clear", "music_1", "music_2",  "connect_1",
@@ -102,7 +102,7 @@ TEST(SoundClips, EveryClipIsASoftCleanWav) {
   }
 }
 
-TEST(SoundClips, LetterConnectionsRiseInPitch) {
+TEST(SoundClipFiles, LetterConnectionsRiseInPitch) {
   eng::Resources::SetRoot({});
   double previous = 0;
   for (int i = 1; i <= 8; ++i) {
