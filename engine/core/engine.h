@@ -2,7 +2,8 @@
 // The main loop. One frame (Engine::Step):
 //   1. the clock advances (scaled delta = real delta * time scale);
 //   2. hooks of Phase::BeforeUpdate (input events, network pump);
-//   3. Start of components that have not started and are active and enabled;
+//   3. Start of components that have not started and are active and enabled, then FixedUpdate
+//      once per fixed step of scaled time covered by the frame (at most 50 steps a frame);
 //   4. Update of every active, enabled, started component;
 //   5. routines waiting for the next frame, seconds or a condition resume;
 //   6. hooks of Phase::AfterUpdate (tweens);

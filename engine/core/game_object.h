@@ -8,6 +8,7 @@
 //   OnEnable   each time it becomes active and enabled (right after Awake the first time);
 //   Start      once, before its first Update, at the start of the next frame's update pass;
 //   Update / LateUpdate   every frame while active and enabled;
+//   FixedUpdate  at each fixed step of scaled time that the frame covers (before Update);
 //   OnDisable  each time it stops being active and enabled (also before destruction);
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed, if it
 //              was ever awoken.
@@ -209,6 +210,7 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  virtual void FixedUpdate() {}  // at every fixed step of scaled time (Time::fixedDeltaTime)
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}

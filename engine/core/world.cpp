@@ -31,6 +31,7 @@ struct WorldAccess {
   }
   static void StartPass();
   static void UpdatePass(bool late);
+  static void FixedPass();
   static bool ShouldBeEnabled(const Component* c) {
     return c->gameObject_ && c->gameObject_->activeInHierarchy_ && c->enabled_;
   }
@@ -65,6 +66,8 @@ struct World {
   HookId nextHook = 1;
   bool hooksDirty = false;
   float dt = 0, udt = 0, scale = 1;
+  float fixedStep = 0.02f;
+  double fixedAccumulator = 0;
   double time = 0, utime = 0;
   std::uint64_t frame = 0;
   bool inFrame = false;
@@ -373,6 +376,20 @@ void WorldAccess::StartPass() {
     c->started_ = true;
     c->Start();
   }
+}
+
+void WorldAccess::FixedPass() {
+  auto& w = W();
+  w.fixedAccumulator += w.dt;
+  for (int steps = 0; steps < 50 && w.fixedAccumulator >= w.fixedStep - 1e-7; ++steps) {
+    w.fixedAccumulator -= w.fixedStep;
+    const std::size_t n = w.registry.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Component* c = w.registry[i];
+      if (c && c->started_ && c->enabledState_ && !c->IsDestroying()) c->FixedUpdate();
+    }
+  }
+  if (w.fixedAccumulator > w.fixedStep) w.fixedAccumulator = 0;  // too far behind: drop it
 }
 
 void WorldAccess::UpdatePass(bool late) {
@@ -710,6 +727,10 @@ void Time::SetTimeScale(float scale) { W().scale = std::isfinite(scale) && scale
 double Time::time() { return W().time; }
 double Time::unscaledTime() { return W().utime; }
 std::uint64_t Time::frameCount() { return W().frame; }
+float Time::fixedDeltaTime() { return W().fixedStep; }
+void Time::SetFixedDeltaTime(float step) {
+  if (std::isfinite(step) && step > 0) W().fixedStep = step;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Engine
@@ -732,6 +753,7 @@ void Engine::Step(float realDelta) {
 
   RunHooks(Phase::BeforeUpdate);
   WorldAccess::StartPass();
+  WorldAccess::FixedPass();
   WorldAccess::UpdatePass(false);
   detail::ResumeFrameRoutines();
   RunHooks(Phase::AfterUpdate);
@@ -805,6 +827,8 @@ void Engine::Reset() {
   CompactRegistry();
   w.dt = w.udt = 0;
   w.scale = 1;
+  w.fixedStep = 0.02f;
+  w.fixedAccumulator = 0;
   w.time = w.utime = 0;
   w.frame = 0;
   ++w.generation;

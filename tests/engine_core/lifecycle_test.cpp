@@ -276,3 +276,20 @@ TEST_F(LifecycleTest, ClockScalesAndHooksRunInTheirPhases) {
   Engine::Step(kDt);
   EXPECT_TRUE(order.empty());  // hooks are cleared by a reset
 }
+
+TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStepOfScaledTime) {
+  struct Physics : Component {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; }
+  };
+  auto* p = GameObject::Create("p")->AddComponent<Physics>();
+  Engine::Step(0.01f);  // Start; half a step
+  EXPECT_EQ(p->steps, 0);
+  Engine::Step(0.01f);
+  EXPECT_EQ(p->steps, 1);
+  Engine::Step(0.05f);  // two and a half steps
+  EXPECT_EQ(p->steps, 3);
+  Time::SetTimeScale(0);
+  Engine::RunFrames(10, 0.05f);
+  EXPECT_EQ(p->steps, 3);
+}
