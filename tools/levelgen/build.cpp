@@ -13,9 +13,15 @@
 
 #include "tools/levelgen/text.h"
 
-#if __has_include("tools/levelgen/world.h")
+// The world table and the painter live beside this file; until they are in, numbered
+// stand-in landmarks and no pictures.
+#if __has_include("tools/levelgen/world.cpp")
 #include "tools/levelgen/world.h"
 #define WF_LEVELGEN_HAS_WORLD 1
+#endif
+#if __has_include("tools/levelgen/paint.cpp")
+#include "tools/levelgen/paint.h"
+#define WF_LEVELGEN_HAS_PAINT 1
 #endif
 #if __has_include("tools/levelgen/dict.h")
 #include "tools/levelgen/dict.h"
@@ -71,13 +77,17 @@ std::vector<CountrySlot> JourneyFor(const std::string& lang) {
 
 std::vector<int> ChapterSizes(size_t chapters, int minLevels) {
   std::vector<int> sizes(chapters);
-  for (int cap = 20; cap <= 60; ++cap) {
-    long total = 0;
-    for (size_t c = 0; c < chapters; ++c) {
-      sizes[c] = std::min(cap, 8 + static_cast<int>(c));
-      total += sizes[c];
+  // One more level per chapter up to 20; with too few landmarks for that, faster growth and
+  // larger chapters.
+  for (int step = 1; step <= 8; ++step) {
+    for (int cap = 20; cap <= 100; ++cap) {
+      long total = 0;
+      for (size_t c = 0; c < chapters; ++c) {
+        sizes[c] = std::min(cap, 8 + static_cast<int>(c) * step);
+        total += sizes[c];
+      }
+      if (total >= minLevels) return sizes;
     }
-    if (total >= minLevels) break;
   }
   return sizes;
 }
@@ -85,7 +95,8 @@ std::vector<int> ChapterSizes(size_t chapters, int minLevels) {
 DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
                                      const std::vector<std::u16string>& extraWords,
                                      const std::vector<CountrySlot>& journey,
-                                     const std::vector<int>& sizes, int version) {
+                                     const std::vector<int>& sizes, int version,
+                                     bool rightToLeft) {
   DataStuff::GameData data;
   data.set_version(version);
   // Whole chapters only: a landmark is kept when all its levels exist.
@@ -124,10 +135,12 @@ DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
     for (size_t a = 0; a < spec.answers.size(); ++a) {
       lv->add_answers(Utf16ToUtf8(spec.answers[a]));
       auto* p = lv->add_positions();
-      p->set_posx(spec.places[a].x);
-      p->set_posy(spec.places[a].y);
-      p->set_dx(spec.places[a].vertical ? 0 : 1);
-      p->set_dy(spec.places[a].vertical ? 1 : 0);
+      const auto& pl = spec.places[a];
+      // Right-to-left words run from their first letter leftwards: the board is mirrored.
+      p->set_posx(rightToLeft ? spec.numX - 1 - pl.x : pl.x);
+      p->set_posy(pl.y);
+      p->set_dx(pl.vertical ? 0 : (rightToLeft ? -1 : 1));
+      p->set_dy(pl.vertical ? 1 : 0);
     }
   }
   for (const auto& w : extraWords) data.add_extrawords(Utf16ToUtf8(w));
@@ -169,7 +182,7 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
       throw std::runtime_error(code + " level " + std::to_string(i + 1) + ": " + why);
   }
   auto extras = FormableWords(words, r.levels);
-  r.data = AssembleGameData(r.levels, extras, journey, sizes, options.version);
+  r.data = AssembleGameData(r.levels, extras, journey, sizes, options.version, lang.rightToLeft);
   r.levels.resize(static_cast<size_t>(r.data.levels_size()));
   for (const auto& l : r.levels)
     for (const auto& a : l.answers)
@@ -286,7 +299,7 @@ std::vector<LanguageResult> BuildAll(const BuildOptions& options) {
     for (auto& t : pool) t.join();
     for (size_t i = 0; i < langs.size(); ++i)
       if (!errors[i].empty()) throw std::runtime_error(errors[i]);
-#ifdef WF_LEVELGEN_HAS_WORLD
+#ifdef WF_LEVELGEN_HAS_PAINT
     if (options.pictures) WritePictures(tmp.string(), options.threads);
 #endif
     WriteFileAtomic((tmp / "versions.json").string(), VersionsJson(options.inputs, options.version));
@@ -354,23 +367,54 @@ std::string Report(const std::vector<LanguageResult>& results) {
       o << ")";
     }
     o << "\n";
+    o << "     wheel letters, median per 200 levels:";
+    for (size_t from = 0; from < letters.size(); from += 200) {
+      std::vector<int> part(letters.begin() + static_cast<long>(from),
+                            letters.begin() + static_cast<long>(std::min(letters.size(), from + 200)));
+      o << ' ' << med(part);
+    }
+    o << "; answers:";
+    for (size_t from = 0; from < answers.size(); from += 200) {
+      std::vector<int> part(answers.begin() + static_cast<long>(from),
+                            answers.begin() + static_cast<long>(std::min(answers.size(), from + 200)));
+      o << ' ' << med(part);
+    }
+    o << "\n";
     if (!r.dictReport.empty()) o << "     " << r.dictReport << "\n";
   }
   return o.str();
 }
 
+std::string RenderLevel(const DataStuff::GameData::Level& l) {
+  const int nx = l.numx(), ny = l.numy();
+  if (nx <= 0 || ny <= 0 || nx > 64 || ny > 64) return "(bad grid)\n";
+  std::vector<std::u16string> rows(static_cast<size_t>(ny), std::u16string(static_cast<size_t>(nx), u'.'));
+  for (int a = 0; a < l.answers_size() && a < l.positions_size(); ++a) {
+    auto w = Utf8ToUtf16(l.answers(a)).value_or(u"?");
+    const auto& p = l.positions(a);
+    for (int k = 0; k < static_cast<int>(w.size()); ++k) {
+      int x = p.posx() + k * p.dx(), y = p.posy() + k * p.dy();
+      if (x >= 0 && y >= 0 && x < nx && y < ny) rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = w[static_cast<size_t>(k)];
+    }
+  }
+  std::string out;
+  for (const auto& r : rows) {
+    out += "    ";
+    for (char16_t c : r) out += Utf16ToUtf8(std::u16string(1, c)) + " ";
+    out += "\n";
+  }
+  return out;
+}
+
 std::string SampleBoards(const LanguageResult& r, const std::vector<int>& ordinals) {
   std::ostringstream o;
   for (int ord : ordinals) {
-    if (ord < 1 || ord > static_cast<int>(r.levels.size())) continue;
-    const auto& l = r.levels[static_cast<size_t>(ord - 1)];
-    o << r.lang << " level " << ord << "  wheel: " << Utf16ToUtf8(l.letters) << "  " << l.numX << "x"
-      << l.numY << "\n  answers:";
-    for (const auto& a : l.answers) o << ' ' << Utf16ToUtf8(a);
-    o << "\n";
-    std::istringstream board(RenderCrossword(l.answers, l.places, l.numX, l.numY));
-    std::string line;
-    while (std::getline(board, line)) o << "    " << line << "\n";
+    if (ord < 1 || ord > r.data.levels_size()) continue;
+    const auto& l = r.data.levels(ord - 1);
+    o << r.lang << " level " << ord << "  wheel: " << l.letters() << "  " << l.numx() << "x"
+      << l.numy() << "\n  answers:";
+    for (const auto& a : l.answers()) o << ' ' << a;
+    o << "\n" << RenderLevel(l);
   }
   return o.str();
 }

@@ -64,7 +64,8 @@ LanguageResult BuildLanguage(const std::string& lang, const BuildOptions& option
 DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
                                      const std::vector<std::u16string>& extraWords,
                                      const std::vector<CountrySlot>& journey,
-                                     const std::vector<int>& sizes, int version);
+                                     const std::vector<int>& sizes, int version,
+                                     bool rightToLeft = false);
 
 // The whole build: every language, the pictures, versions.json; written into a temporary
 // folder that replaces outDir only when everything succeeded. Returns the per-language
@@ -72,7 +73,9 @@ DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
 std::vector<LanguageResult> BuildAll(const BuildOptions& options);
 
 std::string Report(const std::vector<LanguageResult>& results);
-// Three levels of a language as text boards.
+// A level's board as text, one line per row ('.' for an empty cell).
+std::string RenderLevel(const DataStuff::GameData::Level& level);
+// Some levels of a language as text boards.
 std::string SampleBoards(const LanguageResult& result, const std::vector<int>& ordinals);
 
 // The versions of the inputs: npm packages from their package.json, Debian packages from

@@ -95,6 +95,40 @@ bool ReadsAroundWheel(std::u16string_view wheel, const std::vector<std::u16strin
   return false;
 }
 
+std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength + 1>& supply) {
+  std::vector<int> plan(static_cast<size_t>(std::max(0, count)));
+  std::array<int, kMaxWordLength + 1> demand{};
+  for (int o = 1; o <= count; ++o) ++demand[static_cast<size_t>(WheelSizeFor(o))];
+  // Keep a margin: some bases fail to lay out.
+  auto room = [&](size_t n) { return supply[n] - supply[n] / 10; };
+  auto moveExcess = [&](size_t from, size_t to) {
+    int excess = demand[from] - room(from);
+    if (excess > 0) {
+      demand[from] -= excess;
+      demand[to] += excess;
+    }
+  };
+  for (size_t n = 3; n < kMaxWordLength; ++n)
+    if (n < 5) moveExcess(n, n + 1);  // too few short words: start a little wider
+  for (size_t n = kMaxWordLength; n > 5; --n) moveExcess(n, n - 1);  // too few long words
+  for (size_t n = 5; n < kMaxWordLength; ++n) moveExcess(n, n + 1);
+  // Hand the sizes out in the order of the schedule, so the journey still grows and keeps
+  // its mix of longer and shorter wheels.
+  std::vector<int> ordinals(plan.size());
+  for (size_t i = 0; i < ordinals.size(); ++i) ordinals[i] = static_cast<int>(i) + 1;
+  std::stable_sort(ordinals.begin(), ordinals.end(), [](int a, int b) { return WheelSizeFor(a) < WheelSizeFor(b); });
+  size_t n = 3, k = 0;
+  for (int o : ordinals) {
+    while (n < kMaxWordLength && k >= static_cast<size_t>(std::max(0, demand[n]))) {
+      ++n;
+      k = 0;
+    }
+    plan[static_cast<size_t>(o - 1)] = static_cast<int>(n);
+    ++k;
+  }
+  return plan;
+}
+
 std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed) {
   std::mt19937 rng(seed);
   LetterIndex letters;
@@ -126,9 +160,24 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     return out;
   };
 
+  const std::vector<int> plan = PlanWheelSizes(count, [&] {
+    // How many levels each wheel size can give: bases with enough answers and letter sets
+    // of their own.
+    std::array<int, kMaxWordLength + 1> supply{};
+    for (size_t n = 3; n <= kMaxWordLength; ++n) {
+      std::unordered_set<std::u16string> keys;
+      for (size_t bi : byLength[n]) {
+        auto it = subsCache.emplace(bi, subWords(pool[bi])).first;
+        if (it->second.size() >= MinAnswers(static_cast<int>(n)) && keys.insert(LetterKey(pool[bi].word)).second)
+          ++supply[n];
+      }
+    }
+    return supply;
+  }());
+
   std::vector<LevelSpec> levels;
   for (int ordinal = 1; ordinal <= count; ++ordinal) {
-    const int want = WheelSizeFor(ordinal);
+    const int want = plan[static_cast<size_t>(ordinal - 1)];
     bool made = false;
     for (int delta : {0, -1, 1, -2, 2, -3, -4}) {
       const int n = want + delta;

@@ -1,5 +1,6 @@
 #pragma once
 // The levels of one language: letters on the wheel, answers and their crossword.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ int WheelSizeFor(int ordinal);
 // How many answers to aim for, and the fewest a level of that wheel may have.
 size_t TargetAnswers(int ordinal, int letters);
 size_t MinAnswers(int letters);
+
+// The wheel size of every level (index = ordinal - 1): the schedule above, shifted where a
+// language has too few words of a length (`supply` = levels each size can give).
+std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength + 1>& supply);
 
 // The letters of a word sorted: two levels with the same key have the same letter set.
 std::u16string LetterKey(std::u16string_view letters);

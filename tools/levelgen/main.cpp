@@ -9,7 +9,7 @@
 
 #include "tools/levelgen/build.h"
 
-#if __has_include("tools/levelgen/checks.h")
+#if __has_include("tools/levelgen/checks.cpp")
 #include "tools/levelgen/checks.h"
 #define WF_LEVELGEN_HAS_CHECKS 1
 #endif

@@ -12,13 +12,13 @@ namespace wf::levelgen {
 
 const std::vector<LanguageInfo>& Languages() {
   static const std::vector<LanguageInfo> kLanguages = {
-      {"en", u"abcdefghijklmnopqrstuvwxyz", "english", "american-english", ""},
-      {"es", u"abcdefghijklmnopqrstuvwxyzñ", "spanish", "spanish", ""},
-      {"tr", u"abcçdefgğhıijklmnoöprsştuüvyz", "turkish", "", "tr_TR"},
-      {"ru", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian", "", "ru_RU"},
-      {"pt", u"abcdefghijklmnopqrstuvwxyz", "portuguese", "portuguese", ""},
-      {"ar", u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي", "arabic", "", "ar"},
-      {"fa", u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی", "farsi", "", "fa"},
+      {"en", u"abcdefghijklmnopqrstuvwxyz", "english", "american-english", "", u"aeiouy", false},
+      {"es", u"abcdefghijklmnopqrstuvwxyzñ", "spanish", "spanish", "", u"aeiouy", false},
+      {"tr", u"abcçdefgğhıijklmnoöprsştuüvyz", "turkish", "", "tr_TR", u"aeıioöuü", false},
+      {"ru", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian", "", "ru_RU", u"аеёиоуыэюя", false},
+      {"pt", u"abcdefghijklmnopqrstuvwxyz", "portuguese", "portuguese", "", u"aeiouy", false},
+      {"ar", u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي", "arabic", "", "ar", u"", true},
+      {"fa", u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی", "farsi", "", "fa", u"", true},
   };
   return kLanguages;
 }
@@ -518,9 +518,12 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     throw std::runtime_error("too few words in the dictionary of " + lang.code + " (" +
                              InputFiles(lang, paths)[0] + ")");
 
-  // Common words: in the frequency list and in the dictionary, never blocked.
+  // Common words: in the frequency list and in the dictionary, never blocked. Words without
+  // a vowel (interjections such as "hmm") or of one letter repeated make poor answers.
   for (const auto& w : ranked) {
     if (!d.valid.count(w)) continue;
+    if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
+    if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
     if (IsBlocked(w, block, lang.code)) {
       d.blocked.insert(w);
       continue;

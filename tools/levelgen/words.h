@@ -26,6 +26,8 @@ struct LanguageInfo {
   // Dictionary source: a plain word list under dictDir, or a hunspell pair under hunspellDir.
   std::string wordList;      // e.g. "american-english"; empty for hunspell languages
   std::string hunspell;      // e.g. "tr_TR"
+  std::u16string vowels;     // a common word needs one of these (empty: no such rule)
+  bool rightToLeft = false;  // words read from right to left on the board
 };
 
 const std::vector<LanguageInfo>& Languages();

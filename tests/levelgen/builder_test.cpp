@@ -1,0 +1,317 @@
+// The builder's steps: affix expansion, blocklist, layouts, wheels, chapters, the output
+// folder and its failure handling, and determinism.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "tools/levelgen/build.h"
+#include "tools/levelgen/crossword.h"
+#include "tools/levelgen/levels.h"
+#include "tools/levelgen/text.h"
+#include "tools/levelgen/words.h"
+
+namespace wf::levelgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path TempDir(const std::string& name) {
+  const char* base = std::getenv("WF_TEST_TMP");
+  fs::path p = fs::path(base ? base : "/tmp") / ("levelgen-" + name);
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+void Write(const fs::path& p, const std::string& text) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::set<std::string> Expand(const std::string& aff, const std::string& dic, size_t maxLength = 20) {
+  fs::path dir = TempDir("hunspell");
+  Write(dir / "x.aff", aff);
+  Write(dir / "x.dic", dic);
+  std::set<std::string> out;
+  for (const auto& w : ExpandHunspell((dir / "x.aff").string(), (dir / "x.dic").string(), maxLength))
+    out.insert(Utf16ToUtf8(w));
+  return out;
+}
+
+using Words = std::set<std::string>;
+
+TEST(Hunspell, AffixesWithConditionsStripsCrossProductsAndContinuations) {
+  const std::string aff =
+      "SET UTF-8\n"
+      "SFX S Y 2\n"
+      "SFX S y ies [^aeiou]y\n"   // city -> cities, but not day -> daies
+      "SFX S 0 s [aeiou]y\n"      // day -> days
+      "SFX E Y 1\n"
+      "SFX E 0 ed/L .\n"          // a suffix that takes one more
+      "SFX L N 1\n"
+      "SFX L 0 ly .\n"
+      "PFX U Y 1\n"
+      "PFX U 0 un .\n"
+      "PFX R N 1\n"
+      "PFX R 0 re .\n";
+  EXPECT_EQ(Expand(aff, "3\ncity/S\nday/SU\nmark/ERU\n"),
+            (Words{"city", "cities", "day", "days", "unday", "undays", "mark", "marked", "markedly",
+                   "unmark", "unmarked", "remark"}));
+}
+
+TEST(Hunspell, FlagTypesAndAliases) {
+  struct Case {
+    const char* name;
+    std::string aff;
+    std::string dic;
+    Words expected;
+  } cases[] = {
+      {"numeric", "FLAG num\nSFX 10 N 1\nSFX 10 0 lar .\nSFX 2 N 1\nSFX 2 0 a .\n", "1\nev/10,2\n",
+       {"ev", "evlar", "eva"}},
+      {"long", "FLAG long\nSFX Aa N 1\nSFX Aa 0 x .\nSFX Bb N 1\nSFX Bb 0 y .\n", "1\nab/AaBb\n",
+       {"ab", "abx", "aby"}},
+      {"aliases", "FLAG long\nAF 2\nAF AaBb # 1\nAF Bb # 2\nSFX Aa N 1\nSFX Aa 0 x .\nSFX Bb N 1\nSFX Bb 0 y .\n",
+       "2\nab/1\ncd/2\n", {"ab", "abx", "aby", "cd", "cdy"}},
+      {"entry without condition", "SFX A N 1\nSFX A 0 s\n", "1\ncat/A\n", {"cat", "cats"}},
+      {"ignored marks", "IGNORE ~\nSFX A N 1\nSFX A 0 ~s .\n", "1\nc~at/A\n", {"cat", "cats"}},
+      {"morphology after a tab", "SFX A N 1\nSFX A 0 s .\n", "1\ncat/A\t12\n", {"cat", "cats"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Expand(c.aff, c.dic), c.expected) << c.name;
+}
+
+TEST(Hunspell, LongFormsAreLeftOut) {
+  EXPECT_EQ(Expand("SFX A N 1\nSFX A 0 ness .\n", "2\nkind/A\nab/A\n", 6), (Words{"kind", "ab", "abness"}));
+}
+
+TEST(Hunspell, MalformedFlagsNameTheFileAndLine) {
+  fs::path dir = TempDir("hunspell-bad");
+  Write(dir / "x.aff", "FLAG num\nSFX 1 N 1\nSFX 1 0 a .\n");
+  Write(dir / "x.dic", "2\nev/1\nat/1,x\n");
+  try {
+    ExpandHunspell((dir / "x.aff").string(), (dir / "x.dic").string(), 9);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("x.dic:3"), std::string::npos) << e.what();
+  }
+}
+
+TEST(Words, LowerCaseAndBlockedInflections) {
+  EXPECT_EQ(Lower(u"IŞIK İyi", "tr"), u"ışık iyi");
+  EXPECT_EQ(Lower(u"ÑANDÚ Ёж", "es"), u"ñandú ёж");
+  std::unordered_set<std::u16string> block{u"fuck", u"ass", u"bitch"};
+  struct Case {
+    std::u16string word;
+    bool blocked;
+  } cases[] = {{u"fuck", true}, {u"fucking", true}, {u"bitches", true}, {u"ass", true},
+               {u"class", false}, {u"assess", false}, {u"passing", false}};
+  for (const auto& c : cases) EXPECT_EQ(IsBlocked(c.word, block, "en"), c.blocked) << Utf16ToUtf8(c.word);
+}
+
+TEST(Words, PersianLettersAreNormalisedAndForeignMarksRejected) {
+  const auto& fa = Language("fa");
+  std::u16string w = u"مي";  // Arabic yeh as the frequency list writes it
+  ASSERT_TRUE(NormaliseWord(fa, w));
+  EXPECT_EQ(w, u"می");
+  std::u16string withJoiner = u"می\u200cخواهم";
+  EXPECT_FALSE(NormaliseWord(fa, withJoiner));
+  std::u16string harakat = u"كَتَبَ";
+  EXPECT_FALSE(NormaliseWord(Language("ar"), harakat));
+  std::u16string accent = u"está";
+  EXPECT_FALSE(NormaliseWord(Language("es"), accent));
+}
+
+TEST(Crossword, CheckFindsEveryKindOfFault) {
+  using P = Placement;
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> words;
+    std::vector<P> places;
+    int nx, ny;
+    bool sound;
+  } cases[] = {
+      {"sound", {u"cat", u"tea"}, {{0, 0, false}, {2, 0, true}}, 3, 3, true},
+      {"letters disagree", {u"cat", u"dog"}, {{0, 0, false}, {2, 0, true}}, 3, 3, false},
+      {"outside the grid", {u"cat", u"tea"}, {{0, 0, false}, {2, 0, true}}, 3, 2, false},
+      {"end to end", {u"cat", u"tea", u"and"}, {{0, 0, false}, {2, 0, true}, {3, 0, false}}, 6, 3, false},
+      {"side by side", {u"cat", u"tea", u"me"}, {{0, 0, false}, {2, 0, true}, {1, 1, false}}, 3, 3, false},
+      {"second crossing disagrees", {u"cat", u"tea", u"ant"}, {{0, 0, false}, {2, 0, true}, {0, 2, false}}, 3, 3, false},
+      {"a loop", {u"cat", u"tea", u"sea", u"cis"}, {{0, 0, false}, {2, 0, true}, {0, 2, false}, {0, 0, true}}, 3, 3, true},
+      {"not connected", {u"cat", u"dog"}, {{0, 0, false}, {0, 2, false}}, 3, 3, false},
+      {"missing position", {u"cat", u"tea"}, {{0, 0, false}}, 3, 3, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CheckCrossword(c.words, c.places, c.nx, c.ny).empty(), c.sound) << c.name;
+}
+
+TEST(Crossword, BuiltLayoutsAreSoundAndWide) {
+  const std::vector<std::vector<std::u16string>> sets = {
+      {u"planet", u"plane", u"plant", u"panel", u"plate", u"leap", u"tape", u"pant", u"net", u"ten", u"ant", u"eat"},
+      {u"garden", u"danger", u"grand", u"range", u"anger", u"dear", u"read", u"red", u"age", u"ear"},
+      {u"eat", u"tea", u"ate"},
+  };
+  std::mt19937 rng(7);
+  for (const auto& words : sets) {
+    CrosswordLimits limits;
+    Crossword c = BuildCrossword(words, 8, limits, rng, 10);
+    ASSERT_GE(c.words.size(), 2u);
+    EXPECT_EQ(c.words[0], words[0]);
+    EXPECT_EQ(CheckCrossword(c.words, c.places, c.numX, c.numY), "")
+        << RenderCrossword(c.words, c.places, c.numX, c.numY);
+    EXPECT_GE(c.numX, c.numY);
+    EXPECT_LE(c.numX, limits.maxX);
+  }
+}
+
+TEST(Wheel, AnswersReadingAroundAreFound) {
+  struct Case {
+    std::u16string wheel;
+    std::u16string word;
+    bool around;
+  } cases[] = {{u"teas", u"tea", true},
+               {u"teas", u"sae", true},   // backwards from s
+               {u"teas", u"ate", false},
+               {u"atse", u"eat", true},   // from the last letter round to the first
+               {u"tsae", u"eat", false},
+               {u"tsae", u"tea", true},   // backwards, wrapping
+               {u"abcd", u"dabc", true}};
+  for (const auto& c : cases)
+    EXPECT_EQ(ReadsAroundWheel(c.wheel, {c.word}), c.around) << Utf16ToUtf8(c.wheel) << " " << Utf16ToUtf8(c.word);
+}
+
+TEST(Chapters, SizesGrowFromEightToTwentyAndStretchWhenLandmarksAreFew) {
+  auto sizes = ChapterSizes(40, 500);
+  EXPECT_EQ(sizes.front(), 8);
+  EXPECT_EQ(sizes[12], 20);
+  EXPECT_EQ(sizes.back(), 20);
+  EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
+  auto stretched = ChapterSizes(20, 600);
+  long total = 0;
+  for (int s : stretched) total += s;
+  EXPECT_GE(total, 600);
+  EXPECT_TRUE(std::is_sorted(stretched.begin(), stretched.end()));
+}
+
+std::vector<CountrySlot> TwoCountries() {
+  std::vector<CountrySlot> j(2);
+  for (int c = 0; c < 2; ++c) {
+    j[static_cast<size_t>(c)].name = "C" + std::to_string(c);
+    for (int l = 0; l < 2; ++l)
+      j[static_cast<size_t>(c)].landmarks.push_back({"C", "countries/C/finals/l" + std::to_string(l) + ".jpg", 1, "L", "L"});
+  }
+  return j;
+}
+
+std::vector<LevelSpec> SomeLevels(size_t n) {
+  LevelSpec l;
+  l.letters = u"tea";
+  l.answers = {u"tea", u"eat"};
+  l.places = {{0, 0, false}, {1, 0, true}};
+  l.numX = 3;
+  l.numY = 3;
+  return std::vector<LevelSpec>(n, l);
+}
+
+TEST(Chapters, OnlyWholeLandmarksAreKept) {
+  struct Case {
+    size_t levels;
+    int keptLevels, countries, lastCountryLandmarks;
+  } cases[] = {
+      {30, 27, 2, 1},  // 8 + 9 + 10; the fourth landmark (11) would be incomplete
+      {17, 17, 1, 2},  // ends exactly with the first country: the second is dropped
+      {7, 0, 0, 0},    // not even the first landmark
+      {60, 38, 2, 2},  // everything, the rest of the levels dropped
+  };
+  for (const auto& c : cases) {
+    auto data = AssembleGameData(SomeLevels(c.levels), {u"at"}, TwoCountries(), {8, 9, 10, 11}, 3);
+    EXPECT_EQ(data.levels_size(), c.keptLevels) << c.levels;
+    ASSERT_EQ(data.countries_size(), c.countries) << c.levels;
+    if (c.countries) {
+      EXPECT_EQ(data.countries(c.countries - 1).landmarks_size(), c.lastCountryLandmarks);
+    }
+    EXPECT_EQ(data.version(), 3);
+  }
+}
+
+TEST(Chapters, RightToLeftBoardsAreMirrored) {
+  auto data = AssembleGameData(SomeLevels(8), {}, TwoCountries(), {8}, 1, true);
+  const auto& l = data.levels(0);
+  EXPECT_EQ(l.positions(0).posx(), 2);  // "tea" from the right edge leftwards
+  EXPECT_EQ(l.positions(0).dx(), -1);
+  EXPECT_EQ(l.positions(1).posx(), 1);  // "eat" down the middle
+  EXPECT_EQ(l.positions(1).dx(), 0);
+  EXPECT_EQ(l.positions(1).dy(), 1);
+}
+
+BuildOptions SmallBuild(const fs::path& out, std::vector<std::string> langs, int threads) {
+  BuildOptions o;
+  o.outDir = out.string();
+  o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  o.langs = std::move(langs);
+  o.minLevels = 40;
+  o.threads = threads;
+  o.pictures = false;
+  o.dictionaries = false;
+  return o;
+}
+
+TEST(Build, SameInputsGiveTheSameBytes) {
+  fs::path a = TempDir("same-a") / "out", b = TempDir("same-b") / "out";
+  auto first = BuildAll(SmallBuild(a, {"es", "tr"}, 1));
+  BuildAll(SmallBuild(b, {"tr", "es"}, 2));
+  for (const char* f : {"assets/game_data/es", "assets/game_data/tr", "server/game_data/es.txt", "versions.json"}) {
+    std::string x = Slurp(a / f);
+    ASSERT_FALSE(x.empty()) << f;
+    EXPECT_EQ(x, Slurp(b / f)) << f;
+  }
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].lang, "es");  // report order is the languages' order
+  EXPECT_GE(first[0].data.levels_size(), 40);
+  EXPECT_FALSE(fs::exists(a.string() + ".tmp"));
+}
+
+TEST(Build, MissingInputNamesTheFileAndKeepsTheOldOutput) {
+  fs::path out = TempDir("missing") / "out";
+  Write(out / "assets/game_data/es", "old");
+  BuildOptions o = SmallBuild(out, {"es"}, 1);
+  o.inputs.nodeModules = (TempDir("missing-modules")).string();
+  try {
+    BuildAll(o);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("resources/spanish.txt"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Slurp(out / "assets/game_data/es"), "old");
+  EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
+}
+
+TEST(Build, BrokenWordListNamesTheFileAndLine) {
+  fs::path dicts = TempDir("broken-dict");
+  Write(dicts / "spanish", "casa\nperro\n\xff\xfe\n");
+  fs::path out = TempDir("broken") / "out";
+  Write(out / "assets/game_data/es", "old");
+  BuildOptions o = SmallBuild(out, {"es"}, 1);
+  o.inputs.dictDir = dicts.string();
+  try {
+    BuildAll(o);
+    FAIL() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("spanish:3"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Slurp(out / "assets/game_data/es"), "old");
+  EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
+}
+
+}  // namespace
+}  // namespace wf::levelgen
