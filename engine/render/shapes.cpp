@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -40,6 +41,29 @@ struct ContourPoint {
 
 // The outline of a rounded rectangle, clockwise from the top-left corner's left end. Points
 // sit at center + normal * (radius + offset).
+// Unit directions of one quarter circle from "left" (pi) towards "up", segments + 1 of them;
+// kept per segment count, since the same few counts come back every frame.
+const std::vector<Vec2>& QuarterDirections(int segments) {
+  thread_local std::map<int, std::vector<Vec2>> cache;
+  auto& dirs = cache[segments];
+  if (dirs.empty()) {
+    dirs.reserve(segments + 1);
+    for (int s = 0; s <= segments; ++s) {
+      const float a = kPi + s * (kPi / 2.f) / segments;
+      dirs.push_back({std::cos(a), std::sin(a)});
+    }
+  }
+  return dirs;
+}
+
+// A direction turned by quarter * 90 degrees (clockwise on a y-down screen), exactly.
+Vec2 Turn(Vec2 d, int quarter) {
+  for (int i = 0; i < quarter; ++i) d = {-d.y, d.x};
+  return d;
+}
+
+// The outline of a rounded rectangle, clockwise from the top-left corner's left end. Points
+// sit at center + normal * (radius + offset).
 std::vector<ContourPoint> RoundedContour(const RectF& r, float radius, int segments) {
   std::vector<ContourPoint> out;
   out.reserve(static_cast<size_t>(segments + 1) * 4);
@@ -47,24 +71,18 @@ std::vector<ContourPoint> RoundedContour(const RectF& r, float radius, int segme
                            {r.Right() - radius, r.y + radius},
                            {r.Right() - radius, r.Bottom() - radius},
                            {r.x + radius, r.Bottom() - radius}};
-  for (int corner = 0; corner < 4; ++corner) {
-    const float start = kPi + corner * kPi / 2.f;  // left, up, right, down (y down)
-    for (int s = 0; s <= segments; ++s) {
-      const float a = start + s * (kPi / 2.f) / segments;
-      out.push_back({centers[corner], {std::cos(a), std::sin(a)}});
-    }
-  }
+  const auto& dirs = QuarterDirections(segments);
+  for (int corner = 0; corner < 4; ++corner)
+    for (const Vec2& d : dirs) out.push_back({centers[corner], Turn(d, corner)});
   return out;
 }
 
 std::vector<ContourPoint> CircleContour(Vec2 center, int segments) {
   std::vector<ContourPoint> out;
-  const int n = segments * 4;
-  out.reserve(n);
-  for (int i = 0; i < n; ++i) {
-    const float a = kPi + i * 2.f * kPi / n;
-    out.push_back({center, {std::cos(a), std::sin(a)}});
-  }
+  out.reserve(static_cast<size_t>(segments) * 4);
+  const auto& dirs = QuarterDirections(segments);
+  for (int q = 0; q < 4; ++q)
+    for (int s = 0; s < segments; ++s) out.push_back({center, Turn(dirs[s], q)});
   return out;
 }
 

@@ -12,7 +12,7 @@ class HeadlessBackend final : public detail::RendererBackend {
  public:
   bool Start(int width, int height) {
     // The renderer needs a surface of its own; everything is drawn into the target texture.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
       log::Error(std::string("render: no off-screen surface: ") + SDL_GetError());
       return false;
@@ -55,7 +55,7 @@ class HeadlessBackend final : public detail::RendererBackend {
       log::Error("render: headless size must be positive");
       return false;
     }
-    SDL_Texture* t = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* t = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_TARGET, width, height);
     if (!t) {
       log::Error(std::string("render: no off-screen target: ") + SDL_GetError());

@@ -44,7 +44,8 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
     log::Error("render: cannot make a texture from empty pixels");
     return nullptr;
   }
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  // ARGB8888 is the layout both SDL's GPU and software paths blend fastest.
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      pixels.width, pixels.height);
   if (!t) {
     log::Error(std::string("render: cannot make a texture: ") + SDL_GetError());
@@ -52,8 +53,20 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
+  Upload(t, pixels);
   return std::make_shared<SdlTexture>(device_, t, pixels.width, pixels.height);
+}
+
+bool RendererBackend::Upload(SDL_Texture* texture, const Pixels& pixels) {
+  upload_.resize(pixels.rgba.size());
+  if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
+                        pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, upload_.data(),
+                        pixels.width * 4) != 0 ||
+      SDL_UpdateTexture(texture, nullptr, upload_.data(), pixels.width * 4) != 0) {
+    log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
+    return false;
+  }
+  return true;
 }
 
 const SdlTexture* RendererBackend::Own(const Texture* texture) const {
@@ -71,7 +84,7 @@ bool RendererBackend::UpdateTexture(Texture& texture, const Pixels& pixels) {
   if (pixels.width != t->Width() || pixels.height != t->Height() ||
       pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4)
     return false;
-  return SDL_UpdateTexture(t->Raw(), nullptr, pixels.rgba.data(), pixels.width * 4) == 0;
+  return Upload(t->Raw(), pixels);
 }
 
 void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,

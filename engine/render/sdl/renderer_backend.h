@@ -58,9 +58,11 @@ class RendererBackend : public Backend {
 
  private:
   const SdlTexture* Own(const Texture* texture) const;
+  bool Upload(SDL_Texture* texture, const Pixels& pixels);
 
   std::shared_ptr<Device> device_;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<std::uint8_t> upload_;
   bool clipEmpty_ = false;
   float vertexOffset_ = 0;
 };
