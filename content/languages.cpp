@@ -12,10 +12,12 @@ namespace {
 constexpr std::string_view kSelectedLanguage = PrefKeys::SELECTED_LANGUAGE;
 constexpr std::string_view kIsShownLanguageDialog = PrefKeys::IS_SHOWN_LANGUAGE_DIALOG;
 
-// ISO 639-1 codes of the languages a device may report, with their English names.
+// ISO 639-1 codes of the languages a device may report, with their English names. Like the
+// phone platforms' own lists of system languages, it has no Persian: a Persian device reads as
+// an unknown language, and Persian is reached only by choosing it.
 constexpr std::pair<std::string_view, std::string_view> kIsoNames[] = {
     {"en", "English"},   {"es", "Spanish"},  {"tr", "Turkish"},   {"ru", "Russian"},
-    {"pt", "Portuguese"}, {"ar", "Arabic"},  {"fa", "Persian"},   {"de", "German"},
+    {"pt", "Portuguese"}, {"ar", "Arabic"},  {"de", "German"},
     {"fr", "French"},    {"it", "Italian"},  {"nl", "Dutch"},     {"pl", "Polish"},
     {"uk", "Ukrainian"}, {"ja", "Japanese"}, {"ko", "Korean"},    {"zh", "Chinese"},
     {"sv", "Swedish"},   {"da", "Danish"},   {"fi", "Finnish"},   {"nb", "Norwegian"},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/progress.h"
 #include "content/progress_cache.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -59,9 +60,11 @@ void AudioChannel::PlayOneShot(const AudioClip& clip) {
 // ---- AudioManager ----
 
 AudioManager::AudioManager() {
-  musicSource.SetClip(musicClip);
   if (!InstanceHandle()) InstanceHandle() = eng::Handle<AudioManager>(this);
 }
+
+// After the scene data has set the clips.
+void AudioManager::Awake() { musicSource.SetClip(musicClip); }
 
 AudioManager::~AudioManager() = default;
 
@@ -94,7 +97,7 @@ void AudioManager::PlayBackgroundMusic() {
 }
 
 void AudioManager::ChangeMusicClipIfNeeded(bool toFirst) {
-  if (developmentBuild) return;
+  if (Game::isDevelopmentBuild) return;
   const AudioClip target = toFirst ? musicClip : musicClip2;
   // While a fade runs, the channel is heading for the fade's clip: compare with that, so that
   // a quick switch back during a fade still ends on the music asked for last.

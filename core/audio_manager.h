@@ -70,6 +70,7 @@ class AudioManager : public eng::Component {
   std::vector<AudioClip> scoreCollect{"connect_1", "connect_2", "connect_3", "connect_4",
                                       "connect_5", "connect_6", "connect_7", "connect_8"};
 
+  void Awake() override;
   void Start() override;
 
   void PlayOrPauseMusic();
@@ -81,8 +82,6 @@ class AudioManager : public eng::Component {
 
   // While a fade runs.
   bool IsFading() const { return fading_; }
-  // Skips music switches (the development build).
-  static inline bool developmentBuild = false;
 
  private:
   bool fading_ = false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/progress.h"
 #include "content/progress_cache.h"
 #include "core/audio_manager.h"
 #include "engine/core/engine.h"
@@ -27,7 +28,7 @@ class AudioManagerTest : public testing::ProgressEnv {
   void TearDown() override {
     eng::Engine::Reset();
     eng::Sound::Shutdown();
-    AudioManager::developmentBuild = false;
+    Game::isDevelopmentBuild = false;
     ProgressEnv::TearDown();
   }
   AudioManager* Make() {
@@ -142,7 +143,7 @@ TEST_F(AudioManagerTest, MusicSwitchFadesOutAndIn) {
   EXPECT_EQ(audio->musicSource.clip(), "music_2");
   GameOptions::options().musicOff = false;
 
-  AudioManager::developmentBuild = true;
+  Game::isDevelopmentBuild = true;
   audio->ChangeMusicClipIfNeeded(true);
   EXPECT_FALSE(audio->IsFading());
   EXPECT_EQ(audio->musicSource.clip(), "music_2");

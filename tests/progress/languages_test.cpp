@@ -78,7 +78,7 @@ TEST_F(LanguagesTest, DesktopLocaleNamesTheDeviceLanguage) {
                                   {"pt-BR", "Portuguese"},
                                   {"es_ES@euro", "Spanish"},
                                   {"RU", "Russian"},
-                                  {"fa_IR", "Persian"},
+                                  {"fa_IR", "Unknown"},  // Persian is only chosen, never detected
                                   {"de_DE.UTF-8", "German"},
                                   {"C", "Unknown"},
                                   {"POSIX", "Unknown"},
