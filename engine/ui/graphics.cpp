@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/fast_shapes.h"
 #include "engine/ui/ui.h"
 
 namespace eng::ui {
@@ -31,9 +32,11 @@ float PixelScale(const render::Affine& m) {
 // A rectangle of the element (y up) as a rectangle of the y-down building space.
 render::RectF Down(const Rect& r) { return {r.x, -(r.y + r.height), r.width, r.height}; }
 
+// Segments per quarter circle for a radius given in local units: about one per 3 pixels of
+// arc on the screen (tessellating by the local radius would over-draw on small screens).
 int Segments(float radius, float scale) {
-  if (scale <= 1.f) return 0;
-  return std::clamp(static_cast<int>(std::ceil(std::sqrt(radius * scale) * 1.5f)), 4, 64);
+  float px = radius * scale;
+  return std::clamp(static_cast<int>(std::ceil(px * kPi / 2.f / 3.f)), 2, 64);
 }
 
 bool AxisAligned(const render::Affine& m) {
@@ -50,6 +53,7 @@ void DrawContext::Flush() {
     return;
   }
   backend->Draw(plain);
+  triangles += plain.indices.size() / 3;
   plain.Clear();
   ++drawCalls;
 }
@@ -58,6 +62,7 @@ void DrawContext::DrawTextured(render::Mesh& mesh) {
   Flush();
   if (!backend || mesh.Empty()) return;
   backend->Draw(mesh);
+  triangles += mesh.indices.size() / 3;
   ++drawCalls;
 }
 
@@ -168,6 +173,17 @@ void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
   std::size_t first = ctx.plain.vertices.size();
   render::Color rc = ToRender(c);
   render::Color rc2 = ToRender(Mul(gradientColor, stateTint_), ctx.alpha);
+  if (shape != ImageShape::Rect && outline <= 0 && AxisAligned(m)) {
+    // Not rotated: tessellate in screen pixels, in slabs (cheap for a software rasteriser).
+    render::Vec2 p0 = m.Apply({d.x, d.y});
+    render::RectF px{p0.x, p0.y, d.w * m.a, d.h * m.d};
+    detail::Fill f{rc, gradient ? rc2 : rc, gradientDirection, px};
+    if (shape == ImageShape::RoundedRect)
+      detail::SlabRoundedRect(ctx.plain, px, cornerRadius * std::min(m.a, m.d), f);
+    else
+      detail::SlabCircle(ctx.plain, {px.x + px.w / 2, px.y + px.h / 2}, std::min(px.w, px.h) / 2, f);
+    return;
+  }
   switch (shape) {
     case ImageShape::Rect:
       if (gradient)
@@ -392,7 +408,8 @@ void ParticleBurst::Draw(DrawContext& ctx, const render::Affine& toScreen) {
       if (sprite->crop.w > 0) uv = render::UvRect(sprite->crop, tex->Width(), tex->Height());
       render::AddRotatedQuad(spriteMesh, center, {size, size}, p.rotation, ToRender(c), uv);
     } else {
-      render::AddCircle(ctx.plain, center, size / 2, ToRender(c), scale > 0 ? 1.f / scale : 1.f);
+      render::AddCircle(ctx.plain, center, size / 2, ToRender(c), scale > 0 ? 1.f / scale : 1.f,
+                        Segments(size / 2, scale));
     }
   }
   if (tex) {

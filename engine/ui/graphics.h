@@ -30,6 +30,7 @@ struct DrawContext {
   // Plain (untextured) triangles collect here and are drawn when a texture or clip comes.
   render::Mesh plain;
   std::uint64_t drawCalls = 0;
+  std::uint64_t triangles = 0;
 
   void Flush();
   void DrawTextured(render::Mesh& mesh);

@@ -428,6 +428,7 @@ FrameStats Ui::DrawCanvases() {
   }
   ctx.Flush();
   stats.drawCalls = ctx.drawCalls;
+  stats.triangles = ctx.triangles;
   stats.textRasterisations = u.fonts ? u.fonts->RasteriseCount() - rasterBefore : 0;
   u.last = stats;
   return stats;

@@ -30,6 +30,7 @@ struct UiOptions {
 struct FrameStats {
   std::uint64_t graphicsDrawn = 0;
   std::uint64_t drawCalls = 0;
+  std::uint64_t triangles = 0;
   std::uint64_t textRasterisations = 0;
 };
 

@@ -1,0 +1,130 @@
+// The UI draw pass in the software renderer at 540 x 960: 300 images (panels, rounded panels,
+// circles) and 100 texts that do not change between frames, so no text is rasterised again.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::ui;
+
+std::filesystem::path FontsDir() {
+  const char* env = std::getenv("WF_ASSETS");
+  return (env ? std::filesystem::path(env) : std::filesystem::path("bin/assets")) / "fonts";
+}
+
+struct Scene {
+  std::unique_ptr<render::Backend> backend;
+  std::unique_ptr<render::FontLibrary> fonts;
+  std::vector<Text*> texts;
+
+  Scene() {
+    Engine::Reset();
+    Screen::Reset();
+    backend = render::MakeHeadlessBackend(540, 960);
+    fonts = std::make_unique<render::FontLibrary>(FontsDir());
+    UiOptions options;
+    options.drawFrames = false;
+    Ui::Attach(backend.get(), fonts.get(), options);
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>();
+    // 300 images on a 15 x 20 grid of 72 x 96 cells; 100 texts on every third cell.
+    for (int i = 0; i < 300; ++i) {
+      int col = i % 15, row = i / 15;
+      GameObject* go = GameObject::Create("img" + std::to_string(i), canvas);
+      auto* rt = RectOf(go);
+      rt->SetSizeDelta({64, 88});
+      rt->SetAnchoredPosition({-504.f + col * 72, 912.f - row * 96});
+      auto* img = go->AddComponent<Image>();
+      img->color = Color(0.3f + 0.02f * col, 0.5f, 0.9f - 0.03f * row, 1);
+      if (i % 3 == 1) {
+        img->shape = ImageShape::RoundedRect;
+        img->cornerRadius = 16;
+      } else if (i % 3 == 2) {
+        img->shape = ImageShape::Circle;
+      }
+      if (i % 3 == 0) {
+        GameObject* t = GameObject::Create("txt" + std::to_string(i), go);
+        RectOf(t)->SetSizeDelta({64, 88});
+        auto* text = t->AddComponent<Text>();
+        text->text = std::to_string(i);
+        text->fontSize = 30;
+        texts.push_back(text);
+      }
+    }
+    Frame();  // first frame rasterises every text once
+  }
+  ~Scene() {
+    Ui::Detach();
+    Engine::Reset();
+  }
+  FrameStats Frame() {
+    backend->BeginFrame(render::Color::White());
+    FrameStats s = Ui::DrawCanvases();
+    backend->EndFrame();
+    return s;
+  }
+};
+
+void BM_DrawPass300Images100Texts(benchmark::State& state) {
+  Scene scene;
+  std::uint64_t rasterised = 0, calls = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.backend->BeginFrame(render::Color::White());
+    state.ResumeTiming();
+    FrameStats s = Ui::DrawCanvases();
+    state.PauseTiming();
+    scene.backend->EndFrame();
+    state.ResumeTiming();
+    rasterised += s.textRasterisations;
+    calls = s.drawCalls;
+  }
+  state.counters["texts_rasterised"] = static_cast<double>(rasterised);
+  state.counters["draw_calls"] = static_cast<double>(calls);
+  state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
+}
+BENCHMARK(BM_DrawPass300Images100Texts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// One kind of element at a time, to see what each costs (0: rects, 1: rounded, 2: circles,
+// 3: texts only).
+void BM_Kind(benchmark::State& state) {
+  Scene scene;
+  int kind = static_cast<int>(state.range(0));
+  for (GameObject* root : SceneManager::AllRoots())
+    for (auto* img : root->GetComponentsInChildren<Image>()) {
+      if (kind == 3) img->SetEnabled(false);
+      else if (kind == 0) img->shape = ImageShape::Rect;
+      else if (kind == 1) { img->shape = ImageShape::RoundedRect; img->cornerRadius = 16; }
+      else img->shape = ImageShape::Circle;
+    }
+  if (kind != 3) for (auto* t : scene.texts) t->SetEnabled(false);
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.backend->BeginFrame(render::Color::White());
+    state.ResumeTiming();
+    Ui::DrawCanvases();
+    state.PauseTiming();
+    scene.backend->EndFrame();
+    state.ResumeTiming();
+  }
+  state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
+}
+BENCHMARK(BM_Kind)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The whole frame for comparison: clear, draw pass, end.
+void BM_FullFrame300Images100Texts(benchmark::State& state) {
+  Scene scene;
+  std::uint64_t rasterised = 0;
+  for (auto _ : state) rasterised += scene.Frame().textRasterisations;
+  state.counters["texts_rasterised"] = static_cast<double>(rasterised);
+}
+BENCHMARK(BM_FullFrame300Images100Texts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
