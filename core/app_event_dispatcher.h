@@ -97,10 +97,12 @@ class AppEventDispatcher {
     AppEvent evt{std::string(type)};
     DispatchEvent(evt);
   }
-  // Wraps `data` in AppEventOf<T> (T may also be a std::vector of values).
+  // Wraps `data` in AppEventOf<T> (T may also be a std::vector of values). Text payloads
+  // (string literals, string views) always travel as std::string.
   template <class T>
   void DispatchEventWith(std::string_view type, T data) {
-    AppEventOf<T> evt{std::string(type), std::move(data)};
+    using P = std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>;
+    AppEventOf<P> evt{std::string(type), P(std::move(data))};
     DispatchEvent(evt);
   }
 

@@ -12,6 +12,11 @@
 // Waits resumed by the frame (NextFrame, the seconds, WaitUntil) resume after the components'
 // Update; EndOfFrame resumes in the end-of-frame phase. A wait never ends inside the frame
 // pass in which it started: NextFrame and WaitSeconds{0} resume on a later frame.
+// A host that is being destroyed (Destroy was called) resumes no more routines.
+//
+// A lambda used as a routine must not capture anything: its captures live in the closure,
+// which is gone once the statement ends. Pass what it needs as parameters instead:
+//   StartRoutine([](Host* self, int n) -> eng::Routine { ... }(this, 3));
 #include <coroutine>
 #include <cstdint>
 #include <exception>

@@ -39,6 +39,15 @@ TEST_F(BusTest, ListenersRunInOrderOfAdditionWithTheirPayloads) {
   bus.DispatchEvent(pair);
   EXPECT_EQ(calls, (std::vector<std::string>{"a:50", "b:50", "a:compliment=3"}));
   EXPECT_EQ(bus.ListenerCount("AddSomeRewards"), 2);
+
+  // A text payload given as a literal reaches string listeners.
+  struct Text {
+    std::string got;
+    void OnText(AppEventOf<std::string>& e) { got = e.data; }
+  } text;
+  bus.AddEventListener("paymentFailed", &text, &Text::OnText);
+  bus.DispatchEventWith("paymentFailed", "card declined");
+  EXPECT_EQ(text.got, "card declined");
 }
 
 TEST_F(BusTest, AddingTwiceCallsTwiceAndRemovingTakesTheLastOccurrence) {
