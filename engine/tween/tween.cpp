@@ -114,7 +114,7 @@ void Tween::JumpToEnd() {
     started_ = true;
     Startup();
   }
-  bool backwards = loopType_ == LoopType::Yoyo && loops_ > 0 && loops_ % 2 == 0;
+  bool backwards = loopType_ == LoopType::Yoyo && !isSequence_ && loops_ > 0 && loops_ % 2 == 0;
   ApplyCycle(backwards ? 0 : duration_, !backwards);
 }
 
@@ -139,7 +139,7 @@ bool Tween::Goto(double t) {
     target = static_cast<long long>(std::floor((lt + kEps) / d));
     local = std::max(0.0, lt - static_cast<double>(target) * d);
   }
-  const bool yoyo = loopType_ == LoopType::Yoyo;
+  const bool yoyo = loopType_ == LoopType::Yoyo && !isSequence_;
   while (cycle_ < target) {
     bool back = yoyo && (cycle_ % 2 == 1);
     if (!ApplyCycle(back ? 0 : d, !back)) return false;

@@ -41,7 +41,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   Tween& SetEase(Ease ease);
   Tween& SetEase(EaseCurve curve);
-  // Number of cycles; -1 loops for ever. Yoyo plays every second cycle backwards.
+  // Number of cycles; -1 loops for ever. Yoyo plays every second cycle backwards (sequences
+  // always restart).
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetDelay(float seconds);
   // The speed of this tween's own clock; may be changed while it runs.
@@ -119,6 +120,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool nested_ = false;
   bool registered_ = false;
   bool ended_ = false;  // nested: the end state has been applied
+  bool isSequence_ = false;
   std::uint64_t createdFrame_ = 0;
   bool createdInFrame_ = false;
 };
@@ -166,7 +168,7 @@ class Sequence final : public Tween {
     return *this;
   }
 
-  Sequence() = default;
+  Sequence() { isSequence_ = true; }
 
  protected:
   bool ApplyCycle(double t, bool forward) override;

@@ -136,7 +136,16 @@ TEST_F(TweenTest, LoopsRestartAndEndlessLoopsKeepGoing) {
   Engine::RunFrames(100, 0.0125f);  // 12.5 cycles
   EXPECT_TRUE(endless->IsActive());
   EXPECT_NEAR(value, 0.5f, 1e-3);
-  endless->SetLoops(2, LoopType::Yoyo);
+
+  // Yoyo: there and back again.
+  float yo = 0;
+  auto back = Float([&] { return yo; }, [&](float v) { yo = v; }, 10, 0.1f);
+  back->SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
+  Engine::RunFrames(3, 0.05f);
+  EXPECT_NEAR(yo, 5, 1e-3);
+  Engine::RunFrames(2, 0.05f);
+  EXPECT_NEAR(yo, 0, 1e-4);
+  EXPECT_TRUE(back->IsComplete());
 }
 
 TEST_F(TweenTest, KillStopsWithOrWithoutCompleting) {
