@@ -172,10 +172,11 @@ bool Localization::SetLanguage(std::string_view englishName) {
   St().language = std::string(englishName);
   // A listener may add or remove listeners; call a copy.
   auto listeners = St().listeners;
-  for (auto& [id, fn] : listeners) {
+  for (auto& entry : listeners) {
+    const int id = entry.first;
     bool stillThere = std::any_of(St().listeners.begin(), St().listeners.end(),
-                                  [&](const auto& l) { return l.first == id; });
-    if (stillThere && fn) fn();
+                                  [id](const auto& l) { return l.first == id; });
+    if (stillThere && entry.second) entry.second();
   }
   return true;
 }

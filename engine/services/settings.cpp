@@ -63,6 +63,37 @@ void Merge(json& base, const json& over) {
   }
 }
 
+// Finds where a document stops being valid JSON; used to place errors that nlohmann reports
+// without a position (a number too large for a double).
+struct ErrorFinder : nlohmann::json_sax<json> {
+  size_t byte = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+
+size_t LineOf(std::string_view text, size_t byte) {
+  size_t at = std::min(byte, text.size());
+  size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+  // nlohmann reports the byte just past the problem; a problem at a line's end belongs to it.
+  if (at > 0 && text[at - 1] == '\n' && line > 1) --line;
+  return line;
+}
+
 }  // namespace
 
 json Settings::ParseDocument(std::string_view text, const std::string& fileName) {
@@ -72,14 +103,19 @@ json Settings::ParseDocument(std::string_view text, const std::string& fileName)
       throw SettingsError("settings file " + fileName + ", line 1: the document is not an object");
     return doc;
   } catch (const json::parse_error& e) {
-    size_t at = std::min(static_cast<size_t>(e.byte), text.size());
-    size_t line = 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + at, '\n'));
-    // nlohmann reports the byte just past the problem; a problem at a line's end belongs to it.
-    if (at > 0 && at <= text.size() && text[at - 1] == '\n' && line > 1) --line;
     std::string what = e.what();
     if (auto pos = what.find("syntax error"); pos != std::string::npos) what = what.substr(pos);
-    throw SettingsError("settings file " + fileName + ", line " + std::to_string(line) +
+    throw SettingsError("settings file " + fileName + ", line " +
+                        std::to_string(LineOf(text, static_cast<size_t>(e.byte))) +
                         ": malformed JSON (" + what + ")");
+  } catch (const json::exception& e) {
+    ErrorFinder finder;
+    json::sax_parse(text.begin(), text.end(), &finder, json::input_format_t::json, true, true);
+    std::string what = e.what();
+    if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
+    throw SettingsError("settings file " + fileName + ", line " +
+                        std::to_string(LineOf(text, finder.byte)) + ": malformed JSON (" + what +
+                        ")");
   }
 }
 

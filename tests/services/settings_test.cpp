@@ -58,6 +58,7 @@ TEST_F(SettingsFile, MalformedFileStopsWithFileAndLine) {
       {"{\n  \"a\": 1,\n  \"b\": 2\n  \"c\": 3\n}\n", "line 4"},       // missing comma
       {"{\n  \"a\": 1,\n}\n", "line 3"},                                // trailing comma
       {"{\n  \"a\": \"unterminated\n}\n", "line 2"},                    // broken string
+      {"{\n  \"a\": 1,\n  \"big\": 3e666\n}\n", "line 3"},               // number overflow
       {"[1, 2, 3]\n", "line 1"},                                        // not an object
       {"", "line 1"},                                                   // empty
   };
