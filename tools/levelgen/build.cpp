@@ -163,7 +163,7 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   auto journey = JourneyFor(code);
   size_t chapters = 0;
   for (const auto& c : journey) chapters += c.landmarks.size();
-  int minLevels = options.minLevels > 0 ? options.minLevels : (code == "en" ? 2000 : 1000);
+  int minLevels = options.minLevels > 0 ? options.minLevels : lang.levels;
   auto sizes = ChapterSizes(chapters, minLevels);
   // As many levels as the chapters need to reach minLevels.
   int want = 0;

@@ -49,7 +49,7 @@ struct BuildOptions {
   std::string outDir;
   InputPaths inputs;
   std::vector<std::string> langs;  // empty: all seven
-  int minLevels = 0;               // 0: 2000 for English, 1000 for the others
+  int minLevels = 0;               // 0: each language's own number (LanguageInfo::levels)
   int version = 1;
   int threads = 2;
   bool pictures = true;

@@ -73,6 +73,11 @@ size_t TargetAnswers(int ordinal, int letters) {
   return std::min<size_t>(13, base + growth);
 }
 
+bool SameWordFamily(std::u16string_view a, std::u16string_view b) {
+  if (a.size() > b.size()) std::swap(a, b);
+  return a.size() >= 4 && b.substr(0, a.size()) == a;
+}
+
 std::u16string LetterKey(std::u16string_view letters) {
   std::u16string k(letters);
   std::sort(k.begin(), k.end());
@@ -222,16 +227,29 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           for (size_t s : subs)
             if (s != bi) others.push_back(s);
           std::sort(others.begin(), others.end(), [&](size_t a, size_t b) { return pool[a].rank < pool[b].rank; });
-          if (others.size() > target + 5) others.resize(target + 5);
+          // One form of a word per level: a word that only adds an ending to another answer
+          // (plan, plans; zaman, zamanı) makes a dull board.
+          std::vector<size_t> picked;
+          std::vector<const std::u16string*> chosen{&base.word};
+          for (size_t s : others) {
+            if (picked.size() >= target + 5) break;
+            const auto& w = pool[s].word;
+            if (std::any_of(chosen.begin(), chosen.end(), [&](const std::u16string* c) { return SameWordFamily(*c, w); }))
+              continue;
+            picked.push_back(s);
+            chosen.push_back(&w);
+          }
+          others = std::move(picked);
           std::stable_sort(others.begin(), others.end(), [&](size_t a, size_t b) {
             return pool[a].word.size() > pool[b].word.size();
           });
           std::vector<std::u16string> candidates{base.word};
           for (size_t s : others) candidates.push_back(pool[s].word);
           CrosswordLimits limits;
-          limits.maxX = std::min(11, n + 3);
-          limits.maxY = std::min(9, n + 1);
-          Crossword cw = BuildCrossword(candidates, target, limits, rng, 12);
+          // A board a little wider than the longest word and no higher than it is long.
+          limits.maxX = std::min(11, n + 2);
+          limits.maxY = std::min(9, n);
+          Crossword cw = BuildCrossword(candidates, target, limits, rng, 20);
           if (cw.words.size() < fewest) continue;
           LevelSpec level;
           // Board order: top to bottom, left to right, across before down.

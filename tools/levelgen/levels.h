@@ -30,6 +30,9 @@ size_t MinAnswers(int letters);
 // language has too few words of a length (`supply` = levels each size can give).
 std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength + 1>& supply);
 
+// Whether one word is the other with an ending added (four letters or more in common).
+bool SameWordFamily(std::u16string_view a, std::u16string_view b);
+
 // The letters of a word sorted: two levels with the same key have the same letter set.
 std::u16string LetterKey(std::u16string_view letters);
 

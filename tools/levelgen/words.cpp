@@ -12,13 +12,13 @@ namespace wf::levelgen {
 
 const std::vector<LanguageInfo>& Languages() {
   static const std::vector<LanguageInfo> kLanguages = {
-      {"en", u"abcdefghijklmnopqrstuvwxyz", "english", "american-english", "", u"aeiouy", false},
-      {"es", u"abcdefghijklmnopqrstuvwxyzñ", "spanish", "spanish", "", u"aeiouy", false},
-      {"tr", u"abcçdefgğhıijklmnoöprsştuüvyz", "turkish", "", "tr_TR", u"aeıioöuü", false},
-      {"ru", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian", "", "ru_RU", u"аеёиоуыэюя", false},
-      {"pt", u"abcdefghijklmnopqrstuvwxyz", "portuguese", "portuguese", "", u"aeiouy", false},
-      {"ar", u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي", "arabic", "", "ar", u"", true},
-      {"fa", u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی", "farsi", "", "fa", u"", true},
+      {"en", u"abcdefghijklmnopqrstuvwxyz", "english", "american-english", "", u"aeiouy", false, 2000},
+      {"es", u"abcdefghijklmnopqrstuvwxyzñ", "spanish", "spanish", "", u"aeiouy", false, 1500},
+      {"tr", u"abcçdefgğhıijklmnoöprsştuüvyz", "turkish", "", "tr_TR", u"aeıioöuü", false, 1500},
+      {"ru", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian", "", "ru_RU", u"аеёиоуыэюя", false, 1500},
+      {"pt", u"abcdefghijklmnopqrstuvwxyz", "portuguese", "portuguese", "", u"aeiouy", false, 1500},
+      {"ar", u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي", "arabic", "", "ar", u"", true, 1200},
+      {"fa", u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی", "farsi", "", "fa", u"", true, 1200},
   };
   return kLanguages;
 }
@@ -372,13 +372,14 @@ bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16stri
       {"en", {u"s", u"es", u"ed", u"er", u"ers", u"ing", u"y", u"ier", u"iest"}},
       {"es", {u"s", u"es", u"a", u"as", u"o", u"os"}},
       {"pt", {u"s", u"es", u"a", u"as", u"o", u"os"}},
-      {"tr", {u"ler", u"lar", u"i", u"ı", u"u", u"ü"}},
+      {"tr", {u"ler", u"lar", u"leri", u"ları", u"i", u"ı", u"u", u"ü", u"in", u"ın", u"un", u"ün",
+              u"ine", u"ına", u"ini", u"ını", u"de", u"da", u"den", u"dan"}},
       {"ru", {u"а", u"и", u"ы", u"у", u"ой", u"ом", u"е"}},
   };
   auto it = kEndings.find(lang);
   if (it == kEndings.end()) return false;
   for (const auto& e : it->second) {
-    if (word.size() > e.size() + 2 && word.compare(word.size() - e.size(), e.size(), e) == 0 &&
+    if (word.size() >= e.size() + 2 && word.compare(word.size() - e.size(), e.size(), e) == 0 &&
         block.count(word.substr(0, word.size() - e.size())))
       return true;
   }

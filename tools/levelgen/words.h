@@ -28,6 +28,7 @@ struct LanguageInfo {
   std::string hunspell;      // e.g. "tr_TR"
   std::u16string vowels;     // a common word needs one of these (empty: no such rule)
   bool rightToLeft = false;  // words read from right to left on the board
+  int levels = 1000;         // how many levels to build (at least; whole chapters)
 };
 
 const std::vector<LanguageInfo>& Languages();
