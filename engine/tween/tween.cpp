@@ -456,6 +456,12 @@ TweenPtr Delay(float seconds) {
   return s;
 }
 
+SequencePtr DelayedCall(float seconds, std::function<void()> callback, bool unscaled) {
+  auto s = Sequence::Create();
+  s->AppendInterval(seconds).AppendCallback(std::move(callback)).SetUpdate(unscaled);
+  return s;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Manager
 

@@ -283,6 +283,9 @@ std::shared_ptr<PathTween> LocalPath(GameObject* go, std::vector<Vec3> points, f
 
 // A tween that only waits (useful as a sequence filler or a delayed call).
 TweenPtr Delay(float seconds);
+// Calls `callback` once after `seconds` (of real time when unscaled); link it to an owner with
+// SetLink so that it is dropped with that owner.
+SequencePtr DelayedCall(float seconds, std::function<void()> callback, bool unscaled = false);
 
 // The running tweens (top level).
 class Manager {

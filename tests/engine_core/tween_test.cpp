@@ -194,6 +194,15 @@ TEST_F(TweenTest, TweenAndSequenceStopWhenTheirTargetIsDestroyed) {
   Engine::RunFrames(10, 0.1f);
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(cbs->IsActive());
+
+  // A delayed call on real time, and one linked to an owner that goes away.
+  Time::SetTimeScale(0);
+  GameObject* owner2 = GameObject::Create("owner2");
+  DelayedCall(0.2f, [&] { calls += 10; }, true);
+  DelayedCall(0.2f, [&] { calls += 100; }, true)->SetLink(Handle<GameObject>(owner2));
+  Destroy(owner2);
+  Engine::RunFrames(4, 0.05f);
+  EXPECT_EQ(calls, 10);
 }
 
 TEST_F(TweenTest, NestedTweensWhoseTargetsDieAfterTheyEndDoNotStopTheSequence) {
