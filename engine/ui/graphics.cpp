@@ -249,6 +249,13 @@ float Text::FittedFontSize() const {
   render::FontLibrary* fonts = Ui::fonts();
   if (!fonts || text.empty()) return fontSize;
   Rect r = rectTransform()->rect();
+  render::TextStyle key = Style(1, wrap);
+  if (fitText_ == text && fitStyle_ == key && fitRect_ == r.size() && fitMin_ == minFontSize)
+    return fitSize_;
+  fitText_ = text;
+  fitStyle_ = key;
+  fitRect_ = r.size();
+  fitMin_ = minFontSize;
   // Largest whole size from minFontSize to fontSize that fits; a small search per change.
   float lo = minFontSize, hi = fontSize;
   auto fits = [&](float size) {
@@ -257,7 +264,7 @@ float Text::FittedFontSize() const {
     render::SizeF s = fonts->Measure(text, st);
     return s.width <= r.width + 0.5f && s.height <= r.height + 0.5f;
   };
-  if (fits(hi)) return hi;
+  if (fits(hi)) return fitSize_ = hi;
   while (hi - lo > 1) {
     float mid = std::floor((lo + hi) / 2);
     if (fits(mid))
@@ -265,7 +272,7 @@ float Text::FittedFontSize() const {
     else
       hi = mid;
   }
-  return lo;
+  return fitSize_ = lo;
 }
 
 void Text::Draw(DrawContext& ctx, const render::Affine& toScreen) {
@@ -275,10 +282,7 @@ void Text::Draw(DrawContext& ctx, const render::Affine& toScreen) {
   Rect r = rectTransform()->rect();
   float scale = Screen::scaleFactor();
   render::TextStyle st = Style(scale, wrap);
-  if (minFontSize > 0) {
-    // Cache the fitted size: measuring is not free.
-    st.size = FittedFontSize() * scale;
-  }
+  if (minFontSize > 0) st.size = FittedFontSize() * scale;
   // Plain text is drawn in white and tinted, so colour and fades need no new picture; text
   // with colour spans carries its own colours.
   bool spans = richText && text.find("<color") != std::string::npos;

@@ -144,7 +144,11 @@ class Text : public Graphic {
  private:
   render::TextTexture texture_;
   std::uint64_t rasterCount_ = 0;
-  const render::Texture* lastTexture_ = nullptr;
+  // The last fitted size and what it was fitted for (measuring is not free).
+  mutable std::string fitText_;
+  mutable render::TextStyle fitStyle_;
+  mutable Vec2 fitRect_{-1, -1};
+  mutable float fitMin_ = -1, fitSize_ = 0;
 };
 
 // Opacity of a whole subtree, multiplied down through nested groups.

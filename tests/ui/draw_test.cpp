@@ -84,6 +84,25 @@ TEST_F(Drawing, TextWithAColourSpanMeasuresTheSameAsWithoutTheTags) {
   EXPECT_FLOAT_EQ(again->preferredWidth(), w);
 }
 
+TEST_F(Drawing, ALongTextShrinksToFitItsRectangleButNotBelowTheMinimum) {
+  auto* t = Label(canvas_, "t", {0, 0}, {300, 100}, "A rather long chapter name", 60);
+  t->wrap = false;
+  EXPECT_EQ(t->FittedFontSize(), 60);  // no minimum: no shrinking
+  t->minFontSize = 10;
+  float fitted = t->FittedFontSize();
+  EXPECT_LT(fitted, 60);
+  EXPECT_GE(fitted, 10);
+  render::TextStyle st = t->Style(1, false);
+  st.size = fitted;
+  EXPECT_LE(fonts_->Measure(t->text, st).width, 300.5f);
+  st.size = fitted + 1;
+  EXPECT_GT(fonts_->Measure(t->text, st).width, 300);  // the largest size that fits
+  t->minFontSize = 50;
+  EXPECT_EQ(t->FittedFontSize(), 50);
+  t->text = "Short";
+  EXPECT_EQ(t->FittedFontSize(), 60);
+}
+
 TEST_F(Drawing, UnchangedTextsAreNotRasterisedAgainAndColourChangesNeedNoNewPicture) {
   auto* a = Label(canvas_, "a", {0, 200}, {600, 100}, "Level 12");
   auto* b = Label(canvas_, "b", {0, -200}, {600, 100}, "Score <color=#FF0000>99</color>");
