@@ -60,8 +60,7 @@ bool Sound::Init(bool withAudio) {
   St().effectsPlayed = 0;
   St().lastEffect.clear();
   const char* driver = std::getenv("SDL_AUDIODRIVER");
-  bool silentDriver = driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0);
-  if (!withAudio || silentDriver) {
+  if (!withAudio || (driver && std::strcmp(driver, "disk") == 0)) {
     log::Info("sound: silent run");
     return false;
   }
@@ -105,6 +104,10 @@ void Sound::Shutdown() {
 }
 
 bool Sound::IsAudible() { return St().audible; }
+
+bool Sound::Preload(std::string_view clip) { return !St().audible || Chunk(clip) != nullptr; }
+
+bool Sound::IsMusicPlaying() { return St().audible && Mix_PlayingMusic() != 0; }
 
 void Sound::PlayMusic(std::string_view clip, bool loop, int fadeInMs) {
   State& s = St();

@@ -6,9 +6,11 @@
 // pitch), "cancel", "error", "whoosh", "chime", "diamond", "level_clear", "music_1",
 // "music_2".
 //
-// Headless runs are silent: when SDL_AUDIODRIVER is "dummy" or "disk", when --headless asks
-// for it (Init(false)), or when no audio device opens, nothing is played, but the requests are
-// still recorded (CurrentMusic, EffectsPlayed) so tests can check what the game asked for.
+// Headless runs are silent. With Init(false) (--headless), with SDL_AUDIODRIVER=disk, or when
+// no audio device opens, the mixer stays closed and nothing is played; with
+// SDL_AUDIODRIVER=dummy the mixer runs for real but its output goes nowhere. Either way the
+// requests are recorded (CurrentMusic, EffectsPlayed) so tests can check what the game asked
+// for.
 #include <string>
 #include <string_view>
 
@@ -16,10 +18,16 @@ namespace eng {
 
 class Sound {
  public:
-  // Opens the mixer when `withAudio` and a device is available. Returns true when audible.
+  // Opens the mixer when `withAudio` and a device is available. Returns whether it is open.
   static bool Init(bool withAudio = true);
   static void Shutdown();
+  // The mixer is open (on a real device, or on the dummy driver).
   static bool IsAudible();
+  // Loads an effect clip ahead of its first use; false (logged) when it cannot be loaded.
+  // Always true while the mixer is closed.
+  static bool Preload(std::string_view clip);
+  // The mixer is playing music (false while closed).
+  static bool IsMusicPlaying();
 
   // Music channel: plays `clip` (replacing the music that plays), optionally fading in.
   static void PlayMusic(std::string_view clip, bool loop = true, int fadeInMs = 0);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/core/log.h"
 #include "engine/services/resources.h"
 
 namespace {
@@ -51,8 +52,7 @@ double Pitch(const Clip& c) {
 }
 
 TEST(SoundChannels, HeadlessRunsAreSilentButRecordRequests) {
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  EXPECT_FALSE(Sound::Init(true));
+  EXPECT_FALSE(Sound::Init(false));
   EXPECT_FALSE(Sound::IsAudible());
   Sound::PlayMusic("music_1", true, 500);
   EXPECT_EQ(Sound::CurrentMusic(), "music_1");
@@ -67,8 +67,38 @@ TEST(SoundChannels, HeadlessRunsAreSilentButRecordRequests) {
   Sound::StopMusic(300);
   EXPECT_EQ(Sound::CurrentMusic(), "");
   Sound::PlayEffect("no_such_clip");  // nothing to play, nothing breaks
+  EXPECT_TRUE(Sound::Preload("no_such_clip")) << "nothing is loaded while silent";
+  EXPECT_FALSE(Sound::IsMusicPlaying());
   Sound::Shutdown();
-  EXPECT_FALSE(Sound::Init(false));
+}
+
+// The real mixer on SDL's dummy driver: plays nothing audible, but loads and runs the clips.
+TEST(SoundChannels, MixerOnTheDummyDriverLoadsAndPlaysTheClips) {
+  eng::Resources::SetRoot({});
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(Sound::Init(true));
+  EXPECT_TRUE(Sound::IsAudible());
+  for (const char* clip : {"click", "connect_1", "connect_8", "cancel", "error", "whoosh",
+                           "chime", "diamond", "level_clear"})
+    EXPECT_TRUE(Sound::Preload(clip)) << clip;
+  {
+    eng::log::Capture logs;
+    EXPECT_FALSE(Sound::Preload("no_such_clip"));
+    EXPECT_TRUE(logs.Contains("no clip \"no_such_clip\""));
+  }
+  Sound::PlayMusic("music_2", true, 200);
+  EXPECT_TRUE(Sound::IsMusicPlaying());
+  Sound::PlayMusic("music_1");
+  EXPECT_TRUE(Sound::IsMusicPlaying());
+  EXPECT_EQ(Sound::CurrentMusic(), "music_1");
+  Sound::PlayEffect("chime", 0.5f);
+  Sound::PlayEffect("click", 1.0f, /*loop=*/true);
+  Sound::StopEffects();
+  Sound::StopMusic();
+  EXPECT_FALSE(Sound::IsMusicPlaying());
+  Sound::Shutdown();
+  EXPECT_FALSE(Sound::IsAudible());
+  ::unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(SoundClipFiles, EveryClipIsASoftCleanWav) {
