@@ -26,11 +26,17 @@ class Store {
                              nullptr);
     if (rc != SQLITE_OK) {
       why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+      lastError_ = rc & 0xff;
       CloseDb();
       return false;
     }
-    return Setup(why, true);
+    bool ok = Setup(why, true);
+    if (!ok) lastError_ = sqlite3_errcode(db_) & 0xff;
+    return ok;
   }
+
+  // Another process holds the database locked: the file is fine, just not ours right now.
+  bool WasBusy() const { return lastError_ == SQLITE_BUSY || lastError_ == SQLITE_LOCKED; }
 
   bool OpenMemory(std::string& why) {
     path_.clear();
@@ -104,7 +110,7 @@ class Store {
   }
 
   bool Setup(std::string& why, bool onDisk) {
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, 1000);
     if (onDisk) {
       // The integrity check reads the whole file: it is small, and a damaged store must be
       // found now rather than when a value goes missing mid-game.
@@ -171,6 +177,7 @@ class Store {
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* del_ = nullptr;
   sqlite3_stmt* delAll_ = nullptr;
+  int lastError_ = 0;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -221,7 +228,10 @@ bool Prefs::Open(const fs::path& file) {
   }
   store->CloseDb();
   fs::path movedTo;
-  if (fs::exists(file, ec) && MoveAside(file, movedTo)) {
+  if (store->WasBusy()) {
+    log::Error("preference store " + file.string() + " is in use by another process (" + why +
+               "); keeping preferences in memory for this run");
+  } else if (fs::exists(file, ec) && MoveAside(file, movedTo)) {
     log::Error("preference store " + file.string() + " is unusable (" + why + "); moved it to " +
                movedTo.string() + " and started a fresh store");
     std::string why2;
@@ -232,8 +242,9 @@ bool Prefs::Open(const fs::path& file) {
     why = why2;
   }
   store->CloseDb();
-  log::Error("preference store " + file.string() + " cannot be opened (" + why +
-             "); keeping preferences in memory for this run");
+  if (!store->WasBusy())
+    log::Error("preference store " + file.string() + " cannot be opened (" + why +
+               "); keeping preferences in memory for this run");
   std::string whyMem;
   store->OpenMemory(whyMem);
   Current() = std::move(store);

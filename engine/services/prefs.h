@@ -9,8 +9,8 @@
 //
 // A store file that cannot be opened or fails its integrity check is moved aside (renamed to
 // "<name>.broken-<n>") with an error line in the log, and a fresh store starts; nothing is
-// silently overwritten. If even a fresh file cannot be made the store runs in memory for the
-// rest of the process and says so in the log.
+// silently overwritten. If even a fresh file cannot be made, or another process holds the file
+// locked, the store runs in memory for the rest of the process and says so in the log.
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +185,33 @@ TEST(PrefsBroken, StoreThatCannotBeMadeFallsBackToMemoryAndSaysSo) {
   EXPECT_EQ(Prefs::GetInt("still"), 1);
   Prefs::Close();
   EXPECT_EQ(*eng::Files::ReadFile(dir / "not-a-folder"), "x");
+}
+
+TEST(PrefsBroken, StoreLockedByAnotherProcessIsLeftAlone) {
+  fs::path dir = wf_test::FreshDir();
+  fs::path file = dir / "prefs.sqlite";
+  ASSERT_TRUE(Prefs::Open(file));
+  Prefs::SetInt("currency_amount", 777);
+  Prefs::Close();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                         "UPDATE prefs SET value = value WHERE key = 'currency_amount';",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  {
+    eng::log::Capture logs;
+    EXPECT_FALSE(Prefs::Open(file));
+    EXPECT_TRUE(logs.Contains("in use by another process")) << logs.Text();
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.broken-1")) << "a locked store is not broken";
+    Prefs::Close();
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(Prefs::Open(file));
+  EXPECT_EQ(Prefs::GetInt("currency_amount"), 777);
+  Prefs::Close();
 }
 
 // A child process writes and saves values, reporting each save through a pipe, and is killed
