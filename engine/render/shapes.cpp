@@ -109,24 +109,32 @@ struct Painter {
       PushQuad(mesh, a + i, a + j, b + j, b + i);
     }
   }
-  void Fan(int ring, int n, Vec2 center) {
-    const int c = PushVertex(mesh, center, At(center));
-    for (int i = 0; i < n; ++i) PushTriangle(mesh, c, ring + i, ring + (i + 1) % n);
+  // Fills a convex ring by zigzagging between its two ends, so that every triangle is a thin
+  // slab across the shape. A fan from the centre would cover the same pixels, but a software
+  // rasteriser walks each triangle's bounding box, and a fan's boxes overlap many times.
+  void Fill(int ring, int n) {
+    int lo = 0, hi = n - 1;
+    while (hi - lo >= 2) {
+      PushTriangle(mesh, ring + lo, ring + lo + 1, ring + hi);
+      ++lo;
+      if (hi - lo >= 2) {
+        PushTriangle(mesh, ring + lo, ring + hi - 1, ring + hi);
+        --hi;
+      }
+    }
   }
 };
 
 // A filled convex outline with a soft edge of `feather` pixels centred on it.
-void FillContour(Painter& p, const std::vector<ContourPoint>& c, float radius, float feather,
-                 Vec2 center) {
+void FillContour(Painter& p, const std::vector<ContourPoint>& c, float radius, float feather) {
   const int n = static_cast<int>(c.size());
   if (feather <= 0) {
-    const int ring = p.Ring(c, radius, 0, 1);
-    p.Fan(ring, n, center);
+    p.Fill(p.Ring(c, radius, 0, 1), n);
     return;
   }
   const int inner = p.Ring(c, radius, -feather / 2, 1);
   const int outer = p.Ring(c, radius, feather / 2, 0);
-  p.Fan(inner, n, center);
+  p.Fill(inner, n);
   p.Band(inner, outer, n);
 }
 
@@ -155,7 +163,7 @@ void RoundedRectImpl(Mesh& mesh, const RectF& rect, float radius, ColorAt colorA
   radius = std::min(std::max(radius, feather), std::min(rect.w, rect.h) / 2.f);
   Painter p{mesh, colorAt, ctx};
   const auto contour = RoundedContour(rect, radius, SegmentsFor(radius, segments));
-  FillContour(p, contour, radius, std::min(feather, radius * 2), {rect.x + rect.w / 2, rect.y + rect.h / 2});
+  FillContour(p, contour, radius, std::min(feather, radius * 2));
 }
 
 }  // namespace
@@ -225,7 +233,7 @@ void AddCircle(Mesh& mesh, Vec2 center, float radius, Color color, float feather
   if (radius <= 0) return;
   feather = std::clamp(feather, 0.f, radius);
   Painter p{mesh, Flat, &color};
-  FillContour(p, CircleContour(center, SegmentsFor(radius, segments)), radius, feather, center);
+  FillContour(p, CircleContour(center, SegmentsFor(radius, segments)), radius, feather);
 }
 
 void AddRing(Mesh& mesh, Vec2 center, float radius, float thickness, Color color, float feather,
