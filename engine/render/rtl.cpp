@@ -16,6 +16,18 @@ bool Invisible(char32_t c) {
          (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+// Arabic text that is already in display form: presentation forms and no plain letters.
+// Source texts never use presentation forms, so such a line has been through the shaper once
+// and must not be reversed a second time.
+bool AlreadyDisplayed(std::u32string_view line) {
+  bool forms = false;
+  for (char32_t c : line) {
+    if ((c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFB4F)) return false;
+    if ((c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC)) forms = true;
+  }
+  return forms;
+}
+
 }  // namespace
 
 std::u32string DecodeUtf8(std::string_view s) {
@@ -104,6 +116,13 @@ ShapedLine ShapeLine(std::u32string_view logical, BaseDirection base) {
   const auto n = static_cast<FriBidiStrIndex>(logical.size());
   if (n == 0) {
     out.rtl = base == BaseDirection::Rtl;
+    return out;
+  }
+  if (AlreadyDisplayed(logical)) {
+    out.visual.assign(logical);
+    out.visualToLogical.resize(logical.size());
+    std::iota(out.visualToLogical.begin(), out.visualToLogical.end(), 0);
+    out.rtl = base != BaseDirection::Ltr;
     return out;
   }
   std::vector<FriBidiChar> str(logical.begin(), logical.end());

@@ -14,7 +14,9 @@ bool IsRtl(std::string_view utf8);
 bool HasRtl(std::string_view utf8);
 
 // The display form of UTF-8 text; line breaks are kept and every line is ordered on its own.
-// Text without right-to-left letters comes back unchanged.
+// Text without right-to-left letters comes back unchanged, and so does a line that already is
+// in display form (Arabic presentation forms only), so shaping twice does no harm. Texts drawn
+// through text.h are shaped there: give them the plain string.
 std::string ShapeForDisplay(std::string_view utf8);
 
 // The same for one line of code points, with the map from each visual position to the

@@ -29,6 +29,13 @@ TEST(RenderRtl, ArabicAndPersianWordsAreJoinedAndReversed) {
   for (const auto& c : cases) EXPECT_EQ(Display(c.text), c.display) << c.text;
 }
 
+TEST(RenderRtl, ShapingTwiceChangesNothing) {
+  for (const char* s : {"العربية", "فارسی", "عدد 12", "Level عربي 5", "لا\nبا"}) {
+    const std::string once = ShapeForDisplay(s);
+    EXPECT_EQ(ShapeForDisplay(once), once) << s;
+  }
+}
+
 TEST(RenderRtl, LeftToRightTextIsLeftAlone) {
   for (const char* s : {"Hello", "İstanbul", "Журнал", "Level 12", "", "a\nb"})
     EXPECT_EQ(ShapeForDisplay(s), s);

@@ -202,6 +202,13 @@ TEST_F(RenderText, AlignmentAndRightToLeftStart) {
   EXPECT_TRUE(rtl.rtl);
   ASSERT_GT(rtl.lines.size(), 1u);
   for (const TextLine& l : rtl.lines) EXPECT_FLOAT_EQ(l.x + l.width, rtl.width);
+  // Text shaped beforehand lays out the same as the plain text.
+  TextStyle one = ar;
+  one.wrapWidth = 0;
+  const TextLayout pre = fonts.Layout(ShapeForDisplay("مرحبا بك"), one);
+  EXPECT_EQ(pre.width, fonts.Layout("مرحبا بك", one).width);
+  EXPECT_EQ(pre.lines[0].runs[0].text, ShapeForDisplay("مرحبا بك"));
+  EXPECT_TRUE(pre.rtl);
   // The first words of a right-to-left text are on the first line, at its right end.
   const std::u32string firstLine = DecodeUtf8(rtl.lines[0].runs.back().text);
   EXPECT_EQ(firstLine.back(), 0xFEE3u);  // meem, initial form: the first letter of the text
