@@ -59,16 +59,19 @@ class AppEventDispatcher {
   AppEventDispatcher& operator=(const AppEventDispatcher&) = delete;
 
   // A method of an owner: void (C::*)(Record&) (or const Record&).
-  template <class C, class M>
-  void AddEventListener(std::string_view type, C* owner, M C::*method) {
+  // The owner may be of a class derived from the method's class.
+  template <class O, class C, class M>
+    requires std::is_base_of_v<C, O>
+  void AddEventListener(std::string_view type, O* owner, M C::*method) {
     using E = detail::RecordOf<M>;
     static_assert(std::is_base_of_v<AppEvent, E>, "event records derive from wf::AppEvent");
-    Add(type, MakeMethod<E, C, M>(owner, method));
+    Add(type, MakeMethod<E, C, M>(static_cast<C*>(owner), method));
   }
-  template <class C, class M>
-  void RemoveEventListener(std::string_view type, C* owner, M C::*method) {
+  template <class O, class C, class M>
+    requires std::is_base_of_v<C, O>
+  void RemoveEventListener(std::string_view type, O* owner, M C::*method) {
     using E = detail::RecordOf<M>;
-    Remove(type, MakeMethod<E, C, M>(owner, method));
+    Remove(type, MakeMethod<E, C, M>(static_cast<C*>(owner), method));
   }
   // A free function: void (*)(Record&).
   template <class A>

@@ -159,6 +159,8 @@ class Screen : public eng::Component {
   int rewards = 0;
   void AddSomeRewards(AppEventOf<int>& e) { rewards += e.data; }
 };
+// Registers the base class's handler with its own pointer.
+class HomeScreen : public Screen {};
 }  // namespace
 
 TEST(BusOwnerTest, ListenersOfADestroyedOwnerAreSkippedAndDropped) {
@@ -170,7 +172,11 @@ TEST(BusOwnerTest, ListenersOfADestroyedOwnerAreSkippedAndDropped) {
   auto* gone = doomed->AddComponent<Screen>();
   bus.AddEventListener("AddSomeRewards", gone, &Screen::AddSomeRewards);
   bus.AddEventListener("AddSomeRewards", keep, &Screen::AddSomeRewards);
+  auto* home = eng::GameObject::Create("home")->AddComponent<HomeScreen>();
+  bus.AddEventListener("AddSomeRewards", home, &Screen::AddSomeRewards);
+  bus.RemoveEventListener("AddSomeRewards", static_cast<Screen*>(home), &Screen::AddSomeRewards);
   bus.DispatchEventWith("AddSomeRewards", 5);
+  EXPECT_EQ(home->rewards, 0);
   eng::Destroy(doomed);  // never removes its listener
   eng::Engine::Step(0.02f);
   // A call into the freed component would be caught by the address sanitizer.
