@@ -2,7 +2,6 @@
 
 #include <climits>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "content/progress.h"
 #include "content/text_utils.h"
@@ -170,9 +169,8 @@ CrossGameLevel GetLevelAt(int levelOrdinal) {
   out.letters = TextUtils::Utf8ToUtf16(level.letters());
   out.answers.reserve(static_cast<size_t>(level.answers_size()));
   for (const auto& a : level.answers()) out.answers.push_back(TextUtils::Utf8ToUtf16(a));
-  const std::unordered_set<std::u16string> answerSet(out.answers.begin(), out.answers.end());
   bool truncated = false;
-  out.extraWords = FindExtraWords(out.letters, extraWords, answerSet, &truncated);
+  out.extraWords = FindExtraWords(out.letters, extraWords, out.answers, &truncated);
   if (truncated)
     eng::log::Warning("level " + std::to_string(i + 1) + " has too many letters to search all its extra words");
   out.positions.reserve(static_cast<size_t>(level.positions_size()));

@@ -2,9 +2,9 @@
 // The words that may count as extra words, and the two searches for the extra words of a
 // level's letters.
 //
-// ExtraWordSet keeps its words sorted and unique in one character buffer, so that the words
-// with a given prefix form one contiguous run: membership and prefix tests are binary searches,
-// and the search below walks it like a prefix tree.
+// ExtraWordSet keeps its words sorted and unique in one character buffer, and a prefix tree
+// over them laid out level by level, so that the letters that may follow a prefix sit side by
+// side in memory.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,8 +18,8 @@ class ExtraWordSet {
  public:
   ExtraWordSet() = default;
 
-  // Collecting: add words in any order (UTF-8 or UTF-16), then Finish() sorts and removes
-  // duplicates. Contains/ForEach/the search need a finished set.
+  // Collecting: add words in any order (UTF-8 or UTF-16), then Finish() sorts them, removes
+  // duplicates and builds the tree. The queries need a finished set.
   void Clear();
   void Reserve(size_t words, size_t chars);
   void AddUtf8(std::string_view word);
@@ -32,29 +32,36 @@ class ExtraWordSet {
   // Word i in sorted order.
   std::u16string_view At(size_t i) const { return {chars_.data() + spans_[i].offset, spans_[i].length}; }
 
-  // A run [begin, end) of sorted word indexes.
-  struct Range {
-    uint32_t begin = 0;
-    uint32_t end = 0;
-    bool empty() const { return begin >= end; }
-  };
-  Range All() const { return {0, static_cast<uint32_t>(spans_.size())}; }
-  // Within `range`, whose words all share a prefix of `depth` letters, the run of words whose
-  // letter at `depth` is `letter`.
-  Range Narrow(Range range, size_t depth, char16_t letter) const;
-  // True when the first word of `range` (all sharing a prefix of `depth` letters) is exactly
-  // that prefix.
-  bool StartsWithWordOfLength(Range range, size_t depth) const {
-    return !range.empty() && spans_[range.begin].length == depth;
-  }
+  // The prefix tree. Node 0 is the empty prefix; the children of a node are the nodes
+  // FirstChild .. FirstChild + ChildCount - 1, in ascending order of their letter.
+  using Node = uint32_t;
+  static constexpr Node kRoot = 0;
+  static constexpr Node kNone = UINT32_MAX;
+  bool IsWord(Node n) const { return (nodes_[n].count & kWordBit) != 0; }
+  uint32_t FirstChild(Node n) const { return nodes_[n].first; }
+  uint32_t ChildCount(Node n) const { return nodes_[n].count & ~kWordBit; }
+  char16_t LetterOf(Node n) const { return nodeLetters_[n]; }
+  // The child of n reached by `letter`, or kNone.
+  Node Child(Node n, char16_t letter) const;
+  size_t NodeCount() const { return nodes_.size(); }
 
  private:
   struct Span {
     uint32_t offset;
     uint32_t length;
   };
+  struct TreeNode {
+    uint32_t first;
+    uint32_t count;  // children, with kWordBit set when the prefix is a word
+  };
+  static constexpr uint32_t kWordBit = 0x80000000u;
+  std::u16string_view View(const Span& s) const { return {chars_.data() + s.offset, s.length}; }
+  void BuildTree();
+
   std::u16string chars_;
   std::vector<Span> spans_;
+  std::vector<TreeNode> nodes_;
+  std::vector<char16_t> nodeLetters_;
 };
 
 // Limits of the fast search on untrusted content: letters past maxLetters are not used, and
@@ -67,11 +74,12 @@ struct SearchLimits {
 
 // The extra words of a level: every arrangement of every subset of `letters` (depth first by
 // letter position) that is in `words`, has at least 2 letters and is not an answer, in order of
-// first discovery. Visits only prefixes of words and only one of several equal letters at each
-// prefix, which finds the same words in the same order as the literal search.
+// first discovery (`answers`: the level's answers). Walks the prefix tree, so it visits only prefixes of words, and tries only
+// the first free one of several equal letters at each prefix (the later ones would give the same
+// strings again); it finds the same words in the same order as the literal search.
 // `truncated`, when given, is set when a limit above cut the search short.
 std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
-                                           const std::unordered_set<std::u16string>& answers,
+                                           const std::vector<std::u16string>& answers,
                                            bool* truncated = nullptr, SearchLimits limits = {});
 
 // The literal search: every arrangement of every subset, each looked up in a hash set of the
@@ -79,6 +87,6 @@ std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const Ex
 // benchmarks on small n only.
 std::vector<std::u16string> FindExtraWordsLiteral(std::u16string_view letters,
                                                   const std::unordered_set<std::u16string>& words,
-                                                  const std::unordered_set<std::u16string>& answers);
+                                                  const std::vector<std::u16string>& answers);
 
 }  // namespace wf

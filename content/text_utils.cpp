@@ -12,6 +12,13 @@ void AppendUtf16(std::u16string& out, std::string_view utf8) {
   const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
   size_t i = 0;
+  // Plain ASCII, the common case, in one go.
+  while (i < n && s[i] < 0x80) ++i;
+  if (i > 0) {
+    const size_t at = out.size();
+    out.resize(at + i);
+    for (size_t k = 0; k < i; ++k) out[at + k] = static_cast<char16_t>(s[k]);
+  }
   while (i < n) {
     const unsigned char b0 = s[i];
     if (b0 < 0x80) {

@@ -27,13 +27,18 @@ TEST(ExtraWordSet, SortedUniqueWithPrefixRuns) {
   EXPECT_EQ(set.At(1), u"a");
   for (std::u16string_view w : {u"", u"a", u"at", u"ate", u"tea", u"tee"}) EXPECT_TRUE(set.Contains(w));
   for (std::u16string_view w : {u"t", u"te", u"ates", u"b"}) EXPECT_FALSE(set.Contains(w));
-  auto t = set.Narrow(set.All(), 0, u't');
-  EXPECT_EQ(t.end - t.begin, 2u);
-  auto te = set.Narrow(t, 1, u'e');
-  EXPECT_FALSE(set.StartsWithWordOfLength(te, 2));
-  auto tea = set.Narrow(te, 2, u'a');
-  EXPECT_TRUE(set.StartsWithWordOfLength(tea, 3));
-  EXPECT_TRUE(set.Narrow(set.All(), 0, u'z').empty());
+  // The tree: "t" leads to "te" (not a word) and on to the words "tea" and "tee".
+  const auto t = set.Child(ExtraWordSet::kRoot, u't');
+  ASSERT_NE(t, ExtraWordSet::kNone);
+  const auto te = set.Child(t, u'e');
+  ASSERT_NE(te, ExtraWordSet::kNone);
+  EXPECT_FALSE(set.IsWord(te));
+  EXPECT_EQ(set.ChildCount(te), 2u);
+  EXPECT_EQ(set.LetterOf(set.FirstChild(te)), u'a');
+  EXPECT_TRUE(set.IsWord(set.Child(te, u'a')));
+  EXPECT_EQ(set.Child(ExtraWordSet::kRoot, u'z'), ExtraWordSet::kNone);
+  EXPECT_TRUE(set.IsWord(ExtraWordSet::kRoot));  // the empty word was added
+  EXPECT_FALSE(ExtraWordSet().Contains(u""));
   // UTF-8 input is converted to code units.
   ExtraWordSet utf8;
   utf8.AddUtf8("çay");
@@ -63,7 +68,7 @@ TEST(ExtraWordSearch, FindsWordsInDiscoveryOrder) {
   };
   for (const Case& c : cases) {
     const Words& words = c.words;
-    const HashSet answers(c.answers.begin(), c.answers.end());
+    const Words& answers = c.answers;
     EXPECT_EQ(FindExtraWords(c.letters, MakeSet(words), answers), c.expected) << c.name;
     EXPECT_EQ(FindExtraWordsLiteral(c.letters, HashSet(words.begin(), words.end()), answers), c.expected)
         << c.name;
@@ -89,8 +94,8 @@ TEST(ExtraWordSearch, AgreesWithTheLiteralSearchOnRandomLetters) {
     std::u16string letters;
     const int n = std::uniform_int_distribution<int>(0, 7)(rng);
     for (int k = 0; k < n; ++k) letters.push_back(alphabet[pick(rng)]);
-    HashSet answers;
-    for (size_t i = 0; i < words.size() && answers.size() < 3; i += 7) answers.insert(words[i]);
+    Words answers;
+    for (size_t i = 0; i < words.size() && answers.size() < 3; i += 7) answers.push_back(words[i]);
     const Words fast = FindExtraWords(letters, MakeSet(words), answers);
     const Words literal = FindExtraWordsLiteral(letters, HashSet(words.begin(), words.end()), answers);
     ASSERT_EQ(fast, literal) << "round " << round;

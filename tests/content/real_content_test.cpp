@@ -54,8 +54,7 @@ TEST_P(RealContent, FastSearchAgreesWithTheLiteralOneOnEveryLevel) {
   EXPECT_EQ(Game::extraWords.size(), words.size());
   for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ++ordinal) {
     const CrossGameLevel level = Game::GetLevelAt(ordinal);
-    const std::unordered_set<std::u16string> answers(level.answers.begin(), level.answers.end());
-    ASSERT_EQ(level.extraWords, FindExtraWordsLiteral(level.letters, words, answers))
+    ASSERT_EQ(level.extraWords, FindExtraWordsLiteral(level.letters, words, level.answers))
         << GetParam() << " level " << ordinal;
   }
 }
