@@ -678,6 +678,7 @@ void BroadcastInit(GameObject* object) {
 // ---------------------------------------------------------------------------------------------
 // Scenes
 
+Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() { roots_.clear(); }
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
