@@ -48,7 +48,7 @@ class Backend {
   virtual void EndFrame() = 0;
 
   // Textures from straight (not premultiplied) RGBA pixels. `smooth`: linear filtering when
-  // drawn scaled (the software target always samples the nearest pixel).
+  // drawn scaled, else the nearest pixel.
   virtual TexturePtr CreateTexture(const Pixels& pixels, bool smooth = true) = 0;
   // Replaces the pixels of a texture of the same size; false when the size differs.
   virtual bool UpdateTexture(Texture& texture, const Pixels& pixels) = 0;

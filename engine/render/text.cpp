@@ -5,6 +5,7 @@
 #include <fribidi/fribidi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <map>
 #include <set>
@@ -78,6 +79,7 @@ struct FontLibrary::Impl {
   std::map<std::tuple<std::string, bool, int>, int> index;  // -1: could not be opened
   std::vector<std::string> fallbacks{kDefaultFont, kArabicFont};
   std::set<std::string> warned;
+  std::map<std::string, std::vector<std::uint8_t>> files;  // font file contents by path
   std::uint64_t rasterised = 0;
   bool ttfUp = false;
 
@@ -96,6 +98,26 @@ struct FontLibrary::Impl {
     if (warned.insert(message).second) log::Warning(message);
   }
 
+  // Font files are read once and every size is opened from memory, so sizes cost no file
+  // handles.
+  const std::vector<std::uint8_t>* FileBytes(const std::filesystem::path& path) {
+    if (auto it = files.find(path.string()); it != files.end()) return it->second.empty() ? nullptr : &it->second;
+    std::vector<std::uint8_t>& bytes = files[path.string()];
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0 || size > (64u << 20)) return nullptr;
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    if (!f) return nullptr;
+    bytes.resize(size);
+    const bool ok = std::fread(bytes.data(), 1, size, f) == size;
+    std::fclose(f);
+    if (!ok) {
+      bytes.clear();
+      return nullptr;
+    }
+    return &bytes;
+  }
+
   int Open(const std::string& name, bool bold, int size) {
     const auto key = std::make_tuple(name, bold, size);
     if (auto it = index.find(key); it != index.end()) return it->second;
@@ -106,7 +128,9 @@ struct FontLibrary::Impl {
       const auto boldFile = folder / (name + "-Bold.ttf");
       std::error_code ec;
       const bool ownBold = bold && std::filesystem::exists(boldFile, ec);
-      TTF_Font* font = TTF_OpenFont((ownBold ? boldFile : regular).string().c_str(), size);
+      TTF_Font* font = nullptr;
+      if (const std::vector<std::uint8_t>* bytes = FileBytes(ownBold ? boldFile : regular))
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size);
       if (font) {
         if (bold && !ownBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         // Text reaches the font already in display order (see rtl.h).
