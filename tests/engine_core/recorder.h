@@ -1,5 +1,7 @@
 #pragma once
 // A component that writes its lifecycle calls into a shared journal.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
