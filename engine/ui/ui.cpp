@@ -291,8 +291,7 @@ void Ui::Attach(render::Backend* backend, render::FontLibrary* fonts, UiOptions 
       if (s.attached) InstallHooks();
     });
   }
-  u.inputHook = u.renderHook = 0;
-  InstallHooks();
+  InstallHooks();  // once per world: attaching again keeps the hooks in place
 }
 
 void Ui::Detach() {

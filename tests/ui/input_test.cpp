@@ -178,4 +178,24 @@ TEST_F(PointerEvents, BackKeyFocusAndDevelopmentKeysReachTheirListeners) {
   AppInput::SetDevKeysEnabled(false);
 }
 
+TEST_F(PointerEvents, OneSetOfFrameHooksSurvivesAttachingAgainAndAWorldReset) {
+  UiOptions options;
+  options.drawFrames = true;
+  Ui::Attach(backend_.get(), fonts_.get(), options);
+  Ui::Attach(backend_.get(), fonts_.get(), options);
+  int drawn = 0;
+  Ui::SetAfterDraw([&](render::Backend&) { ++drawn; });
+  Frame();
+  EXPECT_EQ(drawn, 1);
+  // A fresh world: the hooks come back by themselves and input flows again.
+  Engine::Reset();
+  canvas_ = MakeCanvas("Canvas");
+  int clicks = 0;
+  MakeButton(canvas_, "b", {0, 0}, {300, 300}, Color::White(), &clicks);
+  Click({0, 0});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(drawn, 2);
+  Ui::SetAfterDraw(nullptr);
+}
+
 }  // namespace
