@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -13,7 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One open database and its prepared statements.
+// A stored value as read back; kind Absent for a key the store does not have.
+struct Value {
+  enum Kind { Absent, Int, Float, Text, Other } kind = Absent;
+  std::int64_t i = 0;
+  double f = 0;
+  std::string s;
+};
+
+struct KeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+};
+
+// One open database, its prepared statements, and a cache of what was read or written: this
+// process is the store's only writer, so after the first read a get costs a hash lookup.
 class Store {
  public:
   ~Store() { CloseDb(); }
@@ -48,57 +66,97 @@ class Store {
   }
 
   void CloseDb() {
-    for (sqlite3_stmt* s : {has_, get_, set_, del_, delAll_}) sqlite3_finalize(s);
-    has_ = get_ = set_ = del_ = delAll_ = nullptr;
+    cache_.clear();
+    for (sqlite3_stmt* s : {get_, set_, del_, delAll_}) sqlite3_finalize(s);
+    get_ = set_ = del_ = delAll_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
   }
 
   const fs::path& Path() const { return path_; }
 
-  bool Has(std::string_view key) {
-    Reset(has_);
-    Bind(has_, key);
-    return sqlite3_step(has_) == SQLITE_ROW;
-  }
-
-  // Runs `fn(stmt)` on the row of `key` when there is one.
-  template <typename Fn>
-  bool Read(std::string_view key, Fn&& fn) {
+  const Value& Lookup(std::string_view key) {
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    Value v;
     Reset(get_);
     Bind(get_, key);
     int rc = sqlite3_step(get_);
     if (rc == SQLITE_ROW) {
-      fn(get_);
+      switch (sqlite3_column_type(get_, 0)) {
+        case SQLITE_INTEGER:
+          v.kind = Value::Int;
+          v.i = sqlite3_column_int64(get_, 0);
+          break;
+        case SQLITE_FLOAT:
+          v.kind = Value::Float;
+          v.f = sqlite3_column_double(get_, 0);
+          break;
+        case SQLITE_TEXT:
+          v.kind = Value::Text;
+          v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(get_, 0)),
+                     static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
+          break;
+        default:  // NULL or a blob (not written by us): a key whose value no getter reads
+          v.kind = Value::Other;
+          break;
+      }
+    } else if (rc != SQLITE_DONE) {
+      Fail("read");
       sqlite3_reset(get_);
-      return true;
+      static const Value absent;
+      return absent;  // not cached: the next read tries again
     }
-    if (rc != SQLITE_DONE) Fail("read");
     sqlite3_reset(get_);
-    return false;
+    return cache_.emplace(std::string(key), std::move(v)).first->second;
   }
 
-  sqlite3_stmt* SetStatement(std::string_view key) {
+  void Write(std::string_view key, Value v) {
     Reset(set_);
     Bind(set_, key);
-    return set_;
+    switch (v.kind) {
+      case Value::Int: sqlite3_bind_int64(set_, 2, v.i); break;
+      case Value::Float: sqlite3_bind_double(set_, 2, v.f); break;
+      default:
+        // A null pointer would bind SQL NULL; an empty string must stay an empty string.
+        sqlite3_bind_text(set_, 2, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    bool ok = Run(set_, "write");
+    Remember(key, ok ? std::optional<Value>(std::move(v)) : std::nullopt);
   }
-  void Run(sqlite3_stmt* s, const char* what) {
-    if (sqlite3_step(s) != SQLITE_DONE) Fail(what);
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-  }
+
   void Delete(std::string_view key) {
     Reset(del_);
     Bind(del_, key);
-    Run(del_, "delete");
+    bool ok = Run(del_, "delete");
+    Remember(key, ok ? std::optional<Value>(Value{}) : std::nullopt);
   }
   void DeleteAll() {
     sqlite3_reset(delAll_);
     Run(delAll_, "delete all");
+    cache_.clear();
   }
 
  private:
+  bool Run(sqlite3_stmt* s, const char* what) {
+    bool ok = sqlite3_step(s) == SQLITE_DONE;
+    if (!ok) Fail(what);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return ok;
+  }
+  // After a write: the new value, or (the write failed) forget the key so it is read again.
+  void Remember(std::string_view key, std::optional<Value> v) {
+    auto it = cache_.find(key);
+    if (!v) {
+      if (it != cache_.end()) cache_.erase(it);
+    } else if (it != cache_.end()) {
+      it->second = std::move(*v);
+    } else {
+      cache_.emplace(std::string(key), std::move(*v));
+    }
+  }
+
   bool Exec(const char* sql, std::string& why) {
     char* err = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -141,7 +199,6 @@ class Store {
       sqlite3_stmt** stmt;
       const char* sql;
     } const statements[] = {
-        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
         {&get_, "SELECT value FROM prefs WHERE key = ?1"},
         {&set_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
@@ -172,12 +229,12 @@ class Store {
 
   sqlite3* db_ = nullptr;
   fs::path path_;
-  sqlite3_stmt* has_ = nullptr;
   sqlite3_stmt* get_ = nullptr;
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* del_ = nullptr;
   sqlite3_stmt* delAll_ = nullptr;
   int lastError_ = 0;
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
 };
 
 std::unique_ptr<Store>& Current() {
@@ -256,55 +313,44 @@ void Prefs::Close() { Current().reset(); }
 bool Prefs::IsOpen() { return Current() != nullptr; }
 fs::path Prefs::Path() { return Current() ? Current()->Path() : fs::path(); }
 
-bool Prefs::HasKey(std::string_view key) { return S().Has(key); }
+bool Prefs::HasKey(std::string_view key) { return S().Lookup(key).kind != Value::Absent; }
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
-  int out = defaultValue;
-  S().Read(key, [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 0) == SQLITE_INTEGER) out = sqlite3_column_int(s, 0);
-  });
-  return out;
+  const Value& v = S().Lookup(key);
+  return v.kind == Value::Int ? static_cast<int>(v.i) : defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
-  float out = defaultValue;
-  S().Read(key, [&](sqlite3_stmt* s) {
-    int t = sqlite3_column_type(s, 0);
-    if (t == SQLITE_FLOAT || t == SQLITE_INTEGER)
-      out = static_cast<float>(sqlite3_column_double(s, 0));
-  });
-  return out;
+  const Value& v = S().Lookup(key);
+  if (v.kind == Value::Float) return static_cast<float>(v.f);
+  if (v.kind == Value::Int) return static_cast<float>(v.i);
+  return defaultValue;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
-  std::string out(defaultValue);
-  S().Read(key, [&](sqlite3_stmt* s) {
-    if (sqlite3_column_type(s, 0) == SQLITE_TEXT) {
-      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-      out.assign(text, static_cast<size_t>(sqlite3_column_bytes(s, 0)));
-    }
-  });
-  return out;
+  const Value& v = S().Lookup(key);
+  return v.kind == Value::Text ? v.s : std::string(defaultValue);
 }
 
 void Prefs::SetInt(std::string_view key, int value) {
-  sqlite3_stmt* s = S().SetStatement(key);
-  sqlite3_bind_int(s, 2, value);
-  S().Run(s, "write");
+  Value v;
+  v.kind = Value::Int;
+  v.i = value;
+  S().Write(key, std::move(v));
 }
 
 void Prefs::SetFloat(std::string_view key, float value) {
-  sqlite3_stmt* s = S().SetStatement(key);
-  sqlite3_bind_double(s, 2, static_cast<double>(value));
-  S().Run(s, "write");
+  Value v;
+  v.kind = Value::Float;
+  v.f = static_cast<double>(value);
+  S().Write(key, std::move(v));
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
-  sqlite3_stmt* s = S().SetStatement(key);
-  // A null pointer would bind SQL NULL; an empty string must stay an empty string.
-  sqlite3_bind_text(s, 2, value.data() ? value.data() : "", static_cast<int>(value.size()),
-                    SQLITE_TRANSIENT);
-  S().Run(s, "write");
+  Value v;
+  v.kind = Value::Text;
+  v.s = std::string(value);
+  S().Write(key, std::move(v));
 }
 
 void Prefs::DeleteKey(std::string_view key) { S().Delete(key); }

@@ -67,6 +67,14 @@ TEST_F(PrefsStore, OneKeyHoldsOneTypedValue) {
   EXPECT_EQ(Prefs::GetInt("k", -1), -1) << "a float is not truncated to an int";
   Prefs::SetInt("k", 3);
   EXPECT_FLOAT_EQ(Prefs::GetFloat("k"), 3.0f) << "an int reads as a float";
+  // The same holds for what is read back from the file.
+  Prefs::SetString("k2", "two");
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(file_));
+  EXPECT_EQ(Prefs::GetInt("k", -1), 3);
+  EXPECT_EQ(Prefs::GetString("k", "d"), "d");
+  EXPECT_EQ(Prefs::GetInt("k2", -1), -1);
+  EXPECT_EQ(Prefs::GetString("k2"), "two");
 }
 
 TEST_F(PrefsStore, DeleteKeyAndDeleteAll) {
