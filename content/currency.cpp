@@ -1,5 +1,6 @@
 #include "content/currency.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -50,8 +51,11 @@ void ChangeBalanceBy(int value, bool dispathEvent) {
     long long sum = static_cast<long long>(old) + value;
     newBalance = sum <= 0 ? 0 : static_cast<int>(sum);
   } else {
-    if (INT_MAX - old < value) value = INT_MAX - old;
-    newBalance = old + value;
+    // Computed wide, so that even a damaged negative stored balance cannot overflow.
+    long long room = static_cast<long long>(INT_MAX) - old;
+    if (room < value) value = static_cast<int>(std::min<long long>(room, INT_MAX));
+    long long sum = static_cast<long long>(old) + value;
+    newBalance = sum < 0 ? 0 : static_cast<int>(sum);
   }
   EventHooks::ReportEvent("currency", std::to_string(newBalance), std::to_string(value));
   CPlayerPrefs::SetInt(PrefKeys::CURRENCY_AMOUNT, newBalance);

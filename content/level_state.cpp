@@ -93,6 +93,12 @@ Pair LevelState::GetXYOfLetter(int wordIndex, int letterIndex) const {
 }
 
 void LevelState::RevealLetter(int wordIndex, int letterIndex) {
+  if (static_cast<size_t>(wordIndex) >= gameLevel.positions.size()) {
+    // An answer without a position (broken content) has no cell and so no crossings.
+    shownLetters.at(static_cast<size_t>(wordIndex)).at(static_cast<size_t>(letterIndex)) = true;
+    UpdateWordsDict();
+    return;
+  }
   const Pair cell = GetXYOfLetter(wordIndex, letterIndex);
   // Only answers with a position can lie on a cell; a level with fewer positions than
   // answers (broken content) simply has no crossings for the rest.

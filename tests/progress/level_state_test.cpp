@@ -75,6 +75,20 @@ TEST_F(LevelStateTest, AnAnswerShownByCrossingsAndHintsCountsAsSolved) {
   EXPECT_THROW(s.GetLetterToReveal(), std::logic_error);
 }
 
+TEST_F(LevelStateTest, AnAnswerWithoutAPositionIsShownWithoutCrossings) {
+  // Downloaded content is outside input: a level may list fewer positions than answers.
+  LevelState s(MakeLevel(0, {u"ab", u"bc", u"cd"}, {{0, 0, 1, 0}, {1, 0, 0, 1}}));
+  s.FoundAnswer(2);
+  EXPECT_TRUE(s.IsSolved(2));
+  EXPECT_EQ(s.GetNumSolved(), 1);
+  s.FoundAnswer(0);
+  EXPECT_TRUE(s.shownLetters[1][0]);
+  Game::SaveLevelState(s);
+  LevelState again(MakeLevel(0, {u"ab", u"bc", u"cd"}, {{0, 0, 1, 0}, {1, 0, 0, 1}}));
+  Game::UpdateLevelStateWithSavedObject(again);
+  EXPECT_EQ(again.shownLetters, s.shownLetters);
+}
+
 TEST_F(LevelStateTest, WordsForDictHoldEachFoundWordOnceNewestFirst) {
   LevelState s(CrossLevel());
   s.FoundAnswer(1);  // COW

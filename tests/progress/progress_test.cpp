@@ -139,6 +139,18 @@ TEST_F(ProgressTest, ChangeBalanceByClampsAndReports) {
   }
 }
 
+TEST_F(ProgressTest, ADamagedNegativeStoredBalanceIsRepairedByTheNextChange) {
+  CPlayerPrefs::SetInt("currency_amount", -40);
+  CurrencyController::ChangeBalanceBy(INT_MAX, false);
+  EXPECT_EQ(CurrencyController::GetBalance(), INT_MAX - 40);
+  CPlayerPrefs::SetInt("currency_amount", -40);
+  CurrencyController::ChangeBalanceBy(10, false);
+  EXPECT_EQ(CurrencyController::GetBalance(), 0);
+  CPlayerPrefs::SetInt("currency_amount", -40);
+  CurrencyController::ChangeBalanceBy(-10, false);
+  EXPECT_EQ(CurrencyController::GetBalance(), 0);
+}
+
 TEST_F(ProgressTest, BalanceEventsOnlyWhenAskedAndNeverForANegativeSet) {
   std::vector<std::pair<int, int>> events;
   int id = CurrencyController::AddOnBalanceChanged([&](int o, int n) { events.emplace_back(o, n); });
