@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/flags.h"
-#include "engine/core/log.h"
+#include "app/game_app.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +16,5 @@ int main(int argc, char** argv) {
     std::fputs(wf::Usage().c_str(), stdout);
     return 0;
   }
-  eng::log::Info("Wordfarer starting");
-  return 0;
+  return wf::RunGame(*parsed.flags);
 }

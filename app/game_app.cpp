@@ -1,0 +1,124 @@
+#include "app/game_app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "content/game_data.h"
+#include "content/game_init.h"
+#include "content/languages.h"
+#include "content/progress.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/backend.h"
+#include "engine/render/text.h"
+#include "engine/services/files.h"
+#include "engine/services/prefs.h"
+#include "engine/services/resources.h"
+#include "engine/services/settings.h"
+#include "engine/ui/events.h"
+#include "engine/ui/ui.h"
+#include "scenes/scenes.h"
+
+namespace wf {
+namespace {
+
+// A phone-shaped window on a desktop; the canvas scales the 1080 x 1920 layout into it.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+int Fail(const std::string& message) {
+  eng::log::Error(message);
+  std::fprintf(stderr, "wordfarer: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int RunGame(const Flags& flags) {
+  eng::log::Info("Wordfarer starting");
+  if (!flags.dataDir.empty()) eng::Files::SetDataDir(flags.dataDir);
+  Game::isDevelopmentBuild = flags.dev;
+
+  // Settings: the built-in file, the player's file, then the command line.
+  std::vector<std::pair<std::string, std::string>> overrides;
+  if (!flags.server.empty()) overrides.emplace_back("server_base_url", "\"" + flags.server + "\"");
+  try {
+    eng::Settings::LoadDefault(overrides);
+  } catch (const eng::SettingsError& e) {
+    return Fail(e.what());
+  }
+
+  if (!eng::Prefs::OpenDefault())
+    return Fail("cannot open the preference store in " + eng::Files::DataDir().string());
+  if (!flags.lang.empty()) LanguageUtils::SetSelectedLanguage(flags.lang);
+
+  try {
+    Game::Init();
+  } catch (const ContentError& e) {
+    return Fail(e.what());
+  }
+
+  std::unique_ptr<eng::render::Backend> backend;
+  if (!flags.headless) {
+    backend = eng::render::MakeSdlBackend(kWindowWidth, kWindowHeight, "Wordfarer");
+    if (!backend) return Fail("no window could be opened (no display?); try --headless");
+  } else {
+    backend = eng::render::MakeHeadlessBackend(kWindowWidth, kWindowHeight);
+  }
+  auto fontsDir = eng::Resources::Root() / "fonts";
+  eng::render::FontLibrary fonts(fontsDir);
+  eng::ui::Ui::Attach(backend.get(), &fonts);
+  eng::ui::AppInput::SetDevKeysEnabled(flags.dev);
+
+  bool quit = false;
+  eng::ui::AppInput::AddQuitListener([&quit] { quit = true; });
+
+  scenes::RegisterScenes();
+  eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
+
+  // Screenshots are taken of the last frame, after it is drawn and before it is shown.
+  bool shotWritten = false;
+  const bool wantShot = !flags.screenshot.empty();
+  int framesLeft = flags.frames >= 0 ? flags.frames : (wantShot ? 120 : -1);
+  if (wantShot) {
+    eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
+      if (framesLeft == 0 && !shotWritten) shotWritten = b.SaveFramePng(flags.screenshot);
+    });
+  }
+
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  while (!quit) {
+    if (framesLeft > 0) --framesLeft;
+    float dt = kFrameSeconds;
+    if (!flags.headless) {
+      auto now = clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      if (dt > 0.1f) dt = 0.1f;  // a stall (window dragged, debugger) is not a time jump
+    }
+    eng::Engine::Step(dt);
+    if (framesLeft == 0) break;
+    if (!flags.headless) {
+      auto spent = clock::now() - last;
+      auto budget = std::chrono::duration<float>(kFrameSeconds);
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+
+  eng::ui::Ui::Detach();
+  eng::Engine::Reset();
+  eng::Prefs::Close();
+  if (wantShot && !shotWritten) return Fail("could not write the screenshot " + flags.screenshot);
+  if (wantShot) eng::log::Info("screenshot written to " + flags.screenshot);
+  return 0;
+}
+
+}  // namespace wf
