@@ -1,0 +1,113 @@
+#pragma once
+// The board of the play screen: it lays out the crossword of the current level, judges the
+// words the wheel submits, reveals hints, shows compliments and finishes the level.
+//
+// Wired by the scene: cellObject (the cell template), part (the hint spark placed at the hint
+// button, usually inactive) and partTemplate (builds a copy of it), hintCostText, extraWord,
+// coin, bonusStartAnimationPosition, diamondImage, dictionaryButton. The board's own rect
+// transform is the space the grid is fitted into.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+#include "play/word_view.h"
+
+namespace wf {
+
+class AddDimondsAni;
+class Cell;
+class LevelState;
+
+class LayoutWords : public eng::Component {
+ public:
+  // The board of the play screen (set when the component is created, cleared with it).
+  static LayoutWords* instance;
+
+  // Line colours of a result.
+  static constexpr eng::Color kCorrectColor{0.f, 1.f, 0.1412f, 1.f};
+  static constexpr eng::Color kAlreadyColor{1.f, 0.60785f, 0.f, 1.f};
+  static constexpr eng::Color kWrongColor{0.894f, 0.365f, 0.29f, 1.f};
+  // Hint price label colours.
+  static constexpr eng::Color red{0.9764706f, 0.29803923f, 0.29803923f, 1.f};
+  static constexpr eng::Color normal{0.1960784f, 0.227451f, 0.3019608f, 1.f};
+
+  // --- scene wiring
+  eng::Template cellObject;
+  eng::GameObject* part = nullptr;  // the hint spark where flights start
+  eng::Template partTemplate;       // builds a flying copy of it
+  eng::ui::Text* hintCostText = nullptr;  // with a LocalizedText on the same object
+  eng::GameObject* extraWord = nullptr;
+  AddDimondsAni* coin = nullptr;
+  eng::GameObject* bonusStartAnimationPosition = nullptr;
+  eng::GameObject* diamondImage = nullptr;
+  eng::GameObject* dictionaryButton = nullptr;
+  // Resets the hint button's idle glow (set by the hint light when there is one).
+  std::function<void()> resetHintIdle;
+  // Starts the swipe demonstration of the tutorial (set by the guides when there are some).
+  std::function<void()> startShowSwipeToFormAWord;
+
+  // --- state
+  std::vector<WordView> wordViews;
+  bool GameFinished = false;
+  int consecutiveComplementShown = 0;
+  int cntOneLetterDetected = 0;
+  int cntTwoLetterDetected = 0;
+  float currentTime = -1;  // idle timer of the swipe demonstration; -1: stopped
+  // Whether the last layout succeeded (content that breaks the board's rules is not shown).
+  bool levelShown = false;
+
+  // Sets a level up on the board: layout, tutorial timer, dictionary button, hint label.
+  void LoadLevel();
+  // Removes the previous cells and lays out Game::levelState. Returns false (with an error in
+  // the log, and no cells) when the level cannot be laid out as a crossword.
+  bool LayWords();
+  void RemoveCurrentLetters();
+  // The error that stops the layout of `state` ("" when it can be laid out).
+  static std::string CheckBoardRules(const LevelState& state);
+
+  // The cell size and the centre of cell (0, 0) for a grid in a W x H board.
+  struct Grid {
+    float size = 0, step = 0, x0 = 0, y0 = 0;
+  };
+  static Grid ComputeGrid(float width, float height, int numX, int numY);
+
+  void PlayTilt(int index);
+  void CheckAnswer(std::u16string text);
+  void ShowCompliment();
+  bool CanShowYouMadeIt() const;
+  void ShowHint();
+  void HintTouched() { ShowHint(); }
+  void FinishGame(LevelState& state);
+  void SolveAll();  // development builds
+  void SetDictionaryButton();
+  void OnDictionaryClicked();
+  void UpdateHintLabel();
+  void OnOperationBegan();
+  void OnOperationEnded();
+  static float GetWaitTime();
+
+  // The cell of an answer letter (nullptr when there is none).
+  Cell* CellAt(int wordIndex, int letterIndex) const;
+  // Every cell of the board (each once).
+  std::vector<Cell*> Cells() const;
+
+  LayoutWords();
+  ~LayoutWords() override;
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void ShakeExtraWordButton();
+  void ShowLine(eng::Color color);
+  void PlayClip(const std::string& clip);
+  int devKeyListener_ = -1;
+  eng::tween::SequencePtr finishSequence_;
+  eng::tween::TweenPtr dictionaryPop_;
+};
+
+}  // namespace wf

@@ -1,0 +1,40 @@
+#pragma once
+// Short tips over the board ("You already found this word", ...). A tip is a localisation
+// term: the player sees its translation, or the term itself where there is none.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+
+namespace wf {
+
+class TipController : public eng::Component {
+ public:
+  // The tip layer of the play screen; null when there is none (tips are then only logged).
+  static TipController* instance;
+
+  eng::GameObject* tipContainer = nullptr;  // null: this object
+  // Builds one tip; its top object (or a child) carries the Text that shows the message.
+  // Null: a plain rounded panel with a text is drawn.
+  eng::Template tipTemplate;
+  eng::tween::SequencePtr tweener;
+  eng::Handle<eng::GameObject> tip;  // the tip on screen
+
+  static constexpr float kShowSeconds = 1.5f;
+
+  // Logs the term and shows its translation for about 1.5 s (replacing a tip on screen).
+  static void ShowTip(std::string term);
+  // The last term shown, and how many tips were asked for since the start (for the tests).
+  static const std::string& LastTip();
+  static int TipCount();
+  static void ResetHistory();
+
+  TipController();
+  ~TipController() override;
+
+ private:
+  void Present(const std::string& term);
+};
+
+}  // namespace wf
