@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -188,6 +189,36 @@ TEST(Wheel, AnswersReadingAroundAreFound) {
                {u"abcd", u"dabc", true}};
   for (const auto& c : cases)
     EXPECT_EQ(ReadsAroundWheel(c.wheel, {c.word}), c.around) << Utf16ToUtf8(c.wheel) << " " << Utf16ToUtf8(c.word);
+}
+
+TEST(Levels, OneFormOfAWordPerLevel) {
+  struct Case {
+    std::u16string a, b;
+    bool family;
+  } cases[] = {{u"plan", u"plans", true}, {u"zaman", u"zamanın", true}, {u"played", u"play", true},
+               {u"tea", u"team", false},  // too short to call a stem
+               {u"plan", u"plan", true}, {u"plane", u"plant", false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(SameWordFamily(c.a, c.b), c.family) << Utf16ToUtf8(c.a) << " " << Utf16ToUtf8(c.b);
+}
+
+TEST(Levels, WheelSizesShiftToTheLengthsALanguageHas) {
+  std::array<int, kMaxWordLength + 1> plenty{};
+  plenty.fill(10000);
+  auto plan = PlanWheelSizes(1500, plenty);
+  ASSERT_EQ(plan.size(), 1500u);
+  for (int o = 1; o <= 1500; ++o) EXPECT_EQ(plan[static_cast<size_t>(o - 1)], WheelSizeFor(o)) << o;
+
+  // Few long words: the levels that wanted them get the longest wheels there are, and the
+  // journey still never shrinks back to the start.
+  std::array<int, kMaxWordLength + 1> shortWords{0, 0, 0, 50, 100, 400, 600, 300, 30, 0};
+  plan = PlanWheelSizes(1200, shortWords);
+  std::array<int, kMaxWordLength + 1> used{};
+  for (int n : plan) ++used[static_cast<size_t>(n)];
+  for (size_t n = 3; n <= 8; ++n) EXPECT_LE(used[n], shortWords[n]) << n;
+  EXPECT_EQ(used[9], 0);
+  EXPECT_EQ(plan.front(), 3);
+  EXPECT_LE(plan[10], plan[1000]);
 }
 
 TEST(Chapters, SizesGrowFromEightToTwentyAndStretchWhenLandmarksAreFew) {

@@ -13,19 +13,16 @@
 
 #include "tools/levelgen/text.h"
 
-// The world table and the painter live beside this file; until they are in, numbered
-// stand-in landmarks and no pictures.
-#if __has_include("tools/levelgen/world.cpp")
+// The world table, the painter and the dictionaries live beside this file (the build says
+// which are there); without the world table, numbered stand-in landmarks.
+#ifdef WF_LEVELGEN_HAS_WORLD
 #include "tools/levelgen/world.h"
-#define WF_LEVELGEN_HAS_WORLD 1
 #endif
-#if __has_include("tools/levelgen/paint.cpp")
+#ifdef WF_LEVELGEN_HAS_PAINT
 #include "tools/levelgen/paint.h"
-#define WF_LEVELGEN_HAS_PAINT 1
 #endif
-#if __has_include("tools/levelgen/dict.h")
+#ifdef WF_LEVELGEN_HAS_DICT
 #include "tools/levelgen/dict.h"
-#define WF_LEVELGEN_HAS_DICT 1
 #endif
 
 namespace wf::levelgen {

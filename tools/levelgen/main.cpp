@@ -9,9 +9,8 @@
 
 #include "tools/levelgen/build.h"
 
-#if __has_include("tools/levelgen/checks.cpp")
+#ifdef WF_LEVELGEN_HAS_CHECKS
 #include "tools/levelgen/checks.h"
-#define WF_LEVELGEN_HAS_CHECKS 1
 #endif
 
 #ifndef WF_LEVELGEN_NODE_MODULES

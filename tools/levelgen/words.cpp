@@ -256,17 +256,16 @@ bool PrefixApplies(const AffixEntry& e, const std::u16string& w) {
 }  // namespace
 
 void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size_t maxLength,
-                    const std::function<void(const std::u16string&)>& sink) {
+                    const std::function<bool(const std::u16string&)>& sink) {
   Affixes a = ParseAff(affPath);
   auto lines = ReadLines(dicPath);
   // A suffix may strip a few letters again, so forms a little longer than wanted are kept
   // while more affixes can follow.
   const size_t slack = maxLength + 3;
   std::u16string form, form2, pre;
-  std::vector<std::u16string> suffixed;  // forms that may still take a prefix
-  auto emit = [&](const std::u16string& w) {
-    if (!w.empty() && w.size() <= maxLength) sink(w);
-  };
+  // Forms that may still take a prefix, with whether the sink wants words that hold them.
+  std::vector<std::pair<std::u16string, bool>> suffixed;
+  auto emit = [&](const std::u16string& w) { return !w.empty() && w.size() <= maxLength && sink(w); };
   for (size_t n = 1; n < lines.size(); ++n) {  // line 1 is the entry count
     const std::u16string& line = lines[n];
     if (line.empty()) continue;
@@ -280,7 +279,7 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
     word = RemoveIgnored(a, word);
     if (word.empty() || word.size() > slack) continue;
     auto flags = ParseFlags(a, flagText, dicPath + ":" + std::to_string(n + 1));
-    emit(word);
+    const bool stemWanted = emit(word);
     if (flags.empty()) continue;
     suffixed.clear();
     for (const auto& fl : flags) {
@@ -291,18 +290,20 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
         if (!SuffixApplies(e, word)) continue;
         form.assign(word, 0, word.size() - e.strip.size());
         form += e.add;
-        emit(form);
-        if (it->second.cross && form.size() < maxLength) suffixed.push_back(form);
+        const bool formWanted = emit(form);
+        if (it->second.cross && form.size() < maxLength) suffixed.emplace_back(form, formWanted);
         for (const auto& cf : e.contFlags) {  // a suffix on the suffix
           auto jt = a.classes.find(cf);
           if (jt == a.classes.end() || jt->second.prefix) continue;
           for (const auto& e2 : jt->second.entries) {
             if (form.size() - std::min(form.size(), e2.strip.size()) + e2.add.size() > maxLength) continue;
+            if (!formWanted && e2.strip.empty()) continue;  // only adds letters to an unwanted form
             if (!SuffixApplies(e2, form)) continue;
             form2.assign(form, 0, form.size() - e2.strip.size());
             form2 += e2.add;
-            emit(form2);
-            if (jt->second.cross && it->second.cross && form2.size() < maxLength) suffixed.push_back(form2);
+            const bool form2Wanted = emit(form2);
+            if (jt->second.cross && it->second.cross && form2.size() < maxLength)
+              suffixed.emplace_back(form2, form2Wanted);
           }
         }
       }
@@ -311,16 +312,17 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
       auto it = a.classes.find(fl);
       if (it == a.classes.end() || !it->second.prefix) continue;
       for (const auto& e : it->second.entries) {
-        auto applyTo = [&](const std::u16string& w) {
+        auto applyTo = [&](const std::u16string& w, bool wanted) {
+          if (!wanted && e.strip.empty()) return;
           if (w.size() - std::min(w.size(), e.strip.size()) + e.add.size() > maxLength) return;
           if (!PrefixApplies(e, w)) return;
           pre.assign(e.add);
           pre.append(w, e.strip.size());
           emit(pre);
         };
-        applyTo(word);
+        applyTo(word, stemWanted);
         if (it->second.cross)
-          for (const auto& f : suffixed) applyTo(f);
+          for (const auto& [f, wanted] : suffixed) applyTo(f, wanted);
       }
     }
   }
@@ -329,7 +331,10 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
 std::vector<std::u16string> ExpandHunspell(const std::string& affPath, const std::string& dicPath,
                                            size_t maxLength) {
   std::vector<std::u16string> out;
-  ExpandHunspell(affPath, dicPath, maxLength, [&](const std::u16string& w) { out.push_back(w); });
+  ExpandHunspell(affPath, dicPath, maxLength, [&](const std::u16string& w) {
+    out.push_back(w);
+    return true;
+  });
   return out;
 }
 
@@ -423,7 +428,8 @@ class PackedKeys {
       c[i] = code_[w[i]];
       if (!c[i] || upper_[w[i]]) return 0;
     }
-    std::sort(c.begin(), c.begin() + static_cast<long>(w.size()));
+    for (size_t i = 1; i < w.size(); ++i)  // insertion sort: nine letters at most
+      for (size_t j = i; j > 0 && c[j - 1] > c[j]; --j) std::swap(c[j - 1], c[j]);
     std::uint64_t k = 0;
     for (size_t i = 0; i < w.size(); ++i) k = (k << 6) | c[i];
     return k;
@@ -434,12 +440,55 @@ class PackedKeys {
   std::vector<std::uint8_t> upper_;
 };
 
+// A set of packed letter sets: open addressing, since the dictionary pass asks it tens of
+// millions of times.
+class KeySet {
+ public:
+  void Insert(std::uint64_t k) {
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    if (Place(slots_, k)) ++size_;
+  }
+  bool Contains(std::uint64_t k) const {
+    if (slots_.empty()) return false;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Mix(k) & mask;; i = (i + 1) & mask) {
+      if (slots_[i] == k) return true;
+      if (slots_[i] == 0) return false;
+    }
+  }
+
+ private:
+  static size_t Mix(std::uint64_t k) {
+    k ^= k >> 33;
+    k *= 0xff51afd7ed558ccdULL;
+    k ^= k >> 33;
+    return static_cast<size_t>(k);
+  }
+  static bool Place(std::vector<std::uint64_t>& slots, std::uint64_t k) {
+    const size_t mask = slots.size() - 1;
+    for (size_t i = Mix(k) & mask;; i = (i + 1) & mask) {
+      if (slots[i] == k) return false;
+      if (slots[i] == 0) {
+        slots[i] = k;
+        return true;
+      }
+    }
+  }
+  void Grow() {
+    std::vector<std::uint64_t> bigger(std::max<size_t>(1024, slots_.size() * 2), 0);
+    for (auto k : slots_)
+      if (k) Place(bigger, k);
+    slots_.swap(bigger);
+  }
+  std::vector<std::uint64_t> slots_;
+  size_t size_ = 0;
+};
+
 // Every letter set of two letters or more that one of the given words holds: a dictionary
 // form can only ever be formed on a wheel when its letters are one of these (every wheel
 // is the letter set of a common word).
-std::unordered_set<std::uint64_t> SubLetterSets(const std::vector<std::u16string>& words,
-                                                const PackedKeys& packer) {
-  std::unordered_set<std::uint64_t> keys;
+KeySet SubLetterSets(const std::vector<std::u16string>& words, const PackedKeys& packer) {
+  KeySet keys;
   std::u16string sorted, cur;
   std::vector<std::pair<char16_t, int>> groups;
   for (const auto& w : words) {
@@ -453,7 +502,7 @@ std::unordered_set<std::uint64_t> SubLetterSets(const std::vector<std::u16string
     cur.clear();
     auto rec = [&](auto&& self, size_t g) -> void {
       if (g == groups.size()) {
-        if (cur.size() >= 2) keys.insert(packer.Key(cur));
+        if (cur.size() >= 2) keys.Insert(packer.Key(cur));
         return;
       }
       size_t before = cur.size();
@@ -501,13 +550,16 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   const PackedKeys packer(lang);
   const auto wanted = SubLetterSets(ranked, packer);
   size_t total = 0;
+  // Whether the form is kept; since the wanted letter sets hold every smaller set of theirs,
+  // a form that is not wanted cannot become wanted by adding letters.
   auto take = [&](const std::u16string& form) {
     ++total;
-    if (form.size() < 2) return;
+    if (form.size() < 2) return true;
     std::uint64_t key = packer.Key(form);
-    if (!key || !wanted.count(key)) return;
+    if (!key || !wanted.Contains(key)) return false;
     std::u16string w = form;
     if (NormaliseWord(lang, w)) d.valid.insert(std::move(w));
+    return true;
   };
   if (!lang.wordList.empty()) {
     for (const auto& w : ReadLines(paths.dictDir + "/" + lang.wordList)) take(w);

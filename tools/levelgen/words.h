@@ -60,9 +60,10 @@ bool NormaliseWord(const LanguageInfo& lang, std::u16string& word);
 // Hunspell dictionary expansion: every stem with its prefixes and suffixes (one level each,
 // their cross products and the suffixes that a suffix allows). Words longer than maxLength
 // are skipped. Exposed for tests.
-// Every form is handed to `sink` (a form may come more than once).
+// Every form is handed to `sink` (a form may come more than once). The sink returns false
+// when it wants no word that merely adds letters to this form; those are then skipped.
 void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size_t maxLength,
-                    const std::function<void(const std::u16string&)>& sink);
+                    const std::function<bool(const std::u16string&)>& sink);
 std::vector<std::u16string> ExpandHunspell(const std::string& affPath, const std::string& dicPath,
                                            size_t maxLength);
 
