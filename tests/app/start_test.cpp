@@ -1,0 +1,93 @@
+// The game executable as a player or a script starts it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome Start(const std::string& args, const std::string& env = "") {
+  const char* bin = std::getenv("WF_BIN");
+  std::string cmd = env + " " + (bin ? std::string(bin) : std::string("bin")) + "/wordfarer " +
+                    args + " 2>&1";
+  Outcome r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+fs::path TempDir(const std::string& name) {
+  const char* base = std::getenv("WF_TEST_TMP");
+  fs::path dir = fs::path(base ? base : "/tmp") / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+TEST(GameStart, HelpAndBadFlags) {
+  Outcome help = Start("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("usage: wordfarer"), std::string::npos);
+  Outcome bad = Start("--no-such-flag");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.output.find("unknown flag '--no-such-flag'"), std::string::npos) << bad.output;
+  EXPECT_NE(bad.output.find("usage: wordfarer"), std::string::npos);
+}
+
+TEST(GameStart, HeadlessRunWritesAScreenshot) {
+  fs::path dir = TempDir("start_headless");
+  Outcome r = Start("--headless --data-dir " + (dir / "data").string() + " --frames 3 --screenshot " +
+                (dir / "shot.png").string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_TRUE(fs::exists(dir / "shot.png")) << r.output;
+  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+}
+
+TEST(GameStart, MissingBuiltInContentStopsWithTheFileName) {
+  const char* assets = std::getenv("WF_ASSETS");
+  ASSERT_NE(assets, nullptr);
+  fs::path dir = TempDir("start_no_content");
+  // A copy of the assets without the content of the game language.
+  fs::copy(assets, dir / "assets", fs::copy_options::recursive);
+  fs::remove(dir / "assets" / "game_data" / "tr");
+  Outcome r = Start("--headless --lang tr --frames 1 --data-dir " + (dir / "data").string(),
+                "WF_ASSETS=" + (dir / "assets").string());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("game_data/tr"), std::string::npos) << r.output;
+
+  // A file that is not content at all is refused the same way.
+  std::ofstream(dir / "assets" / "game_data" / "tr", std::ios::binary) << "\x08\xff\xff garbage";
+  r = Start("--headless --lang tr --frames 1 --data-dir " + (dir / "data2").string(),
+            "WF_ASSETS=" + (dir / "assets").string());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("game_data/tr"), std::string::npos) << r.output;
+}
+
+TEST(GameStart, MalformedSettingsFileNamesFileAndLine) {
+  fs::path dir = TempDir("start_bad_settings");
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "data" / "settings.json") << "{\n  \"server_base_url\": \"x\",\n  oops\n}\n";
+  Outcome r = Start("--headless --frames 1 --data-dir " + (dir / "data").string());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+}
+
+}  // namespace
