@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/services/resources.h"
 #include "platform/platform_utils.h"
@@ -10,6 +11,8 @@ namespace wf {
 
 void ConfigController::OnInit() {
   if (inited_) return;
+  Reg::EventDispatcher().AddEventListener("claimNewbieGiftPack", this, &ConfigController::OnNewbieGiftPackClaimed);
+  listening_ = true;
   auto text = eng::Resources::ReadText(kLocalDocument);
   if (!text) {
     eng::log::Error(std::string("the settings document ") + kLocalDocument + " is missing");
@@ -18,6 +21,17 @@ void ConfigController::OnInit() {
   }
   if (!LoadLocal(*text)) eng::log::Error(std::string("the settings document ") + kLocalDocument + " is not a JSON object");
   inited_ = true;
+}
+
+void ConfigController::OnDestroy() {
+  if (!listening_) return;
+  Reg::EventDispatcher().RemoveEventListener("claimNewbieGiftPack", this, &ConfigController::OnNewbieGiftPackClaimed);
+  listening_ = false;
+}
+
+void ConfigController::OnNewbieGiftPackClaimed(AppEventOf<int>& e) {
+  newbieGiftPacksClaimed_ += 1;
+  eng::log::Info("newbie gift pack claimed: " + std::to_string(e.data));
 }
 
 bool ConfigController::LoadLocal(std::string_view documentText) {

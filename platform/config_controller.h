@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/app_event.h"
 #include "core/component_singleton.h"
 #include "engine/core/game_object.h"
 
@@ -28,6 +29,12 @@ class ConfigController : public ComponentSingleton<ConfigController>, public eng
   std::optional<nlohmann::json> GetTrigger(std::string_view key) const;
   std::optional<nlohmann::json> GetServerTrigger(std::string_view key) const { return GetTrigger(key); }
 
+  // Listener of "claimNewbieGiftPack" (added at OnInit, removed at destruction). Nothing in
+  // the game sends it yet; the claimed count is kept for whoever offers the pack.
+  void OnNewbieGiftPackClaimed(AppEventOf<int>& e);
+  int newbieGiftPacksClaimed() const { return newbieGiftPacksClaimed_; }
+  void OnDestroy() override;
+
   bool IsInited() const { return inited_; }
   const std::map<std::string, nlohmann::json, std::less<>>& LocalMap() const { return local_; }
 
@@ -39,6 +46,8 @@ class ConfigController : public ComponentSingleton<ConfigController>, public eng
 
  private:
   bool inited_ = false;
+  bool listening_ = false;
+  int newbieGiftPacksClaimed_ = 0;
   std::map<std::string, nlohmann::json, std::less<>> local_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/reg.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/services/resources.h"
@@ -56,6 +57,12 @@ TEST_F(ConfigControllerTest, TheBuiltInDocumentAnswersWithoutANativeSide) {
     EXPECT_TRUE(pack["diamond"].is_number_integer());
   }
   EXPECT_FALSE(config_->GetTrigger("nothing").has_value());
+
+  Reg::EventDispatcher().DispatchEventWith("claimNewbieGiftPack", 1);
+  EXPECT_EQ(config_->newbieGiftPacksClaimed(), 1);
+  eng::Destroy(root_);
+  eng::Engine::Step(1.0f / 60);
+  Reg::EventDispatcher().DispatchEventWith("claimNewbieGiftPack", 1);  // nobody listens any more
 }
 
 TEST_F(ConfigControllerTest, WatchAdBonusDefaultsOnlyForAnAbsentKey) {
