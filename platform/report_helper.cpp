@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/game_data.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "engine/services/settings.h"
@@ -90,7 +91,7 @@ int ComputeUpgrade(const std::string& stored, const std::string& running) {
   return 2;
 }
 
-void Initiazlize() { Initiazlize(eng::Settings::GetString("app_version", "")); }
+void Initiazlize() { Initiazlize(Game::ApplicationVersion()); }
 
 void Initiazlize(const std::string& runningVersion) {
   std::string text = CPlayerPrefs::GetString(PrefKeys::REPORT_FIELDS, "");

@@ -28,7 +28,7 @@ struct StrategyFields {
 inline StrategyFields Strategy;
 
 // Loads the record, computes `upgrade` against the running version, stores that version and
-// saves. The running version is the "app_version" setting unless given.
+// saves. The running version is Game::ApplicationVersion() unless given.
 void Initiazlize();
 void Initiazlize(const std::string& runningVersion);
 // Writes the record under "report_fields"; autoSave also flushes the store.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/game_data.h"
 #include "content/player_prefs.h"
 #include "platform/report_helper.h"
 #include "tests/progress/progress_env.h"
@@ -114,6 +115,21 @@ TEST_F(ReportHelperTest, CustomEventsAndHooks) {
   EventHooks::SetCustomEventSink(previous);
   EXPECT_EQ(names, (std::vector<std::string>{"Close5Stars", "CloseRateUsDialog:1"}));
   EXPECT_EQ(UserBehaviorUtil::GetLevelName(3, 7), "3_7");
+}
+
+}  // namespace
+}  // namespace wf
+
+namespace wf {
+namespace {
+
+TEST_F(ReportHelperTest, RunningVersionIsTheApplicationVersion) {
+  Game::SetApplicationVersionOverride("3.1.4");
+  ReportHelper::Initiazlize();
+  EXPECT_EQ(ReportHelper::Strategy.version, "3.1.4");
+  ReportHelper::Initiazlize();
+  EXPECT_EQ(ReportHelper::Strategy.upgrade, 1);
+  Game::SetApplicationVersionOverride("");
 }
 
 }  // namespace
