@@ -24,7 +24,8 @@ struct Scene {
   std::unique_ptr<render::FontLibrary> fonts;
   std::vector<Text*> texts;
 
-  Scene() {
+  // side: the images' size in canvas units (64 x 88 fills most of the screen at 540 x 960).
+  explicit Scene(float width = 64, float height = 88) {
     Engine::Reset();
     Screen::Reset();
     backend = render::MakeHeadlessBackend(540, 960);
@@ -39,7 +40,7 @@ struct Scene {
       int col = i % 15, row = i / 15;
       GameObject* go = GameObject::Create("img" + std::to_string(i), canvas);
       auto* rt = RectOf(go);
-      rt->SetSizeDelta({64, 88});
+      rt->SetSizeDelta({width, height});
       rt->SetAnchoredPosition({-504.f + col * 72, 912.f - row * 96});
       auto* img = go->AddComponent<Image>();
       img->color = Color(0.3f + 0.02f * col, 0.5f, 0.9f - 0.03f * row, 1);
@@ -51,7 +52,7 @@ struct Scene {
       }
       if (i % 3 == 0) {
         GameObject* t = GameObject::Create("txt" + std::to_string(i), go);
-        RectOf(t)->SetSizeDelta({64, 88});
+        RectOf(t)->SetSizeDelta({width, height});
         auto* text = t->AddComponent<Text>();
         text->text = std::to_string(i);
         text->fontSize = 30;
@@ -117,6 +118,25 @@ void BM_Kind(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
 }
 BENCHMARK(BM_Kind)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same frame with icon-sized images (40 x 40 units, 20 x 20 pixels): the cost follows the
+// pixels blended and the triangles drawn.
+void BM_DrawPassIconSized(benchmark::State& state) {
+  Scene scene(40, 40);
+  std::uint64_t rasterised = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    scene.backend->BeginFrame(render::Color::White());
+    state.ResumeTiming();
+    rasterised += Ui::DrawCanvases().textRasterisations;
+    state.PauseTiming();
+    scene.backend->EndFrame();
+    state.ResumeTiming();
+  }
+  state.counters["texts_rasterised"] = static_cast<double>(rasterised);
+  state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
+}
+BENCHMARK(BM_DrawPassIconSized)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The whole frame for comparison: clear, draw pass, end.
 void BM_FullFrame300Images100Texts(benchmark::State& state) {

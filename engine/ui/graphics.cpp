@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/fast_shapes.h"
+#include "engine/ui/shape_cache.h"
 #include "engine/ui/ui.h"
 
 namespace eng::ui {
@@ -173,6 +174,41 @@ void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
   std::size_t first = ctx.plain.vertices.size();
   render::Color rc = ToRender(c);
   render::Color rc2 = ToRender(Mul(gradientColor, stateTint_), ctx.alpha);
+  float canvasScale = Screen::scaleFactor();
+  if (shape != ImageShape::Rect && outline <= 0 && AxisAligned(m) && ctx.backend &&
+      std::fabs(m.a - canvasScale) < 1e-3f && std::fabs(m.d - canvasScale) < 1e-3f) {
+    // At its own size: a cached mask on whole pixels, one quad.
+    render::Vec2 p0 = m.Apply({d.x, d.y});
+    float w = d.w * m.a, h = d.h * m.d;
+    float radius = cornerRadius * m.a;
+    if (shape == ImageShape::Circle) {
+      float side = std::min(w, h);
+      p0 = {p0.x + (w - side) / 2, p0.y + (h - side) / 2};
+      w = h = side;
+      radius = side / 2;
+    }
+    float x0 = std::round(p0.x), y0 = std::round(p0.y);
+    int iw = static_cast<int>(std::round(p0.x + w) - x0), ih = static_cast<int>(std::round(p0.y + h) - y0);
+    const render::Texture* mask = detail::ShapeMask(*ctx.backend, iw, ih, radius);
+    if (!mask) return;
+    render::Mesh quad;
+    quad.texture = mask;
+    render::Color top = rc, bottom = gradient ? rc2 : rc, left = rc, right = rc;
+    if (gradient && gradientDirection == render::GradientDirection::Horizontal) {
+      top = bottom = rc;
+      left = rc;
+      right = rc2;
+    }
+    bool vertical = !(gradient && gradientDirection == render::GradientDirection::Horizontal);
+    float fx = static_cast<float>(iw), fy = static_cast<float>(ih);
+    quad.vertices = {{{x0, y0}, vertical ? top : left, {0, 0}},
+                     {{x0 + fx, y0}, vertical ? top : right, {1, 0}},
+                     {{x0 + fx, y0 + fy}, vertical ? bottom : right, {1, 1}},
+                     {{x0, y0 + fy}, vertical ? bottom : left, {0, 1}}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    ctx.DrawTextured(quad);
+    return;
+  }
   if (shape != ImageShape::Rect && outline <= 0 && AxisAligned(m)) {
     // Not rotated: tessellate in screen pixels, in slabs (cheap for a software rasteriser).
     render::Vec2 p0 = m.Apply({d.x, d.y});

@@ -6,6 +6,7 @@
 #include "engine/render/rtl.h"
 #include "engine/services/localization.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/shape_cache.h"
 #include "engine/ui/ui_tweens.h"
 #include "tests/ui/showcase.h"
 #include "tests/ui/ui_fixture.h"
@@ -46,6 +47,36 @@ TEST_F(Drawing, GroupOpacityMultipliesDownTheTreeAndZeroSkipsTheSubtree) {
   Pixels q = Shot();
   EXPECT_EQ(Under(q, {200, 0}), (render::Color{255, 255, 255, 255}));
   EXPECT_EQ(Ui::lastFrame().graphicsDrawn, 1u);
+}
+
+TEST_F(Drawing, RoundedPanelsAndCirclesHaveSoftRoundCornersAtAnyScale) {
+  Ui::options().clearColor = Color::White();
+  auto* panel = Panel(canvas_, "panel", {-250, 0}, {400, 300}, Color(0, 0, 1, 1), 60);
+  auto* dot = Element(canvas_, "dot", {250, 0}, {300, 400})->AddComponent<Image>();
+  dot->shape = ImageShape::Circle;  // a circle in the middle of a tall rectangle
+  dot->color = Color(1, 0, 0, 1);
+  const render::Color blue{0, 0, 255, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
+  for (float scale : {1.f, 0.5f}) {  // as laid out, and while a pop animation shrinks them
+    SCOPED_TRACE(scale);
+    panel->gameObject()->transform().localScale = {scale, scale, 1};
+    dot->gameObject()->transform().localScale = {scale, scale, 1};
+    Pixels p = Shot();
+    float s = scale;
+    EXPECT_EQ(Under(p, {-250, 0}), blue);
+    EXPECT_EQ(Under(p, {-250 + 190 * s, 0}), blue);                // the straight edge is full
+    EXPECT_EQ(Under(p, {-250 - 196 * s, 146 * s}), white);         // the corner is cut
+    EXPECT_EQ(Under(p, {250, 0}), red);
+    EXPECT_EQ(Under(p, {250 + 115 * s, 115 * s}), white);          // outside the circle
+    EXPECT_EQ(Under(p, {250, 180 * s}), white);                    // the rect is taller
+    EXPECT_EQ(Under(p, {250 + 140 * s, 0}), red);
+  }
+  // Unchanged shapes keep their cached pictures.
+  panel->gameObject()->transform().localScale = {1, 1, 1};
+  Shot();
+  std::size_t masks = eng::ui::detail::ShapeMaskCount();
+  Shot();
+  Shot();
+  EXPECT_EQ(eng::ui::detail::ShapeMaskCount(), masks);
 }
 
 TEST_F(Drawing, AMaskClipsItsSubtreeAndLayersDrawInOrder) {
