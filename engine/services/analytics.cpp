@@ -28,6 +28,7 @@ std::uint64_t& Written() {
 
 struct Remote {
   std::map<std::string, json, std::less<>> values;
+  bool loaded = false;  // the first read loads the default file when nobody loaded one
 };
 Remote& R() {
   static Remote r;
@@ -73,8 +74,16 @@ void Analytics::LogEvent(std::string_view name, const AnalyticsParams& params) {
 
 std::uint64_t Analytics::EventsWritten() { return Written(); }
 
+namespace {
+Remote& Loaded() {
+  if (!R().loaded) RemoteSettings::Load();
+  return R();
+}
+}  // namespace
+
 void RemoteSettings::Load(const std::optional<fs::path>& file) {
   R().values.clear();
+  R().loaded = true;
   fs::path path = file ? *file : Files::DataDir() / "remote_settings.json";
   auto text = Files::ReadFile(path);
   if (!text) return;
@@ -86,18 +95,25 @@ void RemoteSettings::Load(const std::optional<fs::path>& file) {
   for (auto it = doc.begin(); it != doc.end(); ++it) R().values[it.key()] = it.value();
 }
 
-void RemoteSettings::Clear() { R().values.clear(); }
+void RemoteSettings::Clear() {
+  R().values.clear();
+  R().loaded = true;
+}
+void RemoteSettings::Reset() {
+  R().values.clear();
+  R().loaded = false;
+}
 void RemoteSettings::SetInt(std::string_view key, std::int64_t value) {
-  R().values[std::string(key)] = value;
+  Loaded().values[std::string(key)] = value;
 }
 void RemoteSettings::SetBool(std::string_view key, bool value) {
-  R().values[std::string(key)] = value;
+  Loaded().values[std::string(key)] = value;
 }
 
-bool RemoteSettings::Has(std::string_view key) { return R().values.count(key) > 0; }
+bool RemoteSettings::Has(std::string_view key) { return Loaded().values.count(key) > 0; }
 
 std::int64_t RemoteSettings::GetInt(std::string_view key, std::int64_t defaultValue) {
-  auto it = R().values.find(key);
+  auto it = Loaded().values.find(key);
   if (it == R().values.end()) return defaultValue;
   const json& v = it->second;
   if (v.is_number_integer()) return v.get<std::int64_t>();
@@ -114,7 +130,7 @@ std::int64_t RemoteSettings::GetInt(std::string_view key, std::int64_t defaultVa
 }
 
 bool RemoteSettings::GetBool(std::string_view key, bool defaultValue) {
-  auto it = R().values.find(key);
+  auto it = Loaded().values.find(key);
   if (it == R().values.end()) return defaultValue;
   const json& v = it->second;
   if (v.is_boolean()) return v.get<bool>();

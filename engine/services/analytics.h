@@ -31,9 +31,11 @@ class Analytics {
 class RemoteSettings {
  public:
   // Reads the file (default: "remote_settings.json" in the data directory). A missing file
-  // means no values; a broken one is logged and also means no values.
+  // means no values; a broken one is logged and also means no values. The first read loads
+  // the default file when nothing was loaded (or cleared) before.
   static void Load(const std::optional<std::filesystem::path>& file = std::nullopt);
-  static void Clear();
+  static void Clear();  // no values (the default file is not read)
+  static void Reset();  // back to the start: the next read loads the default file
   static void SetInt(std::string_view key, std::int64_t value);  // tests, dev
   static void SetBool(std::string_view key, bool value);
 

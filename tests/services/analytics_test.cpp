@@ -84,4 +84,17 @@ TEST(RemoteKeyValues, ValuesFromTheFileElseDefaults) {
   RemoteSettings::Clear();
 }
 
+TEST(RemoteKeyValues, FirstReadLoadsTheFileInTheDataDirectory) {
+  fs::path dir = wf_test::FreshDir();
+  wf_test::WriteText(dir / "remote_settings.json", R"({"levelsBetweenAds": 4})");
+  eng::Files::SetDataDir(dir);
+  // As in a process that never called Load: the file is still read.
+  RemoteSettings::Reset();
+  EXPECT_EQ(RemoteSettings::GetInt("levelsBetweenAds", 2), 4);
+  // Clear means "no values", not "load again".
+  RemoteSettings::Clear();
+  EXPECT_EQ(RemoteSettings::GetInt("levelsBetweenAds", 2), 2);
+  eng::Files::SetDataDir({});
+}
+
 }  // namespace
