@@ -188,6 +188,8 @@ TEST_P(RealContent, AnswersAreFormableCommonWordsAndNoneReadsAroundTheWheel) {
       EXPECT_TRUE(extras.count(w)) << a << " is not among the valid words";
       if (letters.size() >= 4) {
         EXPECT_FALSE(ReadsAround(letters, w)) << "level " << i + 1 << ": " << a << " on " << l.letters();
+      } else {
+        EXPECT_NE(w, letters) << "level " << i + 1 << ": the wheel spells " << a;
       }
       usesAll = usesAll || w.size() == letters.size();
     }
