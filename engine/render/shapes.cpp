@@ -180,10 +180,32 @@ void AddRect(Mesh& mesh, const RectF& r, Color tl, Color tr, Color br, Color bl)
 }
 
 void AddGradientRect(Mesh& mesh, const RectF& r, Color from, Color to, GradientDirection dir) {
-  if (dir == GradientDirection::Vertical)
-    AddRect(mesh, r, from, from, to, to);
-  else
-    AddRect(mesh, r, from, to, to, from);
+  if (r.w <= 0 || r.h <= 0) return;
+  // Bands of one colour each, as many as there are colour steps (at most one per pixel):
+  // the same picture as an interpolated quad, but flat bands are filled as plain rectangles
+  // by a software rasteriser instead of being shaded pixel by pixel.
+  auto delta = [](std::uint8_t a, std::uint8_t b) { return a > b ? a - b : b - a; };
+  const int steps = std::max({delta(from.r, to.r), delta(from.g, to.g), delta(from.b, to.b),
+                              delta(from.a, to.a)});
+  const float length = dir == GradientDirection::Vertical ? r.h : r.w;
+  const int bands = std::clamp(std::min(steps + 1, static_cast<int>(std::ceil(length))), 1, 256);
+  if (bands == 1) {
+    AddRect(mesh, r, Lerp(from, to, 0.5f));
+    return;
+  }
+  // Band edges sit a whole number of pixels apart, so rasterisers that round a rectangle's
+  // position and size separately leave no gap between two bands.
+  auto edge = [&](int i) { return i == bands ? length : std::floor(length * i / bands); };
+  for (int i = 0; i < bands; ++i) {
+    const float a = edge(i), b = edge(i + 1);
+    if (b <= a) continue;
+    // The colour at the middle of the band.
+    const Color c = Lerp(from, to, (a + b) / 2 / length);
+    if (dir == GradientDirection::Vertical)
+      AddRect(mesh, {r.x, r.y + a, r.w, b - a}, c);
+    else
+      AddRect(mesh, {r.x + a, r.y, b - a, r.h}, c);
+  }
 }
 
 void AddRoundedRect(Mesh& mesh, const RectF& rect, float radius, Color color, float feather,

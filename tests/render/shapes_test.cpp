@@ -96,6 +96,17 @@ TEST_F(RenderShapes, GradientsRunFromOneColourToTheOther) {
     EXPECT_LE(ChannelDistance(across, at(50)), 1);
   }
 
+  // At a fractional place and size: no row or column inside is left unpainted.
+  for (GradientDirection dir : {GradientDirection::Vertical, GradientDirection::Horizontal}) {
+    Mesh m;
+    AddGradientRect(m, {3.3f, 2.6f, 190.45f, 187.7f}, Color::Rgb(0, 200, 0), Color::Rgb(0, 180, 13), dir);
+    const eng::Pixels f = Frame(m);
+    for (int i = 4; i < 188; ++i) {
+      EXPECT_NE(PixelAt(f, 100, i), kBack) << "row " << i;
+      EXPECT_NE(PixelAt(f, i, 100), kBack) << "column " << i;
+    }
+  }
+
   Mesh panel;
   AddRoundedRect(panel, {20, 20, 160, 160}, 30, Color::Rgb(255, 0, 0), Color::Rgb(0, 0, 255));
   const eng::Pixels f = Frame(panel);

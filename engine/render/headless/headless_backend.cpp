@@ -23,7 +23,7 @@ class HeadlessBackend final : public detail::RendererBackend {
       return false;
     }
     Attach(r);
-    SetVertexOffset(0.5f);
+    SetSnapToPixels(true);
     return MakeTarget(width, height);
   }
 

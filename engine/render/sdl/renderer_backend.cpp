@@ -1,5 +1,6 @@
 #include "engine/render/sdl/renderer_backend.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -109,7 +110,8 @@ void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Verte
   scratch_.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    scratch_[i].position = {v.pos.x + vertexOffset_, v.pos.y + vertexOffset_};
+    scratch_[i].position = snap_ ? SDL_FPoint{std::round(v.pos.x), std::round(v.pos.y)}
+                                 : SDL_FPoint{v.pos.x, v.pos.y};
     scratch_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
     scratch_[i].tex_coord = {v.uv.x, v.uv.y};
   }

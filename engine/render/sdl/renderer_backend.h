@@ -51,10 +51,10 @@ class RendererBackend : public Backend {
   void Detach();
   void ApplyClip(const RectI* rect) override;
   SDL_Renderer* Renderer() const { return device_ ? device_->renderer : nullptr; }
-  // Added to every vertex position. SDL's software rasteriser truncates positions where a
-  // GPU samples pixel centres; half a pixel turns that into rounding, so edges land on the
-  // same pixels in both.
-  void SetVertexOffset(float offset) { vertexOffset_ = offset; }
+  // Rounds every vertex to a whole pixel. SDL's software rasteriser keeps positions only to
+  // half a pixel and truncates rectangles' positions and sizes separately (so two rectangles
+  // that touch could leave a gap); on whole pixels it agrees with a GPU's pixel-centre rule.
+  void SetSnapToPixels(bool snap) { snap_ = snap; }
 
  private:
   const SdlTexture* Own(const Texture* texture) const;
@@ -64,7 +64,7 @@ class RendererBackend : public Backend {
   std::vector<SDL_Vertex> scratch_;
   std::vector<std::uint8_t> upload_;
   bool clipEmpty_ = false;
-  float vertexOffset_ = 0;
+  bool snap_ = false;
 };
 
 }  // namespace eng::render::detail
