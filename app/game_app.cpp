@@ -18,6 +18,9 @@
 #include "engine/render/backend.h"
 #include "engine/render/text.h"
 #include "engine/services/files.h"
+#include "engine/services/http_pump.h"
+#include "engine/services/localization.h"
+#include "engine/services/sound.h"
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
@@ -64,6 +67,12 @@ int RunGame(const Flags& flags) {
   } catch (const ContentError& e) {
     return Fail(e.what());
   }
+  // The interface speaks the game language.
+  if (!eng::Localization::LoadDefault()) return Fail("cannot read the localisation terms");
+  eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation());
+  eng::Sound::Init(!flags.headless);
+  eng::ConfigureHttpFromSettings();
+  eng::InstallHttpPump();
 
   std::unique_ptr<eng::render::Backend> backend;
   if (!flags.headless) {
@@ -115,6 +124,7 @@ int RunGame(const Flags& flags) {
 
   eng::ui::Ui::Detach();
   eng::Engine::Reset();
+  eng::Sound::Shutdown();
   eng::Prefs::Close();
   if (wantShot && !shotWritten) return Fail("could not write the screenshot " + flags.screenshot);
   if (wantShot) eng::log::Info("screenshot written to " + flags.screenshot);
