@@ -52,17 +52,30 @@ void BM_TextRasteriseEveryTime(benchmark::State& state) {
 }
 BENCHMARK(BM_TextRasteriseEveryTime);
 
-void BM_MeasureWrapped(benchmark::State& state) {
-  FontLibrary fonts(Fonts());
+constexpr const char* kDefinition =
+    "1. (noun) a journey from one place to another <color=#00000084>\"A long voyage.\"  "
+    "Synonyms: trip,travel.</color>";
+
+TextStyle Definition() {
   TextStyle s = Label();
   s.size = 36;
   s.wrapWidth = 600;
-  const char* text =
-      "1. (noun) a journey from one place to another <color=#00000084>\"A long voyage.\"  "
-      "Synonyms: trip,travel.</color>";
-  for (auto _ : state) benchmark::DoNotOptimize(fonts.Measure(text, s));
+  return s;
 }
-BENCHMARK(BM_MeasureWrapped);
+
+// A full layout (line breaking, shaping, runs) against the remembered measure that layout
+// code asks for frame after frame.
+void BM_LayoutWrapped(benchmark::State& state) {
+  FontLibrary fonts(Fonts());
+  for (auto _ : state) benchmark::DoNotOptimize(fonts.Layout(kDefinition, Definition()));
+}
+BENCHMARK(BM_LayoutWrapped);
+
+void BM_MeasureWrappedAgain(benchmark::State& state) {
+  FontLibrary fonts(Fonts());
+  for (auto _ : state) benchmark::DoNotOptimize(fonts.Measure(kDefinition, Definition()));
+}
+BENCHMARK(BM_MeasureWrappedAgain);
 
 void BM_ShapeArabic(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ShapeForDisplay("مرحبا بك في اللعبة 12"));

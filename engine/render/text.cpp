@@ -68,6 +68,7 @@ struct Face {
 };
 
 constexpr std::size_t kWidthCacheLimit = 4096;
+constexpr std::size_t kMeasureCacheLimit = 2048;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
 
@@ -80,6 +81,7 @@ struct FontLibrary::Impl {
   std::vector<std::string> fallbacks{kDefaultFont, kArabicFont};
   std::set<std::string> warned;
   std::map<std::string, std::vector<std::uint8_t>> files;  // font file contents by path
+  std::unordered_map<std::string, SizeF> measured;          // recent Measure answers
   std::uint64_t rasterised = 0;
   bool ttfUp = false;
 
@@ -199,7 +201,10 @@ const std::filesystem::path& FontLibrary::Folder() const { return impl_->folder;
 
 bool FontLibrary::HasFont(std::string_view name) { return impl_->Open(std::string(name), false, 16) >= 0; }
 
-void FontLibrary::SetFallbacks(std::vector<std::string> names) { impl_->fallbacks = std::move(names); }
+void FontLibrary::SetFallbacks(std::vector<std::string> names) {
+  impl_->fallbacks = std::move(names);
+  impl_->measured.clear();
+}
 
 std::uint64_t FontLibrary::RasteriseCount() const { return impl_->rasterised; }
 
@@ -465,8 +470,23 @@ TextLayout FontLibrary::Layout(std::string_view text, const TextStyle& style) {
 }
 
 SizeF FontLibrary::Measure(std::string_view text, const TextStyle& style) {
+  // Layout asks for the same sizes every frame: remember the recent answers.
+  std::string key;
+  key.reserve(text.size() + style.font.size() + 48);
+  key.append(style.font).push_back('\0');
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%a|%d|%02x%02x%02x%02x|%d|%a|%d|%d|%a", style.size, style.bold,
+                style.color.r, style.color.g, style.color.b, style.color.a,
+                static_cast<int>(style.align), style.wrapWidth, style.richText, style.shapeRtl,
+                style.lineSpacing);
+  key.append(buf).push_back('\0');
+  key.append(text);
+  if (auto it = impl_->measured.find(key); it != impl_->measured.end()) return it->second;
   const TextLayout l = Layout(text, style);
-  return {l.width, l.height};
+  if (impl_->measured.size() >= kMeasureCacheLimit) impl_->measured.clear();
+  const SizeF size{l.width, l.height};
+  impl_->measured.emplace(std::move(key), size);
+  return size;
 }
 
 float FontLibrary::LineHeight(const TextStyle& style) {
