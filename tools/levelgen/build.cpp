@@ -153,7 +153,8 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   r.commonWords = words.common.size();
   r.validWords = words.valid.size();
   r.blockedWords = words.blocked.size();
-  for (const auto& b : words.blocked) {
+  r.blockedFrequent = words.blockedFrequent.size();
+  for (const auto& b : words.blockedFrequent) {
     if (r.blockedSample.size() >= 8) break;
     r.blockedSample.push_back(Utf16ToUtf8(b));
   }
@@ -328,7 +329,7 @@ std::vector<LanguageResult> BuildAll(const BuildOptions& options) {
 std::string Report(const std::vector<LanguageResult>& results) {
   std::ostringstream o;
   o << "lang levels chapters | letters min/med/max | answers min/med/max | top3000 % | fill med | "
-       "common words | extra words | blocked\n";
+       "common words | extra words | blocked (frequent)\n";
   for (const auto& r : results) {
     std::vector<int> letters, answers;
     std::vector<double> fills;
@@ -352,11 +353,11 @@ std::string Report(const std::vector<LanguageResult>& results) {
     for (const auto& c : r.data.countries()) chapters += static_cast<size_t>(c.landmarks_size());
     char buf[512];
     std::snprintf(buf, sizeof buf,
-                  "%-4s %6d %8zu | %2d/%d/%d | %2d/%d/%d | %5.1f | %.2f | %zu | %d | %zu",
+                  "%-4s %6d %8zu | %2d/%d/%d | %2d/%d/%d | %5.1f | %.2f | %zu | %d | %zu (%zu)",
                   r.lang.c_str(), r.data.levels_size(), chapters, mn(letters), med(letters),
                   mx(letters), mn(answers), med(answers), mx(answers),
                   total ? 100.0 * static_cast<double>(top) / static_cast<double>(total) : 0.0,
-                  med(fills), r.commonWords, r.data.extrawords_size(), r.blockedWords);
+                  med(fills), r.commonWords, r.data.extrawords_size(), r.blockedWords, r.blockedFrequent);
     o << buf;
     if (!r.blockedSample.empty()) {
       o << " (e.g.";

@@ -37,7 +37,8 @@ struct LanguageResult {
   std::vector<LevelSpec> levels;
   size_t commonWords = 0;
   size_t validWords = 0;
-  size_t blockedWords = 0;
+  size_t blockedWords = 0;     // kept out of answers and extra words
+  size_t blockedFrequent = 0;  // of those, in the frequency list (would-be answers)
   size_t top3000Answers = 0;  // answers among the 3,000 most frequent words
   std::vector<std::string> blockedSample;
   std::string dictReport;

@@ -95,7 +95,6 @@ Attempt RunAttempt(const std::vector<std::u16string>& order, size_t target,
   Place(a.grid, first, x0, y0, false, 0);
   a.words.push_back(first);
   a.places.push_back({x0, y0, false});
-  std::uniform_real_distribution<double> noise(0.0, 1.0);
   for (size_t i = 1; i < order.size() && a.words.size() < target; ++i) {
     const auto& w = order[i];
     const int L = static_cast<int>(w.size());
@@ -115,7 +114,7 @@ Attempt RunAttempt(const std::vector<std::u16string>& order, size_t target,
             int nx = std::max(a.grid.maxX, ex) - std::min(a.grid.minX, x) + 1;
             int ny = std::max(a.grid.maxY, ey) - std::min(a.grid.minY, y) + 1;
             if (nx > limits.maxX || ny > limits.maxY) continue;
-            double score = cr * 3.0 - SpanOf(nx, ny) * 4.0 + jitter * noise(rng);
+            double score = cr * 3.0 - SpanOf(nx, ny) * 4.0 + jitter * UnitRandom(rng);
             found.push_back({x, y, vertical, cr, score});
           }
         }
@@ -151,8 +150,9 @@ Crossword BuildCrossword(const std::vector<std::u16string>& candidates, size_t t
     if (t > 0) {
       // Keep the first word, loosen the order of the rest more with every attempt.
       std::vector<std::pair<double, size_t>> keyed;
-      std::uniform_real_distribution<double> d(0.0, 1.0 + t * 0.7);
-      for (size_t i = 1; i < candidates.size(); ++i) keyed.emplace_back(static_cast<double>(i) + d(rng) * static_cast<double>(candidates.size()) * 0.3, i);
+      const double spread = (1.0 + t * 0.7) * static_cast<double>(candidates.size()) * 0.3;
+      for (size_t i = 1; i < candidates.size(); ++i)
+        keyed.emplace_back(static_cast<double>(i) + UnitRandom(rng) * spread, i);
       std::sort(keyed.begin(), keyed.end());
       for (size_t i = 0; i < keyed.size(); ++i) order[i + 1] = candidates[keyed[i].second];
       jitter = 2.0;

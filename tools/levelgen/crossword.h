@@ -7,12 +7,22 @@
 // letters on the board is exactly one answer); the cells just before and after an answer
 // are empty (no two answers on one line touch end to end); every answer after the first
 // crosses one already laid, so the whole board is connected.
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace wf::levelgen {
+
+// Random numbers drawn the same way with every standard library (the engine is fixed by the
+// standard, the distributions are not), so the content does not depend on the toolchain.
+inline double UnitRandom(std::mt19937& rng) { return static_cast<double>(rng() >> 8) / 16777216.0; }
+template <class It>
+void ShuffleSame(It first, It last, std::mt19937& rng) {
+  for (auto n = last - first; n > 1; --n)
+    std::iter_swap(first + (n - 1), first + static_cast<decltype(n)>(rng() % static_cast<std::uint32_t>(n)));
+}
 
 struct Placement {
   int x = 0;

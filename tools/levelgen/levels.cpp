@@ -272,7 +272,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           std::u16string wheel = base.word;
           std::u16string bestWheel;
           for (int t = 0; t < 400; ++t) {
-            std::shuffle(wheel.begin(), wheel.end(), rng);
+            ShuffleSame(wheel.begin(), wheel.end(), rng);
             // Three letters all touch each other, so some answer always reads around; the
             // wheel at least does not start with one.
             bool ok = n == 3 ? std::find(level.answers.begin(), level.answers.end(), wheel) == level.answers.end()

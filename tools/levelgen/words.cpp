@@ -374,7 +374,7 @@ bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16stri
   if (block.count(word)) return true;
   // The common inflections of a blocked word are blocked too.
   static const std::map<std::string, std::vector<std::u16string>> kEndings = {
-      {"en", {u"s", u"es", u"ed", u"er", u"ers", u"ing", u"y", u"ier", u"iest"}},
+      {"en", {u"s", u"es", u"ed", u"ing", u"y"}},
       {"es", {u"s", u"es", u"a", u"as", u"o", u"os"}},
       {"pt", {u"s", u"es", u"a", u"as", u"o", u"os"}},
       {"tr", {u"ler", u"lar", u"leri", u"ları", u"i", u"ı", u"u", u"ü", u"in", u"ın", u"un", u"ün",
@@ -579,6 +579,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
     if (IsBlocked(w, block, lang.code)) {
       d.blocked.insert(w);
+      d.blockedFrequent.insert(w);
       continue;
     }
     d.common.push_back(w);

@@ -44,6 +44,7 @@ struct WordData {
   std::vector<std::u16string> common;                    // valid, not blocked, 3+ letters, by rank
   std::unordered_map<std::u16string, int> rank;          // frequency rank (0 = most frequent)
   std::set<std::u16string> blocked;                      // words kept out (sorted for reports)
+  std::set<std::u16string> blockedFrequent;              // of those, the ones in the frequency list
   size_t frequencyWords = 0;                             // entries in the frequency list
 };
 
