@@ -19,16 +19,57 @@ std::filesystem::path FontsDir() {
   return (env ? std::filesystem::path(env) : std::filesystem::path("bin/assets")) / "fonts";
 }
 
+// A backend that takes the triangles and draws nothing: what the UI's own walk and mesh
+// building cost, without the rasteriser.
+class NullBackend final : public render::Backend {
+ public:
+  class Tex final : public render::Texture {
+   public:
+    Tex(int w, int h) : w_(w), h_(h) {}
+    int Width() const override { return w_; }
+    int Height() const override { return h_; }
+
+   private:
+    int w_, h_;
+  };
+  bool Headless() const override { return true; }
+  std::string Name() const override { return "null"; }
+  render::SizeI OutputSize() const override { return {540, 960}; }
+  void SetOutputSize(int, int) override {}
+  void BeginFrame(render::Color) override {}
+  void EndFrame() override {}
+  render::TexturePtr CreateTexture(const Pixels& p, bool) override {
+    return std::make_shared<Tex>(p.width, p.height);
+  }
+  bool UpdateTexture(render::Texture&, const Pixels&) override { return true; }
+  void DrawGeometry(const render::Texture*, std::span<const render::Vertex> v,
+                    std::span<const int>) override {
+    vertices += v.size();
+  }
+  Pixels ReadFrame() override { return {}; }
+  void PollEvents() override {}
+  void StartTextInput() override {}
+  void StopTextInput() override {}
+  bool TextInputActive() const override { return false; }
+  std::uint64_t vertices = 0;
+
+ protected:
+  void ApplyClip(const render::RectI*) override {}
+};
+
 struct Scene {
   std::unique_ptr<render::Backend> backend;
   std::unique_ptr<render::FontLibrary> fonts;
   std::vector<Text*> texts;
 
   // side: the images' size in canvas units (64 x 88 fills most of the screen at 540 x 960).
-  explicit Scene(float width = 64, float height = 88) {
+  explicit Scene(float width = 64, float height = 88, bool null = false) {
     Engine::Reset();
     Screen::Reset();
-    backend = render::MakeHeadlessBackend(540, 960);
+    if (null)
+      backend = std::make_unique<NullBackend>();
+    else
+      backend = render::MakeHeadlessBackend(540, 960);
     fonts = std::make_unique<render::FontLibrary>(FontsDir());
     UiOptions options;
     options.drawFrames = false;
@@ -137,6 +178,14 @@ void BM_DrawPassIconSized(benchmark::State& state) {
   state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
 }
 BENCHMARK(BM_DrawPassIconSized)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The UI's own share of the first benchmark: the same scene into a backend that draws nothing.
+void BM_DrawPassWithoutRasteriser(benchmark::State& state) {
+  Scene scene(64, 88, true);
+  for (auto _ : state) benchmark::DoNotOptimize(Ui::DrawCanvases());
+  state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
+}
+BENCHMARK(BM_DrawPassWithoutRasteriser)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The whole frame for comparison: clear, draw pass, end.
 void BM_FullFrame300Images100Texts(benchmark::State& state) {
