@@ -69,6 +69,7 @@ struct Face {
 
 constexpr std::size_t kWidthCacheLimit = 4096;
 constexpr std::size_t kMeasureCacheLimit = 2048;
+constexpr int kMaxTextPixels = 4096;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
 
@@ -497,8 +498,13 @@ Pixels FontLibrary::Rasterise(std::string_view text, const TextStyle& style) {
   ++impl_->rasterised;
   const LaidOut lo = DoLayout(*impl_, text, style);
   const TextLayout& L = lo.layout;
-  Pixels out = Pixels::Make(std::max(1, static_cast<int>(std::ceil(L.width))),
-                            std::max(1, static_cast<int>(std::ceil(L.height))));
+  // Textures larger than this are not drawable on many phones; the text is cut instead.
+  const int w = std::clamp(static_cast<int>(std::ceil(L.width)), 1, kMaxTextPixels);
+  const int h = std::clamp(static_cast<int>(std::ceil(L.height)), 1, kMaxTextPixels);
+  if (L.width > kMaxTextPixels || L.height > kMaxTextPixels)
+    impl_->WarnOnce("render: text larger than " + std::to_string(kMaxTextPixels) +
+                    " pixels is cut; give it a wrap width");
+  Pixels out = Pixels::Make(w, h);
   for (const TextLine& line : L.lines) {
     for (const TextRun& run : line.runs) {
       if (run.text.empty()) continue;

@@ -247,6 +247,15 @@ TEST_F(RenderText, TurkishRussianArabicAndIconsRender) {
   EXPECT_GT(fonts.Measure("Wordfarer", bold).width, fonts.Measure("Wordfarer", regular).width);
 }
 
+TEST_F(RenderText, OverlongTextIsCutToADrawableSize) {
+  eng::log::Capture log;
+  const std::string longLine(2000, 'W');
+  const eng::Pixels p = fonts.Rasterise(longLine, Style(40));
+  EXPECT_EQ(p.width, 4096);
+  EXPECT_GT(fonts.Measure(longLine, Style(40)).width, 4096);
+  EXPECT_TRUE(log.Contains("is cut"));
+}
+
 TEST_F(RenderText, UnknownOrUnsafeFontNamesFallBackToTheDefault) {
   eng::log::Capture log;
   const SizeF expected = fonts.Measure("Hello", Style());
