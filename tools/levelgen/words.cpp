@@ -584,14 +584,23 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     }
     d.common.push_back(w);
   }
-  // Blocked words are no extra words either.
+  // Blocked words are no extra words either. Nor are the abbreviations the word lists carry:
+  // words without a vowel (km, ст), two-letter words that nobody uses (the frequency list
+  // decides) and, in English, roman numerals.
+  static const std::unordered_set<std::u16string> kRomanPairs = {u"ii", u"iv", u"vi", u"ix", u"xi",
+                                                                 u"xv", u"xx", u"xl", u"lx"};
   for (auto it = d.valid.begin(); it != d.valid.end();) {
-    if (IsBlocked(*it, block, lang.code)) {
-      d.blocked.insert(*it);
-      it = d.valid.erase(it);
-    } else {
-      ++it;
+    const auto& w = *it;
+    bool drop = false;
+    if (IsBlocked(w, block, lang.code)) {
+      d.blocked.insert(w);
+      drop = true;
+    } else if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) {
+      drop = true;
+    } else if (w.size() == 2 && (!d.rank.count(w) || (lang.code == "en" && kRomanPairs.count(w)))) {
+      drop = true;
     }
+    it = drop ? d.valid.erase(it) : std::next(it);
   }
   return d;
 }
