@@ -27,6 +27,8 @@ struct DrawContext {
   render::Backend* backend = nullptr;
   render::FontLibrary* fonts = nullptr;
   float alpha = 1;  // product of the canvas groups above
+  // What can still show (the screen within the masks above), in screen pixels.
+  render::RectF visible;
   // Plain (untextured) triangles collect here and are drawn when a texture or clip comes.
   render::Mesh plain;
   std::uint64_t drawCalls = 0;
@@ -76,6 +78,9 @@ class Graphic : public Component {
   virtual void Draw(DrawContext& ctx, const render::Affine& toScreen) = 0;
   // Whether a local point hits the element (the rectangle by default).
   virtual bool HitTest(Vec2 local) const;
+  // True when the element never draws outside its rectangle (so the draw pass may skip it
+  // when the rectangle is out of sight).
+  virtual bool DrawsWithinRect() const { return false; }
 
   void Awake() override { RectOf(gameObject()); }
 
@@ -106,6 +111,7 @@ class Image : public Graphic {
 
   void Draw(DrawContext& ctx, const render::Affine& toScreen) override;
   bool HitTest(Vec2 local) const override;
+  bool DrawsWithinRect() const override { return true; }
 };
 
 enum class VerticalAlign { Top, Middle, Bottom };

@@ -100,6 +100,30 @@ void GroupsAbove(GameObject* go, float& alpha, bool& blocks) {
   }
 }
 
+bool Overlaps(const render::RectF& a, const render::RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+render::RectF IntersectF(const render::RectF& a, const render::RectF& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// Screen bounds of a local rectangle.
+render::RectF Bounds(const render::Affine& m, const Rect& r) {
+  const render::Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
+                             m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 render::RectI ToRectI(const render::RectF& r) {
   int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
   int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
@@ -125,20 +149,33 @@ void DrawNode(GameObject* go, GameObject* root, DrawContext& ctx, FrameStats& st
       toScreen = ToScreen(go);
       haveMatrix = true;
     }
+    if (g->DrawsWithinRect() && !Overlaps(Bounds(toScreen, RectOf(go)->rect()), ctx.visible)) {
+      ++stats.graphicsCulled;
+      continue;
+    }
     g->Draw(ctx, toScreen);
     ++stats.graphicsDrawn;
   }
   auto* mask = go->GetComponent<RectMask>();
   bool clip = mask && mask->enabled() && ctx.backend;
+  render::RectF savedVisible = ctx.visible;
   if (clip) {
+    render::RectF area = RectOf(go)->ScreenRect();
+    ctx.visible = IntersectF(ctx.visible, area);
+    if (ctx.visible.w <= 0 || ctx.visible.h <= 0) {  // nothing below can show
+      ctx.visible = savedVisible;
+      ctx.alpha = saved;
+      return;
+    }
     ctx.Flush();
-    ctx.backend->PushClip(ToRectI(RectOf(go)->ScreenRect()));
+    ctx.backend->PushClip(ToRectI(area));
   }
   for (auto& ch : go->children()) DrawNode(ch.get(), root, ctx, stats);
   if (clip) {
     ctx.Flush();
     ctx.backend->PopClip();
   }
+  ctx.visible = savedVisible;
   ctx.alpha = saved;
 }
 
@@ -404,6 +441,7 @@ FrameStats Ui::DrawCanvases() {
   DrawContext ctx;
   ctx.backend = u.backend;
   ctx.fonts = u.fonts;
+  const render::RectF screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
   std::uint64_t rasterBefore = u.fonts ? u.fonts->RasteriseCount() : 0;
   for (Canvas* c : CanvasesInOrder()) {
     GameObject* go = c->gameObject();
@@ -411,6 +449,7 @@ FrameStats Ui::DrawCanvases() {
     bool blocks;
     GroupsAbove(go, alpha, blocks);
     ctx.alpha = alpha;
+    ctx.visible = screen;
     if (alpha <= 0.001f) continue;
     // A separately sorted canvas keeps the clipping of the masks above it.
     int pushed = 0;
@@ -418,8 +457,11 @@ FrameStats Ui::DrawCanvases() {
       std::vector<GameObject*> masks;
       for (GameObject* p = go->parent(); p; p = p->parent())
         if (auto* m = p->GetComponent<RectMask>(); m && m->enabled()) masks.push_back(p);
-      for (auto it = masks.rbegin(); it != masks.rend(); ++it, ++pushed)
-        ctx.backend->PushClip(ToRectI(RectOf(*it)->ScreenRect()));
+      for (auto it = masks.rbegin(); it != masks.rend(); ++it, ++pushed) {
+        render::RectF area = RectOf(*it)->ScreenRect();
+        ctx.visible = IntersectF(ctx.visible, area);
+        ctx.backend->PushClip(ToRectI(area));
+      }
     }
     DrawNode(go, go, ctx, stats);
     ctx.Flush();

@@ -29,6 +29,7 @@ struct UiOptions {
 
 struct FrameStats {
   std::uint64_t graphicsDrawn = 0;
+  std::uint64_t graphicsCulled = 0;  // out of sight (off screen or outside a mask)
   std::uint64_t drawCalls = 0;
   std::uint64_t triangles = 0;
   std::uint64_t textRasterisations = 0;

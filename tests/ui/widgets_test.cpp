@@ -132,6 +132,11 @@ TEST_F(ScrollView, ClippedItemsOutsideTheViewTakeNoClicks) {
   Frame();
   Click({0, -350});
   EXPECT_EQ(clicks[3], 1);
+  // Drawing skips the rows out of sight: item i is now centred at 550 - 300 i, so only items
+  // 1 to 3 meet the view (-400..400).
+  Shot();
+  EXPECT_EQ(Ui::lastFrame().graphicsCulled, 7u);
+  EXPECT_EQ(Ui::lastFrame().graphicsDrawn, 1u + 3u);  // the view and items 1 to 3
 }
 
 class Fields : public UiTest {
