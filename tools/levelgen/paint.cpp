@@ -187,6 +187,7 @@ const Sky kNightSkies[] = {
     {{8, 12, 40}, {24, 36, 86}, {70, 62, 122}},     // navy
     {{14, 8, 40}, {48, 30, 92}, {118, 72, 124}},    // violet
     {{5, 20, 42}, {14, 50, 82}, {48, 92, 122}},     // deep teal
+    {{12, 10, 30}, {44, 26, 70}, {140, 84, 112}},   // late dusk
 };
 
 struct GroundCols {
@@ -216,20 +217,14 @@ float Smooth(float t) {
 }
 
 // Where the landmark sits among all landmarks (palettes go round in this order).
-int GlobalIndex(const LandmarkInfo& l, int* nightIndex) {
-  int i = 0, n = 0;
-  for (const auto& c : World()) {
+int GlobalIndex(const LandmarkInfo& l) {
+  int i = 0;
+  for (const auto& c : World())
     for (const auto& x : c.landmarks) {
-      if (x.file == l.file && x.country == l.country) {
-        *nightIndex = n;
-        return i;
-      }
-      if (x.lightType == 2) ++n;
+      if (x.file == l.file && x.country == l.country) return i;
       ++i;
     }
-  }
-  *nightIndex = static_cast<int>(HashName(l.file) % 97);
-  return static_cast<int>(HashName(l.file) % 101);
+  return static_cast<int>(HashName(l.country + "/" + l.file) % 101);
 }
 
 }  // namespace
@@ -249,9 +244,8 @@ eng::Pixels PaintLandmark(const CountryInfo& country, const LandmarkInfo& landma
   Scene s(pw, ph, night, seed);
   MotifFor(landmark.file)(s);
 
-  int nightIndex = 0;
-  const int index = GlobalIndex(landmark, &nightIndex);
-  const Sky sky = night ? kNightSkies[nightIndex % 3] : kDaySkies[index % 6];
+  const int index = GlobalIndex(landmark);
+  const Sky sky = night ? kNightSkies[index % 4] : kDaySkies[index % 6];
   const float fw = static_cast<float>(pw);
   const float G = s.G;
   Rng rng(seed ^ 0x5bd1e995ull);
@@ -322,7 +316,12 @@ eng::Pixels PaintLandmark(const CountryInfo& country, const LandmarkInfo& landma
   const Col farCol = night ? Mix(sky.horizon, Col{20, 22, 44}, 0.55f) : Mix(sky.horizon, sil, 0.38f);
   const Col accCol = night ? (s.lit ? Col{255, 232, 176} : s.glowCol) : s.accCol;
   const Col acc2Col = night ? Mix(s.acc2Col, {0, 0, 0}, 0.35f) : s.acc2Col;
-  const GroundCols gc = GroundColours(s.ground, night);
+  GroundCols gc = GroundColours(s.ground, night);
+  if (night) {
+    // Night land and water take the colour of the sky's glow.
+    gc.top = Mix(gc.top, sky.horizon, 0.35f);
+    gc.bottom = Mix(gc.bottom, sky.mid, 0.3f);
+  }
   for (int y = 0; y < ph; ++y) {
     const float v = (static_cast<float>(y) + 0.5f) / fw;
     const float shade = std::clamp((G - v) / (0.6f * G), 0.f, 1.f);  // 1 at the top

@@ -262,7 +262,7 @@ void Lights(Scene& s, const Pts& pts) {
   if (!s.night) return;
   for (const auto& p : pts) {
     s.acc.Circle(p.x, p.y, 0.0035f);
-    s.glow.Ellipse(p.x, p.y, 0.02f, 0.02f, false, 0.018f);
+    s.glow.Ellipse(p.x, p.y, 0.009f, 0.009f, false, 0.008f);
   }
 }
 
@@ -372,7 +372,7 @@ std::map<std::string, Motif> MakeMotifs() {
     k.Rect(0.4985f, G - 0.66f, 0.5015f, G - 0.59f);
     Windows(s, 0.395f, G - 0.29f, 0.605f, G - 0.01f, 12, 18, 0.5f);
     Windows(s, 0.425f, G - 0.39f, 0.575f, G - 0.3f, 8, 6, 0.6f);
-    s.glow.Ellipse(0.5f, G - 0.5f, 0.05f, 0.08f, false, 0.05f);
+    s.glow.Ellipse(0.5f, G - 0.54f, 0.02f, 0.03f, false, 0.02f);
   };
 
   m["eiffel_tower"] = [](Scene& s) {
@@ -1341,7 +1341,8 @@ std::map<std::string, Motif> MakeMotifs() {
   m["christ_the_redeemer"] = [](Scene& s) {
     const float G = s.G;
     s.ground = Ground::Water;
-    Hill(s.far, 0.85f, G, 0.3f, 0.16f);
+    s.far.Poly(Arc(0.88f, G + 0.005f, 0.07f, 0.2f, 0, kPi, 20));
+    Hill(s.far, 0.7f, G, 0.4f, 0.05f);
     auto& k = s.shape;
     k.Poly({{0.0f, G + 0.005f}, {0.0f, G - 0.08f}, {0.3f, G - 0.13f}, {0.44f, G - 0.2f},
             {0.56f, G - 0.2f}, {0.66f, G - 0.14f}, {0.8f, G - 0.06f}, {1.0f, G + 0.005f}});
@@ -1388,6 +1389,7 @@ std::map<std::string, Motif> MakeMotifs() {
       s.acc.Rect(x, G - 0.205f, x + w, G - 0.12f);
       s.acc.Rect(x + 0.02f, G - 0.125f, x + w + 0.02f, G - 0.08f);
       s.acc.Rect(x + 0.03f, G - 0.085f, x + w + 0.03f, G + 0.003f);
+      for (float sx = x + 0.006f; sx < x + w + 0.03f; sx += 0.014f) s.acc.Line({sx, G - 0.2f}, {sx + 0.01f, G}, 0.002f, true);
     }
     s.glowCol = {255, 255, 255};
     for (int i = 0; i < 5; ++i) s.glow.Ellipse(0.15f + 0.2f * i, G - 0.02f, 0.1f, 0.04f, false, 0.05f);
@@ -1407,7 +1409,6 @@ std::map<std::string, Motif> MakeMotifs() {
       k.Ellipse(x, G - 0.31f, 0.09f, 0.035f);
       k.Ellipse(x - 0.05f, G - 0.28f, 0.05f, 0.025f);
     }
-    s.front.Poly(Curve({0.3f, G + 0.5f}, {0.7f, G + 0.5f}, -0.2f));
   };
 
   m["chichen_itza"] = [](Scene& s) {
@@ -1506,8 +1507,8 @@ std::map<std::string, Motif> MakeMotifs() {
     }
     for (float x : {0.2f, 0.8f}) Minaret(k, x, G - 0.02f, 0.02f, 0.34f);
     s.frontCol = {100, 150, 90};
-    s.front.Rect(-0.01f, G + 0.003f, 0.42f, G + 0.5f);
-    s.front.Rect(0.58f, G + 0.003f, 1.01f, G + 0.5f);
+    s.front.Rect(-0.01f, G + 0.003f, 0.44f, G + 0.05f);
+    s.front.Rect(0.56f, G + 0.003f, 1.01f, G + 0.05f);
   };
 
   m["india_gate"] = [](Scene& s) {
@@ -1607,8 +1608,19 @@ std::map<std::string, Motif> MakeMotifs() {
       float x, w, h;
     };
     for (R r : {R{0.18f, 0.16f, 0.34f}, R{0.42f, 0.2f, 0.26f}, R{0.7f, 0.18f, 0.38f}, R{0.92f, 0.14f, 0.22f}}) {
-      k.Rect(r.x - r.w / 2, G - r.h + r.w * 0.3f, r.x + r.w / 2, G);
-      k.Ellipse(r.x, G - r.h + r.w * 0.3f, r.w / 2, r.w * 0.3f);
+      Pts p{{r.x - r.w * 0.62f, G + 0.005f}};
+      for (int i = 1; i < 8; ++i)
+        p.push_back({r.x - r.w / 2 + s.rng.Range(-0.012f, 0.012f), G - r.h * i / 8.f});
+      Pts top = Arc(r.x, G - r.h, r.w / 2, r.w * 0.28f, kPi, 0, 10);
+      p.insert(p.end(), top.begin(), top.end());
+      for (int i = 7; i >= 1; --i)
+        p.push_back({r.x + r.w / 2 + s.rng.Range(-0.012f, 0.012f), G - r.h * i / 8.f});
+      p.push_back({r.x + r.w * 0.62f, G + 0.005f});
+      k.Poly(p);
+      for (int i = 0; i < 3; ++i) {
+        float x = r.x + s.rng.Range(-0.3f, 0.3f) * r.w;
+        k.Line({x, G - r.h * 0.9f}, {x + 0.005f, G - r.h * 0.1f}, 0.003f, true);
+      }
     }
     s.accCol = {236, 226, 210};
     s.acc2Col = {190, 80, 60};
@@ -2077,8 +2089,7 @@ std::map<std::string, Motif> MakeMotifs() {
     for (int i = 0; i < 6; ++i) s.acc.Rect(0.655f, G - 0.52f + i * 0.07f, 0.725f, G - 0.49f + i * 0.07f);
     if (s.night) {
       s.glowCol = {150, 255, 170};
-      s.glow.Line({0.69f, G - 0.66f}, {0.0f, G - 0.86f}, 0.01f);
-      s.glow.Ellipse(0.69f, G - 0.3f, 0.1f, 0.3f, false, 0.1f);
+      s.glow.Line({0.69f, G - 0.66f}, {0.0f, G - 0.86f}, 0.004f);
     }
   };
 

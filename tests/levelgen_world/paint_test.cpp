@@ -1,0 +1,195 @@
+// The painted landmark pictures as the builder writes them: sizes, places, distinct looks,
+// night scenes darker, and the check tool content with them.
+#include "tools/levelgen/paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/services/images.h"
+#include "tests/levelgen_world/test_dir.h"
+#include "tools/levelgen/checks.h"
+#include "tools/levelgen/world.h"
+
+namespace wf::levelgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Picture {
+  const CountryInfo* country;
+  const LandmarkInfo* landmark;
+  eng::Pixels small;  // decoded and scaled down for comparisons
+  double luminance = 0;
+};
+
+class Pictures : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    out_ = new fs::path(testing::FreshDir("pictures"));
+    WritePictures(out_->string(), 2);
+    pictures_ = new std::vector<Picture>;
+    for (const auto& c : World())
+      for (const auto& l : c.landmarks) {
+        auto decoded = eng::Images::Decode(Read(Statics() / l.url()));
+        ASSERT_TRUE(decoded) << l.url();
+        ASSERT_EQ(decoded->width, 1080) << l.url();
+        ASSERT_EQ(decoded->height, 1920) << l.url();
+        Picture p{&c, &l, eng::Images::Scale(*decoded, 108, 192), 0};
+        double sum = 0;
+        for (size_t i = 0; i < p.small.rgba.size(); i += 4)
+          sum += 0.2126 * p.small.rgba[i] + 0.7152 * p.small.rgba[i + 1] + 0.0722 * p.small.rgba[i + 2];
+        p.luminance = sum / (108.0 * 192.0);
+        pictures_->push_back(std::move(p));
+      }
+  }
+  static void TearDownTestSuite() {
+    delete pictures_;
+    delete out_;
+  }
+  static fs::path Statics() { return *out_ / "server" / "statics"; }
+  static fs::path* out_;
+  static std::vector<Picture>* pictures_;
+};
+fs::path* Pictures::out_ = nullptr;
+std::vector<Picture>* Pictures::pictures_ = nullptr;
+
+TEST_F(Pictures, EveryLandmarkHasItsServerPictureAndPreviewAndTheFirstFiveAreBuiltIn) {
+  const auto& world = World();
+  for (size_t c = 0; c < world.size(); ++c) {
+    for (const auto& l : world[c].landmarks) {
+      const fs::path jpg = Statics() / l.url();
+      fs::path png = jpg;
+      png.replace_extension(".png");
+      EXPECT_TRUE(fs::is_regular_file(png)) << png;
+      auto preview = eng::Images::Decode(Read(png));
+      ASSERT_TRUE(preview) << png;
+      EXPECT_LT(preview->width, 1080);
+      const fs::path builtin = *out_ / "assets" / (l.url().substr(0, l.url().find('.')) + ".txt");
+      if (c < static_cast<size_t>(kBuiltinCountries)) {
+        ASSERT_TRUE(fs::is_regular_file(builtin)) << builtin;
+        EXPECT_EQ(Read(builtin), Read(jpg)) << builtin;
+      } else {
+        EXPECT_FALSE(fs::exists(builtin)) << builtin;
+      }
+    }
+  }
+  size_t builtinFolders = 0;
+  for (const auto& e : fs::directory_iterator(*out_ / "assets" / "countries")) builtinFolders += e.is_directory();
+  EXPECT_EQ(builtinFolders, static_cast<size_t>(kBuiltinCountries));
+
+  std::ifstream in(Statics() / "countries" / "order.json");
+  nlohmann::json order = nlohmann::json::parse(in);
+  std::vector<std::string> ids;
+  for (const auto& c : world) ids.push_back(c.id);
+  EXPECT_EQ(order.get<std::vector<std::string>>(), ids);
+}
+
+TEST_F(Pictures, NoTwoPicturesLookAlike) {
+  const auto& p = *pictures_;
+  double closest = 1e9;
+  std::string pair;
+  for (size_t i = 0; i < p.size(); ++i)
+    for (size_t j = i + 1; j < p.size(); ++j) {
+      const auto& a = p[i].small.rgba;
+      const auto& b = p[j].small.rgba;
+      long sum = 0;
+      for (size_t k = 0; k < a.size(); k += 4)
+        for (int ch = 0; ch < 3; ++ch) sum += std::abs(int(a[k + ch]) - int(b[k + ch]));
+      double mean = static_cast<double>(sum) / (static_cast<double>(a.size()) / 4 * 3);
+      if (mean < closest) {
+        closest = mean;
+        pair = p[i].landmark->file + " and " + p[j].landmark->file;
+      }
+    }
+  EXPECT_GT(closest, 6.0) << "closest pair: " << pair;
+}
+
+TEST_F(Pictures, NightScenesAreDarkerThanEveryDaytimeScene) {
+  double brightestNight = 0, darkestDay = 255;
+  std::string night, day;
+  for (const auto& p : *pictures_) {
+    if (p.landmark->lightType == 2 && p.luminance > brightestNight) {
+      brightestNight = p.luminance;
+      night = p.landmark->file;
+    }
+    if (p.landmark->lightType != 2 && p.luminance < darkestDay) {
+      darkestDay = p.luminance;
+      day = p.landmark->file;
+    }
+  }
+  EXPECT_LT(brightestNight, 80.0) << night;
+  EXPECT_GT(darkestDay, 120.0) << day;
+}
+
+// Behind the board and the wheel the picture stays calm: little detail in the lower part.
+TEST_F(Pictures, TheLowerPartIsCalm) {
+  for (const auto& p : *pictures_) {
+    const auto& px = p.small;
+    double edges = 0;
+    int n = 0;
+    for (int y = px.height * 2 / 3; y < px.height - 1; ++y)
+      for (int x = 0; x + 1 < px.width; ++x) {
+        for (int ch = 0; ch < 3; ++ch)
+          edges += std::abs(int(px.At(x + 1, y)[ch]) - int(px.At(x, y)[ch])) +
+                   std::abs(int(px.At(x, y + 1)[ch]) - int(px.At(x, y)[ch]));
+        ++n;
+      }
+    EXPECT_LT(edges / n, 12.0) << p.landmark->file;
+  }
+}
+
+TEST_F(Pictures, TheCheckToolPassesOnTheBuildersOutput) {
+  eng::log::Capture log;
+  EXPECT_NO_THROW(TestRunner((*out_ / "assets").string(), Statics().string()));
+  EXPECT_TRUE(log.Contains("Server files are okay"));
+  EXPECT_TRUE(log.Contains("Test finished successfully"));
+  EXPECT_EQ(RunContentChecks(out_->string()), 0);
+}
+
+TEST(Paint, SameLandmarkSameBytesAndOtherSizesWork) {
+  const auto& c = World()[1];
+  const auto& l = c.landmarks[0];
+  auto a = PaintLandmark(c, l, kPictureWidth, kPictureHeight);
+  auto b = PaintLandmark(c, l, kPictureWidth, kPictureHeight);
+  ASSERT_EQ(a.width, 1080);
+  ASSERT_EQ(a.height, 1920);
+  EXPECT_TRUE(a.rgba == b.rgba);
+  EXPECT_EQ(eng::Images::EncodeJpeg(a, 88), eng::Images::EncodeJpeg(b, 88));
+  for (auto [w, h] : {std::pair{1024, 2048}, std::pair{225, 400}, std::pair{1, 1}}) {
+    auto p = PaintLandmark(c, l, w, h);
+    EXPECT_EQ(p.width, w);
+    EXPECT_EQ(p.height, h);
+    EXPECT_EQ(p.rgba.size(), static_cast<size_t>(w) * h * 4);
+  }
+  EXPECT_THROW(PaintLandmark(c, l, 0, 100), std::runtime_error);
+}
+
+TEST(Paint, AnUnknownLandmarkStillGetsAPicture) {
+  CountryInfo c{"Nowhere", {}, {}};
+  LandmarkInfo l;
+  l.file = "made_up_place";
+  l.country = "Nowhere";
+  l.lightType = 2;
+  auto p = PaintLandmark(c, l, 270, 480);
+  EXPECT_EQ(p.width, 270);
+  EXPECT_EQ(p.height, 480);
+}
+
+}  // namespace
+}  // namespace wf::levelgen
