@@ -17,9 +17,8 @@ int PushVertex(Mesh& m, Vec2 p, Color c, Vec2 uv = {}) {
 }
 
 void PushTriangle(Mesh& m, int a, int b, int c) {
-  m.indices.push_back(a);
-  m.indices.push_back(b);
-  m.indices.push_back(c);
+  const int t[3] = {a, b, c};
+  m.indices.insert(m.indices.end(), t, t + 3);
 }
 
 void PushQuad(Mesh& m, int a, int b, int c, int d) {

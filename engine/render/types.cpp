@@ -38,7 +38,9 @@ std::optional<Color> Color::Parse(std::string_view hex) {
 }
 
 Color Color::Faded(float f) const {
-  return {r, g, b, static_cast<std::uint8_t>(std::lround(a * std::clamp(f, 0.f, 1.f)))};
+  if (f >= 1.f) return *this;
+  if (!(f > 0.f)) return {r, g, b, 0};
+  return {r, g, b, static_cast<std::uint8_t>(a * f + 0.5f)};
 }
 
 Color Color::Modulate(Color o) const {
