@@ -1,7 +1,9 @@
 #pragma once
 // The drawing backend: a window through SDL2, or an off-screen software target for headless
-// runs and tests. Both draw the same triangles with the same rasteriser family, so a frame
-// looks the same (within a few levels per channel) in either.
+// runs and tests. Both draw the same triangles and the same text pictures, so a frame looks
+// the same in either; only edges differ by a pixel here and there (the off-screen target puts
+// vertices on whole pixels, a window keeps them where they are). Text quads look sharpest at
+// whole-pixel positions.
 //
 // One frame:
 //   backend.PollEvents();                 // platform input into backend.Input()
