@@ -257,19 +257,22 @@ class LiteralSearch {
       : letters_(letters), words_(words), answers_(answers.begin(), answers.end()), used_(letters.size(), false) {}
 
   std::vector<std::u16string> Run() {
-    Visit(u"");
+    Visit();
     return std::move(found_);
   }
 
  private:
-  void Visit(const std::u16string& current) {
-    if (words_.contains(current) && current.size() >= 2 && !answers_.contains(current) &&
-        seen_.insert(current).second)
-      found_.push_back(current);
+  // Every arrangement, each built by appending one letter to the one before.
+  void Visit() {
+    if (words_.contains(current_) && current_.size() >= 2 && !answers_.contains(current_) &&
+        seen_.insert(current_).second)
+      found_.push_back(current_);
     for (size_t p = 0; p < letters_.size(); ++p) {
       if (used_[p]) continue;
       used_[p] = true;
-      Visit(current + letters_[p]);
+      current_.push_back(letters_[p]);
+      Visit();
+      current_.pop_back();
       used_[p] = false;
     }
   }
@@ -278,6 +281,7 @@ class LiteralSearch {
   const std::unordered_set<std::u16string>& words_;
   const std::unordered_set<std::u16string> answers_;
   std::vector<bool> used_;
+  std::u16string current_;
   std::unordered_set<std::u16string> seen_;
   std::vector<std::u16string> found_;
 };
