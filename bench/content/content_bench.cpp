@@ -139,6 +139,24 @@ void BM_GetLevelAtLiteral(benchmark::State& state) {
 }
 BENCHMARK(BM_GetLevelAtLiteral)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
 
+// Untrusted content: a level of many letters (here every letter of the alphabet and more)
+// against the whole word set. The search is bounded by its letter and step limits.
+void BM_ExtraWordsManyLetters(benchmark::State& state) {
+  TheWorld();
+  std::u16string letters;
+  for (int i = 0; i < state.range(0); ++i) letters.push_back(static_cast<char16_t>(u'a' + (i * 7) % 26));
+  bool truncated = false;
+  size_t found = 0;
+  for (auto _ : state) {
+    auto words = FindExtraWords(letters, Game::extraWords, {}, &truncated);
+    found = words.size();
+    benchmark::DoNotOptimize(words);
+  }
+  state.counters["words"] = static_cast<double>(found);
+  state.counters["truncated"] = truncated ? 1 : 0;
+}
+BENCHMARK(BM_ExtraWordsManyLetters)->Arg(30)->Arg(64)->Unit(benchmark::kMillisecond);
+
 void BM_ParseGameData(benchmark::State& state) {
   const std::string& bytes = TheWorld().bytes;
   for (auto _ : state) {

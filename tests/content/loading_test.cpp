@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "content/game_init.h"
+#include "content/languages.h"
+#include "content/level_state.h"
+#include "content/progress.h"
 #include "content/player_prefs.h"
 #include "content_env.h"
 #include "engine/core/log.h"
@@ -242,6 +245,27 @@ TEST_F(Loading, InitCountsRunsAndReadsTheContent) {
   Game::Init();
   EXPECT_FALSE(Game::firstRunFlag);
   EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0), 2);
+}
+
+TEST_F(Loading, LanguageChangeReadsThatLanguageWithItsUnlockedLevel) {
+  Game::SetContentLanguageOverride("");  // follow the game language
+  LanguageUtils::SetSelectedLanguage("en");
+  WriteBuiltIn(MakeContent({{10}}, 10, 1), "en");
+  DataStuff::GameData spanish = MakeContent({{5, 5}}, 10, 2);
+  spanish.mutable_levels(6)->set_letters("sol");
+  WriteBuiltIn(spanish, "es");
+  Game::ReadGameData();
+  ASSERT_EQ(Game::GetGameDataVersion(), 1);
+
+  LanguageUtils::SetSelectedLanguage("es");
+  Game::SetUnlockedLevelOrdinal(7);
+  Game::ResetGameDataForLanguage();
+  EXPECT_EQ(Game::GetGameDataVersion(), 2);
+  EXPECT_EQ(Game::GetLocalGameDataVersion("es"), 2);
+  EXPECT_EQ(Game::currentLevelOrdinal, 7);
+  EXPECT_EQ(Game::levelState.gameLevel.index, 6);
+  EXPECT_EQ(Game::levelState.gameLevel.letters, u"sol");
+  CPlayerPrefs::DeleteKey("selected_language");
 }
 
 TEST_F(Loading, UntrustedLevelsLoadAndBuild) {
