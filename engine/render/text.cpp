@@ -338,6 +338,7 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakParagraph(FontLibrary::Imp
 struct LaidOut {
   TextLayout layout;
   FaceSet set;
+  int ascent = 0;  // the shared baseline's distance from the top of a line
 };
 
 LaidOut DoLayout(FontLibrary::Impl& impl, std::string_view text, const TextStyle& style) {
@@ -372,9 +373,10 @@ LaidOut DoLayout(FontLibrary::Impl& impl, std::string_view text, const TextStyle
     }
   }
 
-  const float lineStep = set.lineSkip * style.lineSpacing;
   TextLayout& L = out.layout;
-  L.lineHeight = lineStep;
+  // Lines are as tall as the tallest face they use: Arabic letters are taller and reach
+  // deeper than Latin ones at the same size.
+  std::set<int> used;
   bool first = true;
   std::size_t pstart = 0;
   while (true) {
@@ -400,7 +402,7 @@ LaidOut DoLayout(FontLibrary::Impl& impl, std::string_view text, const TextStyle
       BuiltLine built = BuildLine(impl, set, para.substr(b, e - b), base, shape, pstart + b);
       TextLine line;
       line.width = static_cast<float>(built.width);
-      line.y = static_cast<float>(L.lines.size()) * lineStep;
+      for (const FaceRun& fr : built.runs) used.insert(fr.face);
       float x = 0;
       for (std::size_t r = 0; r < built.runs.size(); ++r) {
         const FaceRun& fr = built.runs[r];
@@ -437,7 +439,18 @@ LaidOut DoLayout(FontLibrary::Impl& impl, std::string_view text, const TextStyle
     if (a == TextAlign::Right) l.x = L.width - l.width;
     if (a == TextAlign::Center) l.x = std::floor((L.width - l.width) / 2);
   }
-  L.height = static_cast<float>(L.lines.size() - 1) * lineStep + set.ascent + set.descent;
+  int ascent = set.ascent, descent = set.descent, skip = set.lineSkip;
+  for (int f : used) {
+    const Face& face = *impl.faces[f];
+    ascent = std::max(ascent, face.ascent);
+    descent = std::max(descent, face.descent);
+    skip = std::max(skip, face.lineSkip);
+  }
+  out.ascent = ascent;
+  const float lineStep = skip * style.lineSpacing;
+  L.lineHeight = lineStep;
+  for (std::size_t i = 0; i < L.lines.size(); ++i) L.lines[i].y = static_cast<float>(i) * lineStep;
+  L.height = static_cast<float>(L.lines.size() - 1) * lineStep + ascent + descent;
   return out;
 }
 
@@ -516,7 +529,7 @@ Pixels FontLibrary::Rasterise(std::string_view text, const TextStyle& style) {
       SDL_FreeSurface(glyphs);
       if (!rgba) continue;
       // Fallback faces share the first face's baseline.
-      const int y = static_cast<int>(line.y) + lo.set.ascent - face.ascent;
+      const int y = static_cast<int>(line.y) + lo.ascent - face.ascent;
       Composite(out, rgba, static_cast<int>(std::lround(line.x + run.x)), y);
       SDL_FreeSurface(rgba);
     }

@@ -235,6 +235,14 @@ TEST_F(RenderText, TurkishRussianArabicAndIconsRender) {
   for (const TextRun& r : mixed.lines[0].runs) faces.insert(r.font);
   EXPECT_EQ(faces.size(), 2u);
 
+  // The taller Arabic letters are not cut by the Latin font's shorter line.
+  TextStyle arabicOnly = Style(40);
+  arabicOnly.font = kArabicFont;
+  const auto inMixed = InkRows(fonts.Rasterise("Level عربي", Style(40)));
+  const auto alone = InkRows(fonts.Rasterise("عربي", arabicOnly));
+  EXPECT_EQ(inMixed.second, alone.second);  // the lowest ink: a descending Arabic letter
+  EXPECT_GT(fonts.Measure("Level عربي", Style(40)).height, fonts.Measure("Level", Style(40)).height);
+
   TextStyle icons = Style(48);
   icons.font = kIconFont;
   EXPECT_TRUE(fonts.HasFont(kIconFont));
