@@ -1,0 +1,48 @@
+#pragma once
+// Diamonds flying into the balance: GetCoinAnimation flies count diamonds along curved paths
+// (level completion), Creat spreads them around this object first (clear dialogs). Either way
+// the whole count is paid once, when the flight ends.
+#include <functional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+
+namespace wf {
+
+class CoinGroup;
+
+class AddDimondsAni : public eng::Component {
+ public:
+  // --- scene wiring
+  eng::Template coinPre;          // the small diamond of Creat
+  float InitRadius = 150;         // spread radius of Creat
+  float rotateDuration = 1;       // not used by the flights
+  float initDuration = 1;         // duration of the spread
+  float moveDuration = 1;         // duration of the flight to the target
+  int InitCount = 10;             // count at which the spread reaches its full radius
+  eng::ui::ParticleBurst* effect = nullptr;  // played when the diamonds arrive
+  CoinGroup* coinGroup = nullptr;            // counter updated on arrival
+  eng::Template DimondAnimImage;             // the diamond of GetCoinAnimation
+  eng::ui::RectTransform* effectLayer = nullptr;
+
+  // --- state
+  int willAddDiamonds = 0;  // diamonds to pay when the flight ends
+
+  // Flies count diamonds from start to destination (world positions); pays count at the end,
+  // then runs callback. showcount is not used.
+  eng::tween::SequencePtr GetCoinAnimation(int count, std::function<void()> callback,
+                                           eng::Vec3 destination, eng::Vec3 start, int showcount = -1);
+  // Spreads min(3 x count or showcount, 30) diamonds around this object and flies them to
+  // destination; pays count once. callback is not used.
+  void Creat(int count, std::function<void()> callback, eng::Vec3 destination, int showcount = -1);
+  // Pays willAddDiamonds once (later calls pay nothing).
+  void AddDiamond();
+
+  // How many diamonds Creat shows.
+  static int CreatShownCount(int count, int showcount);
+};
+
+}  // namespace wf

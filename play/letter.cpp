@@ -1,0 +1,55 @@
+#include "play/letter.h"
+
+#include "content/catalogue.h"
+#include "content/languages.h"
+#include "content/text_utils.h"
+
+namespace wf {
+
+bool WheelLevelIsLight() {
+  try {
+    return Game::IsCurrentLevelLight();
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+eng::ui::Text* Letter::CharText() {
+  if (!charText) {
+    if (eng::GameObject* go = gameObject()->FindInChildren("char")) charText = go->GetComponent<eng::ui::Text>();
+  }
+  return charText;
+}
+
+void Letter::Awake() {
+  originalColor = WheelLevelIsLight() ? eng::Color::Black() : eng::Color::White();
+  if (eng::ui::Text* t = CharText()) t->color = isSelected ? eng::Color::White() : originalColor;
+  if (circle) circle->gameObject()->SetActive(isSelected);
+}
+
+void Letter::SetSprite() {
+  if (value == 0) return;
+  if (what) what->gameObject()->SetActive(false);
+  if (eng::ui::Text* t = CharText()) {
+    const char16_t up = LanguageUtils::GetCultureUpper(value);
+    t->text = TextUtils::Utf16ToUtf8(std::u16string_view(&up, 1));
+  }
+}
+
+void Letter::SetIsSelected(bool selected) {
+  isSelected = selected;
+  if (circle) circle->gameObject()->SetActive(selected);
+  if (eng::ui::Text* t = CharText()) t->color = selected ? eng::Color::White() : originalColor;
+}
+
+void Letter::SetSpriteWithWhite() {
+  if (eng::ui::Text* t = CharText()) t->color = eng::Color::White();
+}
+
+void Letter::Explode() {
+  if (!explodeSystem) return;
+  explodeSystem->gameObject()->SetActive(true);
+  explodeSystem->Play();
+}
+
+}  // namespace wf
