@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 
 #include "tools/levelgen/build.h"
 #include "tools/levelgen/crossword.h"
@@ -131,6 +132,29 @@ TEST(Words, PersianLettersAreNormalisedAndForeignMarksRejected) {
   EXPECT_FALSE(NormaliseWord(Language("ar"), harakat));
   std::u16string accent = u"está";
   EXPECT_FALSE(NormaliseWord(Language("es"), accent));
+}
+
+TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
+  InputPaths paths;
+  paths.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  WordData en = LoadWords(Language("en"), paths);
+  std::unordered_set<std::u16string> common(en.common.begin(), en.common.end());
+  struct Case {
+    std::u16string word;
+    bool answer, extra;
+  } cases[] = {
+      {u"house", true, true}, {u"the", true, true},  {u"ad", false, true},     // two letters: extra only
+      {u"etc", false, false}, {u"km", false, false}, {u"ii", false, false},    // abbreviations, numerals
+      {u"mike", false, true}, {u"hmm", false, false}, {u"john", false, true},  // names: extra only; no vowel
+      {u"shit", false, false}, {u"fucking", false, false}, {u"butter", true, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(common.count(c.word) > 0, c.answer) << Utf16ToUtf8(c.word);
+    EXPECT_EQ(en.valid.count(c.word) > 0, c.extra) << Utf16ToUtf8(c.word);
+  }
+  EXPECT_TRUE(en.blocked.count(u"shit"));
+  // Ranked by frequency: the most common first.
+  EXPECT_LT(en.rank.at(u"the"), en.rank.at(u"house"));
 }
 
 TEST(Crossword, CheckFindsEveryKindOfFault) {
@@ -342,6 +366,20 @@ TEST(Build, BrokenWordListNamesTheFileAndLine) {
   }
   EXPECT_EQ(Slurp(out / "assets/game_data/es"), "old");
   EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
+}
+
+TEST(CommandLine, BadFlagsPrintTheUsageAndExitWithTwo) {
+  const char* bin = std::getenv("WF_BIN");
+  ASSERT_TRUE(bin) << "WF_BIN not set";
+  const std::string exe = std::string(bin) + "/wordfarer-levelgen";
+  ASSERT_TRUE(fs::exists(exe));
+  fs::path log = TempDir("cli") / "stderr.txt";
+  for (const char* args : {"--bogus", "--levels 0", "--langs en,xx", "--threads", "--version 0", "check"}) {
+    int rc = std::system((exe + " " + args + " --out " + (TempDir("cli-out") / "out").string() + " 2>" + log.string()).c_str());
+    ASSERT_TRUE(WIFEXITED(rc)) << args;
+    EXPECT_EQ(WEXITSTATUS(rc), 2) << args;
+    EXPECT_NE(Slurp(log).find("usage: wordfarer-levelgen"), std::string::npos) << args;
+  }
 }
 
 }  // namespace

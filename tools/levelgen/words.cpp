@@ -571,24 +571,31 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     throw std::runtime_error("too few words in the dictionary of " + lang.code + " (" +
                              InputFiles(lang, paths)[0] + ")");
 
-  // Common words: in the frequency list and in the dictionary, never blocked. Words without
-  // a vowel (interjections such as "hmm") or of one letter repeated make poor answers.
-  for (const auto& w : ranked) {
-    if (!d.valid.count(w)) continue;
-    if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
-    if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
-    if (IsBlocked(w, block, lang.code)) {
-      d.blocked.insert(w);
-      d.blockedFrequent.insert(w);
-      continue;
-    }
-    d.common.push_back(w);
-  }
   // Blocked words are no extra words either. Nor are the abbreviations the word lists carry:
   // words without a vowel (km, ст), two-letter words that nobody uses (the frequency list
   // decides) and, in English, roman numerals.
   static const std::unordered_set<std::u16string> kRomanPairs = {u"ii", u"iv", u"vi", u"ix", u"xi",
                                                                  u"xv", u"xx", u"xl", u"lx"};
+  // English: the short abbreviations that the word list writes in lower case.
+  static const std::unordered_set<std::u16string> kEnglishAbbreviations = {
+      u"etc", u"inc", u"avg", u"hwy", u"dpi", u"alt", u"amp", u"cal", u"col", u"eds", u"est",
+      u"ind", u"int", u"lat", u"lib", u"med", u"mil", u"min", u"mod", u"pas", u"rep", u"rev",
+      u"sec", u"sim", u"sox", u"tel", u"var", u"vii", u"vol", u"yrs", u"ids", u"ins", u"dis",
+      u"dos", u"mas", u"foo", u"chi", u"sic", u"gen", u"ref", u"non", u"ups", u"dept", u"corp",
+      u"misc", u"viii", u"chem", u"spec", u"stat", u"thru", u"sims", u"apps", u"docs", u"lite",
+      u"govt", u"intl", u"natl", u"assn", u"mfg", u"pct", u"cit", u"div", u"esp",
+      u"gov", u"jun", u"oct", u"nov", u"feb", u"jan", u"aug", u"sep", u"sept", u"mon", u"tue",
+      u"tues", u"thu", u"thur", u"thurs", u"fri", u"ave", u"blvd"};
+  // Names: the games' answers are common words, not what reads as a person's or a brand's name.
+  // (They stay valid extra words.)
+  static const std::unordered_set<std::u16string> kEnglishNotAnswers = {
+      u"bob", u"don", u"cox", u"ken", u"lee", u"tom", u"brad", u"chad", u"dell", u"matt", u"mike",
+      u"rick", u"tony", u"troy", u"dale", u"glen", u"nick", u"earl", u"ford", u"mars", u"piss",
+      u"crap", u"damn", u"hell", u"john", u"johns", u"peter", u"dick", u"randy", u"jimmy",
+      u"billy", u"bobby", u"terry", u"sally", u"josh", u"harry", u"roger", u"maria", u"jeep",
+      u"yahoo", u"google", u"amazon", u"intel", u"oracle", u"playboy", u"macintosh", u"japan",
+      u"chile", u"wales", u"guinea", u"morocco", u"french", u"welsh", u"roman", u"catholic",
+      u"soviet", u"china", u"turkey", u"delta", u"phoenix", u"jersey"};
   for (auto it = d.valid.begin(); it != d.valid.end();) {
     const auto& w = *it;
     bool drop = false;
@@ -599,8 +606,23 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       drop = true;
     } else if (w.size() == 2 && (!d.rank.count(w) || (lang.code == "en" && kRomanPairs.count(w)))) {
       drop = true;
+    } else if (lang.code == "en" && kEnglishAbbreviations.count(w)) {
+      drop = true;
     }
     it = drop ? d.valid.erase(it) : std::next(it);
+  }
+  // Common words: in the frequency list and in the dictionary, never blocked. Words without
+  // a vowel (interjections such as "hmm") or of one letter repeated make poor answers.
+  for (const auto& w : ranked) {
+    if (IsBlocked(w, block, lang.code)) {
+      if (d.blocked.count(w)) d.blockedFrequent.insert(w);
+      continue;
+    }
+    if (!d.valid.count(w)) continue;
+    if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
+    if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
+    if (lang.code == "en" && kEnglishNotAnswers.count(w)) continue;
+    d.common.push_back(w);
   }
   return d;
 }
