@@ -586,6 +586,12 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       u"govt", u"intl", u"natl", u"assn", u"mfg", u"pct", u"cit", u"div", u"esp",
       u"gov", u"jun", u"oct", u"nov", u"feb", u"jan", u"aug", u"sep", u"sept", u"mon", u"tue",
       u"tues", u"thu", u"thur", u"thurs", u"fri", u"ave", u"blvd"};
+  // The same in the other word lists (and fragments of compounds such as нью-йорк).
+  static const std::map<std::string, std::unordered_set<std::u16string>> kOtherAbbreviations = {
+      {"pt", {u"etc", u"sra", u"srta", u"dra", u"zoe"}},
+      {"es", {u"etc", u"des", u"pum", u"neo"}},
+      {"ru", {u"нью", u"зак", u"риз", u"рут", u"дин", u"ред"}},
+  };
   // Names: the games' answers are common words, not what reads as a person's or a brand's name.
   // (They stay valid extra words.)
   static const std::unordered_set<std::u16string> kEnglishNotAnswers = {
@@ -607,6 +613,8 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     } else if (w.size() == 2 && (!d.rank.count(w) || (lang.code == "en" && kRomanPairs.count(w)))) {
       drop = true;
     } else if (lang.code == "en" && kEnglishAbbreviations.count(w)) {
+      drop = true;
+    } else if (auto o = kOtherAbbreviations.find(lang.code); o != kOtherAbbreviations.end() && o->second.count(w)) {
       drop = true;
     }
     it = drop ? d.valid.erase(it) : std::next(it);
