@@ -1,5 +1,6 @@
 #include "content/catalogue.h"
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 
@@ -93,7 +94,8 @@ int GetLevelNumInChapters(int chapter) { return FindChapter(chapter).landmark->n
 
 int GetLevelOrdinal(int chapter, int level) {
   if (chapter <= 1) return level;
-  return level + FindChapter(chapter - 1).levelsBefore + GetLevelNumInChapters(chapter - 1);
+  const ChapterSpot previous = FindChapter(chapter - 1);
+  return level + previous.levelsBefore + previous.landmark->numlevelperchapter();
 }
 
 int GetThisChaptersFirstLevelIndex(int chapter) { return GetLevelOrdinal(chapter, 1); }

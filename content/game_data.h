@@ -46,9 +46,12 @@ bool UseGameData(DataStuff::GameData data);
 // Reads, prepares and returns the content of the game language (also kept in gameData).
 // Throws ContentError when the built-in file is needed and cannot be used.
 const DataStuff::GameData& ReadGameData();
-// Reads the built-in file into gameData and records its version. Throws ContentError.
+// Reads the built-in file into gameData and records its version; ReadGameData then builds the
+// extra words and repairs. Throws ContentError.
 void ReadLocalVersion();
+// True when the built-in version of the game language is not 0 and below the downloaded one.
 bool ShouldUseDownloadedGameData();
+// extraWords = the extra words and every answer of gameData as it stands.
 void CreateAllExtras();
 // Keeps only the landmarks whose levels all exist and drops everything after the last one.
 void FixGameData();
