@@ -1,7 +1,9 @@
 // The headless backend end to end: frames, textures, clipping, read-back and PNG files.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "engine/core/log.h"
 #include "tests/render/helpers.h"
@@ -141,6 +143,28 @@ TEST(HeadlessBackend, TexturesAreCheckedAndMayOutliveTheBackend) {
 
   a.reset();
   tex.reset();  // released after its backend: must not touch the destroyed renderer
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlBackend, WithoutADisplayItIsNullAndSaysWhy) {
+  // X11 without a display to connect to: the window cannot be had.
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string savedDriver = driver ? driver : "";
+  unsetenv("DISPLAY");
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  eng::log::Capture log;
+  EXPECT_EQ(eng::render::MakeSdlBackend(100, 100, "Wordfarer"), nullptr);
+  EXPECT_TRUE(log.Contains("render: no video") || log.Contains("render: no window")) << log.Text();
+  if (display) setenv("DISPLAY", saved.c_str(), 1);
+  if (driver)
+    setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
