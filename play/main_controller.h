@@ -7,7 +7,10 @@
 // LocalizedText taking the parameter "num"), bonusBeginPoint and bonusEndPoint (where a found
 // extra word starts and the extra-words button it flies to), effectLayer (where flying
 // objects are moved), extraStar (kept hidden), bGSetters and textColorSetters (the parts that
-// follow the light/dark look; those below the controller's object are found by themselves).
+// follow the light/dark look; every setter of the loaded scenes is found by itself as well).
+//
+// When the controller starts it shows the balance and sets the level up at the end of that
+// first frame (SetGame).
 #include <vector>
 
 #include "engine/core/game_object.h"
