@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -189,10 +190,9 @@ int RunContentChecks(const std::string& contentOutDir) {
   try {
     TestRunner((out / "assets").string(), (out / "server" / "statics").string());
     // The clean-up step applied to a copy of the server's pictures gives the built-in ones.
-    scratch = fs::temp_directory_path() /
-              ("wordfarer-check-" + std::to_string(std::hash<std::string>{}(fs::absolute(out).string())));
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    std::string pattern = (fs::temp_directory_path() / "wordfarer-check-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    scratch = pattern;
     fs::copy(out / "server" / "statics" / "countries", scratch / "countries", fs::copy_options::recursive);
     CleanUPCountries((scratch / "countries").string());
     CompareWithBuiltin(scratch / "countries", out / "assets" / "countries");

@@ -280,7 +280,7 @@ void Sails(Mask& m, float x0, float x1, float base, float h, float inset) {
   Pts p{{x0 + inset, base}};
   for (int i = 0; i <= 12; ++i) {
     float t = static_cast<float>(i) / 12;
-    p.push_back({x0 + inset + (x1 - x0) * 0.75f * t * t, base - (h - inset * 2) * std::sin(t * kPi / 2)});
+    p.push_back({x0 + inset + (x1 - x0) * 0.8f * t * t, base - (h - inset * 2) * std::pow(std::sin(t * kPi / 2), 1.6f)});
   }
   p.push_back({x1 - inset, base});
   m.Poly(p);
@@ -578,8 +578,7 @@ std::map<std::string, Motif> MakeMotifs() {
       Sails(k, sl.x0, sl.x1, G - 0.055f, sl.h, 0);
       Sails(s.acc, sl.x0, sl.x1, G - 0.06f, sl.h, 0.006f);
     }
-    Pts arch = Curve({-0.05f, G - 0.05f}, {0.14f, G - 0.03f}, 0.12f, 12);
-    s.far.Polyline(arch, 0.008f);
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.02f, 0.06f, false);
   };
 
   m["sydney_harbour_bridge"] = [](Scene& s) {
@@ -715,10 +714,9 @@ std::map<std::string, Motif> MakeMotifs() {
     k.Rect(0.248f, G - 0.7f, 0.252f, G - 0.65f);
     s.accCol = {250, 246, 226};
     s.acc.Circle(0.25f, G - 0.44f, 0.038f);
-    Mask& hands = s.night ? s.far : s.shape;
-    (void)hands;
-    s.shape.Line({0.25f, G - 0.44f}, {0.25f, G - 0.468f}, 0.004f);
-    s.shape.Line({0.25f, G - 0.44f}, {0.268f, G - 0.44f}, 0.004f);
+    s.acc2Col = {70, 56, 44};
+    s.acc2.Line({0.25f, G - 0.44f}, {0.25f, G - 0.468f}, 0.004f);
+    s.acc2.Line({0.25f, G - 0.44f}, {0.268f, G - 0.44f}, 0.004f);
     Windows(s, 0.32f, G - 0.14f, 0.86f, G - 0.02f, 24, 4, 0.5f);
     if (s.night) s.glow.Ellipse(0.25f, G - 0.44f, 0.08f, 0.08f, false, 0.07f);
   };
@@ -1487,8 +1485,8 @@ std::map<std::string, Motif> MakeMotifs() {
   m["taj_mahal"] = [](Scene& s) {
     const float G = s.G;
     s.ground = Ground::Water;
-    s.tint = {246, 242, 236};
-    s.tintAmount = 0.8f;
+    s.tint = {250, 248, 244};
+    s.tintAmount = 0.9f;
     Trees(s, s.far, -0.02f, 1.02f, G, 0.03f);
     auto& k = s.shape;
     k.Rect(0.16f, G - 0.025f, 0.84f, G);
@@ -2043,8 +2041,8 @@ std::map<std::string, Motif> MakeMotifs() {
   m["sheikh_zayed_mosque"] = [](Scene& s) {
     const float G = s.G;
     s.ground = Ground::Water;
-    s.tint = {248, 246, 240};
-    s.tintAmount = 0.8f;
+    s.tint = {252, 250, 246};
+    s.tintAmount = 0.9f;
     s.accCol = {226, 190, 100};
     auto& k = s.shape;
     k.Rect(0.14f, G - 0.1f, 0.86f, G);
