@@ -153,6 +153,7 @@ TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
     EXPECT_EQ(en.valid.count(c.word) > 0, c.extra) << Utf16ToUtf8(c.word);
   }
   EXPECT_TRUE(en.blocked.count(u"shit"));
+  EXPECT_TRUE(en.blocked.count(u"retard"));  // from our own additions to the package's list
   // Ranked by frequency: the most common first.
   EXPECT_LT(en.rank.at(u"the"), en.rank.at(u"house"));
 }

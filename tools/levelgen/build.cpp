@@ -312,6 +312,12 @@ std::vector<LanguageResult> BuildAll(const BuildOptions& options) {
       return pos(a.lang) < pos(b.lang);
     });
     WriteFileAtomic((tmp / "report.txt").string(), Report(results));
+    std::string samples;
+    for (const auto& r : results) {
+      const int n = r.data.levels_size();
+      samples += SampleBoards(r, {2, n / 3, n - 1});
+    }
+    WriteFileAtomic((tmp / "samples.txt").string(), samples);
     // Swap the new folder in.
     fs::path old = out;
     old += ".old";

@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
     if (report) std::cout << Report(results);
     if (samples) {
       for (const auto& r : results) {
-        int n = static_cast<int>(r.levels.size());
+        const int n = r.data.levels_size();
         std::cout << SampleBoards(r, {2, n / 3, n - 1});
       }
     }

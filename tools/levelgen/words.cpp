@@ -525,6 +525,16 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
 
   auto blockList = LoadBlocklist(BlocklistPath(lang, paths), lang);
   std::unordered_set<std::u16string> block(blockList.begin(), blockList.end());
+  // Slurs and swear words the package lacks.
+  static const std::map<std::string, std::vector<std::u16string>> kMoreBlocked = {
+      {"en", {u"retard", u"dyke", u"prick", u"crap", u"piss"}},
+      {"es", {u"puto", u"joder", u"polla", u"chingar", u"culero", u"zorra"}},
+      {"tr", {u"ibne", u"pezevenk", u"gavat", u"yarrak", u"piç", u"kahpe", u"sürtük"}},
+      {"ru", {u"сука", u"пизда", u"мудак", u"сучка", u"хер", u"залупа", u"шлюха", u"пидор", u"пидорас"}},
+      {"pt", {u"viado", u"buceta", u"piroca", u"vagabunda"}},
+  };
+  if (auto more = kMoreBlocked.find(lang.code); more != kMoreBlocked.end())
+    block.insert(more->second.begin(), more->second.end());
 
   // The frequency list, in rank order, as the language's letters.
   const std::string freqPath = FrequencyPath(lang, paths);
