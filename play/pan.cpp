@@ -9,6 +9,7 @@
 #include "content/progress.h"
 #include "content/utils.h"
 #include "core/audio_manager.h"
+#include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_tweens.h"
@@ -25,7 +26,10 @@ using eng::Vec2;
 using eng::Vec3;
 
 namespace {
-bool WheelDialogShowing() { return false; }
+bool WheelDialogShowing() {
+  DialogController* dialogs = DialogController::Instance();
+  return dialogs && dialogs->IsDialogShowing();
+}
 }  // namespace
 
 Pan* Pan::instance = nullptr;
