@@ -18,7 +18,14 @@
 #include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"
+#include "dialogs/dialog_controller.h"
+#include "play/add_dimonds_ani.h"
 #include "play/cell.h"
+#include "play/letter.h"
+#include "play/line_drawer.h"
+#include "play/main_controller.h"
+#include "play/pan.h"
+#include "play/text_preview.h"
 #include "play/compliment.h"
 #include "play/move_anims.h"
 #include "play/tip_controller.h"
@@ -35,28 +42,66 @@ namespace tw = eng::tween;
 // screen without that part): the board then goes on without it.
 namespace links {
 
-enum class PreviewLook { Normal, Correct, Wrong };
+using PreviewLook = PreviewKind;
 
-bool IsDialogShowing() { return false; }
-void PreviewBackground(PreviewLook) {}
-GameObject* PreviewContent() { return nullptr; }
-void EndLine(eng::Color) {}
-void AnimateBonus(GameObject*) {}
-void OpenShop() { eng::log::Info("Not enough diamonds for a hint: opening the shop"); }
-void OpenDictionary(const std::vector<std::u16string>&) {}
-void ShowClearDialog() { eng::log::Info("Level finished: clear dialog"); }
-std::vector<GameObject*> WheelLetters() { return {}; }
-void ExplodeLetter(GameObject*) {}
+bool IsDialogShowing() {
+  DialogController* dialogs = DialogController::Instance();
+  return dialogs && dialogs->IsDialogShowing();
+}
+void PreviewBackground(PreviewLook look) {
+  if (TextPreview* preview = TextPreview::instance) preview->SetSpriteWithAnimation(look);
+}
+GameObject* PreviewContent() {
+  TextPreview* preview = TextPreview::instance;
+  if (!preview) return nullptr;
+  return preview->content ? preview->content : preview->gameObject();
+}
+void EndLine(eng::Color color) {
+  if (LineDrawer* line = LineDrawer::instance) line->End(color);
+}
+void AnimateBonus(GameObject* object) {
+  if (MainController* main = MainController::instance) main->AnimateBonus(object);
+}
+void OpenShop() {
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
+                        std::make_shared<DialogBaseParam>(std::string(kShopFromPlay)));
+}
+void OpenDictionary(const std::vector<std::u16string>& words) {
+  auto param = std::make_shared<DictionaryDialogParam>();
+  for (const auto& w : words) param->Words.push_back(WordDefinition{w, u""});
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::DictionaryDialog, DialogShow::OVER_CURRRENT, param);
+}
+void ShowClearDialog() {
+  if (MainController* main = MainController::instance)
+    main->ShowClearDialog();
+  else
+    eng::log::Info("Level finished without a play-screen controller: no clear dialog");
+}
+std::vector<GameObject*> WheelLetters() {
+  std::vector<GameObject*> out;
+  if (Pan* pan = Pan::instance)
+    for (Letter* l : pan->letters)
+      if (l) out.push_back(l->gameObject());
+  return out;
+}
+void ExplodeLetter(GameObject* letter) {
+  if (Letter* l = letter->GetComponent<Letter>()) l->Explode();
+}
 void FinishSwipeGuide() {}
 void ReportSwipeTip(int) {}
 
-// Flies `reward` diamonds from `start` to `destination` and pays them when they land; without a
-// flight object the reward is paid at once.
+// Flies `reward` diamonds from `start` to `destination`, paid when they land; without a flight
+// object the reward is paid at once.
 void FlyDiamonds(AddDimondsAni* coin, int reward, std::function<void()> done, GameObject* start,
                  GameObject* destination) {
-  (void)coin;
-  (void)start;
-  (void)destination;
+  if (coin && !coin->IsDestroying()) {
+    const Vec3 from = start ? start->transform().position() : coin->transform().position();
+    const Vec3 to = destination ? destination->transform().position() : from;
+    coin->GetCoinAnimation(reward, std::move(done), to, from);
+    return;
+  }
   CurrencyController::ChangeBalanceBy(reward, true);
   if (done) done();
 }

@@ -1,0 +1,224 @@
+// The board with the parts of the play screen it calls: the dialog stack, the wheel's letters
+// and the diamond flight.
+#include "dialogs/dialog.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/dialog_registry.h"
+#include "play/add_dimonds_ani.h"
+#include "play/letter.h"
+#include "play/main_controller.h"
+#include "play/pan.h"
+#include "tests/play_board/board_fixture.h"
+
+namespace wf::board_test {
+namespace {
+
+class BoardFlow : public BoardTest {
+ protected:
+  void SetUp() override {
+    BoardTest::SetUp();
+    GameObject* dialogs = GameObject::Create("dialogs");
+    controller_ = dialogs->AddComponent<DialogController>();
+    registry_ = dialogs->AddComponent<DialogRegistry>();
+  }
+  // A plain dialog template for a type.
+  void RegisterDialog(DialogType type) {
+    registry_->Register(type, [](GameObject* parent) {
+      GameObject* go = GameObject::Create("dialog", parent);
+      go->AddComponent<eng::ui::Canvas>();
+      go->AddComponent<Dialog>();
+      return go;
+    });
+  }
+  // A wheel of n letter boxes (without its drag handling).
+  Pan* MakeWheel(int n) {
+    GameObject* go = GameObject::Create("pan", canvas_);
+    go->SetTag("Pan");
+    Pan* pan = go->AddComponent<Pan>();
+    for (int k = 0; k < n; ++k) {
+      GameObject* box = GameObject::Create("letter", go);
+      eng::ui::RectOf(box)->SetSizeDelta({150, 150});
+      Letter* letter = box->AddComponent<Letter>();
+      GameObject* burst = GameObject::Create("burst", box);
+      letter->explodeSystem = burst->AddComponent<eng::ui::ParticleBurst>();
+      burst->SetActive(false);
+      pan->letters.push_back(letter);
+    }
+    return pan;
+  }
+  AddDimondsAni* MakeCoin() {
+    GameObject* go = GameObject::Create("coin", canvas_);
+    auto* coin = go->AddComponent<AddDimondsAni>();
+    coin->effectLayer = eng::ui::RectOf(canvas_);
+    coin->DimondAnimImage = [](GameObject* parent) {
+      GameObject* d = GameObject::Create("flying diamond", parent);
+      d->AddComponent<eng::ui::Image>();
+      return d;
+    };
+    board_->coin = coin;
+    board_->bonusStartAnimationPosition = GameObject::Create("bonus start", canvas_);
+    board_->bonusStartAnimationPosition->transform().localPosition = Vec3(-400, -800, 0);
+    board_->diamondImage = GameObject::Create("diamond icon", canvas_);
+    board_->diamondImage->transform().localPosition = Vec3(-450, 900, 0);
+    return coin;
+  }
+  int FlyingDiamonds() const {
+    int n = 0;
+    for (auto& c : canvas_->children())
+      if (c->name() == "flying diamond" && !c->IsDestroying()) ++n;
+    return n;
+  }
+
+  DialogController* controller_ = nullptr;
+  DialogRegistry* registry_ = nullptr;
+};
+
+TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
+  UseFreeHints();
+  Load(CatLevel());
+  CurrencyController::SetBalance(40, true);
+  // Without a shop template nothing is shown and nothing else changes.
+  board_->ShowHint();
+  EXPECT_FALSE(controller_->IsDialogShowing());
+  EXPECT_EQ(CurrencyController::GetBalance(), 40);
+
+  RegisterDialog(DialogType::Shop);
+  board_->ShowHint();
+  ASSERT_TRUE(controller_->IsDialogShowing(DialogType::Shop));
+  auto param = DialogParamAs<DialogBaseParam>(controller_->GetCurrentDialog()->dialogParam());
+  ASSERT_NE(param, nullptr);
+  EXPECT_EQ(param->From, "PLAY");
+  // Not over another dialog.
+  board_->ShowHint();
+  Frames(1);
+  EXPECT_EQ(controller_->LiveDialogs().size(), 1u);
+  EXPECT_FALSE(Game::levelState.shownLetters[0][0]);
+
+  // While a dialog shows, the board's frame step rests: the label keeps its colour.
+  const eng::Color before = board_->hintCostText->color;
+  CurrencyController::SetBalance(5000, true);
+  Frames(2);
+  EXPECT_EQ(board_->hintCostText->color, before);
+  controller_->CloseCurrentDialog();
+  Frames(2);
+  EXPECT_NE(board_->hintCostText->color, LayoutWords::red);
+}
+
+TEST_F(BoardFlow, TheDictionaryOpensOverTheCurrentDialogWithTheNewestWordFirst) {
+  RegisterDialog(DialogType::DictionaryDialog);
+  Load(CatLevel());
+  board_->OnDictionaryClicked();
+  EXPECT_FALSE(controller_->IsDialogShowing()) << "nothing while no word was found";
+  board_->CheckAnswer(u"cat");
+  board_->CheckAnswer(u"act");
+  board_->OnDictionaryClicked();
+  ASSERT_TRUE(controller_->IsDialogShowing(DialogType::DictionaryDialog));
+  auto param = DialogParamAs<DictionaryDialogParam>(controller_->GetCurrentDialog()->dialogParam());
+  ASSERT_NE(param, nullptr);
+  ASSERT_EQ(param->Words.size(), 2u);
+  EXPECT_EQ(param->Words[0].Word, u"act");
+  EXPECT_EQ(param->Words[1].Word, u"cat");
+  EXPECT_TRUE(param->Words[0].Definition.empty());
+}
+
+TEST_F(BoardFlow, TheFinishBurstsTheWheelLettersOneAfterAnother) {
+  Pan* pan = MakeWheel(4);
+  Load(Level(0, {u"ab"}, {{0, 0, 1, 0}}, {}, 2, 1));
+  board_->CheckAnswer(u"ab");
+  ASSERT_TRUE(board_->GameFinished);
+  auto size = [&](int k) { return eng::ui::RectOf(pan->letters[k]->gameObject())->sizeDelta().x; };
+  auto burst = [&](int k) { return pan->letters[k]->explodeSystem->gameObject()->activeSelf(); };
+  Seconds(0.45f);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FALSE(burst(k));
+    EXPECT_EQ(size(k), 150);
+  }
+  EXPECT_NE(eng::Sound::LastEffect(), AudioManager::instance()->clear);
+  Seconds(0.1f);
+  EXPECT_EQ(eng::Sound::LastEffect(), AudioManager::instance()->clear);
+  EXPECT_TRUE(burst(0));
+  EXPECT_FALSE(burst(1));
+  // Letter k bursts at 0.5 + 0.15 k s and has shrunk 0.15 s later.
+  Seconds(0.2f);  // 0.75 s
+  EXPECT_TRUE(burst(1));
+  EXPECT_NEAR(size(0), 0, 1e-3);
+  EXPECT_GT(size(1), 0);
+  EXPECT_FALSE(burst(2));
+  Seconds(0.4f);  // 1.15 s
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_TRUE(burst(k));
+    EXPECT_NEAR(size(k), 0, 1e-3);
+  }
+}
+
+TEST_F(BoardFlow, UnpaidExtraWordsFlyAsDiamondsAndArePaidWhenTheyLand) {
+  MakeCoin();
+  MakeWheel(3);
+  Load(CatLevel());
+  for (const char16_t* w : {u"act", u"ate", u"cot"}) board_->CheckAnswer(w);
+  Seconds(0.3f);
+  const int balance = CurrencyController::GetBalance();
+  for (const char16_t* w : {u"cat", u"cow", u"toe"}) board_->CheckAnswer(w);
+  ASSERT_TRUE(board_->GameFinished);
+  // The wheel's burst runs first (0.5 + 3 x 0.15 s), then three diamonds fly.
+  Seconds(0.9f);
+  EXPECT_EQ(FlyingDiamonds(), 0);
+  Seconds(0.15f);
+  EXPECT_EQ(FlyingDiamonds(), 3);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance);
+  Seconds(3.f);
+  EXPECT_EQ(FlyingDiamonds(), 0);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 3);
+}
+
+TEST_F(BoardFlow, TheClearDialogOpensAfterTheBurstAndTheChapterEndGetsItsOwn) {
+  // The controller sets a level up at the end of its first frame; let that pass first.
+  GameObject::Create("controller", canvas_)->AddComponent<MainController>();
+  Frames(2);
+  RegisterDialog(DialogType::LevelClear);
+  RegisterDialog(DialogType::ChapterClear);
+  MakeWheel(3);
+  struct Case {
+    int index;
+    DialogType expected;
+  } cases[] = {{4, DialogType::LevelClear}, {19, DialogType::ChapterClear}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    CrossGameLevel level = Level(c.index, {u"ab"}, {{0, 0, 1, 0}}, {}, 2, 1);
+    Load(level);
+    board_->CheckAnswer(u"ab");
+    // 0.5 s, three letters of 0.15 s, 0.5 s: 1.45 s after the last letter.
+    Seconds(1.4f);
+    EXPECT_FALSE(controller_->IsDialogShowing());
+    Seconds(0.1f);
+    EXPECT_TRUE(controller_->IsDialogShowing(c.expected));
+    EXPECT_FALSE(Stored(level).shownLetters[0][0]) << "the replay starts with an empty board";
+    controller_->CloseCurrentDialog();
+    Frames(2);
+  }
+}
+
+TEST_F(BoardFlow, WithARewardTheClearDialogWaitsForTheDiamondsToLand) {
+  GameObject::Create("controller", canvas_)->AddComponent<MainController>();
+  Frames(2);
+  RegisterDialog(DialogType::LevelClear);
+  MakeCoin();
+  Load(CatLevel());
+  board_->CheckAnswer(u"act");
+  Seconds(0.2f);
+  const int balance = CurrencyController::GetBalance();
+  for (const char16_t* w : {u"cat", u"cow", u"toe"}) board_->CheckAnswer(w);
+  int frames = 0;
+  while (CurrencyController::GetBalance() == balance && frames < 600) {
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_EQ(CurrencyController::GetBalance(), balance + 1);
+  EXPECT_FALSE(controller_->IsDialogShowing());
+  Seconds(0.45f);
+  EXPECT_FALSE(controller_->IsDialogShowing());
+  Seconds(0.1f);
+  EXPECT_TRUE(controller_->IsDialogShowing(DialogType::LevelClear));
+}
+
+}  // namespace
+}  // namespace wf::board_test
