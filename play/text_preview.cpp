@@ -40,10 +40,23 @@ void TextPreview::SetIndexes(const std::vector<int>& indexes) {
   actualText.clear();
   for (int i : indexes)
     if (i >= 0 && i < static_cast<int>(word.size())) actualText.push_back(word[static_cast<std::size_t>(i)]);
-  if (text) text->text = DisplayText(actualText);
+  std::string shown = DisplayText(actualText);
+  const bool any = !indexes.empty();
+  // Measuring a text is not free: only when the text or its font changed.
+  if (measured_ && text && shown == shown_ && any == shownAny_ && text->text == shown_ &&
+      text->font == shownFont_ && text->fontSize == shownSize_)
+    return;
+  if (text) text->text = shown;
   if (backgroundRT) {
-    const float width = indexes.empty() || !text ? 0.f : text->preferredWidth() + 140.f;
+    const float width = !any || !text ? 0.f : text->preferredWidth() + 140.f;
     backgroundRT->SetSizeWithCurrentAnchors(eng::ui::RectTransform::Axis::Horizontal, width);
+  }
+  shown_ = std::move(shown);
+  shownAny_ = any;
+  measured_ = text != nullptr;
+  if (text) {
+    shownFont_ = text->font;
+    shownSize_ = text->fontSize;
   }
 }
 

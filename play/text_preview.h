@@ -69,6 +69,12 @@ class TextPreview : public eng::Component {
   void SetAlpha(float a);
   void KillTweens();
   eng::tween::SequencePtr seq_;
+  // What the text and the background were last set for (the drag sets them every frame).
+  std::string shown_;
+  bool shownAny_ = false;
+  std::string shownFont_;
+  float shownSize_ = 0;
+  bool measured_ = false;
 };
 
 }  // namespace wf

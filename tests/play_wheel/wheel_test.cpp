@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "content/game_data.h"
 #include "content/text_utils.h"
+#include "play/animate_text.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
@@ -513,6 +515,70 @@ TEST_F(WheelTest, PreviewFlashesAResultThenHidesItself) {
   preview_->DeActive();
   EXPECT_FALSE(preview_->content->activeSelf());
   EXPECT_FLOAT_EQ(preview_->canvasGroup->alpha, 1);
+}
+
+// Content of one country with a light and a dark landmark of one level each.
+void UseLightAndDarkContent() {
+  DataStuff::GameData data;
+  data.set_version(1);
+  for (int i = 0; i < 2; ++i) {
+    auto* level = data.add_levels();
+    level->set_index(i);
+    level->set_letters("abc");
+    level->add_answers("abc");
+    level->set_numx(3);
+    level->set_numy(1);
+    auto* p = level->add_positions();
+    p->set_posx(0), p->set_posy(0), p->set_dx(1), p->set_dy(0);
+  }
+  auto* country = data.add_countries();
+  country->set_name("Country");
+  for (int l = 0; l < 2; ++l) {
+    auto* landmark = country->add_landmarks();
+    landmark->set_shortname("Landmark " + std::to_string(l));
+    landmark->set_url("countries/c0/finals/l" + std::to_string(l) + ".jpg");
+    landmark->set_numlevelperchapter(1);
+    landmark->set_lighttype(l == 0 ? 1 : 2);
+  }
+  ASSERT_TRUE(wf::Game::UseGameData(data));
+}
+
+TEST_F(WheelTest, DarkLevelsUseWhiteLettersAndTheDarkBackgrounds) {
+  UseLightAndDarkContent();
+  Build();
+  auto* coins = eng::GameObject::Create("coins", canvasObject_)->AddComponent<wf::CoinGroup>();
+  auto* coinLabel = coins->gameObject()->AddComponent<eng::ui::Text>();
+  for (int ordinal : {1, 2}) {
+    SCOPED_TRACE(ordinal);
+    const bool dark = ordinal == 2;
+    wf::Game::currentLevelOrdinal = ordinal;
+    ASSERT_EQ(wf::Game::IsCurrentLevelLight(), !dark);
+    Load(MakeLevel(u"abc", {u"abc"}));
+    const eng::Color letterColour = dark ? eng::Color::White() : eng::Color::Black();
+    EXPECT_EQ(pan_->letters[1]->originalColor, letterColour);
+    EXPECT_EQ(pan_->letters[1]->charText->color, letterColour);
+    Down(BoxWorld(1));
+    EXPECT_EQ(preview_->backgroundImage->color,
+              (dark ? preview_->NormalSelectedDark : preview_->NormalSelected).color);
+    EXPECT_EQ(pan_->letters[1]->charText->color, eng::Color::White());  // selected
+    Up(BoxWorld(1));
+    EXPECT_EQ(pan_->letters[1]->charText->color, letterColour);
+    preview_->SetSpriteWithAnimation(wf::PreviewKind::Wrong);
+    EXPECT_EQ(preview_->backgroundImage->color, (dark ? preview_->WrongSelectedDark : preview_->WrongSelected).color);
+    preview_->SetSpriteWithAnimation(wf::PreviewKind::Correct);
+    EXPECT_EQ(preview_->backgroundImage->color,
+              (dark ? preview_->CorrectSelectedDark : preview_->CorrectSelected).color);
+    // The counter: red below the hint price whatever the look, else white on dark levels.
+    coins->Init(99);
+    EXPECT_EQ(coinLabel->color, wf::CoinGroup::red);
+    coins->Init(100);
+    EXPECT_EQ(coinLabel->color, dark ? eng::Color::White() : wf::CoinGroup::normal);
+  }
+  coins->isDynamic = false;
+  coins->Init(500);
+  EXPECT_EQ(coinLabel->color, wf::CoinGroup::normal);
+  wf::Game::gameData.Clear();
+  wf::Game::hasGameData = false;
 }
 
 }  // namespace
