@@ -463,8 +463,8 @@ std::map<std::string, Motif> MakeMotifs() {
   m["colosseum"] = [](Scene& s) {
     const float G = s.G;
     s.ground = Ground::Grass;
-    s.tint = {200, 160, 120};
-    s.tintAmount = 0.45f;
+    s.tint = {206, 150, 104};
+    s.tintAmount = 0.6f;
     Trees(s, s.far, -0.02f, 1.02f, G, 0.035f);
     auto& k = s.shape;
     k.Poly({{0.12f, G}, {0.88f, G}, {0.88f, G - 0.17f}, {0.78f, G - 0.2f}, {0.72f, G - 0.26f},

@@ -264,7 +264,7 @@ std::vector<CountryInfo> MakeWorld() {
              "مجسمه مسیح نجات‌دهنده"}},
            {"sugarloaf_mountain", kNight,
             {"Sugarloaf Mountain", "Pan de Azúcar", "Şeker Somunu Dağı", "Сахарная Голова",
-             "Pão de Açúcar", "جبل السكر", "کوه نان شکر"}},
+             "Pão de Açúcar", "جبل رغيف السكر", "کوه نان شکر"}},
            {"iguazu_falls", kDay,
             {"Iguazu Falls", "Cataratas del Iguazú", "Iguazu Şelaleleri", "Водопады Игуасу",
              "Cataratas do Iguaçu", "شلالات إجوازو", "آبشار ایگواسو"}},
