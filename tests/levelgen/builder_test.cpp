@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tools/levelgen/build.h"
 #include "tools/levelgen/crossword.h"
@@ -24,7 +25,8 @@ namespace fs = std::filesystem;
 
 fs::path TempDir(const std::string& name) {
   const char* base = std::getenv("WF_TEST_TMP");
-  fs::path p = fs::path(base ? base : "/tmp") / ("levelgen-" + name);
+  // One folder per test process, so that tests of two build folders never meet.
+  fs::path p = fs::path(base ? base : "/tmp") / ("levelgen-" + std::to_string(getpid())) / name;
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
@@ -370,10 +372,11 @@ TEST(Build, BrokenWordListNamesTheFileAndLine) {
 }
 
 TEST(CommandLine, BadFlagsPrintTheUsageAndExitWithTwo) {
-  const char* bin = std::getenv("WF_BIN");
-  ASSERT_TRUE(bin) << "WF_BIN not set";
-  const std::string exe = std::string(bin) + "/wordfarer-levelgen";
-  ASSERT_TRUE(fs::exists(exe));
+#ifndef WF_LEVELGEN_EXE
+  GTEST_SKIP() << "the builder is not part of this build";
+#else
+  const std::string exe = WF_LEVELGEN_EXE;
+  ASSERT_TRUE(fs::exists(exe)) << exe;
   fs::path log = TempDir("cli") / "stderr.txt";
   for (const char* args : {"--bogus", "--levels 0", "--langs en,xx", "--threads", "--version 0", "check"}) {
     int rc = std::system((exe + " " + args + " --out " + (TempDir("cli-out") / "out").string() + " 2>" + log.string()).c_str());
@@ -381,6 +384,7 @@ TEST(CommandLine, BadFlagsPrintTheUsageAndExitWithTwo) {
     EXPECT_EQ(WEXITSTATUS(rc), 2) << args;
     EXPECT_NE(Slurp(log).find("usage: wordfarer-levelgen"), std::string::npos) << args;
   }
+#endif
 }
 
 }  // namespace
