@@ -15,6 +15,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
 #include "play/animate_text.h"
 #include "play/layout_words.h"
@@ -143,16 +144,22 @@ MainController::~MainController() {
 void MainController::Awake() { instance = this; }
 
 void MainController::OnEnable() {
-  if (balanceListener_ >= 0) return;
   eng::Handle<MainController> self(this);
-  balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
-    if (MainController* c = self.get()) c->OnCurrencyChanged(oldBalance, newBalance);
-  });
+  if (balanceListener_ < 0)
+    balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
+      if (MainController* c = self.get()) c->OnCurrencyChanged(oldBalance, newBalance);
+    });
+  if (backListener_ < 0)
+    backListener_ = eng::ui::AppInput::AddBackListener([self] {
+      if (MainController* c = self.get()) c->OnEscape();
+    });
 }
 
 void MainController::OnDisable() {
   if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
   balanceListener_ = -1;
+  if (backListener_ >= 0) eng::ui::AppInput::Remove(backListener_);
+  backListener_ = -1;
 }
 
 void MainController::OnDestroy() {

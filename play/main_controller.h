@@ -89,7 +89,8 @@ class MainController : public eng::Component {
   void ShowClearDialog();
   // Flies a copy of `object` (the preview's word) from bonusBeginPoint to bonusEndPoint.
   void AnimateBonus(eng::GameObject* object);
-  // The back key: the dialogs first. Returns whether something took it.
+  // The back key (the controller listens to it while enabled): the dialogs first. Returns
+  // whether something took it.
   bool OnEscape();
   // Applies the level's look to every registered setter.
   void SetDynamicBGs();
@@ -110,6 +111,7 @@ class MainController : public eng::Component {
  private:
   void OnCurrencyChanged(int oldBalance, int newBalance);
   int balanceListener_ = -1;
+  int backListener_ = -1;
   int bonusFlights_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include "content/level_state.h"
 #include "dialogs/clear_dialog_params.h"
 #include "engine/core/log.h"
+#include "engine/ui/events.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/localized_text.h"
 #include "play/animate_text.h"
 #include "play/cell.h"
@@ -98,6 +100,7 @@ class MainControllerTest : public wf::testing::ProgressEnv {
     ProgressEnv::SetUp();
     eng::Engine::Reset();
     eng::ui::Screen::Reset();
+    eng::ui::AppInput::Reset();
     LastParam().reset();
     InstallTwoChapters();
     GoTo(2);
@@ -155,6 +158,7 @@ class MainControllerTest : public wf::testing::ProgressEnv {
   }
   void TearDown() override {
     LastParam().reset();
+    eng::ui::AppInput::Reset();
     eng::Engine::Reset();
     eng::ui::Screen::Reset();
     Game::levelState = LevelState();
@@ -425,6 +429,21 @@ TEST_F(MainControllerTest, BackKeyGoesToTheDialogsFirst) {
   dialogs->ShowDialog(T::PaymentSuccessDialog, S::OVER_CURRRENT);
   EXPECT_FALSE(controller->OnEscape());
   EXPECT_TRUE(dialogs->IsDialogShowing(T::PaymentSuccessDialog));
+  dialogs->CloseCurrentDialog();
+
+  // The key itself (Escape, Android back) reaches the controller as an input event.
+  dialogs->ShowDialog(T::Pause, S::DONT_SHOW_IF_OTHERS_SHOWING);
+  ASSERT_TRUE(dialogs->IsDialogShowing(T::Pause));
+  eng::ui::Ui::Dispatch(eng::input::Event::Of(eng::input::EventType::Back));
+  EXPECT_FALSE(dialogs->IsDialogShowing());
+  // Not while the controller is disabled.
+  dialogs->ShowDialog(T::Pause, S::DONT_SHOW_IF_OTHERS_SHOWING);
+  controller->SetEnabled(false);
+  eng::ui::AppInput::FireBack();
+  EXPECT_TRUE(dialogs->IsDialogShowing(T::Pause));
+  controller->SetEnabled(true);
+  eng::ui::AppInput::FireBack();
+  EXPECT_FALSE(dialogs->IsDialogShowing());
 }
 
 }  // namespace
