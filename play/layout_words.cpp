@@ -168,9 +168,10 @@ std::string LayoutWords::CheckBoardRules(const LevelState& state) {
   for (size_t i = 0; i < level.answers.size(); ++i) {
     const std::u16string& word = level.answers[i];
     const CrossPosition& p = level.positions[i];
-    const bool across = p.dx == 1 && p.dy == 0;
-    const bool down = p.dx == 0 && p.dy == 1;
-    if (word.empty() || (!across && !down) || state.shownLetters[i].size() != word.size()) {
+    // Right-to-left content steps with dx = -1; a word whose letters do not move on is no
+    // crossword entry.
+    const bool standing = p.dx == 0 && p.dy == 0 && word.size() > 1;
+    if (word.empty() || standing || state.shownLetters[i].size() != word.size()) {
       err << "level " << level_no << " is not a crossword: answer " << i << " \"" << TextUtils::Utf16ToUtf8(word)
           << "\" steps (" << p.dx << ", " << p.dy << ")";
       return err.str();

@@ -76,6 +76,17 @@ TEST_F(BoardLayout, CrossingAnswersShareOneCellPlacedOnTheGrid) {
     }
 }
 
+TEST_F(BoardLayout, RightToLeftAnswersRunLeftwards) {
+  // Arabic content lays its across answers from the right: dx = -1.
+  Load(Level(0, {u"abc", u"cd"}, {{2, 0, -1, 0}, {0, 0, 0, 1}}, {}, 3, 2));
+  ASSERT_TRUE(board_->levelShown);
+  const auto& v = board_->wordViews;
+  EXPECT_GT(v[0].cells[0]->myRectTransform->anchoredPosition().x, v[0].cells[2]->myRectTransform->anchoredPosition().x);
+  EXPECT_EQ(v[0].cells[2], v[1].cells[0]) << "the last letter of ABC is the first of CD";
+  EXPECT_FALSE(v[0].isVertical);
+  EXPECT_EQ(LetterChildren(), 4);
+}
+
 TEST_F(BoardLayout, LayingOutAgainLeavesOneSetOfCells) {
   Load(CatLevel());
   Load(CatLevel());
@@ -136,7 +147,7 @@ TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
        "answers disagree at (0, 0)"},
       {"no crossword positions", noPositions, "is not a crossword"},
       {"no grid", noGrid, "is not a crossword"},
-      {"a diagonal step", Level(0, {u"cat"}, {{0, 0, 1, 1}}, {}, 3, 3), "is not a crossword"},
+      {"a leftward answer running off the grid", Level(0, {u"cat"}, {{1, 0, -1, 0}}, {}, 3, 3), "lies at (-1, 0)"},
       {"a standing step", Level(0, {u"cat"}, {{0, 0, 0, 0}}, {}, 3, 3), "is not a crossword"},
       {"no answers", Level(0, {}, {}, {}, 3, 3), "has no answers"},
   };
