@@ -23,10 +23,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path TempDir(const std::string& name) {
+// One scratch folder per test process, so that tests of two build folders never meet;
+// removed when the process ends.
+fs::path ScratchRoot() {
   const char* base = std::getenv("WF_TEST_TMP");
-  // One folder per test process, so that tests of two build folders never meet.
-  fs::path p = fs::path(base ? base : "/tmp") / ("levelgen-" + std::to_string(getpid())) / name;
+  return fs::path(base ? base : "/tmp") / ("levelgen-" + std::to_string(getpid()));
+}
+struct RemoveScratch {
+  ~RemoveScratch() {
+    std::error_code ec;
+    fs::remove_all(ScratchRoot(), ec);
+  }
+} removeScratch;
+
+fs::path TempDir(const std::string& name) {
+  fs::path p = ScratchRoot() / name;
   fs::remove_all(p);
   fs::create_directories(p);
   return p;
