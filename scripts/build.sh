@@ -12,7 +12,9 @@ case "$kind" in
     args=(-DCMAKE_BUILD_TYPE=Release) ;;
   asan)
     dir=build-asan
-    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DWF_SANITIZE=ON -DWF_BUILD_BENCH=OFF
+    # -O1 with line tables: the usual sanitizer build, and half the compile time of -O2 -g.
+    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1"
+          "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1" -DWF_SANITIZE=ON -DWF_BUILD_BENCH=OFF
           "-DWF_PREBUILT_CONTENT=$PWD/build/content-out") ;;
   fuzz)
     dir=build-fuzz
@@ -21,6 +23,12 @@ case "$kind" in
           "-DWF_PREBUILT_CONTENT=$PWD/build/content-out") ;;
   *) echo "build.sh: unknown build kind '$kind' (release, asan or fuzz)" >&2; exit 2 ;;
 esac
+# A compiler cache makes rebuilds in a fresh clone cheap; paths are hashed relative to the
+# checkout so that clones in other folders share it.
+if command -v ccache >/dev/null; then
+  args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+fi
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja "${args[@]}"
 fi

@@ -52,7 +52,14 @@ TEST_P(RealContent, FastSearchAgreesWithTheLiteralOneOnEveryLevel) {
     for (const auto& a : level.answers()) words.insert(TextUtils::Utf8ToUtf16(a));
   ASSERT_TRUE(Game::UseGameData(raw_));
   EXPECT_EQ(Game::extraWords.size(), words.size());
-  for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ++ordinal) {
+  // The literal search is slow under the sanitizers: there every tenth level is compared;
+  // the Release run compares them all.
+#ifdef WF_SANITIZER_BUILD
+  const int step = 10;
+#else
+  const int step = 1;
+#endif
+  for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ordinal += step) {
     const CrossGameLevel level = Game::GetLevelAt(ordinal);
     ASSERT_EQ(level.extraWords, FindExtraWordsLiteral(level.letters, words, level.answers))
         << GetParam() << " level " << ordinal;
