@@ -67,8 +67,12 @@ void Cell::ShowParticles() {
 void Cell::Animate() {
   if (isAnimating) return;
   isAnimating = true;
-  // A hint flight that ends here hands over to the pop.
+  // A hint flight to this cell hands over to the pop: the spark goes, and a flight that was to
+  // finish the level still does.
   if (tweener) tweener->Kill();
+  if (GameObject* spark = part.get()) eng::Destroy(spark);
+  const bool finish = finishAfterFlight_;
+  finishAfterFlight_ = false;
   if (canvasGroup) canvasGroup->alpha = 1;
   GameObject* go = gameObject();
   go->transform().localScale = Vec3(0, 0, 1);
@@ -84,6 +88,7 @@ void Cell::Animate() {
       .OnComplete([self] {
         if (Cell* c = self.get()) c->isAnimating = false;
       });
+  if (finish && LayoutWords::instance && levelState) LayoutWords::instance->FinishGame(*levelState);
 }
 
 void Cell::ShowHintAnim(GameObject* hintParticle, const eng::Template& sparkTemplate, bool gameFinished) {
@@ -124,13 +129,16 @@ void Cell::ShowHintAnim(GameObject* hintParticle, const eng::Template& sparkTemp
   } else {
     seq.Append(tw::Scale(go, Vec3(1, 1, 1), 0.3f));
   }
-  seq.InsertCallback(kFlight, [self, spark, gameFinished] {
+  finishAfterFlight_ = gameFinished;
+  seq.InsertCallback(kFlight, [self, spark] {
     Cell* c = self.get();
     if (GameObject* s = spark.get()) eng::Destroy(s);
     if (!c) return;
+    const bool finish = c->finishAfterFlight_;
+    c->finishAfterFlight_ = false;
     c->gameObject()->transform().localScale = Vec3(0, 0, 1);
     c->Animate();
-    if (gameFinished && LayoutWords::instance && c->levelState) LayoutWords::instance->FinishGame(*c->levelState);
+    if (finish && LayoutWords::instance && c->levelState) LayoutWords::instance->FinishGame(*c->levelState);
   });
   std::weak_ptr<tw::Sequence> weak = tweener;
   seq.InsertCallback(kFlight / 2, [weak] {

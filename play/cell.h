@@ -56,6 +56,9 @@ class Cell : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  bool finishAfterFlight_ = false;  // the hint flying here solved the level
 };
 
 }  // namespace wf

@@ -253,6 +253,21 @@ TEST_F(Hints, AHintThatCompletesACrossingAnswerFinishesTheLevelAfterItsFlight) {
   EXPECT_TRUE(log.Contains("info: Completely solved"));
 }
 
+TEST_F(Hints, AWordFoundWhileASparkFliesToItsCellTakesTheSparkAway) {
+  Load(CatLevel());
+  const int children = hintButton_->childCount();
+  board_->ShowHint();  // C of CAT and COW
+  ASSERT_EQ(hintButton_->childCount(), children + 1);
+  Frames(3);
+  board_->CheckAnswer(u"cow");
+  Seconds(2.f);
+  EXPECT_EQ(hintButton_->childCount(), children) << "no spark is left behind";
+  for (Cell* c : board_->wordViews[1].cells) {
+    EXPECT_TRUE(c->IsLetterShown());
+    EXPECT_NEAR(c->gameObject()->transform().localScale.x, 1, 1e-4);
+  }
+}
+
 TEST_F(Hints, TooFewDiamondsChangeNothing) {
   UseFreeHints();
   CrossGameLevel level = CatLevel();
