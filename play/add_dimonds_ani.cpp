@@ -27,9 +27,19 @@ void AddDimondsAni::AddDiamond() {
   }
 }
 
+void AddDimondsAni::OnDestroy() {
+  for (auto& h : flying_)
+    if (eng::GameObject* g = h.get()) eng::Destroy(g);
+  flying_.clear();
+  if (willAddDiamonds == 0) return;
+  CurrencyController::ChangeBalanceBy(willAddDiamonds, true);
+  willAddDiamonds = 0;
+}
+
 tw::SequencePtr AddDimondsAni::GetCoinAnimation(int count, std::function<void()> callback, Vec3 destination,
                                                 Vec3 start, int /*showcount*/) {
   willAddDiamonds = count;
+  std::erase_if(flying_, [](const eng::Handle<eng::GameObject>& h) { return !h; });
   tw::SequencePtr main = tw::Sequence::Create();
   main->SetLink(eng::ObjectHandle(this));
   eng::GameObject* layer = effectLayer ? effectLayer->gameObject() : gameObject();
@@ -45,6 +55,7 @@ tw::SequencePtr AddDimondsAni::GetCoinAnimation(int count, std::function<void()>
     sub->Insert(0, tw::Scale(diamond, 0.25f, eng::Random::Range(0.2f, 0.8f)));
     sub->Insert(0, tw::Path(diamond, std::move(path), d));
     eng::Handle<eng::GameObject> h(diamond);
+    flying_.push_back(h);
     sub->OnComplete([h] {
       if (eng::GameObject* g = h.get()) eng::Destroy(g);
     });

@@ -3,6 +3,7 @@
 // (level completion), Creat spreads them around this object first (clear dialogs). Either way
 // the whole count is paid once, when the flight ends.
 #include <functional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -43,6 +44,12 @@ class AddDimondsAni : public eng::Component {
 
   // How many diamonds Creat shows.
   static int CreatShownCount(int count, int showcount);
+
+  // A flight cut short (the screen goes away) still pays what it carried.
+  void OnDestroy() override;
+
+ private:
+  std::vector<eng::Handle<eng::GameObject>> flying_;  // diamonds of GetCoinAnimation
 };
 
 }  // namespace wf

@@ -142,6 +142,18 @@ TEST_F(RewardsTest, FlightPaysTheWholeCountOnceWhenItEnds) {
   EXPECT_EQ(wf::CurrencyController::GetBalance(), 603);
 }
 
+TEST_F(RewardsTest, AFlightCutShortStillPaysWhatItCarried) {
+  wf::CurrencyController::SetBalance(50, false);
+  int callbacks = 0;
+  ani_->GetCoinAnimation(2, [&] { ++callbacks; }, {300, 850, 0}, {0, -400, 0});
+  Frame(10);
+  eng::Destroy(ani_->gameObject());
+  Frame(90);
+  EXPECT_EQ(wf::CurrencyController::GetBalance(), 52);
+  EXPECT_EQ(callbacks, 0);  // the screen it belonged to is gone
+  EXPECT_EQ(Diamonds(layer_), 0);  // no stopped diamond is left in the effect layer
+}
+
 TEST_F(RewardsTest, SpreadShowsThreePerDiamondUpToThirtyAndPaysOnce) {
   EXPECT_EQ(wf::AddDimondsAni::CreatShownCount(20, -1), 30);
   EXPECT_EQ(wf::AddDimondsAni::CreatShownCount(4, -1), 12);
