@@ -1,12 +1,10 @@
 #include "scenes/scenes.h"
 
 #include "engine/core/scene.h"
+#include "scenes/play_scene.h"
 
 namespace wf::scenes {
 
-void RegisterScenes() {
-  // The play scene; filled in by its own builder.
-  eng::SceneManager::Register(kFirstScene, [] {});
-}
+void RegisterScenes() { eng::SceneManager::Register(kFirstScene, BuildMainScene); }
 
 }  // namespace wf::scenes

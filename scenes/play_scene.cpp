@@ -1,0 +1,628 @@
+#include "scenes/play_scene.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/game_data.h"
+#include "core/audio_manager.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/dialog_registry.h"
+#include "engine/core/log.h"
+#include "engine/render/text.h"
+#include "engine/services/resources.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/widgets.h"
+#include "play/add_dimonds_ani.h"
+#include "play/animate_text.h"
+#include "play/cell.h"
+#include "play/compliment.h"
+#include "play/layout_words.h"
+#include "play/letter.h"
+#include "play/line_drawer.h"
+#include "play/main_controller.h"
+#include "play/pan.h"
+#include "play/text_preview.h"
+#include "play/tip_controller.h"
+#include "scenes/art.h"
+
+namespace wf::scenes {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::Image;
+using eng::ui::RectOf;
+using eng::ui::Text;
+namespace pal = art::palette;
+
+namespace {
+
+// An element whose rectangle is a fraction of its parent's, centred (inset 0.1: 80 %).
+GameObject* Inset(GameObject* parent, const std::string& name, float frac, Vec2 offset = {0, 0}) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = RectOf(go);
+  rt->SetAnchors({frac, frac}, {1 - frac, 1 - frac});
+  rt->SetSizeDelta({0, 0});
+  rt->SetAnchoredPosition(offset);
+  return go;
+}
+
+BGSetter* Look(GameObject* go, Color light, Color dark) {
+  auto* s = go->AddComponent<BGSetter>();
+  s->light.color = light;
+  s->dark.color = dark;
+  return s;
+}
+BGSetter* LookGradient(GameObject* go, Color light, Color light2, Color dark, Color dark2) {
+  auto* s = Look(go, light, dark);
+  s->light.gradient = true;
+  s->light.gradientColor = light2;
+  s->dark.gradient = true;
+  s->dark.gradientColor = dark2;
+  return s;
+}
+void InkFollowsLook(Text* t) {
+  auto* s = t->gameObject()->AddComponent<TextColorSetter>();
+  s->black = pal::kInk;
+  s->white = Color::White();
+}
+
+eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
+  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = fontTerm;
+  loc->SetTerm(term);
+  return loc;
+}
+
+PreviewSprite Sprite(Color a, Color b) {
+  PreviewSprite s;
+  s.color = a;
+  s.gradient = true;
+  s.gradientColor = b;
+  return s;
+}
+
+// A soft, short burst of round sparks.
+eng::ui::ParticleBurst* Sparks(GameObject* parent, const std::string& name, Color color, int count, float speed,
+                               float size) {
+  GameObject* go = art::Fill(parent, name);
+  auto* p = go->AddComponent<eng::ui::ParticleBurst>();
+  p->count = count;
+  p->speedMin = speed * 0.4f;
+  p->speedMax = speed;
+  p->gravity = -500;
+  p->lifetime = 0.6f;
+  p->sizeStart = size;
+  p->sizeEnd = size * 0.2f;
+  p->colorStart = color;
+  p->colorEnd = color.WithAlpha(0);
+  go->SetActive(false);
+  return p;
+}
+
+// --- compliment templates --------------------------------------------------------------------
+
+// "Good!" / "Great!": a word on a ribbon that pops.
+eng::Template PopCompliment(Compliment::ComplimentType type, std::string term, Color ribbon, Color ribbon2) {
+  return [=](GameObject* parent) {
+    GameObject* root = art::Node(parent, "compliment " + term, {0, 0}, {760, 200});
+    auto* item = root->AddComponent<ComplimentItem>();
+    item->type = type;
+    item->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
+    item->canvasGroup->blocksRaycasts = false;
+    art::Shadow(root, "shadow", {0, 0}, {600, 150}, 75, 0.2f);
+    auto* bg = art::Panel(root, "ribbon", {0, 0}, {600, 150}, ribbon, 75);
+    bg->gradient = true;
+    bg->gradientColor = ribbon2;
+    item->backgroundImage = bg;
+    auto* text = art::Label(root, "word", {0, 4}, {560, 130}, term, 92, Color::White(), true);
+    Localize(text, term, "main_font_bold");
+    item->complimentText = text;
+    item->particles = Sparks(root, "sparks", Color::Hex(0xFFE27A), 26, 700, 26);
+    item->particles->gameObject()->SetActive(true);
+    return root;
+  };
+}
+
+// "Awesome!" / "Amazing!": a burst with a star in each corner.
+eng::Template BurstCompliment(Compliment::ComplimentType type, std::string term, Color ribbon, Color ribbon2) {
+  return [=](GameObject* parent) {
+    GameObject* root = art::Node(parent, "compliment " + term, {0, 0}, {900, 400});
+    Awesome* item = type == Compliment::ComplimentType::Amazing ? root->AddComponent<Amazing>()
+                                                                 : root->AddComponent<Awesome>();
+    item->type = type;
+    item->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
+    item->canvasGroup->blocksRaycasts = false;
+    auto* glow = art::Circle(root, "glow", {0, 0}, 420, Color(1, 0.93f, 0.6f, 0.55f));
+    item->backgroundImage = glow;
+    GameObject* word = art::Node(root, "word", {0, 0}, {760, 170});
+    art::Shadow(word, "shadow", {0, 0}, {700, 160}, 80, 0.2f);
+    auto* bg = art::Panel(word, "ribbon", {0, 0}, {700, 160}, ribbon, 80);
+    bg->gradient = true;
+    bg->gradientColor = ribbon2;
+    Localize(art::Label(word, "text", {0, 4}, {660, 140}, term, 100, Color::White(), true), term,
+             "main_font_bold");
+    item->complimentImage = word;
+    auto corner = [&](const char* name, Vec2 pos) {
+      GameObject* c = art::Node(root, name, pos, {90, 90});
+      art::Glyph(c, "star", {0, 0}, 70, art::icon::kStar, Color::Hex(0xFFD34D));
+      return c;
+    };
+    item->leftUpImage = corner("left up", {-380, 150});
+    item->leftDownImage = corner("left down", {-380, -150});
+    item->rightUpImage = corner("right up", {380, 150});
+    item->rightDownImage = corner("right down", {380, -150});
+    item->particles = Sparks(root, "sparks", Color::Hex(0xFFE27A), 40, 900, 30);
+    item->particles->gameObject()->SetActive(true);
+    return root;
+  };
+}
+
+eng::Template MadeItCompliment() {
+  return [](GameObject* parent) {
+    GameObject* root = art::Node(parent, "compliment you made it", {0, 0}, {1000, 420});
+    auto* item = root->AddComponent<YouMadeIt>();
+    item->type = Compliment::ComplimentType::MakeIt;
+    item->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
+    item->canvasGroup->blocksRaycasts = false;
+    item->backgroundImage = art::Circle(root, "glow", {0, 0}, 460, Color(1, 0.93f, 0.6f, 0.6f));
+    GameObject* word = art::Node(root, "word", {0, 0}, {820, 180});
+    art::Shadow(word, "shadow", {0, 0}, {780, 170}, 85, 0.2f);
+    auto* bg = art::Panel(word, "ribbon", {0, 0}, {780, 170}, Color::Hex(0xB36BFF), 85);
+    bg->gradient = true;
+    bg->gradientColor = Color::Hex(0x7B4DFF);
+    Localize(art::Label(word, "text", {0, 4}, {740, 150}, "You made it!", 96, Color::White(), true),
+             "You made it!", "main_font_bold");
+    item->complimentImage = word;
+    GameObject* left = art::Node(root, "left", {-440, 0}, {100, 100});
+    art::Glyph(left, "star", {0, 0}, 84, art::icon::kStar, Color::Hex(0xFFD34D));
+    GameObject* right = art::Node(root, "right", {440, 0}, {100, 100});
+    art::Glyph(right, "star", {0, 0}, 84, art::icon::kStar, Color::Hex(0xFFD34D));
+    item->leftImage = left;
+    item->rightImage = right;
+    return root;
+  };
+}
+
+// A tip: a dark pill with white text.
+GameObject* MakeTip(GameObject* parent) {
+  GameObject* root = art::Node(parent, "tip", {0, 0}, {860, 110});
+  art::Panel(root, "bg", {0, 0}, {860, 110}, Color(0.08f, 0.1f, 0.18f, 0.86f), 55);
+  auto* t = art::Label(root, "text", {0, 2}, {800, 96}, "", 46, Color::White());
+  t->font = art::LanguageFont();
+  t->minFontSize = 22;
+  return root;
+}
+
+}  // namespace
+
+// --- templates --------------------------------------------------------------------------------
+
+GameObject* MakeCell(GameObject* parent) {
+  GameObject* go = art::Node(parent, "cell", {0, 0}, {100, 100});
+  go->SetTag("Letter");
+  // Cells overlap by a fifth of their size: the drawn square is inset so neighbours keep a gap.
+  GameObject* shadow = Inset(go, "shadow", 0.12f, {0, -4});
+  auto* shadowImg = shadow->AddComponent<Image>();
+  shadowImg->shape = eng::ui::ImageShape::RoundedRect;
+  shadowImg->cornerRadius = 16;
+  shadowImg->color = Color(0, 0, 0, 0.14f);
+  shadowImg->raycastTarget = false;
+
+  GameObject* face = Inset(go, "face", 0.12f);
+  auto* faceImg = face->AddComponent<Image>();
+  faceImg->shape = eng::ui::ImageShape::RoundedRect;
+  faceImg->cornerRadius = 16;
+  faceImg->raycastTarget = false;
+  LookGradient(face, Color(1, 1, 1, 0.96f), Color::Hex(0xEEF1F7), Color(1, 1, 1, 0.2f), Color(1, 1, 1, 0.12f));
+
+  GameObject* filled = Inset(go, "filled", 0.12f);
+  auto* fillImg = filled->AddComponent<Image>();
+  fillImg->shape = eng::ui::ImageShape::RoundedRect;
+  fillImg->cornerRadius = 16;
+  fillImg->color = pal::kAccent;
+  fillImg->gradient = true;
+  fillImg->gradientColor = pal::kAccentDeep;
+  fillImg->raycastTarget = false;
+  filled->SetActive(false);
+
+  GameObject* what = Inset(go, "what", 0.12f);
+  auto* whatImg = what->AddComponent<Image>();
+  whatImg->color = Color(1, 1, 1, 0);
+  whatImg->raycastTarget = false;
+
+  GameObject* ch = Inset(go, "char", 0.05f, {0, 2});
+  auto* text = ch->AddComponent<Text>();
+  text->fontSize = 200;
+  text->minFontSize = 8;
+  text->bold = true;
+  text->wrap = false;
+  text->color = Color::White();
+  text->font = art::LanguageFont();
+  text->raycastTarget = false;
+  text->richText = false;
+
+  auto* cell = go->AddComponent<Cell>();
+  cell->what = whatImg;
+  cell->shadowImage = shadowImg;
+  cell->charText = text;
+  cell->system = Sparks(go, "sparks", Color::Hex(0xFFD66B), 14, 520, 18);
+  cell->systemSphere = Sparks(go, "sphere", Color(1, 1, 1, 0.9f), 8, 260, 26);
+  auto* look = go->AddComponent<CellLook>();
+  look->charObject = ch;
+  look->filled = filled;
+  return go;
+}
+
+GameObject* MakeLetterBox(GameObject* parent) {
+  GameObject* box = art::Node(parent, "letter", {0, 0}, {140, 140});
+  box->SetTag("Letter");
+  auto* hit = box->AddComponent<Image>();
+  hit->shape = eng::ui::ImageShape::Circle;
+  hit->color = Color(1, 1, 1, 0.01f);
+
+  auto* what = art::Fill(box, "what")->AddComponent<Image>();
+  what->color = Color(1, 1, 1, 0);
+  what->raycastTarget = false;
+
+  GameObject* circleGo = Inset(box, "circle", 0.04f);
+  auto* circle = circleGo->AddComponent<Image>();
+  circle->shape = eng::ui::ImageShape::Circle;
+  circle->color = pal::kAccent;
+  circle->gradient = true;
+  circle->gradientColor = pal::kAccentDeep;
+  circle->raycastTarget = false;
+  circleGo->SetActive(false);
+
+  GameObject* ch = Inset(box, "char", 0.06f, {0, 3});
+  auto* text = ch->AddComponent<Text>();
+  text->fontSize = 150;
+  text->minFontSize = 20;
+  text->bold = true;
+  text->wrap = false;
+  text->font = art::LanguageFont();
+  text->raycastTarget = false;
+  text->richText = false;
+
+  auto* letter = box->AddComponent<Letter>();
+  letter->what = what;
+  letter->circle = circle;
+  letter->charText = text;
+  letter->explodeSystem = Sparks(box, "burst", pal::kAccent, 18, 650, 24);
+  return box;
+}
+
+GameObject* MakeHintSpark(GameObject* parent) {
+  GameObject* go = art::Node(parent, "hint spark", {0, 0}, {70, 70});
+  art::Circle(go, "glow", {0, 0}, 70, Color(1, 0.9f, 0.45f, 0.55f));
+  art::Circle(go, "core", {0, 0}, 34, Color(1, 0.98f, 0.85f, 1));
+  art::Glyph(go, "star", {0, 0}, 30, art::icon::kStar, Color::Hex(0xFFB21E));
+  return go;
+}
+
+GameObject* MakeFlyingDiamond(GameObject* parent) {
+  GameObject* go = art::Node(parent, "flying diamond", {0, 0}, {80, 80});
+  art::Circle(go, "glow", {0, 0}, 72, Color(0.6f, 0.9f, 1, 0.35f));
+  art::Glyph(go, "diamond", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
+  return go;
+}
+
+// --- components -------------------------------------------------------------------------------
+
+void CellLook::LateUpdate() {
+  if (!charObject || !filled) return;
+  const bool shown = charObject->activeSelf();
+  if (filled->activeSelf() != shown) filled->SetActive(shown);
+}
+
+std::string LandmarkBackground::ResourceName(const std::string& url) {
+  const auto dot = url.find('.');
+  return dot == std::string::npos ? url : url.substr(0, dot);
+}
+
+void LandmarkBackground::Update() {
+  if (Game::currentLevelOrdinal != shownOrdinal_) Refresh();
+}
+
+void LandmarkBackground::Refresh() {
+  shownOrdinal_ = Game::currentLevelOrdinal;
+  Image* target = image ? image : GetComponent<Image>();
+  if (!target) return;
+  std::string url;
+  if (Game::hasGameData && Game::currentLevelOrdinal > 0) {
+    try {
+      url = Game::GetLandmark(Game::GetCurrentChapter()).url();
+    } catch (const std::exception& e) {
+      eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
+    }
+  }
+  if (url == shownUrl_ && (target->sprite || url.empty())) return;
+  shownUrl_ = url;
+  eng::ui::SpritePtr sprite;
+  if (!url.empty()) {
+    auto it = cache_.find(url);
+    if (it != cache_.end()) {
+      sprite = it->second;
+    } else if (auto pixels = eng::Resources::ReadImage(ResourceName(url))) {
+      sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+      cache_[url] = sprite;
+    }
+  }
+  target->sprite = sprite;
+  target->aspect = eng::ui::AspectMode::Cover;
+  // Without a picture (a landmark not built in and not downloaded yet): a calm sky gradient.
+  target->gradient = !sprite;
+  target->color = sprite ? Color::White() : Color::Hex(0x8EC5FC);
+  target->gradientColor = Color::Hex(0xE0C3FC);
+}
+
+// --- the scene --------------------------------------------------------------------------------
+
+void BuildMainScene() {
+  // Services of the screen.
+  GameObject* systems = GameObject::Create("Systems");
+  systems->AddComponent<AudioManager>();
+  systems->AddComponent<DialogController>();
+  systems->AddComponent<DialogRegistry>();
+
+  GameObject* canvasGo = GameObject::Create("Canvas");
+  canvasGo->AddComponent<eng::ui::Canvas>();
+  auto* canvasRect = RectOf(canvasGo);
+
+  // Background: the landmark picture and a soft overlay that keeps the board readable.
+  GameObject* bg = art::Fill(canvasGo, "background");
+  auto* bgImage = bg->AddComponent<Image>();
+  bgImage->raycastTarget = false;
+  bgImage->aspect = eng::ui::AspectMode::Cover;
+  bg->AddComponent<LandmarkBackground>()->image = bgImage;
+  GameObject* overlay = art::Fill(canvasGo, "overlay");
+  overlay->AddComponent<Image>()->raycastTarget = false;
+  LookGradient(overlay, Color(1, 1, 1, 0.05f), Color(1, 1, 1, 0.32f), Color(0.04f, 0.05f, 0.12f, 0.18f),
+               Color(0.04f, 0.05f, 0.12f, 0.5f));
+
+  GameObject* safe = art::Fill(canvasGo, "safe area");
+  safe->AddComponent<eng::ui::SafeArea>();
+
+  // --- top bar
+  GameObject* top = GameObject::Create("top bar", safe);
+  {
+    auto* rt = RectOf(top);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 170});
+    rt->SetAnchoredPosition({0, -24});
+  }
+  GameObject* pauseSlot = GameObject::Create("pause slot", top);
+  {
+    auto* rt = RectOf(pauseSlot);
+    rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rt->SetSizeDelta({120, 120});
+    rt->SetAnchoredPosition({96, 0});
+  }
+  auto* pause = art::IconButton(pauseSlot, "pause", {0, 0}, 112, art::icon::kPause, Color::White(), pal::kInk);
+  Look(pause->gameObject()->Find("face"), Color(1, 1, 1, 0.92f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.88f));
+  InkFollowsLook(pause->gameObject()->Find("icon")->GetComponent<Text>());
+  pause->onClick.AddListener([] {
+    if (auto* d = DialogController::Instance()) d->ShowDialog(DialogType::Pause, DialogShow::STACK);
+  });
+
+  GameObject* title = art::Node(top, "title", {-20, 0}, {480, 146});
+  art::Shadow(title, "shadow", {0, 0}, {480, 146}, 44, 0.12f);
+  Look(art::Panel(title, "pill", {0, 0}, {480, 146}, Color::White(), 44)->gameObject(), Color(1, 1, 1, 0.88f),
+       Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.85f));
+  auto* levelText = art::Label(title, "level", {0, 26}, {440, 70}, "", 52, pal::kInk, true);
+  Localize(levelText, "Level {[num]}", "main_font_bold");
+  InkFollowsLook(levelText);
+  auto* titleText = art::Label(title, "chapter", {0, -34}, {440, 50}, "", 34, pal::kInk);
+  Localize(titleText, "{[num]}");
+  auto* titleInk = titleText->gameObject()->AddComponent<TextColorSetter>();
+  titleInk->black = Color::Hex(0x6B7387);
+  titleInk->white = Color::Hex(0xC9D1E8);
+
+  GameObject* counter = GameObject::Create("diamonds", top);
+  {
+    auto* rt = RectOf(counter);
+    rt->SetAnchors({1, 0.5f}, {1, 0.5f});
+    rt->SetSizeDelta({270, 96});
+    rt->SetAnchoredPosition({-170, 0});
+  }
+  art::Shadow(counter, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
+  art::Panel(counter, "pill", {0, 0}, {270, 96}, Color(1, 1, 1, 0.94f), 48);
+  GameObject* diamondIcon = art::Node(counter, "diamond", {-92, 0}, {70, 70});
+  art::Glyph(diamondIcon, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
+  auto* amount = art::Label(counter, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
+  amount->font = eng::render::kDefaultFont;
+  auto* coinGroup = amount->gameObject()->AddComponent<CoinGroup>();
+  coinGroup->amountLabel = amount;
+  auto* plus = art::IconButton(counter, "plus", {106, 0}, 64, art::icon::kPlus, pal::kGreen, Color::White());
+  plus->onClick.AddListener([] {
+    if (auto* d = DialogController::Instance()) d->ShowDialog(DialogType::Shop, DialogShow::STACK);
+  });
+  auto* arrival = Sparks(diamondIcon, "arrival", pal::kDiamond, 16, 420, 20);
+
+  // --- board
+  GameObject* boardArea = art::Node(safe, "board area", {0, 330}, {1010, 780});
+  art::Shadow(boardArea, "shadow", {0, 0}, {1010, 780}, 52, 0.10f);
+  Look(art::Panel(boardArea, "panel", {0, 0}, {1010, 780}, Color::White(), 52)->gameObject(), Color(1, 1, 1, 0.42f),
+       Color(pal::kNightDeep.r, pal::kNightDeep.g, pal::kNightDeep.b, 0.45f));
+  GameObject* boardGo = art::Node(boardArea, "board", {0, 0}, {940, 720});
+  auto* board = boardGo->AddComponent<LayoutWords>();
+  board->cellObject = MakeCell;
+  board->partTemplate = MakeHintSpark;
+
+  GameObject* complimentGo = art::Node(safe, "compliments", {0, 330}, {1080, 600});
+  auto* compliment = complimentGo->AddComponent<Compliment>();
+  compliment->container = RectOf(complimentGo);
+  using CT = Compliment::ComplimentType;
+  compliment->compliments = {
+      {CT::Yes, PopCompliment(CT::Yes, "Good!", Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE))},
+      {CT::Great, PopCompliment(CT::Great, "Great!", Color::Hex(0x4CD97B), Color::Hex(0x27AE60))},
+      {CT::Awesome, BurstCompliment(CT::Awesome, "Awesome!", Color::Hex(0xFFB347), Color::Hex(0xFF7E3A))},
+      {CT::Amazing, BurstCompliment(CT::Amazing, "Amazing!", Color::Hex(0xFF6F91), Color::Hex(0xE0457B))},
+      {CT::MakeIt, MadeItCompliment()},
+  };
+
+  GameObject* tipsGo = art::Node(safe, "tips", {0, -20}, {1080, 140});
+  auto* tips = tipsGo->AddComponent<TipController>();
+  tips->tipTemplate = MakeTip;
+
+  // --- preview (anchored to the bottom, above the wheel)
+  GameObject* previewGo = GameObject::Create("preview", safe);
+  {
+    auto* rt = RectOf(previewGo);
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetSizeDelta({900, 110});
+    rt->SetAnchoredPosition({0, 835});
+  }
+  auto* preview = previewGo->AddComponent<TextPreview>();
+  GameObject* content = art::Node(previewGo, "content", {0, 0}, {900, 110});
+  preview->content = content;
+  preview->canvasGroup = content->AddComponent<eng::ui::CanvasGroup>();
+  preview->canvasGroup->blocksRaycasts = false;
+  GameObject* pill = art::Node(content, "bg", {0, 0}, {0, 104});
+  preview->backgroundRT = RectOf(pill);
+  preview->backgroundImage = pill->AddComponent<Image>();
+  preview->backgroundImage->shape = eng::ui::ImageShape::RoundedRect;
+  preview->backgroundImage->cornerRadius = 52;
+  preview->backgroundImage->raycastTarget = false;
+  auto* previewText = art::Label(content, "text", {0, 3}, {860, 100}, "", 66, Color::White(), true);
+  previewText->font = art::LanguageFont();
+  previewText->minFontSize = 0;
+  previewText->richText = false;
+  preview->textRT = RectOf(previewText->gameObject());
+  preview->text = previewText;
+  preview->NormalSelected = Sprite(pal::kAccent, pal::kAccentDeep);
+  preview->CorrectSelected = Sprite(pal::kGreen, pal::kGreenDeep);
+  preview->WrongSelected = Sprite(pal::kRed, pal::kRedDeep);
+  preview->NormalSelectedDark = Sprite(Color::Hex(0xF08A3C), Color::Hex(0xC9621F));
+  preview->CorrectSelectedDark = Sprite(Color::Hex(0x27A862), Color::Hex(0x16804A));
+  preview->WrongSelectedDark = Sprite(Color::Hex(0xD04B3A), Color::Hex(0xA3321F));
+
+  // --- wheel
+  GameObject* wheel = GameObject::Create("wheel", safe);
+  {
+    auto* rt = RectOf(wheel);
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetSizeDelta({1080, 780});
+    rt->SetAnchoredPosition({0, 390});
+  }
+  wheel->SetTag("Pan");
+  wheel->AddComponent<Image>()->color = Color(1, 1, 1, 0.01f);
+  GameObject* panBg = art::Node(wheel, "pan bg", {0, 0}, {700, 700});
+  auto* panBgImage = panBg->AddComponent<Image>();
+  panBgImage->shape = eng::ui::ImageShape::Circle;
+  panBgImage->raycastTarget = false;
+  LookGradient(panBg, Color(1, 1, 1, 0.9f), Color(0.95f, 0.96f, 1, 0.9f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.78f),
+               Color(pal::kNightDeep.r, pal::kNightDeep.g, pal::kNightDeep.b, 0.82f));
+  GameObject* rim = art::Fill(panBg, "rim", -8);
+  auto* rimImage = rim->AddComponent<Image>();
+  rimImage->shape = eng::ui::ImageShape::Circle;
+  rimImage->outline = 8;
+  rimImage->raycastTarget = false;
+  Look(rim, Color(1, 1, 1, 0.55f), Color(1, 1, 1, 0.16f));
+
+  GameObject* lineGo = art::Node(wheel, "line", {0, 0}, {10, 10});
+  auto* lineRenderer = lineGo->AddComponent<eng::ui::LineRenderer>();
+  lineRenderer->width = 24;
+  auto* line = lineGo->AddComponent<LineDrawer>();
+  line->originalColor = pal::kAccent;
+  line->line = lineRenderer;
+
+  GameObject* centre = art::Node(wheel, "center", {0, 0}, {10, 10});
+  GameObject* topMark = art::Node(centre, "top", {0, 335}, {1, 1});
+  GameObject* leftMark = art::Node(centre, "left", {-400, 0}, {1, 1});
+
+  // Buttons around the wheel (later siblings: they take presses before the wheel).
+  auto sideButton = [&](const std::string& name, Vec2 pos, const char* glyph) {
+    auto* b = art::IconButton(wheel, name, pos, 116, glyph, Color::White(), pal::kInk);
+    Look(b->gameObject()->Find("face"), Color(1, 1, 1, 0.92f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.88f));
+    InkFollowsLook(b->gameObject()->Find("icon")->GetComponent<Text>());
+    return b;
+  };
+  auto* shuffle = sideButton("shuffle", {-436, 250}, "");
+  // The icon spun by a shuffle: a holder image with the glyph inside it.
+  GameObject* spin = art::Node(shuffle->gameObject(), "spin", {0, 0}, {70, 70});
+  auto* spinImage = spin->AddComponent<Image>();
+  spinImage->color = Color(1, 1, 1, 0);
+  spinImage->raycastTarget = false;
+  auto* shuffleGlyph = art::Glyph(spin, "glyph", {0, 0}, 54, art::icon::kShuffle, pal::kInk);
+  InkFollowsLook(shuffleGlyph);
+  eng::Destroy(shuffle->gameObject()->Find("icon"));
+  shuffle->onClick.AddListener([] {
+    if (Pan::instance) Pan::instance->ShuffleTouched();
+  });
+
+  auto* extra = sideButton("extra words", {-436, -250}, art::icon::kBookmark);
+  GameObject* extraStar = art::Node(extra->gameObject(), "star", {40, 40}, {40, 40});
+  art::Glyph(extraStar, "glyph", {0, 0}, 34, art::icon::kStar, Color::Hex(0xFFC83D));
+  extra->onClick.AddListener([] {
+    if (auto* d = DialogController::Instance()) d->ShowDialog(DialogType::ExtraWordBonus, DialogShow::STACK);
+  });
+
+  auto* dictionary = sideButton("dictionary", {436, 250}, art::icon::kBook);
+  dictionary->onClick.AddListener([] {
+    if (LayoutWords::instance) LayoutWords::instance->OnDictionaryClicked();
+  });
+  dictionary->gameObject()->SetActive(false);
+
+  GameObject* hintGo = art::Node(wheel, "hint", {436, -250}, {130, 130});
+  art::Circle(hintGo, "shadow", {0, -6}, 130, Color(0, 0, 0, 0.16f));
+  auto* hintFace = art::Circle(hintGo, "face", {0, 0}, 130, pal::kAccent);
+  hintFace->gradient = true;
+  hintFace->gradientColor = pal::kAccentDeep;
+  hintFace->raycastTarget = true;
+  art::Glyph(hintGo, "icon", {0, 6}, 62, art::icon::kBulb, Color::White());
+  auto* hintButton = hintGo->AddComponent<eng::ui::Button>();
+  hintButton->targetGraphic = hintFace;
+  hintButton->pressedScale = 0.92f;
+  hintButton->onClick.AddListener([] {
+    if (LayoutWords::instance) LayoutWords::instance->HintTouched();
+  });
+  art::Shadow(hintGo, "price shadow", {0, -74}, {132, 52}, 26, 0.14f);
+  art::Panel(hintGo, "price", {0, -74}, {132, 52}, Color::White(), 26);
+  art::Glyph(hintGo, "price diamond", {-40, -74}, 26, art::icon::kDiamond, pal::kDiamond);
+  auto* price = art::Label(hintGo, "price text", {14, -72}, {84, 48}, "", 34, LayoutWords::normal, true);
+  price->gameObject()->AddComponent<eng::ui::LocalizedText>()->fontTerm = "font_number";
+  GameObject* spark = MakeHintSpark(hintGo);
+  spark->SetActive(false);
+
+  auto* pan = wheel->AddComponent<Pan>();
+  pan->letterObject = MakeLetterBox;
+  pan->centerPoint = RectOf(centre);
+  pan->topPoint = RectOf(topMark);
+  pan->leftPoint = RectOf(leftMark);
+  pan->canvas = canvasRect;
+  pan->shuffleImage = spinImage;
+
+  // --- flights
+  GameObject* effects = art::Fill(canvasGo, "effects");
+  auto* coin = effects->AddComponent<AddDimondsAni>();
+  coin->DimondAnimImage = MakeFlyingDiamond;
+  coin->coinPre = MakeFlyingDiamond;
+  coin->coinGroup = coinGroup;
+  coin->effectLayer = RectOf(effects);
+  coin->effect = arrival;
+
+  board->part = spark;
+  board->hintCostText = price;
+  board->extraWord = extra->gameObject();
+  board->coin = coin;
+  board->bonusStartAnimationPosition = extra->gameObject();
+  board->diamondImage = diamondIcon;
+  board->dictionaryButton = dictionary->gameObject();
+
+  // --- the controller
+  GameObject* controllerGo = GameObject::Create("MainController", canvasGo);
+  auto* controller = controllerGo->AddComponent<MainController>();
+  controller->coinGroup = coinGroup;
+  controller->levelText = levelText;
+  controller->titleText = titleText;
+  controller->bonusBeginPoint = RectOf(previewGo);
+  controller->bonusEndPoint = RectOf(extra->gameObject());
+  controller->effectLayer = effects;
+  controller->extraStar = extraStar;
+}
+
+}  // namespace wf::scenes
