@@ -11,6 +11,7 @@
 #include "content/progress.h"
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
+#include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -18,16 +19,16 @@
 #include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"
-#include "dialogs/dialog_controller.h"
+#include "platform/platform_utils.h"
 #include "play/add_dimonds_ani.h"
 #include "play/cell.h"
+#include "play/compliment.h"
 #include "play/letter.h"
 #include "play/line_drawer.h"
 #include "play/main_controller.h"
+#include "play/move_anims.h"
 #include "play/pan.h"
 #include "play/text_preview.h"
-#include "play/compliment.h"
-#include "play/move_anims.h"
 #include "play/tip_controller.h"
 
 namespace wf {
@@ -89,8 +90,10 @@ std::vector<GameObject*> WheelLetters() {
 void ExplodeLetter(GameObject* letter) {
   if (Letter* l = letter->GetComponent<Letter>()) l->Explode();
 }
-void FinishSwipeGuide() {}
-void ReportSwipeTip(int) {}
+void FinishSwipeGuide() {
+  if (LayoutWords* board = LayoutWords::instance; board && board->swipeGuideDone) board->swipeGuideDone();
+}
+void ReportSwipeTip(int ordinal) { PlatformUtils::ReportEvent("swipe_tips", "shownSwipe", "Level " + std::to_string(ordinal)); }
 
 // Flies `reward` diamonds from `start` to `destination`, paid when they land; without a flight
 // object the reward is paid at once.

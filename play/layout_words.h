@@ -64,6 +64,8 @@ class LayoutWords : public eng::Component {
   std::function<void()> resetHintIdle;
   // Starts the swipe demonstration of the tutorial (set by the guides when there are some).
   std::function<void()> startShowSwipeToFormAWord;
+  // Marks the swipe guide as done (set by the guides when there are some).
+  std::function<void()> swipeGuideDone;
 
   // --- state
   std::vector<WordView> wordViews;

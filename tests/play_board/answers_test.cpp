@@ -429,6 +429,44 @@ TEST_F(Finish, ComplimentsComeTwiceInARowThenSkipOneAcrossLevels) {
   EXPECT_EQ(board_->consecutiveComplementShown, 2);
 }
 
+TEST_F(Finish, TheSwipeDemonstrationIsDueAfterAnIdleWaitOnTheFirstLevels) {
+  int shown = 0, done = 0;
+  board_->startShowSwipeToFormAWord = [&] { ++shown; };
+  board_->swipeGuideDone = [&] { ++done; };
+  struct Case {
+    int ordinal;
+    float firstAfter;  // seconds from the layout to the first demonstration; < 0: never
+    float again;
+  } cases[] = {{1, 1, 6}, {3, 1, 6}, {4, 10, 10}, {6, -1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ordinal);
+    shown = done = 0;
+    Load(Level(c.ordinal - 1, {u"cat"}, {{0, 0, 1, 0}}, {}, 3, 1));
+    if (c.firstAfter < 0) {
+      Seconds(20);
+      EXPECT_EQ(shown, 0);
+      board_->OnOperationBegan();
+      EXPECT_EQ(done, 0) << "the guide belongs to the first five levels";
+      continue;
+    }
+    Seconds(c.firstAfter - 0.1f);
+    EXPECT_EQ(shown, 0);
+    Seconds(0.2f);
+    EXPECT_EQ(shown, 1);
+    Seconds(c.again);
+    EXPECT_EQ(shown, 2) << "an idle player sees it again";
+    // A drag stops the timer and finishes the guide; a release starts it again.
+    board_->OnOperationBegan();
+    EXPECT_EQ(board_->currentTime, -1);
+    EXPECT_EQ(done, 1);
+    Seconds(c.again + 1);
+    EXPECT_EQ(shown, 2);
+    board_->OnOperationEnded();
+    Seconds(c.firstAfter + 0.1f);
+    EXPECT_EQ(shown, 3);
+  }
+}
+
 TEST_F(Finish, DevelopmentSolveAllFinishesTheLevel) {
   Load(CatLevel());
   board_->SolveAll();
