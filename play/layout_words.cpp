@@ -465,6 +465,7 @@ void LayoutWords::ShowHint() {
 }
 
 void LayoutWords::SolveAll() {
+  if (!levelShown || GameFinished) return;
   LevelState& state = Game::levelState;
   for (auto& flags : state.shownLetters) std::fill(flags.begin(), flags.end(), true);
   Game::SaveLevelState(state);
