@@ -41,6 +41,7 @@ namespace tw = eng::tween;
 
 // The parts of the play screen the board talks to. Each one may be missing (a test board, a
 // screen without that part): the board then goes on without it.
+namespace {
 namespace links {
 
 using PreviewLook = PreviewKind;
@@ -110,6 +111,7 @@ void FlyDiamonds(AddDimondsAni* coin, int reward, std::function<void()> done, Ga
 }
 
 }  // namespace links
+}  // namespace
 
 LayoutWords* LayoutWords::instance = nullptr;
 
