@@ -222,7 +222,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           const size_t bi = list[j];
           const auto& subs = *subsPtr;
           const PoolWord& base = pool[bi];
-          // The base word, then the most common of the others, longest first for the layout.
+          // The base word, then the most common of the others.
           std::vector<size_t> others;
           for (size_t s : subs)
             if (s != bi) others.push_back(s);
@@ -232,7 +232,9 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           std::vector<size_t> picked;
           std::vector<const std::u16string*> chosen{&base.word};
           for (size_t s : others) {
-            if (picked.size() >= target + 5) break;
+            // A short list: the layout tries them most common first and keeps what fits, and a
+            // wide choice only lets rarer words in.
+            if (picked.size() >= target + 2) break;
             const auto& w = pool[s].word;
             if (std::any_of(chosen.begin(), chosen.end(), [&](const std::u16string* c) { return SameWordFamily(*c, w); }))
               continue;
@@ -240,9 +242,6 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             chosen.push_back(&w);
           }
           others = std::move(picked);
-          std::stable_sort(others.begin(), others.end(), [&](size_t a, size_t b) {
-            return pool[a].word.size() > pool[b].word.size();
-          });
           std::vector<std::u16string> candidates{base.word};
           for (size_t s : others) candidates.push_back(pool[s].word);
           CrosswordLimits limits;
