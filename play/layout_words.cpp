@@ -115,6 +115,10 @@ void FlyDiamonds(AddDimondsAni* coin, int reward, std::function<void()> done, Ga
 
 LayoutWords* LayoutWords::instance = nullptr;
 
+namespace {
+constexpr long long kMaxGridCells = 10000;
+}  // namespace
+
 LayoutWords::LayoutWords() { instance = this; }
 LayoutWords::~LayoutWords() {
   if (instance == this) instance = nullptr;
@@ -162,6 +166,12 @@ std::string LayoutWords::CheckBoardRules(const LevelState& state) {
   if (level.numX <= 0 || level.numY <= 0 || level.positions.size() != level.answers.size()) {
     err << "level " << level_no << " is not a crossword: grid " << level.numX << "x" << level.numY << ", "
         << level.positions.size() << " positions for " << level.answers.size() << " answers";
+    return err.str();
+  }
+  // The grid comes from content files (downloaded ones too): one that no board could show is
+  // refused before anything is allocated for it.
+  if (static_cast<long long>(level.numX) * level.numY > kMaxGridCells) {
+    err << "level " << level_no << " has a grid of " << level.numX << "x" << level.numY << ", too large to show";
     return err.str();
   }
   if (state.shownLetters.size() != level.answers.size()) {

@@ -140,6 +140,9 @@ TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
   noPositions.positions.clear();
   CrossGameLevel noGrid = CatLevel();
   noGrid.numX = 0;
+  CrossGameLevel hugeGrid = CatLevel();
+  hugeGrid.numX = 2000000000;
+  hugeGrid.numY = 2000000000;
   const Case cases[] = {
       {"a letter outside the grid", Level(0, {u"cat", u"cow"}, {{0, 0, 1, 0}, {0, 1, 0, 1}}, {}, 3, 3), "outside the 3x3 grid"},
       {"a start outside the grid", Level(0, {u"cat"}, {{-1, 0, 1, 0}}, {}, 3, 3), "outside the 3x3 grid"},
@@ -147,6 +150,7 @@ TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
        "answers disagree at (0, 0)"},
       {"no crossword positions", noPositions, "is not a crossword"},
       {"no grid", noGrid, "is not a crossword"},
+      {"a grid no board could show", hugeGrid, "too large to show"},
       {"a leftward answer running off the grid", Level(0, {u"cat"}, {{1, 0, -1, 0}}, {}, 3, 3), "lies at (-1, 0)"},
       {"a standing step", Level(0, {u"cat"}, {{0, 0, 0, 0}}, {}, 3, 3), "is not a crossword"},
       {"no answers", Level(0, {}, {}, {}, 3, 3), "has no answers"},
