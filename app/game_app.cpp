@@ -26,6 +26,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/events.h"
 #include "engine/ui/ui.h"
+#include "scenes/play_bot.h"
 #include "scenes/scenes.h"
 
 namespace wf {
@@ -90,6 +91,7 @@ int RunGame(const Flags& flags) {
   eng::ui::AppInput::AddQuitListener([&quit] { quit = true; });
 
   scenes::RegisterScenes();
+  if (flags.demo) scenes::StartDemo();  // the play scene with a player made of code
   eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
 
   // Screenshots are taken of the last frame, after it is drawn and before it is shown.

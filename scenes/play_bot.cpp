@@ -1,0 +1,187 @@
+#include "scenes/play_bot.h"
+
+#include <algorithm>
+
+#include "content/catalogue.h"
+#include "content/level_state.h"
+#include "content/text_utils.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/input.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
+#include "play/layout_words.h"
+#include "play/letter.h"
+#include "play/main_controller.h"
+#include "play/pan.h"
+#include "scenes/play_scene.h"
+#include "scenes/scenes.h"
+
+namespace wf::scenes {
+
+using eng::Vec2;
+
+std::vector<Vec2> PlayBot::BoxScreenPositions(const std::u16string& word) {
+  Pan* pan = Pan::instance;
+  if (!pan || word.empty()) return {};
+  std::vector<Letter*> boxes = pan->GetLetterBoxesWithWord(word);
+  if (boxes.size() != word.size()) return {};
+  std::vector<Vec2> out;
+  for (Letter* box : boxes) {
+    auto it = std::find(pan->letters.begin(), pan->letters.end(), box);
+    if (it == pan->letters.end()) return {};
+    const auto i = static_cast<std::size_t>(it - pan->letters.begin());
+    if (i >= pan->letterPoses.size()) return {};
+    const Vec2 world = pan->letterPoses[i];
+    out.push_back(eng::ui::WorldToScreenPoint({world.x, world.y, 0}));
+  }
+  return out;
+}
+
+std::u16string PlayBot::NextWord() const {
+  const LevelState& state = Game::levelState;
+  const auto& level = state.gameLevel;
+  if (extrasTried_ < extraWordsPerLevel) {
+    for (std::size_t i = 0; i < level.extraWords.size(); ++i) {
+      const std::u16string& w = level.extraWords[i];
+      if (w.size() < 3) continue;
+      if (i < state.extraSolved.size() && state.extraSolved[i]) continue;
+      if (std::find(triedExtras_.begin(), triedExtras_.end(), w) != triedExtras_.end()) continue;
+      if (std::find(level.answers.begin(), level.answers.end(), w) != level.answers.end()) continue;
+      if (BoxScreenPositions(w).empty()) continue;
+      return w;
+    }
+  }
+  for (std::size_t i = 0; i < level.answers.size(); ++i)
+    if (!state.IsSolved(static_cast<int>(i))) return level.answers[i];
+  return {};
+}
+
+void PlayBot::Push(int type, Vec2 at) {
+  eng::render::Backend* backend = eng::ui::Ui::backend();
+  if (!backend) return;
+  using eng::input::Event;
+  if (type == 0) backend->Input().Push(Event::Down(at.x, at.y));
+  if (type == 1) backend->Input().Push(Event::Move(at.x, at.y));
+  if (type == 2) backend->Input().Push(Event::Up(at.x, at.y));
+}
+
+void PlayBot::BeginWord() {
+  word_ = NextWord();
+  if (word_.empty()) return;
+  const LevelState& state = Game::levelState;
+  const auto& answers = state.gameLevel.answers;
+  const bool isAnswer = std::find(answers.begin(), answers.end(), word_) != answers.end();
+  if (!isAnswer && attempts_ == 0) {
+    ++extrasTried_;
+    triedExtras_.push_back(word_);
+  }
+  std::vector<Vec2> boxes = BoxScreenPositions(word_);
+  if (boxes.empty()) {
+    stuck = true;
+    const std::string why = "the wheel has no boxes that spell it";
+    eng::log::Error("Play bot: cannot play " + TextUtils::Utf16ToUtf8(word_) + ": " + why);
+    if (onStuck) onStuck(word_, why);
+    return;
+  }
+  path_.clear();
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (i > 0) path_.push_back((boxes[i - 1] + boxes[i]) * 0.5f);
+    path_.push_back(boxes[i]);
+  }
+  step_ = 0;
+  Push(0, path_[0]);
+  wait_ = framesPerLetter;
+  phase_ = Phase::Dragging;
+}
+
+void PlayBot::Update() {
+  if (stuck) return;
+  LayoutWords* board = LayoutWords::instance;
+  Pan* pan = Pan::instance;
+  MainController* controller = MainController::instance;
+  if (!board || !pan) return;
+  if (Game::currentLevelOrdinal != levelOrdinal_) {
+    levelOrdinal_ = Game::currentLevelOrdinal;
+    extrasTried_ = 0;
+    triedExtras_.clear();
+  }
+
+  switch (phase_) {
+    case Phase::Idle: {
+      if (wait_ > 0) {
+        --wait_;
+        return;
+      }
+      if (controller && controller->showNextLandmark) {
+        controller->showNextLandmark = false;
+        ++levelsFinished;
+        const int finished = Game::currentLevelOrdinal;
+        if (onLevelFinished) onLevelFinished(finished);
+        if (autoAdvance && MainController::instance) MainController::instance->TransitionToNextLevel();
+        wait_ = framesBetweenWords;
+        return;
+      }
+      // A finished level waits for its diamonds and its clear dialog.
+      if (board->GameFinished || pan->isShuffling || !board->levelShown) return;
+      BeginWord();
+      return;
+    }
+    case Phase::Dragging: {
+      if (--wait_ > 0) return;
+      ++step_;
+      if (step_ < path_.size()) {
+        Push(1, path_[step_]);
+        wait_ = (step_ % 2 == 1) ? 1 : framesPerLetter;
+      } else {
+        Push(2, path_.back());
+        phase_ = Phase::Settling;
+      }
+      return;
+    }
+    case Phase::Settling: {
+      // The release was judged at the start of this frame.
+      const LevelState& state = Game::levelState;
+      const auto& level = state.gameLevel;
+      bool taken = false;
+      for (std::size_t i = 0; i < level.answers.size(); ++i)
+        if (level.answers[i] == word_ && state.IsSolved(static_cast<int>(i))) taken = true;
+      for (std::size_t i = 0; i < level.extraWords.size() && i < state.extraSolved.size(); ++i)
+        if (level.extraWords[i] == word_ && state.extraSolved[i]) taken = true;
+      phase_ = Phase::Idle;
+      wait_ = framesBetweenWords;
+      if (taken) {
+        attempts_ = 0;
+        ++wordsPlayed;
+        if (onWordPlayed) onWordPlayed(word_);
+        return;
+      }
+      if (++attempts_ >= maxAttemptsPerWord) {
+        const bool isAnswer = std::find(level.answers.begin(), level.answers.end(), word_) != level.answers.end();
+        attempts_ = 0;
+        if (!isAnswer) return;  // an extra word the board does not count: play on
+        stuck = true;
+        const std::string why = "the board did not take it";
+        eng::log::Error("Play bot: " + TextUtils::Utf16ToUtf8(word_) + ": " + why);
+        if (onStuck) onStuck(word_, why);
+      }
+      return;
+    }
+    case Phase::Finishing:
+      return;
+  }
+}
+
+void StartDemo() {
+  eng::SceneManager::Register(kFirstScene, [] {
+    BuildMainScene();
+    eng::GameObject* go = eng::GameObject::Create("Demo player");
+    auto* bot = go->AddComponent<PlayBot>();
+    bot->framesPerLetter = 14;
+    bot->framesBetweenWords = 45;
+    bot->extraWordsPerLevel = 1;
+    bot->onLevelFinished = [](int ordinal) { eng::log::Info("Demo: level " + std::to_string(ordinal) + " done"); };
+  });
+}
+
+}  // namespace wf::scenes

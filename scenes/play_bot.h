@@ -1,0 +1,65 @@
+#pragma once
+// A player made of code: it plays the current level of the play scene through the wheel, word
+// by word, the way a finger would: a press on the first letter box, a move over each next box
+// (half-way first, then onto it, held for a few frames), and a release on the last one. Events
+// go into the backend's input queue, so they take the same way as a real player's touches.
+//
+// When the level is finished and its clear dialog was asked for, the bot moves on to the next
+// level (as the dialog's continue would) when `autoAdvance` is set.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+
+namespace wf::scenes {
+
+class PlayBot : public eng::Component {
+ public:
+  int framesPerLetter = 4;   // frames held on each letter box
+  int framesBetweenWords = 10;
+  int extraWordsPerLevel = 0;  // extra words played before the answers (when the level has them)
+  bool autoAdvance = true;
+  int maxAttemptsPerWord = 3;
+
+  // After the release of each word (the answer was judged on that frame).
+  std::function<void(const std::u16string& word)> onWordPlayed;
+  // When the level's clear dialog was asked for (before moving on); the ordinal finished.
+  std::function<void(int ordinal)> onLevelFinished;
+  // A word the wheel could not form or that the board did not take after every attempt.
+  std::function<void(const std::u16string& word, const std::string& why)> onStuck;
+
+  // Counters (for tests and the log).
+  int wordsPlayed = 0;
+  int levelsFinished = 0;
+  bool stuck = false;
+
+  // The screen positions (pixels) of the boxes that spell a word, or empty when the wheel
+  // cannot form it.
+  static std::vector<eng::Vec2> BoxScreenPositions(const std::u16string& word);
+  // The next word the bot would play on the current level ("" when none is left).
+  std::u16string NextWord() const;
+
+  void Update() override;
+
+ private:
+  enum class Phase { Idle, Dragging, Settling, Finishing };
+  void BeginWord();
+  void Push(int type, eng::Vec2 at);
+  Phase phase_ = Phase::Idle;
+  std::u16string word_;
+  std::vector<eng::Vec2> path_;  // screen points: the boxes with half-way points between
+  std::size_t step_ = 0;
+  int wait_ = 0;
+  int attempts_ = 0;
+  int extrasTried_ = 0;
+  int levelOrdinal_ = -1;
+  std::vector<std::u16string> triedExtras_;
+};
+
+// Starts the bot in the play scene once it is loaded (the game's --demo): it plays slowly
+// enough to watch and goes on from level to level.
+void StartDemo();
+
+}  // namespace wf::scenes
