@@ -42,7 +42,8 @@ class Pictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     out_ = new fs::path(testing::FreshDir("pictures"));
-    WritePictures(out_->string(), 2);
+    // Every test of this suite runs in its own process under CTest, so use a few cores.
+    WritePictures(out_->string(), 4);
     pictures_ = new std::vector<Picture>;
     for (const auto& c : World())
       for (const auto& l : c.landmarks) {
