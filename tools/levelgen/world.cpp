@@ -203,7 +203,7 @@ std::vector<CountryInfo> MakeWorld() {
              "Templo do Céu", "معبد السماء", "معبد آسمان"}},
            {"oriental_pearl_tower", kNight,
             {"Oriental Pearl Tower", "Torre de la Perla Oriental", "Doğu İncisi Kulesi",
-             "Телебашня «Восточная жемчужина»", "Torre Pérola do Oriente",
+             "Восточная жемчужина", "Torre Pérola do Oriente",
              "برج لؤلؤة الشرق", "برج مروارید شرق"}},
        }},
       {"Egypt",
