@@ -24,10 +24,14 @@ function(wf_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   wf_warnings(${name})
+  # The tests find the build through the environment. The variables are set by running each
+  # test through env(1): a list in the ENVIRONMENT property would be split apart by the
+  # discovery script.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;WF_ASSETS=${WF_ASSETS_DIR};WF_TEST_TMP=${PROJECT_BINARY_DIR}/test-tmp;WF_BIN=${PROJECT_BINARY_DIR}/bin")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "WF_ASSETS=${WF_ASSETS_DIR};WF_TEST_TMP=${PROJECT_BINARY_DIR}/test-tmp;WF_BIN=${PROJECT_BINARY_DIR}/bin")
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
 
 # wf_bench(name SOURCES ... [LIBS ...]) - a Google Benchmark executable under bench/.
