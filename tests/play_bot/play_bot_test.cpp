@@ -1,0 +1,191 @@
+// The play-through: for every language the bot plays the first levels and levels spread over
+// the rest of the journey through the real play scene, word by word, dragging over the letter
+// boxes as a finger would. Each level must finish and unlock the next one, and after every
+// word a fresh process (forked, with its own connection to the same preference store) must
+// restore the same board from what was saved.
+//
+// The number of levels: WF_PLAY_BOT_LEVELS="first,spread" (default 15,15; the sanitizer build
+// plays 4,3 unless the variable says otherwise).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "content/text_utils.h"
+#include "play/cell.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace wf::scene_test {
+namespace {
+
+struct Plan {
+  int first = 15;
+  int spread = 15;
+};
+
+Plan LevelsToPlay() {
+  Plan p;
+#ifdef WF_SANITIZER_BUILD
+  p.first = 4;
+  p.spread = 3;
+#endif
+  if (const char* env = std::getenv("WF_PLAY_BOT_LEVELS")) {
+    int a = 0, b = 0;
+    if (std::sscanf(env, "%d,%d", &a, &b) == 2 && a >= 1 && b >= 0) {
+      p.first = a;
+      p.spread = b;
+    }
+  }
+  return p;
+}
+
+// The first levels, then `spread` ordinals spread evenly over the rest, the last level last.
+std::vector<int> Ordinals(int total, const Plan& plan) {
+  std::vector<int> out;
+  for (int i = 1; i <= std::min(plan.first, total); ++i) out.push_back(i);
+  const int from = plan.first + 1;
+  for (int k = 1; k <= plan.spread && from <= total; ++k) {
+    const int o = from + static_cast<int>(static_cast<long long>(k) * (total - from) / plan.spread);
+    if (out.empty() || o > out.back()) out.push_back(o);
+  }
+  return out;
+}
+
+// The board as the player sees it: the current ordinal, then every cell with its grid place
+// and its letter ("_" while hidden), sorted.
+std::string BoardSnapshot() {
+  std::vector<std::string> cells;
+  for (Cell* c : LayoutWords::instance->Cells()) {
+    const Pair p = c->levelState->GetXYOfLetter(c->wordIndex, c->letterIndex);
+    cells.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "=" +
+                    (c->IsLetterShown() ? TextUtils::Utf16ToUtf8(c->Letter()) : std::string("_")));
+  }
+  std::sort(cells.begin(), cells.end());
+  std::string out = std::to_string(Game::currentLevelOrdinal) + "|";
+  for (const auto& s : cells) out += s + " ";
+  return out;
+}
+
+// What a fresh process shows after starting on the same preference store: it opens its own
+// connection, takes the unlocked level with its saved state, as the start of the game does,
+// and sets the play scene up again.
+std::string RestoredInFreshProcess(const std::filesystem::path& prefsFile) {
+  int fds[2];
+  if (pipe(fds) != 0) return "pipe failed";
+  const pid_t pid = fork();
+  if (pid < 0) return "fork failed";
+  if (pid == 0) {
+    close(fds[0]);
+    eng::Prefs::Open(prefsFile);
+    Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
+    Game::LoadCurrentLevelState();
+    MainController::instance->SetGame();
+    const std::string snap = BoardSnapshot();
+    const char* p = snap.data();
+    std::size_t left = snap.size();
+    while (left > 0) {
+      const ssize_t n = write(fds[1], p, left);
+      if (n <= 0) break;
+      p += n;
+      left -= static_cast<std::size_t>(n);
+    }
+    _exit(0);
+  }
+  close(fds[1]);
+  std::string out;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the fresh process failed";
+  return out;
+}
+
+class PlayThrough : public ::testing::TestWithParam<std::string> {
+ protected:
+  void TearDown() override { world_.Stop(); }
+  SceneWorld world_;
+};
+
+TEST_P(PlayThrough, LevelsFinishThroughTheWheelAndEveryWordSurvivesARestart) {
+  const std::string lang = GetParam();
+  const auto dataDir = TmpRoot() / ("play_bot_" + lang + "_" + std::to_string(::getpid()));
+  ASSERT_TRUE(world_.Start(lang, dataDir));
+  const auto prefsFile = eng::Prefs::Path();
+  const std::vector<int> plan = Ordinals(Game::GetTotalLevelsOrdinal(), LevelsToPlay());
+  ASSERT_FALSE(plan.empty());
+
+  auto* bot = eng::GameObject::Create("bot")->AddComponent<scenes::PlayBot>();
+  bot->autoAdvance = false;
+  bot->framesPerLetter = 3;
+  // Long enough for the word's cells to pop (0.5 s + 0.55 s) before the board is compared.
+  bot->framesBetweenWords = 70;
+  bot->extraWordsPerLevel = 1;
+  int pendingFrames = -1;  // frames since the last word, while its check is due
+  int lastFinished = 0;
+  int restoreChecks = 0;
+  bot->onWordPlayed = [&](const std::u16string&) { pendingFrames = 0; };
+  bot->onLevelFinished = [&](int ordinal) { lastFinished = ordinal; };
+  bot->onStuck = [&](const std::u16string& word, const std::string& why) {
+    ADD_FAILURE() << lang << " level " << Game::currentLevelOrdinal << ": " << TextUtils::Utf16ToUtf8(word) << ": "
+                  << why;
+  };
+
+  for (std::size_t k = 0; k < plan.size(); ++k) {
+    const int ordinal = plan[k];
+    if (Game::currentLevelOrdinal != ordinal) {
+      // A level further on: the journey got there (its ordinal is the unlocked one).
+      Game::SetUnlockedLevelOrdinal(ordinal);
+      Game::currentLevelOrdinal = ordinal;
+      Game::LoadCurrentLevelState();
+      MainController::instance->SetGame();
+    }
+    ASSERT_EQ(Game::GetUnlockedLevelOrdinal(), ordinal);
+    ASSERT_TRUE(LayoutWords::instance->levelShown) << lang << " level " << ordinal << " is not shown";
+    const int answers = static_cast<int>(Game::levelState.gameLevel.answers.size());
+    const int before = bot->levelsFinished;
+    const int maxFrames = (answers + 2) * 200 + 600;
+    for (int f = 0; f < maxFrames && bot->levelsFinished == before && !bot->stuck; ++f) {
+      ScenePlayer::Frames(1);
+      if (pendingFrames >= 0 && ++pendingFrames >= 66) {
+        pendingFrames = -1;
+        ++restoreChecks;
+        const std::string restored = RestoredInFreshProcess(prefsFile);
+        if (LayoutWords::instance->GameFinished) {
+          // The last word unlocked the next level: that is where a restart opens.
+          const int next = ordinal + 1 > Game::GetTotalLevelsOrdinal() ? ordinal : ordinal + 1;
+          EXPECT_EQ(restored.substr(0, restored.find('|')), std::to_string(next))
+              << lang << " level " << ordinal << ": " << restored;
+        } else {
+          EXPECT_EQ(restored, BoardSnapshot()) << lang << " level " << ordinal;
+        }
+      }
+    }
+    ASSERT_FALSE(bot->stuck);
+    ASSERT_EQ(bot->levelsFinished, before + 1) << lang << " level " << ordinal << " did not finish";
+    EXPECT_EQ(lastFinished, ordinal);
+    EXPECT_TRUE(Game::levelState.gameLevel.answers.size() > 0);
+    if (ordinal < Game::GetTotalLevelsOrdinal()) {
+      EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), ordinal + 1) << lang << " level " << ordinal;
+    }
+    if (k + 1 < plan.size() && plan[k + 1] == ordinal + 1) MainController::instance->TransitionToNextLevel();
+  }
+  EXPECT_GE(restoreChecks, static_cast<int>(plan.size()));
+  std::filesystem::remove_all(dataDir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PlayThrough, ::testing::Values("en", "es", "tr", "ru", "pt", "ar", "fa"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace wf::scene_test

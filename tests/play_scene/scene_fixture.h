@@ -1,0 +1,157 @@
+#pragma once
+// The real play scene in the headless backend: the game starts as `wordfarer --headless` does
+// (settings, a real SQLite preference store in a private data folder, Game::Init with the
+// built-in content of a language, the localisation terms, the real fonts), then the scene
+// "Main" is loaded and frames are stepped by the test with a fixed delta. Pointer events are
+// pushed into the backend's input queue at screen positions, as a finger would touch.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/game_data.h"
+#include "content/game_init.h"
+#include "content/languages.h"
+#include "content/level_state.h"
+#include "content/progress.h"
+#include "content/utils.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/render/backend.h"
+#include "engine/render/text.h"
+#include "engine/services/clock.h"
+#include "engine/services/files.h"
+#include "engine/services/localization.h"
+#include "engine/services/prefs.h"
+#include "engine/services/resources.h"
+#include "engine/services/settings.h"
+#include "engine/services/sound.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui.h"
+#include "play/layout_words.h"
+#include "play/main_controller.h"
+#include "play/pan.h"
+#include "scenes/play_bot.h"
+#include "scenes/scenes.h"
+
+namespace wf::scene_test {
+
+inline constexpr float kDt = 1.f / 60;
+
+inline std::filesystem::path TmpRoot() {
+  const char* env = std::getenv("WF_TEST_TMP");
+  return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
+}
+
+// One running game with its play scene.
+class SceneWorld {
+ public:
+  // Starts the game in `lang` with the data folder `dataDir` (kept as it is unless `fresh`).
+  // Returns false (with a test failure) when the scene did not come up.
+  bool Start(const std::string& lang, const std::filesystem::path& dataDir, bool fresh = true, bool draw = false) {
+    eng::Engine::Reset();
+    eng::ui::Screen::Reset();
+    eng::Random::Seed(17);
+    MyUtils::SetShuffleSeed(5u);
+    if (fresh) std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    eng::Files::SetDataDir(dataDir);
+    eng::Settings::LoadDefault();
+    eng::Prefs::Open(dataDir / "prefs.sqlite");
+    LanguageUtils::SetSelectedLanguage(lang);
+    Game::Init();
+    EXPECT_TRUE(eng::Localization::LoadDefault());
+    eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation());
+    eng::Sound::Init(false);
+    backend_ = eng::render::MakeHeadlessBackend(540, 960);
+    fonts_ = std::make_unique<eng::render::FontLibrary>(eng::Resources::Root() / "fonts");
+    eng::ui::UiOptions options;
+    options.drawFrames = draw;
+    eng::ui::Ui::Attach(backend_.get(), fonts_.get(), options);
+    scenes::RegisterScenes();
+    eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
+    const bool up = eng::Engine::RunUntil(
+        [] { return MainController::instance && LayoutWords::instance && LayoutWords::instance->levelShown; }, kDt, 30);
+    EXPECT_TRUE(up) << "the play scene did not show its level";
+    return up;
+  }
+
+  void Stop() {
+    eng::ui::Ui::Detach();
+    eng::Engine::Reset();
+    eng::ui::Screen::Reset();
+    eng::Sound::Shutdown();
+    eng::Prefs::Close();
+    MyUtils::SetShuffleSeed(std::nullopt);
+    Game::levelState = LevelState();
+    backend_.reset();
+    fonts_.reset();
+  }
+
+  eng::render::Backend* backend() const { return backend_.get(); }
+
+ private:
+  std::unique_ptr<eng::render::Backend> backend_;
+  std::unique_ptr<eng::render::FontLibrary> fonts_;
+};
+
+// Pointer and frame helpers over a SceneWorld.
+class ScenePlayer {
+ public:
+  explicit ScenePlayer(SceneWorld& world) : world_(world) {}
+
+  static void Frames(int n) { eng::Engine::RunFrames(n, kDt); }
+  static void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+  static eng::Vec2 ScreenOf(eng::Vec3 world) { return eng::ui::WorldToScreenPoint(world); }
+  static eng::Vec2 ScreenOf(eng::GameObject* go) { return ScreenOf(go->transform().position()); }
+  eng::Vec2 BoxScreen(int i) const {
+    const eng::Vec2 w = Pan::instance->letterPoses.at(static_cast<std::size_t>(i));
+    return ScreenOf(eng::Vec3{w.x, w.y, 0});
+  }
+
+  void Down(eng::Vec2 s, int frames = 1) {
+    world_.backend()->Input().Push(eng::input::Event::Down(s.x, s.y));
+    Frames(frames);
+  }
+  void Move(eng::Vec2 s, int frames = 3) {
+    world_.backend()->Input().Push(eng::input::Event::Move(s.x, s.y));
+    Frames(frames);
+  }
+  void Up(eng::Vec2 s, int frames = 1) {
+    world_.backend()->Input().Push(eng::input::Event::Up(s.x, s.y));
+    Frames(frames);
+  }
+  // A tap on an object (its centre).
+  void Tap(eng::GameObject* go) {
+    const eng::Vec2 s = ScreenOf(go);
+    Down(s);
+    Up(s);
+  }
+  // Press on the first screen point, pass over the others (half-way first), release on the last.
+  void Drag(const std::vector<eng::Vec2>& points, bool release = true) {
+    ASSERT_FALSE(points.empty());
+    Down(points[0], 2);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      Move((points[i - 1] + points[i]) * 0.5f, 1);
+      Move(points[i], 3);
+    }
+    if (release) Up(points.back());
+  }
+  // Forms a word on the wheel (the boxes that spell it) and releases.
+  void Swipe(const std::u16string& word, bool release = true) {
+    std::vector<eng::Vec2> boxes = scenes::PlayBot::BoxScreenPositions(word);
+    ASSERT_EQ(boxes.size(), word.size()) << "the wheel cannot spell the word";
+    Drag(boxes, release);
+  }
+
+ private:
+  SceneWorld& world_;
+};
+
+}  // namespace wf::scene_test
