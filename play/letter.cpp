@@ -22,6 +22,10 @@ eng::ui::Text* Letter::CharText() {
 }
 
 void Letter::Awake() {
+  // Presses must hit the box itself (tagged "Letter"), not the parts drawn on it.
+  if (eng::ui::Text* t = CharText()) t->raycastTarget = false;
+  if (what) what->raycastTarget = false;
+  if (circle) circle->raycastTarget = false;
   originalColor = WheelLevelIsLight() ? eng::Color::Black() : eng::Color::White();
   if (eng::ui::Text* t = CharText()) t->color = isSelected ? eng::Color::White() : originalColor;
   if (circle) circle->gameObject()->SetActive(isSelected);

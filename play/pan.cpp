@@ -100,6 +100,8 @@ void Pan::CreateLetters() {
   const float a = static_cast<float>(g.boxSize);
 
   if (eng::GameObject* bg = gameObject()->Find("pan bg")) {
+    // A press on the round background is a press on the wheel.
+    if (bg->CompareTag("Untagged")) bg->SetTag("Pan");
     const float side = 1.2f * a + 2.f * g.radius;
     eng::ui::RectOf(bg)->SetSize({side, side});
   }

@@ -6,8 +6,9 @@
 // circle, parent of the boxes), leftPoint and topPoint (markers of the room to the side and
 // above the centre), canvas (the screen's root rectangle: wheel distances are measured in its
 // units), shuffleImage (the icon spun by a shuffle), and a child of the wheel named "pan bg"
-// (the round background, sized by CreateLetters). The wheel's object (tagged "Pan") must be an
-// ancestor of the boxes so that presses on them reach it.
+// (the round background, sized by CreateLetters; tagged "Pan" when it has no tag). The wheel's
+// object (tagged "Pan") must be an ancestor of the boxes so that presses on them reach it; a
+// press counts only on objects tagged "Letter", "Pan" or "BottomBG".
 #include <string>
 #include <vector>
 

@@ -62,16 +62,14 @@ inline eng::GameObject* MakeLetterBox(eng::GameObject* parent) {
   auto* face = box->AddComponent<eng::ui::Image>();
   face->shape = eng::ui::ImageShape::Circle;
   face->color = eng::Color(1, 1, 1, 0.01f);
+  // The parts keep their default raycast flags: the box turns them off itself.
   auto* what = Element(box, "what", {0, 0}, {140, 140})->AddComponent<eng::ui::Image>();
-  what->raycastTarget = false;
   auto* circle = Element(box, "circle", {0, 0}, {140, 140})->AddComponent<eng::ui::Image>();
   circle->shape = eng::ui::ImageShape::Circle;
   circle->color = eng::Color::Hex(0xF28C28);
-  circle->raycastTarget = false;
   circle->gameObject()->SetActive(false);
   auto* ch = Element(box, "char", {0, 0}, {140, 140})->AddComponent<eng::ui::Text>();
   ch->fontSize = 80;
-  ch->raycastTarget = false;
   auto* letter = box->AddComponent<wf::Letter>();
   letter->what = what;
   letter->circle = circle;
@@ -153,8 +151,7 @@ struct WheelScene {
     wheel->AddComponent<eng::ui::Image>()->color = eng::Color(1, 1, 1, 0.02f);
     eng::GameObject* bgCircle = Element(wheel, "pan bg", {0, 0}, {100, 100});
     auto* bgImage = bgCircle->AddComponent<eng::ui::Image>();
-    bgImage->shape = eng::ui::ImageShape::Circle;
-    bgImage->raycastTarget = false;
+    bgImage->shape = eng::ui::ImageShape::Circle;  // untagged: the wheel tags it
     eng::GameObject* centre = Element(wheel, "center", {0, 0}, {10, 10});
     eng::GameObject* top = Element(centre, "top", {0, roomAbove}, {1, 1});
     eng::GameObject* left = Element(centre, "left", {-roomSide, 0}, {1, 1});

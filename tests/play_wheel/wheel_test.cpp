@@ -193,8 +193,17 @@ TEST_F(WheelTest, APressOnlyCountsOnTheWheelsTaggedObjects) {
   EXPECT_TRUE(pan_->currentIndexes.empty());
   EXPECT_TRUE(lineRenderer_->positions.empty());
   Down(BoxWorld(2));
-  EXPECT_TRUE(log.Contains("Tag is Letter"));
+  EXPECT_TRUE(log.Contains("Tag is Letter"));  // the letter's text does not take the press
   EXPECT_TRUE(pan_->isDragging);
+  Up(BoxWorld(2));
+  // On the round background, beside a box: a press on the wheel, within reach of the box.
+  const Vec2 beside = Outward(*pan_, 0, -100);
+  ASSERT_EQ(eng::ui::Ui::RaycastTop(ScreenOf(beside))->name(), "pan bg");
+  log.Clear();
+  Down(beside);
+  EXPECT_TRUE(log.Contains("Tag is Pan"));
+  EXPECT_EQ(pan_->currentIndexes, (std::vector<int>{0}));
+  Up(beside);
 }
 
 TEST_F(WheelTest, DuplicateLettersAreSeparateBoxesEachUsedOnce) {
