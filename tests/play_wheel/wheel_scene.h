@@ -70,9 +70,12 @@ inline eng::GameObject* MakeLetterBox(eng::GameObject* parent) {
   circle->gameObject()->SetActive(false);
   auto* ch = Element(box, "char", {0, 0}, {140, 140})->AddComponent<eng::ui::Text>();
   ch->fontSize = 80;
+  auto* burst = Element(box, "burst", {0, 0}, {10, 10})->AddComponent<eng::ui::ParticleBurst>();
+  burst->gameObject()->SetActive(false);
   auto* letter = box->AddComponent<wf::Letter>();
   letter->what = what;
   letter->circle = circle;
+  letter->explodeSystem = burst;
   return box;
 }
 

@@ -88,6 +88,10 @@ TEST_F(WheelTest, BoxesSitOnTheCircleFromTheTopCounterClockwise) {
   EXPECT_NEAR(eng::ui::RectOf(pan_->gameObject()->Find("pan bg"))->size().x, 1.2f * 140 + 2 * R, 0.01f);
   EXPECT_NEAR(Pan::RADIUSBIG, 134.35f, 0.01f);
   EXPECT_NEAR(Pan::RADIUS2, 98.99f, 0.01f);
+  // The burst of a finished level.
+  pan_->letters[2]->Explode();
+  EXPECT_TRUE(pan_->letters[2]->explodeSystem->gameObject()->activeSelf());
+  EXPECT_TRUE(pan_->letters[2]->explodeSystem->isPlaying());
 
   // A new level replaces every box; a level without letters has none.
   Load(MakeLevel(u"xyz", {u"xyz"}));
