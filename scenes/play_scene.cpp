@@ -49,6 +49,12 @@ GameObject* Inset(GameObject* parent, const std::string& name, float frac, Vec2 
   return go;
 }
 
+// The inset of a letter's text rectangle. A letter is fitted to its rectangle by line height;
+// the Arabic font's lines are much taller than its letters, so its rectangle is larger.
+float LetterInset(float latin, float arabic) {
+  return art::LanguageFont() == eng::render::kArabicFont ? arabic : latin;
+}
+
 BGSetter* Look(GameObject* go, Color light, Color dark) {
   auto* s = go->AddComponent<BGSetter>();
   s->light.color = light;
@@ -233,7 +239,11 @@ GameObject* MakeCell(GameObject* parent) {
   whatImg->color = Color(1, 1, 1, 0);
   whatImg->raycastTarget = false;
 
-  GameObject* ch = Inset(go, "char", 0.05f, {0, 2});
+  GameObject* ch = Inset(go, "char", LetterInset(0.05f, 0.02f), {0, 2});
+  if (art::LanguageFont() == eng::render::kArabicFont) {
+    // Arabic letters sit low in their line: lift them onto the tile's middle.
+    RectOf(ch)->SetAnchors({0.02f, 0.1f}, {0.98f, 1.06f});
+  }
   auto* text = ch->AddComponent<Text>();
   text->fontSize = 200;
   text->minFontSize = 8;
@@ -261,7 +271,7 @@ GameObject* MakeLetterBox(GameObject* parent) {
   box->SetTag("Letter");
   auto* hit = box->AddComponent<Image>();
   hit->shape = eng::ui::ImageShape::Circle;
-  hit->color = Color(1, 1, 1, 0.01f);
+  hit->color = Color(1, 1, 1, 0);
 
   auto* what = art::Fill(box, "what")->AddComponent<Image>();
   what->color = Color(1, 1, 1, 0);
@@ -276,7 +286,7 @@ GameObject* MakeLetterBox(GameObject* parent) {
   circle->raycastTarget = false;
   circleGo->SetActive(false);
 
-  GameObject* ch = Inset(box, "char", 0.06f, {0, 3});
+  GameObject* ch = Inset(box, "char", LetterInset(0.06f, -0.24f), {0, 3});
   auto* text = ch->AddComponent<Text>();
   text->fontSize = 150;
   text->minFontSize = 20;
@@ -412,10 +422,10 @@ void BuildMainScene() {
   art::Shadow(title, "shadow", {0, 0}, {480, 146}, 44, 0.12f);
   Look(art::Panel(title, "pill", {0, 0}, {480, 146}, Color::White(), 44)->gameObject(), Color(1, 1, 1, 0.88f),
        Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.85f));
-  auto* levelText = art::Label(title, "level", {0, 26}, {440, 70}, "", 52, pal::kInk, true);
+  auto* levelText = art::Label(title, "level", {0, 24}, {440, 84}, "", 52, pal::kInk, true);
   Localize(levelText, "Level {[num]}", "main_font_bold");
   InkFollowsLook(levelText);
-  auto* titleText = art::Label(title, "chapter", {0, -34}, {440, 50}, "", 34, pal::kInk);
+  auto* titleText = art::Label(title, "chapter", {0, -38}, {440, 60}, "", 34, pal::kInk);
   Localize(titleText, "{[num]}");
   auto* titleInk = titleText->gameObject()->AddComponent<TextColorSetter>();
   titleInk->black = Color::Hex(0x6B7387);
@@ -429,7 +439,9 @@ void BuildMainScene() {
     rt->SetAnchoredPosition({-170, 0});
   }
   art::Shadow(counter, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
-  art::Panel(counter, "pill", {0, 0}, {270, 96}, Color(1, 1, 1, 0.94f), 48);
+  // The counter and the price turn white on dark levels: their pills follow the look.
+  Look(art::Panel(counter, "pill", {0, 0}, {270, 96}, Color::White(), 48)->gameObject(), Color(1, 1, 1, 0.94f),
+       Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.9f));
   GameObject* diamondIcon = art::Node(counter, "diamond", {-92, 0}, {70, 70});
   art::Glyph(diamondIcon, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
   auto* amount = art::Label(counter, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
@@ -509,7 +521,7 @@ void BuildMainScene() {
     rt->SetAnchoredPosition({0, 390});
   }
   wheel->SetTag("Pan");
-  wheel->AddComponent<Image>()->color = Color(1, 1, 1, 0.01f);
+  wheel->AddComponent<Image>()->color = Color(1, 1, 1, 0);
   GameObject* panBg = art::Node(wheel, "pan bg", {0, 0}, {700, 700});
   auto* panBgImage = panBg->AddComponent<Image>();
   panBgImage->shape = eng::ui::ImageShape::Circle;
@@ -581,7 +593,8 @@ void BuildMainScene() {
     if (LayoutWords::instance) LayoutWords::instance->HintTouched();
   });
   art::Shadow(hintGo, "price shadow", {0, -74}, {132, 52}, 26, 0.14f);
-  art::Panel(hintGo, "price", {0, -74}, {132, 52}, Color::White(), 26);
+  Look(art::Panel(hintGo, "price", {0, -74}, {132, 52}, Color::White(), 26)->gameObject(), Color::White(),
+       Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.95f));
   art::Glyph(hintGo, "price diamond", {-40, -74}, 26, art::icon::kDiamond, pal::kDiamond);
   auto* price = art::Label(hintGo, "price text", {14, -72}, {84, 48}, "", 34, LayoutWords::normal, true);
   price->gameObject()->AddComponent<eng::ui::LocalizedText>()->fontTerm = "font_number";

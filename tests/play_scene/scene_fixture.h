@@ -54,7 +54,9 @@ class SceneWorld {
  public:
   // Starts the game in `lang` with the data folder `dataDir` (kept as it is unless `fresh`).
   // Returns false (with a test failure) when the scene did not come up.
-  bool Start(const std::string& lang, const std::filesystem::path& dataDir, bool fresh = true, bool draw = false) {
+  // `window`: a real window (SDL) instead of the headless target, e.g. under Xvfb.
+  bool Start(const std::string& lang, const std::filesystem::path& dataDir, bool fresh = true, bool draw = false,
+             bool window = false) {
     eng::Engine::Reset();
     eng::ui::Screen::Reset();
     eng::Random::Seed(17);
@@ -69,7 +71,11 @@ class SceneWorld {
     EXPECT_TRUE(eng::Localization::LoadDefault());
     eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation());
     eng::Sound::Init(false);
-    backend_ = eng::render::MakeHeadlessBackend(540, 960);
+    backend_ = window ? eng::render::MakeSdlBackend(540, 960, "Wordfarer") : eng::render::MakeHeadlessBackend(540, 960);
+    if (!backend_) {
+      ADD_FAILURE() << "no drawing target";
+      return false;
+    }
     fonts_ = std::make_unique<eng::render::FontLibrary>(eng::Resources::Root() / "fonts");
     eng::ui::UiOptions options;
     options.drawFrames = draw;
