@@ -1,6 +1,4 @@
 #include "tools/levelgen/build.h"
-
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -150,6 +148,19 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   LanguageResult r;
   r.lang = code;
   WordData words = LoadWords(lang, options.inputs);
+#ifdef WF_LEVELGEN_HAS_DICT
+  // Spanish has a small dictionary: the common words it defines are preferred as answers
+  // (ranked as if they were more frequent than every word it lacks), so that the dictionary
+  // page of a found answer is rarely empty. The report keeps the real frequency ranks.
+  const auto realRank = words.rank;
+  if (options.dictionaries && code == "es") {
+    auto dict = Dictionary::Load(code);
+    for (const auto& w : words.common)
+      if (!dict->HasEntry(Utf16ToUtf8(w))) words.rank[w] += 1000000;
+  }
+#else
+  const auto& realRank = words.rank;
+#endif
   r.commonWords = words.common.size();
   r.validWords = words.valid.size();
   r.blockedWords = words.blocked.size();
@@ -184,7 +195,7 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   r.levels.resize(static_cast<size_t>(r.data.levels_size()));
   for (const auto& l : r.levels)
     for (const auto& a : l.answers)
-      if (auto it = words.rank.find(a); it != words.rank.end() && it->second < 3000) ++r.top3000Answers;
+      if (auto it = realRank.find(a); it != realRank.end() && it->second < 3000) ++r.top3000Answers;
   if (r.data.levels_size() == 0)
     throw std::runtime_error(code + ": not even the first chapter could be filled");
 #ifdef WF_LEVELGEN_HAS_DICT
