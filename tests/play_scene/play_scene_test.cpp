@@ -1,0 +1,343 @@
+// The real play scene, driven through the wheel and the buttons with pointer events, for what
+// crosses the parts of the screen: words judged through the wheel, the shuffle button, hints
+// from the hint button (a crossing answer completed, too few diamonds), the level finish with
+// its diamond flight, the compliment rhythm over two levels and the light and dark looks.
+//
+// Most tests play a small fixture level installed as the current level (the real content stays
+// loaded for everything else):
+//
+//     T E N        TEN across, TOE down from its T, NET down from its N;
+//     O   E        extra words ONE, EON, NOT, NOTE; wheel letters T O N E.
+//     E   T
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/text_utils.h"
+#include "dialogs/dialog.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/dialog_registry.h"
+#include "engine/ui/graphics.h"
+#include "play/animate_text.h"
+#include "play/cell.h"
+#include "play/compliment.h"
+#include "play/letter.h"
+#include "play/line_drawer.h"
+#include "play/text_preview.h"
+#include "play/tip_controller.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace wf::scene_test {
+namespace {
+
+using eng::GameObject;
+
+constexpr int kOrdinal = 5;  // past the first levels' tutorial rules
+
+CrossGameLevel FixtureLevel(int ordinal) {
+  CrossGameLevel level;
+  level.index = ordinal - 1;
+  level.letters = u"tone";
+  level.answers = {u"ten", u"toe", u"net"};
+  level.positions = {{0, 0, 1, 0}, {0, 0, 0, 1}, {2, 0, 0, 1}};
+  level.extraWords = {u"one", u"eon", u"not", u"note"};
+  level.numX = 3;
+  level.numY = 3;
+  return level;
+}
+
+class PlayScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TipController::ResetHistory();
+    ASSERT_TRUE(world_.Start("en", TmpRoot() / ("play_scene_" + std::to_string(::getpid()))));
+    Install(kOrdinal);
+  }
+  void TearDown() override { world_.Stop(); }
+
+  // Makes the fixture the current (and unlocked) level and sets the screen up for it.
+  void Install(int ordinal) {
+    Game::SetUnlockedLevelOrdinal(ordinal);
+    Game::currentLevelOrdinal = ordinal;
+    Game::levelState = LevelState(FixtureLevel(ordinal));
+    MainController::instance->SetGame();
+    ScenePlayer::Frames(3);
+    ASSERT_TRUE(LayoutWords::instance->levelShown);
+  }
+
+  static GameObject* Named(const std::string& path) {
+    for (GameObject* root : eng::SceneManager::AllRoots())
+      if (GameObject* g = root->FindInChildren(path)) return g;
+    return nullptr;
+  }
+  static GameObject* HintButton() { return LayoutWords::instance->part->parent(); }
+  static int Children(GameObject* go, const std::string& name) {
+    int n = 0;
+    for (auto& c : go->children())
+      if (c->name() == name && !c->IsDestroying()) ++n;
+    return n;
+  }
+  static int LiveRoots() {
+    int n = 0;
+    for (GameObject* root : eng::SceneManager::AllRoots())
+      if (!root->IsDestroying()) ++n;
+    return n;
+  }
+  static int Balance() { return CurrencyController::GetBalance(); }
+  static bool Solved(int i) { return Game::levelState.IsSolved(i); }
+  static bool Extra(int i) { return Game::levelState.extraSolved.at(static_cast<std::size_t>(i)); }
+  static int Index(char16_t c) { return static_cast<int>(Game::levelState.gameLevel.letters.find(c)); }
+
+  SceneWorld world_;
+  ScenePlayer player_{world_};
+};
+
+// --- words through the wheel
+
+TEST_F(PlayScene, EachKindOfWordGetsItsAnswerThroughTheWheel) {
+  struct Step {
+    std::u16string word;  // formed on the wheel, or one/two letters
+    const char* tip;      // the tip asked for on this release ("" none)
+    eng::Color line;      // the colour the line fades in
+  };
+  const eng::Color correct = LayoutWords::kCorrectColor, already = LayoutWords::kAlreadyColor,
+                   wrong = LayoutWords::kWrongColor;
+  const std::vector<Step> steps = {
+      {u"ten", "", correct},
+      {u"ten", "You already found this word", already},
+      {u"one", "", correct},
+      {u"one", "You already found this extra word", already},
+      {u"nto", "", wrong},
+      {u"t", "", wrong},
+      {u"t", "", wrong},
+      {u"t", "Please swipe the letters", wrong},  // the third one-letter release, after level 3
+      {u"to", "", wrong},
+      {u"to", "Min_Length_3_Tip", wrong},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(TextUtils::Utf16ToUtf8(s.word));
+    const int tipsBefore = TipController::TipCount();
+    player_.Swipe(s.word);
+    auto* line = LineDrawer::instance->line;
+    EXPECT_EQ(line->startColor, s.line);
+    if (*s.tip) {
+      EXPECT_EQ(TipController::TipCount(), tipsBefore + 1);
+      EXPECT_EQ(TipController::LastTip(), s.tip);
+    } else {
+      EXPECT_EQ(TipController::TipCount(), tipsBefore);
+    }
+    ScenePlayer::Seconds(1.2f);
+  }
+  EXPECT_TRUE(Solved(0));
+  EXPECT_FALSE(Solved(1));
+  EXPECT_TRUE(Extra(0));
+  EXPECT_FALSE(Extra(2));
+  // The found answer's cells show their letters on the board.
+  for (int j = 0; j < 3; ++j) EXPECT_TRUE(LayoutWords::instance->CellAt(0, j)->IsLetterShown());
+  EXPECT_FALSE(LayoutWords::instance->CellAt(1, 1)->IsLetterShown());
+}
+
+TEST_F(PlayScene, ANewExtraWordFliesFromThePreviewToItsButton) {
+  player_.Swipe(u"eon");
+  EXPECT_TRUE(Extra(1));
+  EXPECT_EQ(MainController::instance->bonusFlightsRunning(), 1);
+  ScenePlayer::Seconds(1.5f);
+  EXPECT_EQ(MainController::instance->bonusFlightsRunning(), 0);
+  // Extra words are paid at the finish, not when found.
+  EXPECT_EQ(Balance(), 600);
+}
+
+TEST_F(PlayScene, ADragShowsTheLineAndThePreviewAndMovingBackUndoesOneLetter) {
+  const std::vector<eng::Vec2> boxes = scenes::PlayBot::BoxScreenPositions(u"not");
+  player_.Drag(boxes, false);
+  EXPECT_TRUE(Pan::instance->isDragging);
+  EXPECT_EQ(TextPreview::instance->actualText, u"not");
+  EXPECT_EQ(TextPreview::instance->text->text, "NOT");
+  EXPECT_TRUE(TextPreview::instance->content->activeInHierarchy());
+  EXPECT_GE(LineDrawer::instance->line->positionCount(), 2);
+  // Back onto the O: the T goes.
+  player_.Move(boxes[1], 3);
+  EXPECT_EQ(TextPreview::instance->actualText, u"no");
+  player_.Move(boxes[2], 3);
+  player_.Up(boxes[2]);
+  EXPECT_TRUE(Extra(2));
+  EXPECT_FALSE(Pan::instance->isDragging);
+}
+
+TEST_F(PlayScene, TheShuffleButtonBlocksTouchWhileItRunsThenWordsUseTheNewPlaces) {
+  const std::vector<eng::Vec2> before = Pan::instance->letterPoses;
+  const eng::Vec2 firstBox = player_.BoxScreen(0);
+  player_.Tap(Named("shuffle"));
+  ASSERT_TRUE(Pan::instance->isShuffling);
+  player_.Down(firstBox, 2);
+  EXPECT_FALSE(Pan::instance->isDragging);
+  player_.Up(firstBox);
+  ScenePlayer::Seconds(1.0f);
+  ASSERT_FALSE(Pan::instance->isShuffling);
+  // The seeded shuffle moves at least one box; the boxes' places are the new ones.
+  EXPECT_NE(Pan::instance->letterPoses, before);
+  for (std::size_t i = 0; i < Pan::instance->letters.size(); ++i) {
+    const eng::Vec3 w = Pan::instance->letters[i]->transform().position();
+    EXPECT_NEAR(w.x, Pan::instance->letterPoses[i].x, 0.5f);
+    EXPECT_NEAR(w.y, Pan::instance->letterPoses[i].y, 0.5f);
+  }
+  player_.Swipe(u"toe");
+  EXPECT_TRUE(Solved(1));
+}
+
+// --- hints
+
+TEST_F(PlayScene, HintsFromTheButtonCompleteACrossingAnswerAndFinishTheLevel) {
+  player_.Swipe(u"ten");
+  ScenePlayer::Seconds(1.2f);
+  player_.Swipe(u"toe");
+  ScenePlayer::Seconds(1.2f);
+  ASSERT_FALSE(Solved(2));
+  // NET shares its N with TEN: two letters are left, two hints finish it.
+  for (int i = 0; i < 2; ++i) {
+    player_.Tap(HintButton());
+    ScenePlayer::Seconds(1.2f);
+  }
+  EXPECT_TRUE(Solved(2));
+  EXPECT_TRUE(LayoutWords::instance->GameFinished);
+  EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), kOrdinal + 1);
+  for (Cell* c : LayoutWords::instance->Cells()) EXPECT_TRUE(c->IsLetterShown());
+  // Forming the hinted answer later is "already found" (before the finish the board took it).
+}
+
+TEST_F(PlayScene, AHintWithTooFewDiamondsAsksForTheShopWhichShowsOnlyWithATemplate) {
+  for (const bool withTemplate : {false, true}) {
+    SCOPED_TRACE(withTemplate ? "a shop template" : "no shop template");
+    if (withTemplate) {
+      DialogRegistry::Instance()->Register(DialogType::Shop, [](GameObject* parent) {
+        GameObject* root = GameObject::Create("shop", parent);
+        eng::ui::RectOf(root)->Stretch();
+        root->AddComponent<eng::ui::Canvas>();
+        root->AddComponent<Dialog>()->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
+        return root;
+      });
+    }
+    for (int i = 0; i < 20 && Game::GetEffectiveHintCost() == 0; ++i) Game::IncreaseFreeHintsUsed();
+    ASSERT_GT(Game::GetEffectiveHintCost(), 0);
+    CurrencyController::SetBalance(Game::GetEffectiveHintCost() - 1, true);
+    const int balance = Balance();
+    const int roots = LiveRoots();
+    player_.Tap(HintButton());
+    ScenePlayer::Seconds(1.0f);
+    EXPECT_EQ(Balance(), balance);
+    for (Cell* c : LayoutWords::instance->Cells()) EXPECT_FALSE(c->IsLetterShown());
+    // The price label turns red below the price.
+    EXPECT_EQ(LayoutWords::instance->hintCostText->color, LayoutWords::red);
+    DialogController* dialogs = DialogController::Instance();
+    if (withTemplate) {
+      EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::Shop));
+      EXPECT_EQ(LiveRoots(), roots + 1);
+    } else {
+      EXPECT_FALSE(dialogs->IsDialogShowing());
+      EXPECT_EQ(LiveRoots(), roots);
+    }
+  }
+}
+
+// --- the finish
+
+TEST_F(PlayScene, TheFinishFliesOneDiamondPerUnpaidExtraWordAndPaysThemOnce) {
+  for (const char16_t* w : {u"one", u"eon", u"not"}) {
+    player_.Swipe(w);
+    ScenePlayer::Seconds(1.2f);
+  }
+  const int before = Balance();
+  player_.Swipe(u"ten");
+  ScenePlayer::Seconds(1.2f);
+  player_.Swipe(u"toe");
+  ScenePlayer::Seconds(1.2f);
+  player_.Swipe(u"net");
+  ASSERT_TRUE(LayoutWords::instance->GameFinished);
+  EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), kOrdinal + 1);
+
+  GameObject* effects = Named("effects");
+  ASSERT_NE(effects, nullptr);
+  int most = 0;
+  for (int f = 0; f < 60 * 6 && !MainController::instance->showNextLandmark; ++f) {
+    ScenePlayer::Frames(1);
+    most = std::max(most, Children(effects, "flying diamond"));
+  }
+  EXPECT_EQ(most, 3);
+  EXPECT_TRUE(MainController::instance->showNextLandmark) << "the clear dialog was not asked for";
+  EXPECT_EQ(Balance(), before + 3);
+  // The clear dialogs have no template yet: nothing is shown.
+  EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
+  ScenePlayer::Seconds(1.0f);
+  EXPECT_EQ(Children(effects, "flying diamond"), 0);
+  // The counter came to the new balance.
+  EXPECT_EQ(MainController::instance->coinGroup->curAmount, before + 3);
+  // Playing the level again pays nothing more for the same words.
+  Install(kOrdinal);
+  EXPECT_EQ(Game::levelState.GetUnleashedExtraCount(), 0);
+}
+
+TEST_F(PlayScene, ComplimentsComeTwiceInARowThenSkipOneAcrossTwoLevels) {
+  // Each copy of a compliment template is counted as it is made.
+  std::vector<int> made;
+  for (auto& t : Compliment::instance->compliments) {
+    t.prefab = [inner = t.prefab, type = static_cast<int>(t.type), &made](GameObject* parent) {
+      made.push_back(type);
+      return inner(parent);
+    };
+  }
+  std::vector<int> shown;  // per answer: the compliment type shown after it, or -1
+  auto play = [&](const std::u16string& word) {
+    const std::size_t before = made.size();
+    player_.Swipe(word);
+    ScenePlayer::Seconds(1.5f);
+    ASSERT_LE(made.size(), before + 1);
+    shown.push_back(made.size() > before ? made.back() : -1);
+  };
+  for (const char16_t* w : {u"ten", u"toe", u"net"}) play(w);
+  ScenePlayer::Seconds(4.0f);  // the finish
+  Install(kOrdinal + 1);
+  for (const char16_t* w : {u"toe", u"net", u"ten"}) play(w);
+  // Yes, Great, then the solving answer always gets one (Awesome); on the next level the
+  // counter carried over skips the first, then Great and the solving one.
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, -1, 1, 2}));
+}
+
+// --- looks
+
+TEST_F(PlayScene, ADarkChapterTurnsTheScreenDarkAndShowsItsLandmark) {
+  int ordinal = 0;
+  for (int chapter = 1; chapter <= Game::GetTotalChapters() && !ordinal; ++chapter)
+    if (Game::GetLandmark(chapter).lighttype() == 2) ordinal = Game::GetLevelOrdinal(chapter, 1);
+  ASSERT_GT(ordinal, 0) << "no dark chapter in the content";
+  auto* panBg = Named("pan bg")->GetComponent<eng::ui::Image>();
+  auto* bgSetter = panBg->GetComponent<BGSetter>();
+  const eng::Color lightPan = panBg->color;
+  EXPECT_EQ(lightPan, bgSetter->light.color);
+  auto* background = Named("background")->GetComponent<eng::ui::Image>();
+  const auto lightPicture = background->sprite;
+  ASSERT_NE(lightPicture, nullptr);
+
+  Game::SetUnlockedLevelOrdinal(ordinal);
+  Game::currentLevelOrdinal = ordinal;
+  Game::LoadCurrentLevelState();
+  MainController::instance->SetGame();
+  ScenePlayer::Frames(3);
+  ASSERT_FALSE(Game::IsCurrentLevelLight());
+  EXPECT_EQ(panBg->color, bgSetter->dark.color);
+  for (Letter* l : Pan::instance->letters) EXPECT_EQ(l->charText->color, eng::Color::White());
+  EXPECT_EQ(MainController::instance->levelText->color, eng::Color::White());
+  // The landmark of the dark chapter, not the one before.
+  ASSERT_NE(background->sprite, nullptr);
+  EXPECT_NE(background->sprite, lightPicture);
+  // A word's letters show white on the selection as on light levels.
+  const std::u16string word = Game::levelState.gameLevel.answers.at(0);
+  player_.Swipe(word, false);
+  for (int i : Pan::instance->currentIndexes)
+    EXPECT_EQ(Pan::instance->letters[static_cast<std::size_t>(i)]->charText->color, eng::Color::White());
+  EXPECT_EQ(TextPreview::instance->backgroundImage->color, TextPreview::instance->NormalSelectedDark.color);
+}
+
+}  // namespace
+}  // namespace wf::scene_test
