@@ -455,16 +455,35 @@ void BuildMainScene() {
   auto* arrival = Sparks(diamondIcon, "arrival", pal::kDiamond, 16, 420, 20);
 
   // --- board
-  GameObject* boardArea = art::Node(safe, "board area", {0, 330}, {1010, 780});
-  art::Shadow(boardArea, "shadow", {0, 0}, {1010, 780}, 52, 0.10f);
-  Look(art::Panel(boardArea, "panel", {0, 0}, {1010, 780}, Color::White(), 52)->gameObject(), Color(1, 1, 1, 0.42f),
-       Color(pal::kNightDeep.r, pal::kNightDeep.g, pal::kNightDeep.b, 0.45f));
-  GameObject* boardGo = art::Node(boardArea, "board", {0, 0}, {940, 720});
+  // The board fills the room between the top bar and the preview: taller phones get a taller
+  // board (the grid is fitted into it).
+  constexpr float kBoardTop = 214, kBoardBottom = 905;  // from the top and from the bottom
+  GameObject* boardArea = GameObject::Create("board area", safe);
+  {
+    auto* rt = RectOf(boardArea);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({-70, -(kBoardTop + kBoardBottom)});
+    rt->SetAnchoredPosition({0, (kBoardBottom - kBoardTop) / 2});
+  }
+  GameObject* boardShadow = art::Fill(boardArea, "shadow", -3);
+  RectOf(boardShadow)->SetAnchoredPosition({0, -8});
+  auto* boardShadowImage = boardShadow->AddComponent<Image>();
+  boardShadowImage->shape = eng::ui::ImageShape::RoundedRect;
+  boardShadowImage->cornerRadius = 52;
+  boardShadowImage->color = Color(0, 0, 0, 0.10f);
+  boardShadowImage->raycastTarget = false;
+  GameObject* boardPanel = art::Fill(boardArea, "panel");
+  auto* boardPanelImage = boardPanel->AddComponent<Image>();
+  boardPanelImage->shape = eng::ui::ImageShape::RoundedRect;
+  boardPanelImage->cornerRadius = 52;
+  boardPanelImage->raycastTarget = false;
+  Look(boardPanel, Color(1, 1, 1, 0.42f), Color(pal::kNightDeep.r, pal::kNightDeep.g, pal::kNightDeep.b, 0.45f));
+  GameObject* boardGo = art::Fill(boardArea, "board", 35);
   auto* board = boardGo->AddComponent<LayoutWords>();
   board->cellObject = MakeCell;
   board->partTemplate = MakeHintSpark;
 
-  GameObject* complimentGo = art::Node(safe, "compliments", {0, 330}, {1080, 600});
+  GameObject* complimentGo = art::Node(boardArea, "compliments", {0, 0}, {1080, 600});
   auto* compliment = complimentGo->AddComponent<Compliment>();
   compliment->container = RectOf(complimentGo);
   using CT = Compliment::ComplimentType;
@@ -476,7 +495,13 @@ void BuildMainScene() {
       {CT::MakeIt, MadeItCompliment()},
   };
 
-  GameObject* tipsGo = art::Node(safe, "tips", {0, -20}, {1080, 140});
+  GameObject* tipsGo = GameObject::Create("tips", boardArea);
+  {
+    auto* rt = RectOf(tipsGo);
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetSizeDelta({1000, 140});
+    rt->SetAnchoredPosition({0, 110});
+  }
   auto* tips = tipsGo->AddComponent<TipController>();
   tips->tipTemplate = MakeTip;
 

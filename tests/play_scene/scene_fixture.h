@@ -71,7 +71,8 @@ class SceneWorld {
     EXPECT_TRUE(eng::Localization::LoadDefault());
     eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation());
     eng::Sound::Init(false);
-    backend_ = window ? eng::render::MakeSdlBackend(540, 960, "Wordfarer") : eng::render::MakeHeadlessBackend(540, 960);
+    backend_ = window ? eng::render::MakeSdlBackend(width, height, "Wordfarer")
+                      : eng::render::MakeHeadlessBackend(width, height);
     if (!backend_) {
       ADD_FAILURE() << "no drawing target";
       return false;
@@ -101,6 +102,10 @@ class SceneWorld {
   }
 
   eng::render::Backend* backend() const { return backend_.get(); }
+
+  // The window (or target) size, set before Start: a phone-shaped 9:16 by default.
+  int width = 540;
+  int height = 960;
 
  private:
   std::unique_ptr<eng::render::Backend> backend_;

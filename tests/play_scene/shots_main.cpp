@@ -1,7 +1,7 @@
 // Screenshots of the play scene in a real window (run it under xvfb-run): a level in progress
 // with two words found and one hint in a light chapter and in a dark one, a drag in progress
 // with its line and preview, and an Arabic level.
-// Usage: play_scene_shots [OUT_DIR] [--headless] [--only NAME]
+// Usage: play_scene_shots [OUT_DIR] [--headless] [--tall] [--only NAME]
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -20,6 +20,7 @@ namespace {
 
 bool window = true;
 std::string only;  // one shot by name (empty: all)
+int height = 960;  // --tall: a phone taller than 9:16 (540 x 1170)
 
 // The first level from `from` on with at least `answers` answers that matches `light`.
 int FindLevel(int from, int answers, bool light) {
@@ -60,12 +61,13 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
            const std::function<void(ScenePlayer&)>& setup) {
   if (!only.empty() && only != name) return true;
   SceneWorld world;
+  world.height = height;
   const fs::path data = TmpRoot() / ("play_shots_" + name);
   if (!world.Start(lang, data, true, true, window)) return false;
   ScenePlayer player(world);
   setup(player);
   bool written = false;
-  const fs::path file = out / (name + ".png");
+  const fs::path file = out / (name + (height != 960 ? "_tall" : "") + ".png");
   eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
     if (!written) written = b.SaveFramePng(file.string());
   });
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--headless")
       window = false;
+    else if (a == "--tall")
+      height = 1170;
     else if (a == "--only" && i + 1 < argc)
       only = argv[++i];
     else
@@ -111,6 +115,19 @@ int main(int argc, char** argv) {
     const eng::Vec2 centre = ScenePlayer::ScreenOf(Pan::instance->centerPoint->gameObject());
     const eng::Vec2 last = scenes::PlayBot::BoxScreenPositions(longest).back();
     p.Move((last + centre) * 0.5f, 2);
+  });
+  // Not asked for, but worth a look: a compliment over the board, then a tip.
+  ok &= Shoot("en", out, "compliment", [](ScenePlayer& p) {
+    GoTo(FindLevel(8, 5, true));
+    p.Swipe(Game::levelState.gameLevel.answers.back());
+    ScenePlayer::Seconds(1.1f);
+  });
+  ok &= Shoot("en", out, "tip", [](ScenePlayer& p) {
+    GoTo(FindLevel(8, 5, true));
+    p.Swipe(Game::levelState.gameLevel.answers.back());
+    ScenePlayer::Seconds(2.5f);
+    p.Swipe(Game::levelState.gameLevel.answers.back());
+    ScenePlayer::Seconds(0.4f);
   });
   ok &= Shoot("ar", out, "arabic_level_in_progress", [](ScenePlayer& p) {
     GoTo(FindLevel(8, 5, true));
