@@ -77,9 +77,9 @@ void TipController::Present(const std::string& term) {
   group->blocksRaycasts = false;
   eng::Handle<GameObject> h(go);
   tweener = tw::Sequence::Create();
-  tweener->Append(eng::ui::tweens::Fade(group, 1, 0.15f))
-      .AppendInterval(kShowSeconds - 0.3f)
-      .Append(eng::ui::tweens::Fade(group, 0, 0.15f))
+  tweener->Append(eng::ui::tweens::Fade(group, 1, kFadeIn))
+      .AppendInterval(kHold)
+      .Append(eng::ui::tweens::Fade(group, 0, kFadeOut))
       .SetLink(go)
       .OnComplete([h] {
         if (GameObject* g = h.get()) eng::Destroy(g);

@@ -21,9 +21,12 @@ class TipController : public eng::Component {
   eng::tween::SequencePtr tweener;
   eng::Handle<eng::GameObject> tip;  // the tip on screen
 
-  static constexpr float kShowSeconds = 1.5f;
+  // A tip fades in, stays, fades out and goes: 1.7 s on screen.
+  static constexpr float kFadeIn = 0.2f;
+  static constexpr float kHold = 1.0f;
+  static constexpr float kFadeOut = 0.5f;
 
-  // Logs the term and shows its translation for about 1.5 s (replacing a tip on screen).
+  // Logs the term and shows its translation for 1.7 s (replacing a tip on screen).
   static void ShowTip(std::string term);
   // The last term shown, and how many tips were asked for since the start (for the tests).
   static const std::string& LastTip();

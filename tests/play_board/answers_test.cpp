@@ -187,7 +187,22 @@ TEST_F(Answers, TipsShowTheirTranslationOverTheBoardForAMoment) {
   auto* text = tips->tip->GetComponentInChildren<eng::ui::Text>(true);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, eng::Localization::Translate("You already found this word"));
-  Seconds(1.7f);
+  // Fades in over 0.2 s, stays 1 s, fades out over 0.5 s: 1.7 s in all.
+  auto* group = tips->tip->GetComponent<eng::ui::CanvasGroup>();
+  ASSERT_NE(group, nullptr);
+  Seconds(0.1f);
+  EXPECT_GT(group->alpha, 0.2f);
+  EXPECT_LT(group->alpha, 0.8f) << "still fading in";
+  Seconds(1.0f);
+  ASSERT_TRUE(tips->tip);
+  EXPECT_NEAR(group->alpha, 1, 1e-4) << "held for a second";
+  Seconds(0.3f);
+  ASSERT_TRUE(tips->tip);
+  EXPECT_GT(group->alpha, 0.2f);
+  EXPECT_LT(group->alpha, 0.8f) << "fading out";
+  Seconds(0.2f);
+  EXPECT_TRUE(tips->tip) << "still fading out at 1.6 s";
+  Seconds(0.2f);
   EXPECT_FALSE(tips->tip);
 }
 
