@@ -5,7 +5,7 @@
 // restore the same board from what was saved.
 //
 // The number of levels: WF_PLAY_BOT_LEVELS="first,spread" (default 15,15; the sanitizer build
-// plays 4,3 unless the variable says otherwise).
+// plays 8,4 unless the variable says otherwise).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,8 +31,8 @@ struct Plan {
 Plan LevelsToPlay() {
   Plan p;
 #ifdef WF_SANITIZER_BUILD
-  p.first = 4;
-  p.spread = 3;
+  p.first = 8;
+  p.spread = 4;
 #endif
   if (const char* env = std::getenv("WF_PLAY_BOT_LEVELS")) {
     int a = 0, b = 0;

@@ -204,7 +204,6 @@ TEST_F(PlayScene, HintsFromTheButtonCompleteACrossingAnswerAndFinishTheLevel) {
   EXPECT_TRUE(LayoutWords::instance->GameFinished);
   EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), kOrdinal + 1);
   for (Cell* c : LayoutWords::instance->Cells()) EXPECT_TRUE(c->IsLetterShown());
-  // Forming the hinted answer later is "already found" (before the finish the board took it).
 }
 
 TEST_F(PlayScene, AHintWithTooFewDiamondsAsksForTheShopWhichShowsOnlyWithATemplate) {
