@@ -340,3 +340,24 @@ TEST_F(PlayScene, ADarkChapterTurnsTheScreenDarkAndShowsItsLandmark) {
 
 }  // namespace
 }  // namespace wf::scene_test
+
+namespace wf::scene_test {
+namespace {
+
+// The game's --demo: the play scene with the bot, going on from level to level by itself.
+TEST(PlayDemo, PlaysLevelAfterLevelByItself) {
+  SceneWorld world;
+  ASSERT_TRUE(world.Start("en", TmpRoot() / ("play_demo_" + std::to_string(::getpid()))));
+  scenes::StartDemo();
+  eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
+  ScenePlayer::Frames(3);
+  ASSERT_NE(eng::FindObjectOfType<scenes::PlayBot>(), nullptr);
+  const bool twoLevels = eng::Engine::RunUntil([] { return Game::currentLevelOrdinal >= 3; }, kDt, 60 * 240);
+  EXPECT_TRUE(twoLevels) << "the demo is still on level " << Game::currentLevelOrdinal;
+  EXPECT_GE(Game::GetUnlockedLevelOrdinal(), 3);
+  EXPECT_FALSE(eng::FindObjectOfType<scenes::PlayBot>()->stuck);
+  world.Stop();
+}
+
+}  // namespace
+}  // namespace wf::scene_test
