@@ -222,7 +222,8 @@ GameObject* MakeCell(GameObject* parent) {
   faceImg->shape = eng::ui::ImageShape::RoundedRect;
   faceImg->cornerRadius = 16;
   faceImg->raycastTarget = false;
-  LookGradient(face, Color(1, 1, 1, 0.96f), Color::Hex(0xEEF1F7), Color(1, 1, 1, 0.2f), Color(1, 1, 1, 0.12f));
+  LookGradient(face, Color(1, 1, 1, 0.96f), Color::Hex(0xEEF1F7), Color(0.27f, 0.32f, 0.56f, 0.88f),
+               Color(0.18f, 0.22f, 0.44f, 0.88f));
 
   GameObject* filled = Inset(go, "filled", 0.12f);
   auto* fillImg = filled->AddComponent<Image>();
