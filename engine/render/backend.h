@@ -90,8 +90,15 @@ class Backend {
 // A window of width x height pixels. Logs the reason and returns nullptr when no display
 // (or no renderer) can be had.
 std::unique_ptr<Backend> MakeSdlBackend(int width, int height, std::string_view title);
+// How an off-screen target draws. ownQuads: axis-aligned quads (plain colour, a two-colour
+// gradient along one axis, a texture at one texel per pixel with one tint) are drawn by the
+// backend's own loops, with SDL's arithmetic; off, SDL's rasteriser draws every triangle (to
+// compare the two).
+struct HeadlessOptions {
+  bool ownQuads = true;
+};
 // An off-screen target; needs no display.
-std::unique_ptr<Backend> MakeHeadlessBackend(int width, int height);
+std::unique_ptr<Backend> MakeHeadlessBackend(int width, int height, HeadlessOptions options = {});
 
 // PNG files of pixels (SDL_image). SavePng returns false (and logs) on failure.
 bool SavePng(const Pixels& pixels, const std::filesystem::path& path);

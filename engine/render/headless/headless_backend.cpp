@@ -1,8 +1,13 @@
-// The off-screen backend: SDL's software renderer drawing into a target texture. No display,
-// no window; the frame is read back like a window's.
+// The off-screen backend: SDL's software renderer drawing into a surface of our own, so that
+// the common case, axis-aligned quads, can be drawn by the tight loops of quad_raster.h
+// straight into the same pixels; everything else goes to SDL's triangle rasteriser.
 #include <SDL.h>
 
+#include <algorithm>
+
+
 #include "engine/core/log.h"
+#include "engine/render/headless/quad_raster.h"
 #include "engine/render/sdl/renderer_backend.h"
 
 namespace eng::render {
@@ -10,9 +15,16 @@ namespace {
 
 class HeadlessBackend final : public detail::RendererBackend {
  public:
+  explicit HeadlessBackend(HeadlessOptions options) : options_(options) {}
+
   bool Start(int width, int height) {
-    // The renderer needs a surface of its own; everything is drawn into the target texture.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (width <= 0 || height <= 0) {
+      log::Error("render: headless size must be positive");
+      return false;
+    }
+    frame_.assign(static_cast<size_t>(width) * height, 0xFF000000u);
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), width, height, 32, width * 4,
+                                                  SDL_PIXELFORMAT_ARGB8888);
     if (!surface_) {
       log::Error(std::string("render: no off-screen surface: ") + SDL_GetError());
       return false;
@@ -24,12 +36,12 @@ class HeadlessBackend final : public detail::RendererBackend {
     }
     Attach(r);
     SetSnapToPixels(true);
-    return MakeTarget(width, height);
+    SetKeepTexels(options_.ownQuads);
+    size_ = {width, height};
+    return true;
   }
 
   ~HeadlessBackend() override {
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = nullptr;
     Detach();
     if (surface_) SDL_FreeSurface(surface_);
   }
@@ -40,7 +52,22 @@ class HeadlessBackend final : public detail::RendererBackend {
 
   void SetOutputSize(int width, int height) override {
     if (width == size_.width && height == size_.height) return;
-    if (MakeTarget(width, height)) input_.Push(input::Event::OfResize(width, height));
+    if (width <= 0 || height <= 0) {
+      log::Error("render: headless size must be positive");
+      return;
+    }
+    // The renderer keeps drawing into the same surface (and keeps its textures); only the
+    // surface's pixels and size change under it.
+    frame_.assign(static_cast<size_t>(width) * height, 0xFF000000u);
+    surface_->pixels = frame_.data();
+    surface_->w = width;
+    surface_->h = height;
+    surface_->pitch = width * 4;
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_RenderSetViewport(Renderer(), nullptr);
+    ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+    size_ = {width, height};
+    input_.Push(input::Event::OfResize(width, height));
   }
 
   void EndFrame() override { SDL_RenderFlush(Renderer()); }
@@ -49,37 +76,67 @@ class HeadlessBackend final : public detail::RendererBackend {
   void StopTextInput() override { textInput_ = false; }
   bool TextInputActive() const override { return textInput_; }
 
- private:
-  bool MakeTarget(int width, int height) {
-    if (width <= 0 || height <= 0) {
-      log::Error("render: headless size must be positive");
-      return false;
+ protected:
+  void Clear(Color clear) override {
+    if (!options_.ownQuads) {
+      RendererBackend::Clear(clear);
+      return;
     }
-    SDL_Texture* t = SDL_CreateTexture(Renderer(), SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!t) {
-      log::Error(std::string("render: no off-screen target: ") + SDL_GetError());
-      return false;
-    }
-    SDL_SetRenderTarget(Renderer(), t);
-    if (target_) SDL_DestroyTexture(target_);
-    target_ = t;
-    size_ = {width, height};
-    SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, 255);
-    SDL_RenderClear(Renderer());
-    return true;
+    // SDL fills with streaming stores, which leave the frame out of the cache just before
+    // everything is blended onto it; plain stores keep it there.
+    const std::uint32_t word = static_cast<std::uint32_t>(clear.a) << 24 |
+                               static_cast<std::uint32_t>(clear.r) << 16 |
+                               static_cast<std::uint32_t>(clear.g) << 8 | clear.b;
+    std::fill(frame_.begin(), frame_.end(), word);
   }
 
+  void DrawChecked(const detail::SdlTexture* texture, std::span<const Vertex> vertices,
+                   std::span<const int> indices) override {
+    if (!options_.ownQuads || indices.size() % 3 != 0) {
+      RendererBackend::DrawChecked(texture, vertices, indices);
+      return;
+    }
+    ToSdl(vertices, sdl_);
+    detail::QuadTexture tex;
+    if (texture) tex = {texture->Texels().data(), texture->Width(), texture->Height()};
+    if (texture && texture->Texels().empty()) tex.texels = nullptr;
+    detail::Target target{frame_.data(), size_.width, size_.height, Clip()};
+    // Triangles SDL has not drawn yet start at `pending`; each pair that makes a quad we can
+    // draw ourselves first lets SDL draw what came before it, keeping the order.
+    size_t pending = 0, i = 0;
+    while (i + 6 <= indices.size()) {
+      detail::Quad q;
+      if (detail::FindQuad(sdl_, indices.subspan(i, 6), texture ? &tex : nullptr, q)) {
+        RenderSdl(texture, sdl_, indices.subspan(pending, i - pending));
+        detail::DrawQuad(target, q, texture ? &tex : nullptr);
+        i += 6;
+        pending = i;
+      } else {
+        i += 3;
+      }
+    }
+    RenderSdl(texture, sdl_, indices.subspan(pending));
+  }
+
+ private:
+  // The clip in force within the target (the whole target without one).
+  RectI Clip() const {
+    const RectI all{0, 0, size_.width, size_.height};
+    return clips_.empty() ? all : Intersect(all, clips_.back());
+  }
+
+  HeadlessOptions options_;
+  std::vector<std::uint32_t> frame_;  // 0xAARRGGBB, row after row
   SDL_Surface* surface_ = nullptr;
-  SDL_Texture* target_ = nullptr;
+  std::vector<SDL_Vertex> sdl_;
   SizeI size_;
   bool textInput_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend(int width, int height) {
-  auto backend = std::make_unique<HeadlessBackend>();
+std::unique_ptr<Backend> MakeHeadlessBackend(int width, int height, HeadlessOptions options) {
+  auto backend = std::make_unique<HeadlessBackend>(options);
   if (!backend->Start(width, height)) return nullptr;
   return backend;
 }

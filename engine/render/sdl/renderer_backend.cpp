@@ -33,9 +33,14 @@ void RendererBackend::BeginFrame(Color clear) {
   if (!clips_.empty()) log::Warning("render: a clip was still pushed at the start of the frame");
   clips_.clear();
   ApplyClip(nullptr);
+  Clear(clear);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void RendererBackend::Clear(Color clear) {
+  SDL_Renderer* r = Renderer();
   SDL_SetRenderDrawColor(r, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(r);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
 }
 
 TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
@@ -54,18 +59,26 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  Upload(t, pixels);
-  return std::make_shared<SdlTexture>(device_, t, pixels.width, pixels.height);
+  auto texture = std::make_shared<SdlTexture>(device_, t, pixels.width, pixels.height);
+  Upload(*texture, pixels);
+  return texture;
 }
 
-bool RendererBackend::Upload(SDL_Texture* texture, const Pixels& pixels) {
-  upload_.resize(pixels.rgba.size());
+bool RendererBackend::Upload(SdlTexture& texture, const Pixels& pixels) {
+  const size_t bytes = static_cast<size_t>(pixels.width) * pixels.height * 4;
+  upload_.resize(bytes);
   if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                         pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, upload_.data(),
                         pixels.width * 4) != 0 ||
-      SDL_UpdateTexture(texture, nullptr, upload_.data(), pixels.width * 4) != 0) {
+      SDL_UpdateTexture(texture.Raw(), nullptr, upload_.data(), pixels.width * 4) != 0) {
     log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
+    texture.SetTexels({});
     return false;
+  }
+  if (keepTexels_) {
+    std::vector<std::uint32_t> texels(bytes / 4);
+    std::memcpy(texels.data(), upload_.data(), bytes);
+    texture.SetTexels(std::move(texels));
   }
   return true;
 }
@@ -77,29 +90,28 @@ const SdlTexture* RendererBackend::Own(const Texture* texture) const {
 }
 
 bool RendererBackend::UpdateTexture(Texture& texture, const Pixels& pixels) {
-  const SdlTexture* t = Own(&texture);
-  if (!t) {
+  auto* t = dynamic_cast<SdlTexture*>(&texture);
+  if (!t || t->Owner() != device_.get()) {
     log::Error("render: texture of another backend");
     return false;
   }
   if (pixels.width != t->Width() || pixels.height != t->Height() ||
       pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4)
     return false;
-  return Upload(t->Raw(), pixels);
+  return Upload(*t, pixels);
 }
 
 void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                    std::span<const int> indices) {
   SDL_Renderer* r = Renderer();
   if (!r || vertices.empty() || indices.empty() || clipEmpty_) return;
-  SDL_Texture* raw = nullptr;
+  const SdlTexture* t = nullptr;
   if (texture) {
-    const SdlTexture* t = Own(texture);
+    t = Own(texture);
     if (!t) {
       log::Error("render: texture of another backend");
       return;
     }
-    raw = t->Raw();
   }
   for (int i : indices) {
     if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
@@ -107,15 +119,32 @@ void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Verte
       return;
     }
   }
-  scratch_.resize(vertices.size());
+  DrawChecked(t, vertices, indices);
+}
+
+void RendererBackend::DrawChecked(const SdlTexture* texture, std::span<const Vertex> vertices,
+                                  std::span<const int> indices) {
+  ToSdl(vertices, scratch_);
+  RenderSdl(texture, scratch_, indices);
+}
+
+void RendererBackend::ToSdl(std::span<const Vertex> vertices, std::vector<SDL_Vertex>& out) const {
+  out.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
-    scratch_[i].position = snap_ ? SDL_FPoint{std::round(v.pos.x), std::round(v.pos.y)}
-                                 : SDL_FPoint{v.pos.x, v.pos.y};
-    scratch_[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
-    scratch_[i].tex_coord = {v.uv.x, v.uv.y};
+    out[i].position = snap_ ? SDL_FPoint{std::round(v.pos.x), std::round(v.pos.y)}
+                            : SDL_FPoint{v.pos.x, v.pos.y};
+    out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
+    out[i].tex_coord = {v.uv.x, v.uv.y};
   }
-  if (SDL_RenderGeometry(r, raw, scratch_.data(), static_cast<int>(scratch_.size()), indices.data(),
+}
+
+void RendererBackend::RenderSdl(const SdlTexture* texture, std::span<const SDL_Vertex> vertices,
+                                std::span<const int> indices) {
+  SDL_Renderer* r = Renderer();
+  if (!r || indices.empty()) return;
+  if (SDL_RenderGeometry(r, texture ? texture->Raw() : nullptr, vertices.data(),
+                         static_cast<int>(vertices.size()), indices.data(),
                          static_cast<int>(indices.size())) != 0)
     log::Error(std::string("render: drawing failed: ") + SDL_GetError());
 }

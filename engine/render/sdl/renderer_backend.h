@@ -4,7 +4,10 @@
 // are one piece of code.
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/render/backend.h"
 
@@ -26,11 +29,16 @@ class SdlTexture final : public Texture {
   int Height() const override { return height_; }
   SDL_Texture* Raw() const { return texture_; }
   const Device* Owner() const { return device_.get(); }
+  // A copy of the pixels as 0xAARRGGBB words (straight alpha), row after row; kept only for a
+  // backend that draws some textures itself (see RendererBackend::SetKeepTexels), else empty.
+  const std::vector<std::uint32_t>& Texels() const { return texels_; }
+  void SetTexels(std::vector<std::uint32_t> texels) { texels_ = std::move(texels); }
 
  private:
   std::shared_ptr<Device> device_;
   SDL_Texture* texture_;
   int width_, height_;
+  std::vector<std::uint32_t> texels_;
 };
 
 class RendererBackend : public Backend {
@@ -55,16 +63,32 @@ class RendererBackend : public Backend {
   // half a pixel and truncates rectangles' positions and sizes separately (so two rectangles
   // that touch could leave a gap); on whole pixels it agrees with a GPU's pixel-centre rule.
   void SetSnapToPixels(bool snap) { snap_ = snap; }
+  bool SnapToPixels() const { return snap_; }
+  // Textures keep a copy of their pixels (SdlTexture::Texels).
+  void SetKeepTexels(bool keep) { keepTexels_ = keep; }
+
+  // Fills the whole target with one colour (at the start of a frame, no clip in force).
+  virtual void Clear(Color clear);
+  // Draws triangles whose texture (if any) and indices have been checked. The default hands
+  // them all to SDL_RenderGeometry.
+  virtual void DrawChecked(const SdlTexture* texture, std::span<const Vertex> vertices,
+                           std::span<const int> indices);
+  // Vertices as SDL takes them, on whole pixels when snapping is on.
+  void ToSdl(std::span<const Vertex> vertices, std::vector<SDL_Vertex>& out) const;
+  // SDL_RenderGeometry over the given triangles of already converted vertices.
+  void RenderSdl(const SdlTexture* texture, std::span<const SDL_Vertex> vertices,
+                 std::span<const int> indices);
 
  private:
   const SdlTexture* Own(const Texture* texture) const;
-  bool Upload(SDL_Texture* texture, const Pixels& pixels);
+  bool Upload(SdlTexture& texture, const Pixels& pixels);
 
   std::shared_ptr<Device> device_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<std::uint8_t> upload_;
   bool clipEmpty_ = false;
   bool snap_ = false;
+  bool keepTexels_ = false;
 };
 
 }  // namespace eng::render::detail

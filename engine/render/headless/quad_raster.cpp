@@ -1,0 +1,373 @@
+#include "engine/render/headless/quad_raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define WF_QUAD_SSE2 1
+#endif
+
+namespace eng::render::detail {
+namespace {
+
+// x / 255 rounded down, for x up to 65535.
+constexpr std::uint32_t Div255(std::uint32_t x) { return (x * 0x8081u) >> 23; }
+
+constexpr bool Div255Exact() {
+  for (std::uint32_t x = 0; x <= 65535; ++x)
+    if (Div255(x) != x / 255) return false;
+  return true;
+}
+static_assert(Div255Exact());
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+bool SameLook(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return SameColor(a.color, b.color) && a.tex_coord.x == b.tex_coord.x &&
+         a.tex_coord.y == b.tex_coord.y;
+}
+
+std::uint32_t Pack(SDL_Color c) {
+  return static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 |
+         static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+// A straight-alpha source pixel over the target, as SDL blends a surface with per-pixel alpha
+// (copies of untinted textures, and triangles, which it draws through a scratch surface): each
+// channel, alpha too, s * a / 256 + d * (255 - a) / 256 rounded down apiece; an opaque source
+// replaces the pixel, a clear one leaves it alone.
+inline std::uint32_t BlendPixelAlpha(std::uint32_t d, std::uint32_t s) {
+  const std::uint32_t a = s >> 24, inv = 255 - a;
+  auto ch = [&](int shift, std::uint32_t sv) {
+    const std::uint32_t v = ((sv * a) >> 8) + ((((d >> shift) & 0xff) * inv) >> 8);
+    return std::min(v, 255u) << shift;
+  };
+  const std::uint32_t blended =
+      ch(24, 255) | ch(16, (s >> 16) & 0xff) | ch(8, (s >> 8) & 0xff) | ch(0, s & 0xff);
+  return a == 0 ? d : a == 255 ? s : blended;
+}
+
+void PixelAlphaSpanScalar(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  for (int i = 0; i < n; ++i) d[i] = BlendPixelAlpha(d[i], s[i]);
+}
+
+// A texture row tinted by (mr, mg, mb, ma) and blended, as SDL copies a tinted texture.
+void ModulateSpanScalar(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                  std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t t = s[i], p = d[i];
+    const std::uint32_t sa = Div255((t >> 24) * ma);
+    std::uint32_t sr = Div255(((t >> 16) & 0xff) * mr);
+    std::uint32_t sg = Div255(((t >> 8) & 0xff) * mg);
+    std::uint32_t sb = Div255((t & 0xff) * mb);
+    // Premultiplying by 255 changes nothing, so it needs no test for opaque texels.
+    sr = Div255(sr * sa);
+    sg = Div255(sg * sa);
+    sb = Div255(sb * sa);
+    const std::uint32_t inv = 255 - sa;
+    const std::uint32_t r = sr + Div255(inv * ((p >> 16) & 0xff));
+    const std::uint32_t g = sg + Div255(inv * ((p >> 8) & 0xff));
+    const std::uint32_t b = sb + Div255(inv * (p & 0xff));
+    const std::uint32_t a = sa + Div255(inv * (p >> 24));
+    d[i] = a << 24 | r << 16 | g << 8 | b;
+  }
+}
+
+void FillBlendSpanScalar(std::uint32_t* __restrict row, int n, SDL_Color c) {
+  const std::uint32_t inv = 255 - c.a;
+  const std::uint32_t pr = Div255(c.r * c.a), pg = Div255(c.g * c.a), pb = Div255(c.b * c.a);
+  for (int x = 0; x < n; ++x) {
+    const std::uint32_t p = row[x];
+    const std::uint32_t rr = Div255(inv * ((p >> 16) & 0xff)) + pr;
+    const std::uint32_t gg = Div255(inv * ((p >> 8) & 0xff)) + pg;
+    const std::uint32_t bb = Div255(inv * (p & 0xff)) + pb;
+    const std::uint32_t aa = Div255(inv * (p >> 24)) + c.a;
+    row[x] = aa << 24 | rr << 16 | gg << 8 | bb;
+  }
+}
+
+// The same loops four pixels at a time, each channel in a 16-bit lane (B, G, R, A of two
+// pixels per register); the arithmetic is the same to the bit.
+#if WF_QUAD_SSE2
+inline __m128i Div255x8(__m128i x) {
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+inline __m128i AlphaLanes() { return _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0); }
+inline __m128i BroadcastAlpha(__m128i x) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xFF), 0xFF);
+}
+inline __m128i Load(const std::uint32_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(std::uint32_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+// Two pixels of texture t over d, tinted by m, as in ModulateSpanScalar.
+inline __m128i Modulate2(__m128i t, __m128i d, __m128i m) {
+  const __m128i c255 = _mm_set1_epi16(255);
+  const __m128i s = Div255x8(_mm_mullo_epi16(t, m));
+  const __m128i sa = BroadcastAlpha(s);
+  const __m128i mul = _mm_or_si128(_mm_andnot_si128(AlphaLanes(), sa), _mm_and_si128(AlphaLanes(), c255));
+  const __m128i pm = Div255x8(_mm_mullo_epi16(s, mul));
+  return _mm_add_epi16(pm, Div255x8(_mm_mullo_epi16(_mm_sub_epi16(c255, sa), d)));
+}
+
+void ModulateSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                  std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i m = _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg),
+                                  static_cast<short>(mb), static_cast<short>(ma), static_cast<short>(mr),
+                                  static_cast<short>(mg), static_cast<short>(mb));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i t = Load(s + i), p = Load(d + i);
+    const __m128i lo = Modulate2(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(p, zero), m);
+    const __m128i hi = Modulate2(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(p, zero), m);
+    Store(d + i, _mm_packus_epi16(lo, hi));
+  }
+  ModulateSpanScalar(d + i, s + i, n - i, mr, mg, mb, ma);
+}
+
+inline __m128i PixelAlpha2(__m128i t, __m128i d) {
+  const __m128i c255 = _mm_set1_epi16(255);
+  const __m128i a = BroadcastAlpha(t);
+  const __m128i sv = _mm_or_si128(_mm_andnot_si128(AlphaLanes(), t), _mm_and_si128(AlphaLanes(), c255));
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sv, a), 8),
+                       _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), 8));
+}
+
+void PixelAlphaSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i opaque = _mm_set1_epi32(255);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i t = Load(s + i), p = Load(d + i);
+    const __m128i blended = _mm_packus_epi16(PixelAlpha2(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(p, zero)),
+                                             PixelAlpha2(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(p, zero)));
+    const __m128i ta = _mm_srli_epi32(t, 24);
+    const __m128i clear = _mm_cmpeq_epi32(ta, zero), full = _mm_cmpeq_epi32(ta, opaque);
+    const __m128i src = _mm_or_si128(_mm_and_si128(full, t), _mm_andnot_si128(full, blended));
+    Store(d + i, _mm_or_si128(_mm_and_si128(clear, p), _mm_andnot_si128(clear, src)));
+  }
+  PixelAlphaSpanScalar(d + i, s + i, n - i);
+}
+
+void FillBlendSpan(std::uint32_t* __restrict row, int n, SDL_Color c) {
+  const __m128i zero = _mm_setzero_si128();
+  const short pr = static_cast<short>(Div255(c.r * c.a)), pg = static_cast<short>(Div255(c.g * c.a)),
+              pb = static_cast<short>(Div255(c.b * c.a)), pa = static_cast<short>(c.a);
+  const __m128i add = _mm_set_epi16(pa, pr, pg, pb, pa, pr, pg, pb);
+  const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - c.a));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i p = Load(row + i);
+    const __m128i lo = _mm_add_epi16(Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), inv)), add);
+    const __m128i hi = _mm_add_epi16(Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), inv)), add);
+    Store(row + i, _mm_packus_epi16(lo, hi));
+  }
+  FillBlendSpanScalar(row + i, n - i, c);
+}
+#else
+void ModulateSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                  std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  ModulateSpanScalar(d, s, n, mr, mg, mb, ma);
+}
+void PixelAlphaSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  PixelAlphaSpanScalar(d, s, n);
+}
+void FillBlendSpan(std::uint32_t* __restrict row, int n, SDL_Color c) { FillBlendSpanScalar(row, n, c); }
+#endif
+
+void PixelAlphaFill(std::uint32_t* __restrict d, std::uint32_t s, int n) {
+  const std::uint32_t alpha = s >> 24;
+  if (alpha == 0) return;
+  if (alpha == 255) {
+    std::fill(d, d + n, s);
+    return;
+  }
+  thread_local std::vector<std::uint32_t> row;
+  if (row.size() < static_cast<size_t>(n) || row.front() != s) row.assign(static_cast<size_t>(n), s);
+  PixelAlphaSpan(d, row.data(), n);
+}
+
+// The gradient colour of pixel j of n along the gradient, as SDL interpolates a triangle's
+// vertex colours at pixel centres.
+SDL_Color GradientAt(SDL_Color from, SDL_Color to, int j, int n) {
+  const std::int64_t w = 2 * j + 1, all = 2 * static_cast<std::int64_t>(n);
+  auto ch = [&](std::uint8_t a, std::uint8_t b) {
+    return static_cast<std::uint8_t>((a * (all - w) + b * w) / all);
+  };
+  return {ch(from.r, to.r), ch(from.g, to.g), ch(from.b, to.b), ch(from.a, to.a)};
+}
+
+void FillSolid(const Target& t, const RectI& r, SDL_Color c) {
+  if (c.a == 0) return;
+  if (c.a == 255) {
+    const std::uint32_t word = Pack(c);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      std::uint32_t* row = t.pixels + static_cast<size_t>(y) * t.width + r.x;
+      std::fill(row, row + r.w, word);
+    }
+    return;
+  }
+  // SDL's blended rectangle fill: the colour premultiplied, the target scaled by 1 - alpha.
+  for (int y = r.y; y < r.y + r.h; ++y)
+    FillBlendSpan(t.pixels + static_cast<size_t>(y) * t.width + r.x, r.w, c);
+}
+
+}  // namespace
+
+bool FindQuad(std::span<const SDL_Vertex> vertices, std::span<const int> idx,
+              const QuadTexture* texture, Quad& q) {
+  if (idx.size() != 6) return false;
+  if (texture && !texture->texels) return false;
+  const SDL_Vertex* v[6];
+  for (int k = 0; k < 6; ++k) v[k] = &vertices[static_cast<size_t>(idx[k])];
+  float fx0 = v[0]->position.x, fx1 = fx0, fy0 = v[0]->position.y, fy1 = fy0;
+  for (const SDL_Vertex* p : v) {
+    fx0 = std::min(fx0, p->position.x);
+    fx1 = std::max(fx1, p->position.x);
+    fy0 = std::min(fy0, p->position.y);
+    fy1 = std::max(fy1, p->position.y);
+  }
+  constexpr float kFar = 1 << 24;
+  if (!(fx0 > -kFar && fx1 < kFar && fy0 > -kFar && fy1 < kFar)) return false;  // also NaN
+  if (!(fx1 > fx0 && fy1 > fy0)) return false;
+  // Corners 0 top left, 1 top right, 2 bottom left, 3 bottom right; each triangle takes three
+  // different ones and the two leave out opposite corners, so together they cover the
+  // rectangle once.
+  const SDL_Vertex* corner[4] = {};
+  int mask[2] = {0, 0};
+  for (int k = 0; k < 6; ++k) {
+    const float x = v[k]->position.x, y = v[k]->position.y;
+    int c = 0;
+    if (x == fx1) c = 1;
+    else if (x != fx0) return false;
+    if (y == fy1) c |= 2;
+    else if (y != fy0) return false;
+    if (mask[k / 3] & (1 << c)) return false;
+    mask[k / 3] |= 1 << c;
+    if (!corner[c]) corner[c] = v[k];
+    else if (!SameLook(*corner[c], *v[k])) return false;
+  }
+  const int missing = (15 & ~mask[0]) | (15 & ~mask[1]);
+  if (missing != 0b1001 && missing != 0b0110) return false;
+  // SDL takes two triangles for a rectangle (and fills or copies it as one) when they share
+  // two indices and these are the top left and bottom right corners, the top left first when
+  // following the second triangle round from its other corner. Other quads it draws as
+  // triangles, which blend differently.
+  q.sdlRect = false;
+  int unshared = -1, shared = 0;
+  for (int k = 3; k < 6; ++k) {
+    if (idx[k] == idx[0] || idx[k] == idx[1] || idx[k] == idx[2]) ++shared;
+    else unshared = k - 3;
+  }
+  if (shared == 2) {
+    const SDL_Vertex* a = v[3 + (unshared + 1) % 3];
+    const SDL_Vertex* b = v[3 + (unshared + 2) % 3];
+    auto at = [](const SDL_Vertex* p, float x, float y) {
+      return p->position.x == x && p->position.y == y;
+    };
+    q.sdlRect = at(a, fx0, fy0) && at(b, fx1, fy1);
+    // The same diagonal the other way round: SDL fills it as a rectangle too, but a texture
+    // would be copied turned over; leave those to SDL.
+    q.sdlRect = q.sdlRect || (!texture && at(a, fx1, fy1) && at(b, fx0, fy0));
+  }
+
+  q.x0 = static_cast<int>(fx0);
+  q.y0 = static_cast<int>(fy0);
+  q.x1 = static_cast<int>(fx1);
+  q.y1 = static_cast<int>(fy1);
+  const SDL_Color tl = corner[0]->color, tr = corner[1]->color, bl = corner[2]->color,
+                  br = corner[3]->color;
+  if (SameColor(tl, tr) && SameColor(tl, bl) && SameColor(tl, br)) {
+    q.fill = Quad::Fill::Solid;
+    q.from = q.to = tl;
+  } else if (texture) {
+    return false;  // tinted with a gradient: SDL samples those triangle by triangle
+  } else if (SameColor(tl, tr) && SameColor(bl, br)) {
+    q.fill = Quad::Fill::Vertical;
+    q.from = tl;
+    q.to = bl;
+  } else if (SameColor(tl, bl) && SameColor(tr, br)) {
+    q.fill = Quad::Fill::Horizontal;
+    q.from = tl;
+    q.to = tr;
+  } else {
+    return false;
+  }
+  if (!texture) return true;
+  if (!q.sdlRect) return false;  // SDL samples those triangle by triangle
+
+  // Texture coordinates along the axes and one texel per pixel, with the texel rectangle
+  // found as SDL finds it for a copy.
+  const SDL_FPoint u0 = corner[0]->tex_coord, u1 = corner[3]->tex_coord;
+  if (corner[2]->tex_coord.x != u0.x || corner[1]->tex_coord.y != u0.y ||
+      corner[1]->tex_coord.x != u1.x || corner[2]->tex_coord.y != u1.y)
+    return false;
+  const float tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+  const float fsx = u0.x * tw, fsy = u0.y * th, fex = u1.x * tw, fey = u1.y * th;
+  if (!(fsx >= 0 && fsy >= 0 && fex <= tw && fey <= th)) return false;
+  const int sx = static_cast<int>(fsx), sy = static_cast<int>(fsy);
+  const int sw = static_cast<int>(fex - static_cast<float>(sx));
+  const int sh = static_cast<int>(fey - static_cast<float>(sy));
+  if (sw != q.x1 - q.x0 || sh != q.y1 - q.y0) return false;
+  if (sx + sw > texture->width || sy + sh > texture->height) return false;
+  q.sx = sx;
+  q.sy = sy;
+  return true;
+}
+
+void DrawQuad(const Target& t, const Quad& q, const QuadTexture* texture) {
+  const int x0 = std::max(q.x0, t.clip.x), x1 = std::min(q.x1, t.clip.x + t.clip.w);
+  const int y0 = std::max(q.y0, t.clip.y), y1 = std::min(q.y1, t.clip.y + t.clip.h);
+  if (x0 >= x1 || y0 >= y1) return;
+  const RectI r{x0, y0, x1 - x0, y1 - y0};
+  if (!texture) {
+    switch (q.fill) {
+      case Quad::Fill::Solid:
+        if (q.sdlRect) {
+          FillSolid(t, r, q.from);
+        } else {
+          for (int y = y0; y < y1; ++y)
+            PixelAlphaFill(t.pixels + static_cast<size_t>(y) * t.width + x0, Pack(q.from), r.w);
+        }
+        return;
+      case Quad::Fill::Vertical:
+        for (int y = y0; y < y1; ++y)
+          PixelAlphaFill(t.pixels + static_cast<size_t>(y) * t.width + x0,
+                         Pack(GradientAt(q.from, q.to, y - q.y0, q.y1 - q.y0)), r.w);
+        return;
+      case Quad::Fill::Horizontal: {
+        thread_local std::vector<std::uint32_t> colors;
+        colors.resize(static_cast<size_t>(r.w));
+        for (int x = x0; x < x1; ++x)
+          colors[static_cast<size_t>(x - x0)] = Pack(GradientAt(q.from, q.to, x - q.x0, q.x1 - q.x0));
+        for (int y = y0; y < y1; ++y)
+          PixelAlphaSpan(t.pixels + static_cast<size_t>(y) * t.width + x0, colors.data(), r.w);
+        return;
+      }
+    }
+    return;
+  }
+  const SDL_Color c = q.from;
+  if (c.a == 0) return;
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* d = t.pixels + static_cast<size_t>(y) * t.width + x0;
+    const std::uint32_t* s = texture->texels +
+                             static_cast<size_t>(q.sy + y - q.y0) * texture->width +
+                             (q.sx + x0 - q.x0);
+    if (plain)
+      PixelAlphaSpan(d, s, r.w);
+    else
+      ModulateSpan(d, s, r.w, c.r, c.g, c.b, c.a);
+  }
+}
+
+}  // namespace eng::render::detail
