@@ -328,6 +328,13 @@ void CellLook::LateUpdate() {
   if (filled->activeSelf() != shown) filled->SetActive(shown);
 }
 
+void FollowSize::LateUpdate() {
+  if (!target) return;
+  auto* rt = RectOf(gameObject());
+  const Vec2 want = target->sizeDelta() + grow;
+  if (!(rt->sizeDelta() == want)) rt->SetSizeDelta(want);
+}
+
 std::string LandmarkBackground::ResourceName(const std::string& url) {
   const auto dot = url.find('.');
   return dot == std::string::npos ? url : url.substr(0, dot);
@@ -548,7 +555,15 @@ void BuildMainScene() {
   }
   wheel->SetTag("Pan");
   wheel->AddComponent<Image>()->color = Color(1, 1, 1, 0);
+  GameObject* panShadow = art::Node(wheel, "pan shadow", {0, -12}, {720, 720});
+  auto* panShadowImage = panShadow->AddComponent<Image>();
+  panShadowImage->shape = eng::ui::ImageShape::Circle;
+  panShadowImage->color = Color(0, 0, 0, 0.12f);
+  panShadowImage->raycastTarget = false;
   GameObject* panBg = art::Node(wheel, "pan bg", {0, 0}, {700, 700});
+  auto* follow = panShadow->AddComponent<FollowSize>();
+  follow->target = RectOf(panBg);
+  follow->grow = {16, 16};
   auto* panBgImage = panBg->AddComponent<Image>();
   panBgImage->shape = eng::ui::ImageShape::Circle;
   panBgImage->raycastTarget = false;

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
 
 namespace wf::scenes {
 
@@ -26,6 +27,16 @@ class CellLook : public eng::Component {
  public:
   eng::GameObject* charObject = nullptr;
   eng::GameObject* filled = nullptr;
+  void LateUpdate() override;
+  void Start() override { LateUpdate(); }
+};
+
+// Keeps its rectangle as large as another one (plus `grow`): the wheel's shadow follows the
+// wheel background, which the wheel sizes for each level.
+class FollowSize : public eng::Component {
+ public:
+  eng::ui::RectTransform* target = nullptr;
+  eng::Vec2 grow;
   void LateUpdate() override;
   void Start() override { LateUpdate(); }
 };
