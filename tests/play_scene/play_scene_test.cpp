@@ -361,3 +361,86 @@ TEST(PlayDemo, PlaysLevelAfterLevelByItself) {
 
 }  // namespace
 }  // namespace wf::scene_test
+
+namespace wf::scene_test {
+namespace {
+
+// The screen's parts keep apart and on screen, on a 9:16 phone, a taller one and a tablet,
+// with the largest wheel (the level of the content with the most letters among the first
+// hundred).
+TEST(PlaySceneLayout, PartsStayOnScreenAndApartOnEveryShape) {
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape shape : {Shape{540, 960}, Shape{540, 1170}, Shape{768, 1024}}) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    SceneWorld world;
+    world.width = shape.w;
+    world.height = shape.h;
+    ASSERT_TRUE(world.Start("en", TmpRoot() / ("play_layout_" + std::to_string(::getpid()))));
+    int widest = 1;
+    for (int o = 1; o <= 100 && o <= Game::GetTotalLevelsOrdinal(); ++o)
+      if (Game::GetLevelAt(o).letters.size() > Game::GetLevelAt(widest).letters.size()) widest = o;
+    Game::SetUnlockedLevelOrdinal(widest);
+    Game::currentLevelOrdinal = widest;
+    Game::LoadCurrentLevelState();
+    MainController::instance->SetGame();
+    ScenePlayer::Frames(3);
+
+    auto find = [](const std::string& name) {
+      for (GameObject* root : eng::SceneManager::AllRoots())
+        if (GameObject* g = root->FindInChildren(name)) return g;
+      return static_cast<GameObject*>(nullptr);
+    };
+    auto rect = [&](const std::string& name) {
+      GameObject* g = find(name);
+      EXPECT_NE(g, nullptr) << name;
+      return g ? eng::ui::RectOf(g)->ScreenRect() : eng::render::RectF{};
+    };
+    auto inside = [&](const std::string& name) {
+      const auto r = rect(name);
+      EXPECT_GE(r.x, -0.5f) << name;
+      EXPECT_GE(r.y, -0.5f) << name;
+      EXPECT_LE(r.x + r.w, shape.w + 0.5f) << name;
+      EXPECT_LE(r.y + r.h, shape.h + 0.5f) << name;
+    };
+    auto apart = [&](const std::string& a, const std::string& b) {
+      const auto ra = rect(a), rb = rect(b);
+      const bool overlap = ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h;
+      EXPECT_FALSE(overlap) << a << " overlaps " << b;
+    };
+    for (const char* n : {"pause", "title", "diamonds", "board area", "pan bg", "shuffle", "extra words", "hint",
+                          "dictionary", "price"})
+      inside(n);
+    apart("title", "board area");
+    apart("diamonds", "board area");
+    apart("board area", "pan bg");
+    // The preview pill at its widest (the level's longest word) stays between board and wheel.
+    GameObject* preview = find("preview");
+    const auto rp = eng::ui::RectOf(preview)->ScreenRect();
+    const auto rb = rect("board area"), rw = rect("pan bg");
+    EXPECT_LE(rb.y + rb.h, rp.y + 0.5f);
+    EXPECT_LE(rp.y + rp.h, rw.y + rw.h * 0.02f + 0.5f);
+    // Round buttons beside the wheel stay off its circle.
+    const float r = rw.w / 2;
+    const eng::Vec2 c{rw.x + r, rw.y + r};
+    for (const char* n : {"shuffle", "extra words", "hint", "dictionary"}) {
+      const auto rbn = rect(n);
+      const eng::Vec2 bc{rbn.x + rbn.w / 2, rbn.y + rbn.h / 2};
+      EXPECT_GT(eng::Vec2::Distance(bc, c), r + rbn.w / 2 - 2) << n << " covers the wheel";
+    }
+    // Every cell lies on the board's panel.
+    const auto panel = rect("panel");
+    for (Cell* cell : LayoutWords::instance->Cells()) {
+      const auto rc = eng::ui::RectOf(cell->gameObject())->ScreenRect();
+      EXPECT_GE(rc.x, panel.x - 0.5f);
+      EXPECT_LE(rc.x + rc.w, panel.x + panel.w + 0.5f);
+      EXPECT_GE(rc.y, panel.y - 0.5f);
+      EXPECT_LE(rc.y + rc.h, panel.y + panel.h + 0.5f);
+    }
+    world.Stop();
+  }
+}
+
+}  // namespace
+}  // namespace wf::scene_test
