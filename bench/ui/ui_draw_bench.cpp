@@ -63,13 +63,14 @@ struct Scene {
   std::vector<Text*> texts;
 
   // side: the images' size in canvas units (64 x 88 fills most of the screen at 540 x 960).
-  explicit Scene(float width = 64, float height = 88, bool null = false) {
+  // ownQuads false: the off-screen backend hands every triangle to SDL's rasteriser.
+  explicit Scene(float width = 64, float height = 88, bool null = false, bool ownQuads = true) {
     Engine::Reset();
     Screen::Reset();
     if (null)
       backend = std::make_unique<NullBackend>();
     else
-      backend = render::MakeHeadlessBackend(540, 960);
+      backend = render::MakeHeadlessBackend(540, 960, {.ownQuads = ownQuads});
     fonts = std::make_unique<render::FontLibrary>(FontsDir());
     UiOptions options;
     options.drawFrames = false;
@@ -114,8 +115,10 @@ struct Scene {
   }
 };
 
+// Arg 1: the backend draws quads itself (as always); 0: every triangle through SDL, side by
+// side for the ratio.
 void BM_DrawPass300Images100Texts(benchmark::State& state) {
-  Scene scene;
+  Scene scene(64, 88, false, state.range(0) != 0);
   std::uint64_t rasterised = 0, calls = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -132,7 +135,7 @@ void BM_DrawPass300Images100Texts(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(calls);
   state.counters["triangles"] = static_cast<double>(Ui::lastFrame().triangles);
 }
-BENCHMARK(BM_DrawPass300Images100Texts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawPass300Images100Texts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // One kind of element at a time, to see what each costs (0: rects, 1: rounded, 2: circles,
 // 3: texts only).
@@ -189,11 +192,11 @@ BENCHMARK(BM_DrawPassWithoutRasteriser)->Unit(benchmark::kMillisecond)->Repetiti
 
 // The whole frame for comparison: clear, draw pass, end.
 void BM_FullFrame300Images100Texts(benchmark::State& state) {
-  Scene scene;
+  Scene scene(64, 88, false, state.range(0) != 0);
   std::uint64_t rasterised = 0;
   for (auto _ : state) rasterised += scene.Frame().textRasterisations;
   state.counters["texts_rasterised"] = static_cast<double>(rasterised);
 }
-BENCHMARK(BM_FullFrame300Images100Texts)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FullFrame300Images100Texts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -123,9 +123,21 @@ void ModulateSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s
   const __m128i m = _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg),
                                   static_cast<short>(mb), static_cast<short>(ma), static_cast<short>(mr),
                                   static_cast<short>(mg), static_cast<short>(mb));
+  const __m128i opaque = _mm_set1_epi32(255);
+  const bool tintOpaque = ma == 255;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    const __m128i t = Load(s + i), p = Load(d + i);
+    const __m128i t = Load(s + i);
+    // Four clear texels leave the target as it is; four opaque ones under an opaque tint
+    // cover it without reading it.
+    const __m128i ta = _mm_srli_epi32(t, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(ta, zero)) == 0xFFFF) continue;
+    if (tintOpaque && _mm_movemask_epi8(_mm_cmpeq_epi32(ta, opaque)) == 0xFFFF) {
+      Store(d + i, _mm_packus_epi16(Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(t, zero), m)),
+                                    Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(t, zero), m))));
+      continue;
+    }
+    const __m128i p = Load(d + i);
     const __m128i lo = Modulate2(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(p, zero), m);
     const __m128i hi = Modulate2(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(p, zero), m);
     Store(d + i, _mm_packus_epi16(lo, hi));
@@ -146,10 +158,16 @@ void PixelAlphaSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict
   const __m128i opaque = _mm_set1_epi32(255);
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    const __m128i t = Load(s + i), p = Load(d + i);
+    const __m128i t = Load(s + i);
+    const __m128i ta = _mm_srli_epi32(t, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(ta, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(ta, opaque)) == 0xFFFF) {
+      Store(d + i, t);
+      continue;
+    }
+    const __m128i p = Load(d + i);
     const __m128i blended = _mm_packus_epi16(PixelAlpha2(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(p, zero)),
                                              PixelAlpha2(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(p, zero)));
-    const __m128i ta = _mm_srli_epi32(t, 24);
     const __m128i clear = _mm_cmpeq_epi32(ta, zero), full = _mm_cmpeq_epi32(ta, opaque);
     const __m128i src = _mm_or_si128(_mm_and_si128(full, t), _mm_andnot_si128(full, blended));
     Store(d + i, _mm_or_si128(_mm_and_si128(clear, p), _mm_andnot_si128(clear, src)));
