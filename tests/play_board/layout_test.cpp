@@ -206,6 +206,20 @@ TEST_F(BoardLayout, ShakesMoveAlongTheirAxisAndRestoreThePosition) {
   Frames(20);
   EXPECT_EQ(a->transform().localPosition, Vec3(5, 7, 0));
   EXPECT_EQ(b->transform().localPosition, Vec3(5, 7, 0));
+  // A shake that starts while another one still swings the target comes back to the same
+  // resting place, not to where the first one had pushed it.
+  board_->StartRoutine(MoveAnims::tilting(a, 2, 0.3f, 10));
+  Frames(3);
+  ASSERT_NE(a->transform().localPosition.x, 5);
+  board_->StartRoutine(MoveAnims::tilting(a, 2, 0.3f, 10));
+  board_->StartRoutine(MoveAnims::VerticalTilting(a, 2, 0.3f, 10));
+  Frames(40);
+  EXPECT_EQ(a->transform().localPosition, Vec3(5, 7, 0));
+  // A shake started later on, from a new place, rests there.
+  a->transform().localPosition = Vec3(1, 2, 0);
+  board_->StartRoutine(MoveAnims::VerticalTilting(a, 2, 0.3f, 10));
+  Frames(40);
+  EXPECT_EQ(a->transform().localPosition, Vec3(1, 2, 0));
   // A target destroyed in the middle is left alone.
   board_->StartRoutine(MoveAnims::tilting(a, 2, 0.3f, 10));
   Frames(3);
