@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "tests/render/helpers.h"
 
@@ -176,24 +177,53 @@ eng::Pixels Render(bool ownQuads, const Case& c) {
   return backend->ReadFrame();
 }
 
+// The largest channel difference between two frames of the same size, and how many pixels
+// differ at all.
+std::pair<int, int> Compare(const eng::Pixels& a, const eng::Pixels& b) {
+  int worst = 0, differing = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      const int d = ChannelDistance(PixelAt(a, x, y), PixelAt(b, x, y));
+      worst = std::max(worst, d);
+      differing += d > 0;
+    }
+  return {worst, differing};
+}
+
+// The arithmetic is SDL's own, so with this SDL the frames agree exactly; one step of rounding
+// is allowed for another build of it. Two steps already show a wrong rule (keeping the
+// target's alpha under opaque texels, say).
+constexpr int kTolerance = 1;
+
 TEST(HeadlessQuads, OwnLoopsDrawWhatSdlDraws) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     const eng::Pixels own = Render(true, c), sdl = Render(false, c);
     ASSERT_EQ(own.width, kW);
     ASSERT_EQ(sdl.width, kW);
-    int worst = 0, differing = 0;
-    for (int y = 0; y < kH; ++y)
-      for (int x = 0; x < kW; ++x) {
-        const int d = ChannelDistance(PixelAt(own, x, y), PixelAt(sdl, x, y));
-        worst = std::max(worst, d);
-        differing += d > 0;
-      }
+    const auto [worst, differing] = Compare(own, sdl);
     std::printf("%-60s worst %d, pixels differing %d\n", c.name, worst, differing);
-    // The arithmetic is SDL's own, so the frames agree exactly with this SDL; another build of
-    // it may blend a step differently.
-    EXPECT_LE(worst, 2);
+    EXPECT_LE(worst, kTolerance);
   }
+}
+
+// A whole frame of panels, gradients, lines, pictures and texts in four scripts.
+TEST(HeadlessQuads, ShowcaseFrameIsTheSameEitherWay) {
+  FontLibrary fonts(wf_test::FontsDir());
+  eng::Pixels frames[2];
+  for (int own = 0; own < 2; ++own) {
+    auto backend = MakeHeadlessBackend(360, 640, {.ownQuads = own == 1});
+    ASSERT_NE(backend, nullptr);
+    TextTexture texts[6];
+    auto picture = backend->CreateTexture(wf_test::FourColours(), false);
+    wf_test::DrawShowcase(*backend, fonts, texts, picture.get());
+    frames[own] = backend->ReadFrame();
+    backend->EndFrame();
+    ASSERT_EQ(frames[own].width, 360);
+  }
+  const auto [worst, differing] = Compare(frames[0], frames[1]);
+  std::printf("showcase: worst %d, pixels differing %d\n", worst, differing);
+  EXPECT_LE(worst, kTolerance);
 }
 
 }  // namespace
