@@ -87,6 +87,7 @@ class HeadlessBackend final : public detail::RendererBackend {
     const std::uint32_t word = static_cast<std::uint32_t>(clear.a) << 24 |
                                static_cast<std::uint32_t>(clear.r) << 16 |
                                static_cast<std::uint32_t>(clear.g) << 8 | clear.b;
+    SDL_RenderFlush(Renderer());
     std::fill(frame_.begin(), frame_.end(), word);
   }
 
@@ -97,9 +98,9 @@ class HeadlessBackend final : public detail::RendererBackend {
       return;
     }
     ToSdl(vertices, sdl_);
-    detail::QuadTexture tex;
-    if (texture) tex = {texture->Texels().data(), texture->Width(), texture->Height()};
-    if (texture && texture->Texels().empty()) tex.texels = nullptr;
+    detail::QuadTexture tex;  // without a copy of its texels a texture is left to SDL
+    if (texture && !texture->Texels().empty())
+      tex = {texture->Texels().data(), texture->Width(), texture->Height()};
     detail::Target target{frame_.data(), size_.width, size_.height, Clip()};
     // Triangles SDL has not drawn yet start at `pending`; each pair that makes a quad we can
     // draw ourselves first lets SDL draw what came before it, keeping the order.
@@ -107,7 +108,11 @@ class HeadlessBackend final : public detail::RendererBackend {
     while (i + 6 <= indices.size()) {
       detail::Quad q;
       if (detail::FindQuad(sdl_, indices.subspan(i, 6), texture ? &tex : nullptr, q)) {
-        RenderSdl(texture, sdl_, indices.subspan(pending, i - pending));
+        if (i > pending) {
+          RenderSdl(texture, sdl_, indices.subspan(pending, i - pending));
+          // Drawn by now unless something turned SDL's batching on; then this draws it.
+          SDL_RenderFlush(Renderer());
+        }
         detail::DrawQuad(target, q, texture ? &tex : nullptr);
         i += 6;
         pending = i;
