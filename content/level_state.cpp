@@ -89,7 +89,13 @@ void LevelState::FoundExtra(int index) {
 
 Pair LevelState::GetXYOfLetter(int wordIndex, int letterIndex) const {
   const CrossPosition& p = gameLevel.positions.at(static_cast<size_t>(wordIndex));
-  return Pair(p.posX + letterIndex * p.dx, p.posY + letterIndex * p.dy);
+  // Downloaded content may place an answer anywhere: the steps are taken in wrapping
+  // arithmetic, so a cell beyond the largest int wraps round instead of overflowing.
+  auto step = [letterIndex](int start, int by) {
+    return static_cast<int>(static_cast<unsigned>(start) +
+                            static_cast<unsigned>(letterIndex) * static_cast<unsigned>(by));
+  };
+  return Pair(step(p.posX, p.dx), step(p.posY, p.dy));
 }
 
 void LevelState::RevealLetter(int wordIndex, int letterIndex) {

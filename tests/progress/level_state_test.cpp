@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -85,6 +86,21 @@ TEST_F(LevelStateTest, AnAnswerWithoutAPositionIsShownWithoutCrossings) {
   EXPECT_TRUE(s.shownLetters[1][0]);
   Game::SaveLevelState(s);
   LevelState again(MakeLevel(0, {u"ab", u"bc", u"cd"}, {{0, 0, 1, 0}, {1, 0, 0, 1}}));
+  Game::UpdateLevelStateWithSavedObject(again);
+  EXPECT_EQ(again.shownLetters, s.shownLetters);
+}
+
+TEST_F(LevelStateTest, CellsAtTheEdgeOfTheIntegersWrapInsteadOfOverflowing) {
+  // Downloaded content is outside input: an answer may start at the largest column or step by
+  // the largest int. Its cells wrap round; nothing overflows and no false crossing appears.
+  LevelState s(MakeLevel(0, {u"abc", u"xyz"}, {{INT_MAX, 0, 1, 0}, {0, 0, INT_MAX, 1}}));
+  EXPECT_EQ(s.GetXYOfLetter(0, 1), Pair(INT_MIN, 0));
+  EXPECT_EQ(s.GetXYOfLetter(1, 2), Pair(-2, 2));
+  s.FoundAnswer(0);
+  EXPECT_TRUE(s.IsSolved(0));
+  EXPECT_EQ(s.shownLetters[1], (std::vector<bool>{false, false, false}));
+  Game::SaveLevelState(s);
+  LevelState again(s.gameLevel);
   Game::UpdateLevelStateWithSavedObject(again);
   EXPECT_EQ(again.shownLetters, s.shownLetters);
 }
