@@ -57,7 +57,7 @@ void PixelAlphaSpanScalar(std::uint32_t* __restrict d, const std::uint32_t* __re
 
 // A texture row tinted by (mr, mg, mb, ma) and blended, as SDL copies a tinted texture.
 void ModulateSpanScalar(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
-                  std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+                        std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
   for (int i = 0; i < n; ++i) {
     const std::uint32_t t = s[i], p = d[i];
     const std::uint32_t sa = Div255((t >> 24) * ma);
