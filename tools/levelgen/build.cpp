@@ -149,14 +149,23 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   r.lang = code;
   WordData words = LoadWords(lang, options.inputs);
 #ifdef WF_LEVELGEN_HAS_DICT
-  // Spanish has a small dictionary: the common words it defines are preferred as answers
-  // (ranked as if they were more frequent than every word it lacks), so that the dictionary
+  // Spanish has a small dictionary: answers are the common words it defines, plus the very
+  // most frequent words it lacks (ranked after every defined word), so that the dictionary
   // page of a found answer is rarely empty. The report keeps the real frequency ranks.
+  constexpr int kUndefinedAnswerRank = 1500;
   const auto realRank = words.rank;
   if (options.dictionaries && code == "es") {
     auto dict = Dictionary::Load(code);
-    for (const auto& w : words.common)
-      if (!dict->HasEntry(Utf16ToUtf8(w))) words.rank[w] += 1000000;
+    std::vector<std::u16string> kept;
+    for (const auto& w : words.common) {
+      if (dict->HasEntry(Utf16ToUtf8(w))) {
+        kept.push_back(w);
+      } else if (words.rank[w] < kUndefinedAnswerRank) {
+        words.rank[w] += 1000000;
+        kept.push_back(w);
+      }
+    }
+    words.common = std::move(kept);
   }
 #else
   const auto& realRank = words.rank;
