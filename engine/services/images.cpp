@@ -128,6 +128,28 @@ bool Valid(const Pixels& px, std::string* error) {
   return true;
 }
 
+// Encodes the pixels into a byte vector; `save` writes the surface to the stream and closes it.
+template <class Save>
+std::optional<std::vector<std::uint8_t>> EncodeWith(const Pixels& pixels, const char* format,
+                                                    std::string* error, Save save) {
+  if (!Valid(pixels, error)) return std::nullopt;
+  EnsureInit();
+  SDL_Surface* s = ToSurface(pixels);
+  if (!s) {
+    SetError(error, SDL_GetError());
+    return std::nullopt;
+  }
+  std::vector<std::uint8_t> out;
+  Sint64 pos = 0;
+  SDL_RWops* rw = VectorSink::Make(&out, &pos);
+  int rc = rw ? save(s, rw) : -1;
+  SDL_FreeSurface(s);
+  if (rc != 0 || out.empty()) {
+    SetError(error, std::string("cannot encode ") + format + ": " + IMG_GetError());
+    return std::nullopt;
+  }
+  return out;
+}
 }  // namespace
 
 std::optional<std::pair<int, int>> Images::PeekSize(const void* data, size_t size) {
@@ -195,44 +217,15 @@ std::optional<Pixels> Images::Decode(const void* data, size_t size, std::string*
 
 std::optional<std::vector<std::uint8_t>> Images::EncodePng(const Pixels& pixels,
                                                            std::string* error) {
-  if (!Valid(pixels, error)) return std::nullopt;
-  EnsureInit();
-  SDL_Surface* s = ToSurface(pixels);
-  if (!s) {
-    SetError(error, SDL_GetError());
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> out;
-  Sint64 pos = 0;
-  SDL_RWops* rw = VectorSink::Make(&out, &pos);
-  int rc = rw ? IMG_SavePNG_RW(s, rw, 1) : -1;
-  SDL_FreeSurface(s);
-  if (rc != 0 || out.empty()) {
-    SetError(error, std::string("cannot encode PNG: ") + IMG_GetError());
-    return std::nullopt;
-  }
-  return out;
+  return EncodeWith(pixels, "PNG", error,
+                    [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 1); });
 }
 
 std::optional<std::vector<std::uint8_t>> Images::EncodeJpeg(const Pixels& pixels, int quality,
                                                             std::string* error) {
-  if (!Valid(pixels, error)) return std::nullopt;
-  EnsureInit();
-  SDL_Surface* s = ToSurface(pixels);
-  if (!s) {
-    SetError(error, SDL_GetError());
-    return std::nullopt;
-  }
-  std::vector<std::uint8_t> out;
-  Sint64 pos = 0;
-  SDL_RWops* rw = VectorSink::Make(&out, &pos);
-  int rc = rw ? IMG_SaveJPG_RW(s, rw, 1, std::clamp(quality, 1, 100)) : -1;
-  SDL_FreeSurface(s);
-  if (rc != 0 || out.empty()) {
-    SetError(error, std::string("cannot encode JPEG: ") + IMG_GetError());
-    return std::nullopt;
-  }
-  return out;
+  const int q = std::clamp(quality, 1, 100);
+  return EncodeWith(pixels, "JPEG", error,
+                    [q](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, q); });
 }
 
 Pixels Images::Scale(const Pixels& src, int width, int height) {
