@@ -107,6 +107,42 @@ eng::ui::CanvasGroup* GroupOf(eng::ui::CanvasGroup*& group, GameObject* go) {
   return group;
 }
 
+// The box back in place at full size, its group shown.
+void ResetShown(eng::ui::RectTransform* box, eng::ui::CanvasGroup* group) {
+  group->alpha = 1;
+  box->SetAnchoredPosition({0, 0});
+  box->gameObject()->transform().localScale = Vec3(1, 1, 1);
+}
+
+// The banner and its background pop in.
+void InsertPopIn(tw::Sequence& seq, GameObject* banner, GameObject* background) {
+  InsertScale(seq, 0.0f, banner, {1, 1, 1}, 0.5f, Ease::OutBack);
+  InsertScale(seq, 0.2f, background, {1, 1, 1}, 0.3f, Ease::OutBack);
+}
+
+// The diamonds at 0.6 s; from `out` the banner and background shrink while the box fades and
+// rises.
+void InsertPayAndLeave(tw::Sequence& seq, const eng::Handle<ComplimentItemBase>& self, float out,
+                       GameObject* banner, GameObject* background, eng::ui::CanvasGroup* group,
+                       eng::ui::RectTransform* box) {
+  seq.InsertCallback(0.6f, [self] {
+    if (auto* s = self.get()) s->AddDiamonds();
+  });
+  InsertScale(seq, out, banner, {0.6f, 0.6f, 1}, 0.45f, Ease::InFlash);
+  InsertScale(seq, out, background, {0.8f, 0.8f, 1}, 0.35f, Ease::InFlash);
+  seq.Insert(out, Eased(ut::Fade(group, 0, 0.3f), Ease::Flash));
+  seq.Insert(out, Eased(ut::AnchorPosY(box, 250, 0.35f), Ease::InOutBack));
+}
+
+// The copy goes away at `end`; the sequence dies with `owner`.
+void InsertDestroyAt(tw::Sequence& seq, float end, const eng::Handle<ComplimentItemBase>& self,
+                     GameObject* owner) {
+  seq.InsertCallback(end, [self] {
+    if (auto* s = self.get()) s->DestroySelf();
+  });
+  seq.SetLink(owner);
+}
+
 }  // namespace
 
 void ComplimentItem::Show() {
@@ -143,9 +179,7 @@ void Awesome::Show() {
   ComplimentItemBase::Show();
   eng::ui::RectTransform* box = Container();
   eng::ui::CanvasGroup* group = GroupOf(canvasGroup, gameObject());
-  group->alpha = 1;
-  box->SetAnchoredPosition({0, 0});
-  box->gameObject()->transform().localScale = Vec3(1, 1, 1);
+  ResetShown(box, group);
   GameObject* background = backgroundImage ? backgroundImage->gameObject() : nullptr;
   for (GameObject* go : {complimentImage, background, leftUpImage, leftDownImage, rightUpImage, rightDownImage})
     ZeroScale(go);
@@ -155,28 +189,18 @@ void Awesome::Show() {
   if (tween) tween->Kill();
   tween = tw::Sequence::Create();
   tw::Sequence& seq = *tween;
-  InsertScale(seq, 0.0f, complimentImage, {1, 1, 1}, 0.5f, Ease::OutBack);
-  InsertScale(seq, 0.2f, background, {1, 1, 1}, 0.3f, Ease::OutBack);
+  InsertPopIn(seq, complimentImage, background);
   InsertScale(seq, 0.3f, leftUpImage, {1.2f, 1.2f, 1}, 0.3f, Ease::OutBack);
   InsertScale(seq, 0.3f, leftDownImage, {1.2f, -1.2f, 1}, 0.3f, Ease::OutBack);
   InsertScale(seq, 0.3f, rightUpImage, {-1.2f, 1.2f, 1}, 0.3f, Ease::OutBack);
   InsertScale(seq, 0.3f, rightDownImage, {-1.2f, -1.2f, 1}, 0.3f, Ease::OutBack);
-  seq.InsertCallback(0.6f, [self] {
-    if (auto* s = self.get()) s->AddDiamonds();
-  });
   const float out = 1.6f;
-  InsertScale(seq, out, complimentImage, {0.6f, 0.6f, 1}, 0.45f, Ease::InFlash);
-  InsertScale(seq, out, background, {0.8f, 0.8f, 1}, 0.35f, Ease::InFlash);
-  seq.Insert(out, Eased(ut::Fade(group, 0, 0.3f), Ease::Flash));
-  seq.Insert(out, Eased(ut::AnchorPosY(box, 250, 0.35f), Ease::InOutBack));
+  InsertPayAndLeave(seq, self, out, complimentImage, background, group, box);
   InsertScale(seq, out, leftUpImage, {1, 1, 1}, 0.45f, Ease::InFlash);
   InsertScale(seq, out, leftDownImage, {1, -1, 1}, 0.45f, Ease::InFlash);
   InsertScale(seq, out, rightUpImage, {-1, 1, 1}, 0.45f, Ease::InFlash);
   InsertScale(seq, out, rightDownImage, {-1, -1, 1}, 0.45f, Ease::InFlash);
-  seq.InsertCallback(kDuration, [self] {
-    if (auto* s = self.get()) s->DestroySelf();
-  });
-  seq.SetLink(gameObject());
+  InsertDestroyAt(seq, kDuration, self, gameObject());
 }
 
 void YouMadeIt::OnEnable() { Play(); }
@@ -192,33 +216,21 @@ void YouMadeIt::Play() {
   if (canvas) gameObject()->transform().localScale = Vec3(1, 1, 1);
   eng::ui::RectTransform* box = Container();
   eng::ui::CanvasGroup* group = GroupOf(canvasGroup, gameObject());
-  group->alpha = 1;
-  box->SetAnchoredPosition({0, 0});
-  box->gameObject()->transform().localScale = Vec3(1, 1, 1);
+  ResetShown(box, group);
   GameObject* background = backgroundImage ? backgroundImage->gameObject() : nullptr;
   for (GameObject* go : {background, complimentImage, leftImage, rightImage}) ZeroScale(go);
 
   eng::Handle<ComplimentItemBase> self(this);
   tween = tw::Sequence::Create();
   tw::Sequence& seq = *tween;
-  InsertScale(seq, 0.0f, complimentImage, {1, 1, 1}, 0.5f, Ease::OutBack);
-  InsertScale(seq, 0.2f, background, {1, 1, 1}, 0.3f, Ease::OutBack);
+  InsertPopIn(seq, complimentImage, background);
   InsertScale(seq, 0.3f, leftImage, {1, 1, 1}, 0.3f, Ease::OutBack);
   InsertScale(seq, 0.3f, rightImage, {1, 1, 1}, 0.3f, Ease::OutBack);
-  seq.InsertCallback(0.6f, [self] {
-    if (auto* s = self.get()) s->AddDiamonds();
-  });
   const float out = 1.6f;
-  InsertScale(seq, out, complimentImage, {0.6f, 0.6f, 1}, 0.45f, Ease::InFlash);
-  InsertScale(seq, out, background, {0.8f, 0.8f, 1}, 0.35f, Ease::InFlash);
-  seq.Insert(out, Eased(ut::Fade(group, 0, 0.3f), Ease::Flash));
-  seq.Insert(out, Eased(ut::AnchorPosY(box, 250, 0.35f), Ease::InOutBack));
+  InsertPayAndLeave(seq, self, out, complimentImage, background, group, box);
   InsertScale(seq, out, leftImage, {0.6f, 0.6f, 1}, 0.45f, Ease::InFlash);
   InsertScale(seq, out, rightImage, {0.6f, 0.6f, 1}, 0.45f, Ease::InFlash);
-  seq.InsertCallback(kDuration, [self] {
-    if (auto* s = self.get()) s->DestroySelf();
-  });
-  seq.SetLink(gameObject());
+  InsertDestroyAt(seq, kDuration, self, gameObject());
 }
 
 }  // namespace wf
