@@ -1,42 +1,17 @@
 #pragma once
 // Shared bits of the drawing tests: where the fonts and scratch files are, pixel checks,
 // and one showcase frame that uses every kind of drawing.
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "engine/core/pixels.h"
 #include "engine/render/backend.h"
 #include "engine/render/shapes.h"
 #include "engine/render/text.h"
+#include "tests/render/test_assets.h"
 
 namespace wf_test {
 
-inline std::filesystem::path AssetsDir() {
-  const char* env = std::getenv("WF_ASSETS");
-  return env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
-inline std::filesystem::path FontsDir() { return AssetsDir() / "fonts"; }
-inline std::filesystem::path ScratchDir() {
-  const char* env = std::getenv("WF_TEST_TMP");
-  auto dir = (env ? std::filesystem::path(env) : std::filesystem::temp_directory_path()) / "render";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-inline eng::render::Color PixelAt(const eng::Pixels& p, int x, int y) {
-  const auto* c = p.At(x, y);
-  return {c[0], c[1], c[2], c[3]};
-}
-
-// Largest difference of any channel.
-inline int ChannelDistance(eng::render::Color a, eng::render::Color b) {
-  auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-  int m = d(a.r, b.r);
-  m = std::max(m, d(a.g, b.g));
-  m = std::max(m, d(a.b, b.b));
-  return std::max(m, d(a.a, b.a));
-}
+inline std::filesystem::path ScratchDir() { return ScratchDirFor("render"); }
 
 // A checker texture of four colours (2 x 2 pixels).
 inline eng::Pixels FourColours() {

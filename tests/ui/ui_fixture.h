@@ -15,29 +15,15 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widgets.h"
+#include "tests/render/test_assets.h"
 
 namespace wf_ui_test {
 
-inline std::filesystem::path AssetsDir() {
-  const char* env = std::getenv("WF_ASSETS");
-  return env ? std::filesystem::path(env) : std::filesystem::path("assets");
-}
-inline std::filesystem::path FontsDir() { return AssetsDir() / "fonts"; }
-inline std::filesystem::path ScratchDir() {
-  const char* env = std::getenv("WF_TEST_TMP");
-  auto dir = (env ? std::filesystem::path(env) : std::filesystem::temp_directory_path()) / "ui";
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-inline eng::render::Color PixelAt(const eng::Pixels& p, int x, int y) {
-  const auto* c = p.At(x, y);
-  return {c[0], c[1], c[2], c[3]};
-}
-inline int ChannelDistance(eng::render::Color a, eng::render::Color b) {
-  auto d = [](int x, int y) { return x > y ? x - y : y - x; };
-  return std::max(std::max(d(a.r, b.r), d(a.g, b.g)), std::max(d(a.b, b.b), d(a.a, b.a)));
-}
+using wf_test::AssetsDir;
+using wf_test::ChannelDistance;
+using wf_test::FontsDir;
+using wf_test::PixelAt;
+inline std::filesystem::path ScratchDir() { return wf_test::ScratchDirFor("ui"); }
 
 // An element with a rect transform under `parent`, centred anchors, at `pos` with `size`.
 inline eng::GameObject* Element(eng::GameObject* parent, const std::string& name, eng::Vec2 pos,
