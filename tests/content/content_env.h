@@ -3,9 +3,7 @@
 // preference store (a real SQLite file), with English as the content language; and small
 // builders of GameData fixtures.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,13 +15,9 @@
 #include "engine/services/files.h"
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
+#include "tests/content/test_dir.h"
 
 namespace wf::testing {
-
-inline std::filesystem::path ContentTmpRoot() {
-  const char* env = std::getenv("WF_TEST_TMP");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
-}
 
 inline void ResetGameContent() {
   Game::gameData.Clear();
@@ -84,12 +78,7 @@ inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes)
 class ContentEnv : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = ContentTmpRoot() / "content" / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
+    dir_ = FreshTestDir("content");
     std::filesystem::create_directories(dir_ / "assets");
     std::filesystem::create_directories(dir_ / "data");
     eng::Resources::SetRoot(dir_ / "assets");

@@ -2,9 +2,7 @@
 // A fresh, private world for each test: its own data folder and preference store (a real
 // SQLite file), a fixed date, English as the device language, no remote settings.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,24 +15,14 @@
 #include "engine/services/clock.h"
 #include "engine/services/files.h"
 #include "engine/services/prefs.h"
+#include "tests/content/test_dir.h"
 
 namespace wf::testing {
-
-inline std::filesystem::path TestTmpRoot() {
-  const char* env = std::getenv("WF_TEST_TMP");
-  return env && *env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
-}
 
 class ProgressEnv : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    dir_ = TestTmpRoot() / "progress" / (name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = FreshTestDir("progress");
     eng::Files::SetDataDir(dir_);
     eng::Prefs::Open(PrefsFile());
     eng::RemoteSettings::Clear();
