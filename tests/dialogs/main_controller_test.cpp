@@ -30,19 +30,7 @@ using S = DialogShow;
 void InstallTwoChapters() {
   DataStuff::GameData data;
   data.set_version(1);
-  for (int i = 0; i < 6; ++i) {
-    auto* level = data.add_levels();
-    level->set_index(i);
-    level->set_letters("tea");
-    level->add_answers("tea");
-    level->add_answers("eat");
-    level->set_numx(3);
-    level->set_numy(3);
-    auto* p = level->add_positions();
-    p->set_posx(0), p->set_posy(0), p->set_dx(1), p->set_dy(0);
-    p = level->add_positions();
-    p->set_posx(1), p->set_posy(0), p->set_dx(0), p->set_dy(1);
-  }
+  wf::testing::AddTeaLevels(data, 6);
   auto* country = data.add_countries();
   country->set_name("Testland");
   auto* bright = country->add_landmarks();

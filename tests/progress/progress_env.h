@@ -19,6 +19,23 @@
 
 namespace wf::testing {
 
+// `count` levels of the letters "tea" with the crossing answers "tea" and "eat" on a 3 x 3 grid.
+inline void AddTeaLevels(DataStuff::GameData& data, int count) {
+  for (int i = 0; i < count; ++i) {
+    auto* level = data.add_levels();
+    level->set_index(i);
+    level->set_letters("tea");
+    level->add_answers("tea");
+    level->add_answers("eat");
+    level->set_numx(3);
+    level->set_numy(3);
+    auto* p = level->add_positions();
+    p->set_posx(0), p->set_posy(0), p->set_dx(1), p->set_dy(0);
+    p = level->add_positions();
+    p->set_posx(1), p->set_posy(0), p->set_dx(0), p->set_dy(1);
+  }
+}
+
 class ProgressEnv : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,19 +66,7 @@ class ProgressEnv : public ::testing::Test {
   static void InstallContent(int levels) {
     DataStuff::GameData data;
     data.set_version(1);
-    for (int i = 0; i < levels; ++i) {
-      auto* level = data.add_levels();
-      level->set_index(i);
-      level->set_letters("tea");
-      level->add_answers("tea");
-      level->add_answers("eat");
-      level->set_numx(3);
-      level->set_numy(3);
-      auto* p = level->add_positions();
-      p->set_posx(0), p->set_posy(0), p->set_dx(1), p->set_dy(0);
-      p = level->add_positions();
-      p->set_posx(1), p->set_posy(0), p->set_dx(0), p->set_dy(1);
-    }
+    AddTeaLevels(data, levels);
     auto* country = data.add_countries();
     country->set_name("Testland");
     auto* landmark = country->add_landmarks();
