@@ -24,6 +24,20 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+// Letters, digits and "-._~" never need escaping.
+bool IsUnreserved(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+         c == '.' || c == '_' || c == '~';
+}
+
+// Appends `c` as %XX (upper-case hex).
+void AppendEscaped(std::string& out, unsigned char c) {
+  static const char hex[] = "0123456789ABCDEF";
+  out.push_back('%');
+  out.push_back(hex[c >> 4]);
+  out.push_back(hex[c & 15]);
+}
+
 }  // namespace
 
 struct HttpClient::Impl {
@@ -167,25 +181,18 @@ void HttpClient::PumpUntilDone(const HttpRequest& request, int maxWaitMs, int ma
 }
 
 std::string HttpClient::Escape(std::string_view value) {
-  static const char hex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(value.size() * 3);
   for (unsigned char c : value) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                      c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
+    if (IsUnreserved(c))
       out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(hex[c >> 4]);
-      out.push_back(hex[c & 15]);
-    }
+    else
+      AppendEscaped(out, c);
   }
   return out;
 }
 
 std::string HttpClient::EscapeUrl(std::string_view url) {
-  static const char hex[] = "0123456789ABCDEF";
   auto isHex = [](char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
   };
@@ -193,17 +200,14 @@ std::string HttpClient::EscapeUrl(std::string_view url) {
   out.reserve(url.size());
   for (size_t i = 0; i < url.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(url[i]);
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                std::string_view("-._~:/?[]@!$&'()*+,;=").find(static_cast<char>(c)) !=
+    bool keep = IsUnreserved(c) ||
+                std::string_view(":/?[]@!$&'()*+,;=").find(static_cast<char>(c)) !=
                     std::string_view::npos;
     if (c == '%' && i + 2 < url.size() && isHex(url[i + 1]) && isHex(url[i + 2])) keep = true;
-    if (keep) {
+    if (keep)
       out.push_back(static_cast<char>(c));
-    } else {
-      out.push_back('%');
-      out.push_back(hex[c >> 4]);
-      out.push_back(hex[c & 15]);
-    }
+    else
+      AppendEscaped(out, c);
   }
   return out;
 }
