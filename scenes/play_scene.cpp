@@ -202,6 +202,20 @@ GameObject* MakeTip(GameObject* parent) {
   return root;
 }
 
+// The letter of a cell or a wheel tile: one bold line in the language's font that shrinks to fit
+// and lets touches through.
+Text* LetterText(GameObject* go, float fontSize, float minFontSize) {
+  auto* text = go->AddComponent<Text>();
+  text->fontSize = fontSize;
+  text->minFontSize = minFontSize;
+  text->bold = true;
+  text->wrap = false;
+  text->font = art::LanguageFont();
+  text->raycastTarget = false;
+  text->richText = false;
+  return text;
+}
+
 }  // namespace
 
 // --- templates --------------------------------------------------------------------------------
@@ -245,15 +259,8 @@ GameObject* MakeCell(GameObject* parent) {
     // Arabic letters sit low in their line: lift them onto the tile's middle.
     RectOf(ch)->SetAnchors({0.02f, 0.1f}, {0.98f, 1.06f});
   }
-  auto* text = ch->AddComponent<Text>();
-  text->fontSize = 200;
-  text->minFontSize = 8;
-  text->bold = true;
-  text->wrap = false;
+  Text* text = LetterText(ch, 200, 8);
   text->color = Color::White();
-  text->font = art::LanguageFont();
-  text->raycastTarget = false;
-  text->richText = false;
 
   auto* cell = go->AddComponent<Cell>();
   cell->what = whatImg;
@@ -288,14 +295,7 @@ GameObject* MakeLetterBox(GameObject* parent) {
   circleGo->SetActive(false);
 
   GameObject* ch = Inset(box, "char", LetterInset(0.06f, -0.24f), {0, 3});
-  auto* text = ch->AddComponent<Text>();
-  text->fontSize = 150;
-  text->minFontSize = 20;
-  text->bold = true;
-  text->wrap = false;
-  text->font = art::LanguageFont();
-  text->raycastTarget = false;
-  text->richText = false;
+  Text* text = LetterText(ch, 150, 20);
 
   auto* letter = box->AddComponent<Letter>();
   letter->what = what;
