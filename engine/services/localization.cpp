@@ -1,6 +1,7 @@
 #include "engine/services/localization.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -116,22 +117,31 @@ const std::vector<std::string>& Localization::KnownLanguages() {
   return names;
 }
 
-bool Localization::LoadTable(std::string_view tsv, std::string* error) {
+namespace {
+
+// Parses one table into `columns`/`terms`. `columns` empty: this table's header sets them;
+// otherwise its header must name the same languages. `name` prefixes every error.
+bool ParseTable(std::string_view tsv, const std::string& name, std::vector<std::string>& columns,
+                std::unordered_map<std::string, std::vector<std::string>>& terms,
+                std::string& error) {
   std::vector<std::pair<int, std::vector<std::string>>> rows;
   std::string why;
   auto fail = [&](std::string message) {
-    if (error) *error = message;
-    log::Error("localisation table: " + message);
+    error = name.empty() ? message : name + ": " + message;
     return false;
   };
   if (!ParseRows(tsv, rows, why)) return fail(why);
   if (rows.empty()) return fail("no header line");
   const auto& header = rows.front().second;
   if (header.size() < 2) return fail("line 1: the header names no language");
-  std::vector<std::string> columns(header.begin() + 1, header.end());
-  for (const auto& c : columns)
+  std::vector<std::string> cols(header.begin() + 1, header.end());
+  for (const auto& c : cols)
     if (c.empty()) return fail("line 1: a language column has no name");
-  std::unordered_map<std::string, std::vector<std::string>> terms;
+  if (columns.empty()) {
+    columns = cols;
+  } else if (cols != columns) {
+    return fail("line 1: the header names other languages than the first table");
+  }
   for (size_t r = 1; r < rows.size(); ++r) {
     auto& [line, fields] = rows[r];
     if (fields.empty() || fields[0].empty())
@@ -145,9 +155,30 @@ bool Localization::LoadTable(std::string_view tsv, std::string* error) {
     values.resize(columns.size());
     terms.emplace(std::move(term), std::move(values));
   }
+  return true;
+}
+
+bool LoadTables(const std::vector<std::pair<std::string, std::string>>& tables,
+                std::string* error) {
+  std::vector<std::string> columns;
+  std::unordered_map<std::string, std::vector<std::string>> terms;
+  for (const auto& [name, text] : tables) {
+    std::string why;
+    if (!ParseTable(text, name, columns, terms, why)) {
+      if (error) *error = why;
+      log::Error("localisation table: " + why);
+      return false;
+    }
+  }
   St().columns = std::move(columns);
   St().terms = std::move(terms);
   return true;
+}
+
+}  // namespace
+
+bool Localization::LoadTable(std::string_view tsv, std::string* error) {
+  return LoadTables({{"", std::string(tsv)}}, error);
 }
 
 bool Localization::LoadDefault() {
@@ -156,7 +187,26 @@ bool Localization::LoadDefault() {
     log::Error("localisation table localization/terms is missing");
     return false;
   }
-  return LoadTable(*text);
+  // terms.tsv first, then every other table of the folder in name order (one per area of the
+  // game, so that each keeps its own texts); a term may stand in one table only.
+  std::vector<std::pair<std::string, std::string>> tables{{"terms.tsv", std::move(*text)}};
+  std::vector<std::string> others;
+  std::error_code ec;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(Resources::Root() / "localization", ec)) {
+    auto file = entry.path().filename().string();
+    if (entry.path().extension() == ".tsv" && file != "terms.tsv") others.push_back(file);
+  }
+  std::sort(others.begin(), others.end());
+  for (const auto& file : others) {
+    auto more = Resources::ReadText("localization/" + file);
+    if (!more) {
+      log::Error("localisation table localization/" + file + " cannot be read");
+      return false;
+    }
+    tables.emplace_back(file, std::move(*more));
+  }
+  return LoadTables(tables, nullptr);
 }
 
 void Localization::Reset() {

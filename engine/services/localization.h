@@ -2,7 +2,8 @@
 // The localisation package: a table of terms with a translation per language, the current
 // language (set by its English name), named parameters, font terms and a change notification.
 //
-// The table is assets/localization/terms.tsv: tab-separated, UTF-8, a header line
+// The table is assets/localization/terms.tsv plus every other *.tsv of that folder (one per
+// area of the game, read in name order, each with the same header): tab-separated, UTF-8, a header line
 //   Term <TAB> English <TAB> Spanish <TAB> Turkish <TAB> Russian <TAB> Portuguese <TAB> Arabic <TAB> Persian
 // then one line per term. A field may be put in double quotes, and must be when it holds a tab,
 // a line break or starts with a double quote; inside quotes "" stands for one ". Lines that

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include "engine/services/resources.h"
 
@@ -160,6 +163,39 @@ TEST(LocalizationTable, ShippedTableIsCompleteInAllLanguages) {
   for (const auto& [term, language] : Localization::MissingTranslations())
     ADD_FAILURE() << "the term \"" << term << "\" has no " << language << " translation";
   Localization::Reset();
+}
+
+// The built-in table may be split over several files of the folder, one per area of the game:
+// all are read, a term stands in one file only, and every file names the same languages.
+TEST(LocalizationTable, TablesOfTheFolderAreReadTogether) {
+  namespace fs = std::filesystem;
+  const char* base = std::getenv("WF_TEST_TMP");
+  fs::path root = fs::path(base ? base : fs::temp_directory_path().string()) / "loc_tables";
+  fs::remove_all(root);
+  fs::create_directories(root / "localization");
+  auto write = [&](const char* name, const std::string& text) {
+    std::ofstream(root / "localization" / name) << text;
+  };
+  const std::string header = "Term\tEnglish\tSpanish\n";
+  write("terms.tsv", header + "Play\tPlay\tJugar\n");
+  write("dialogs.tsv", header + "Quit\tQuit\tSalir\n");
+  write("notes.txt", "not a table");
+  eng::Resources::SetRoot(root);
+  Localization::Reset();
+  ASSERT_TRUE(Localization::LoadDefault());
+  Localization::SetLanguage("Spanish");
+  EXPECT_EQ(Localization::Translate("Play"), "Jugar");
+  EXPECT_EQ(Localization::Translate("Quit"), "Salir");
+
+  write("shop.tsv", header + "Play\tPlay again\tOtra vez\n");  // the same term twice
+  EXPECT_FALSE(Localization::LoadDefault());
+  fs::remove(root / "localization" / "shop.tsv");
+  write("shop.tsv", "Term\tEnglish\tTurkish\nBuy\tBuy\tAl\n");  // other languages
+  EXPECT_FALSE(Localization::LoadDefault());
+  EXPECT_EQ(Localization::Translate("Quit"), "Salir") << "a failed load keeps the old table";
+  eng::Resources::SetRoot({});
+  Localization::Reset();
+  fs::remove_all(root);
 }
 
 }  // namespace
