@@ -11,8 +11,12 @@ namespace wf {
 void ExtraWordSet::Clear() {
   chars_.clear();
   spans_.clear();
-  nodes_.clear();
-  nodeLetters_.clear();
+  first_.clear();
+  codes8_.clear();
+  codes16_.clear();
+  alphabet_.clear();
+  narrow_ = true;
+  wordCount_ = 0;
 }
 
 void ExtraWordSet::Reserve(size_t words, size_t chars) {
@@ -32,9 +36,29 @@ void ExtraWordSet::Add(std::u16string_view word) {
   spans_.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(word.size())});
 }
 
-void ExtraWordSet::Finish() {
-  // Sorted by a key made of the first four letters, which settles most comparisons without
-  // reaching into the character buffer; equal keys compare the words.
+bool ExtraWordSet::SortSpans() {
+  auto less = [this](const Span& a, const Span& b) { return View(a) < View(b); };
+  // Content lists its extra words sorted and appends the answers of its levels, which are
+  // nearly all among the extra words already. So: a tree of the sorted start, the appended
+  // words it lacks sorted on their own, and one merge.
+  auto sortedEnd = std::is_sorted_until(spans_.begin(), spans_.end(), less);
+  if (sortedEnd == spans_.end()) return false;
+  const size_t run = static_cast<size_t>(sortedEnd - spans_.begin());
+  if (run >= spans_.size() / 4) {
+    std::vector<Span> tail(sortedEnd, spans_.end());
+    spans_.resize(run);
+    BuildTree();
+    std::vector<Span> missing;
+    for (const Span& s : tail)
+      if (!ContainsWhileBuilding(View(s))) missing.push_back(s);
+    if (missing.empty()) return true;  // the tree of the start holds every word
+    std::sort(missing.begin(), missing.end(), less);
+    spans_.insert(spans_.end(), missing.begin(), missing.end());
+    std::inplace_merge(spans_.begin(), spans_.begin() + static_cast<std::ptrdiff_t>(run), spans_.end(), less);
+    return false;
+  }
+  // Anything else: sort by a key of the first four letters, which settles most comparisons
+  // without reaching into the character buffer; equal keys compare the words.
   struct Keyed {
     uint64_t key;
     Span span;
@@ -46,56 +70,64 @@ void ExtraWordSet::Finish() {
     for (uint32_t k = 0; k < 4; ++k) key = (key << 16) | (k < s.length ? chars_[s.offset + k] : 0u);
     keyed[i] = {key, s};
   }
-  auto less = [this](const Keyed& a, const Keyed& b) {
+  std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
     return a.key != b.key ? a.key < b.key : View(a.span) < View(b.span);
-  };
-  // Content lists its extra words sorted and appends the answers: sort only what follows the
-  // sorted start, then merge the two runs.
-  auto sortedEnd = std::is_sorted_until(keyed.begin(), keyed.end(), less);
-  if (sortedEnd != keyed.end()) {
-    std::sort(sortedEnd, keyed.end(), less);
-    std::inplace_merge(keyed.begin(), sortedEnd, keyed.end(), less);
-  }
-  // Drop duplicates and lay the characters out in sorted order, so that neighbouring words
-  // are neighbours in memory.
-  std::u16string packed;
-  packed.reserve(chars_.size());
-  spans_.clear();
-  for (size_t i = 0; i < keyed.size(); ++i) {
-    const Span s = keyed[i].span;
-    if (i > 0 && keyed[i].key == keyed[i - 1].key && View(s) == View(keyed[i - 1].span)) continue;
-    spans_.push_back({static_cast<uint32_t>(packed.size()), s.length});
-    packed.append(chars_.data() + s.offset, s.length);
-  }
-  chars_ = std::move(packed);
-  BuildTree();
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) spans_[i] = keyed[i].span;
+  return false;
+}
+
+void ExtraWordSet::Finish() {
+  if (!SortSpans()) BuildTree();
+  // The tree is all the queries need.
+  std::u16string().swap(chars_);
+  std::vector<Span>().swap(spans_);
+  std::vector<uint16_t>().swap(codeOf_);
 }
 
 void ExtraWordSet::BuildTree() {
+  // The alphabet: every letter used, ascending; codes follow the same order as the letters.
+  std::vector<uint64_t> seen(65536 / 64, 0);
+  for (char16_t c : chars_) seen[c >> 6] |= uint64_t{1} << (c & 63);
+  alphabet_.clear();
+  for (size_t w = 0; w < seen.size(); ++w)
+    for (uint64_t bits = seen[w]; bits != 0; bits &= bits - 1)
+      alphabet_.push_back(static_cast<char16_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+  narrow_ = alphabet_.size() <= 256;
+  codeOf_.assign(65536, 0);
+  for (size_t i = 0; i < alphabet_.size(); ++i) codeOf_[alphabet_[i]] = static_cast<uint16_t>(i);
+
+  // Sorted spans with duplicates side by side: drop the repeats.
+  std::vector<Span> words;
+  words.reserve(spans_.size());
+  for (const Span& s : spans_)
+    if (words.empty() || View(words.back()) != View(s)) words.push_back(s);
+  wordCount_ = words.size();
+
   // Breadth first: node n stands for the words [lo, hi) that share a prefix of `depth`
   // letters; its children are appended together, one per run of the next letter.
   struct Pending {
     uint32_t lo, hi, depth;
   };
-  auto letter = [this](uint32_t i, uint32_t depth) { return chars_[spans_[i].offset + depth]; };
+  auto letter = [&](uint32_t i, uint32_t depth) { return chars_[words[i].offset + depth]; };
   std::vector<Pending> pending;
+  std::vector<uint16_t> codes;
   pending.reserve(chars_.size() / 2 + 1);
-  nodes_.clear();
-  nodeLetters_.clear();
-  nodes_.reserve(chars_.size() / 2 + 1);
-  nodeLetters_.reserve(chars_.size() / 2 + 1);
-  nodes_.push_back({0, 0});
-  nodeLetters_.push_back(0);
-  pending.push_back({0, static_cast<uint32_t>(spans_.size()), 0});
-  for (size_t n = 0; n < nodes_.size(); ++n) {
+  codes.reserve(chars_.size() / 2 + 1);
+  first_.clear();
+  first_.reserve(chars_.size() / 2 + 2);
+  first_.push_back(0);
+  codes.push_back(0);
+  pending.push_back({0, static_cast<uint32_t>(words.size()), 0});
+  for (size_t n = 0; n < pending.size(); ++n) {
     const Pending p = pending[n];
     uint32_t i = p.lo;
     uint32_t word = 0;
-    if (i < p.hi && spans_[i].length == p.depth) {  // the prefix itself sorts first
+    if (i < p.hi && words[i].length == p.depth) {  // the prefix itself sorts first
       word = kWordBit;
       ++i;
     }
-    const uint32_t first = static_cast<uint32_t>(nodes_.size());
+    first_[n] = static_cast<uint32_t>(pending.size()) | word;
     while (i < p.hi) {
       // The run of words with this letter next: gallop, then halve (most runs are short).
       const char16_t c = letter(i, p.depth);
@@ -107,29 +139,92 @@ void ExtraWordSet::BuildTree() {
         if (letter(mid, p.depth) == c) lo = mid + 1;
         else hi = mid;
       }
-      nodes_.push_back({0, 0});
-      nodeLetters_.push_back(c);
+      codes.push_back(codeOf_[c]);
+      first_.push_back(0);
       pending.push_back({i, lo, p.depth + 1});
       i = lo;
     }
-    nodes_[n] = {first, (static_cast<uint32_t>(nodes_.size()) - first) | word};
+  }
+  first_.push_back(static_cast<uint32_t>(pending.size()));  // one past the last node
+  first_.shrink_to_fit();
+  codes8_.clear();
+  codes16_.clear();
+  if (narrow_) {
+    codes8_.assign(codes.begin(), codes.end());
+  } else {
+    codes16_ = std::move(codes);
+    codes16_.shrink_to_fit();
   }
 }
 
+uint32_t ExtraWordSet::CodeOfLetter(char16_t letter) const {
+  auto it = std::lower_bound(alphabet_.begin(), alphabet_.end(), letter);
+  if (it == alphabet_.end() || *it != letter) return kNone;
+  return static_cast<uint32_t>(it - alphabet_.begin());
+}
+
+ExtraWordSet::Node ExtraWordSet::ChildByCode(Node n, uint32_t code) const {
+  uint32_t lo = FirstChild(n), hi = lo + ChildCount(n);
+  while (lo < hi) {
+    const uint32_t mid = lo + (hi - lo) / 2;
+    if (CodeOf(mid) < code) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo < FirstChild(n) + ChildCount(n) && CodeOf(lo) == code ? lo : kNone;
+}
+
+bool ExtraWordSet::ContainsWhileBuilding(std::u16string_view word) const {
+  // Every letter of the collected words has its code in codeOf_; short child lists (nearly all
+  // below the first letters) are read in a row.
+  Node n = kRoot;
+  for (char16_t c : word) {
+    const uint32_t code = codeOf_[c];
+    const uint32_t first = FirstChild(n), count = ChildCount(n);
+    if (count <= 8) {
+      uint32_t k = first;
+      while (k < first + count && CodeOf(k) < code) ++k;
+      if (k == first + count || CodeOf(k) != code) return false;
+      n = k;
+    } else if ((n = ChildByCode(n, code)) == kNone) {
+      return false;
+    }
+  }
+  return IsWord(n);
+}
+
 ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
-  const char16_t* begin = nodeLetters_.data() + FirstChild(n);
-  const char16_t* end = begin + ChildCount(n);
-  const char16_t* it = std::lower_bound(begin, end, letter);
-  if (it == end || *it != letter) return kNone;
-  return static_cast<Node>(it - nodeLetters_.data());
+  const uint32_t code = CodeOfLetter(letter);
+  return code == kNone ? kNone : ChildByCode(n, code);
 }
 
 bool ExtraWordSet::Contains(std::u16string_view word) const {
-  if (nodes_.empty()) return false;
+  if (first_.empty()) return false;
   Node n = kRoot;
   for (char16_t c : word)
     if ((n = Child(n, c)) == kNone) return false;
   return IsWord(n);
+}
+
+std::vector<std::u16string> ExtraWordSet::Words() const {
+  std::vector<std::u16string> out;
+  if (first_.empty()) return out;
+  out.reserve(wordCount_);
+  std::u16string prefix;
+  auto walk = [&](auto& self, Node n) -> void {
+    if (IsWord(n)) out.push_back(prefix);
+    for (uint32_t k = FirstChild(n), end = k + ChildCount(n); k < end; ++k) {
+      prefix.push_back(LetterOf(k));
+      self(self, k);
+      prefix.pop_back();
+    }
+  };
+  walk(walk, kRoot);
+  return out;
+}
+
+size_t ExtraWordSet::MemoryBytes() const {
+  return first_.capacity() * sizeof(uint32_t) + codes8_.capacity() + codes16_.capacity() * sizeof(uint16_t) +
+         alphabet_.capacity() * sizeof(char16_t);
 }
 
 namespace {
@@ -141,63 +236,43 @@ class FastSearch {
       : maxSteps_(limits.maxSteps),
         letters_(letters.substr(0, std::min({letters.size(), limits.maxLetters, kMaxLetters}))),
         words_(words),
-        answers_(answers) {
+        answers_(answers),
+        positionsOf_(words.Alphabet().size(), 0) {
     lettersCut_ = letters.size() > letters_.size();
-    // The positions of each distinct letter, as a bit mask, in a small open-addressed table.
+    // The positions of each letter, as a bit mask, by the letter's code; letters that no word
+    // has never match.
     for (size_t p = 0; p < letters_.size(); ++p) {
-      Slot& slot = Find(letters_[p]);
-      if (slot.mask == 0) {
-        slot.letter = letters_[p];
-        distinct_.push_back(letters_[p]);
-      }
-      slot.mask |= uint64_t{1} << p;
+      const uint32_t code = words_.CodeOfLetter(letters_[p]);
+      if (code != ExtraWordSet::kNone) positionsOf_[code] |= uint64_t{1} << p;
     }
-    current_.reserve(letters_.size());
   }
 
   std::vector<std::u16string> Run() {
-    if (words_.NodeCount() > 0) Visit(ExtraWordSet::kRoot);
+    if (words_.NodeCount() > 0) Visit(ExtraWordSet::kRoot, 0);
     return std::move(found_);
   }
   bool truncated() const { return stepsRanOut_ || lettersCut_; }
 
  private:
   static constexpr size_t kMaxLetters = 64;  // positions are bits of one word
-  struct Slot {
-    char16_t letter = 0;
-    uint64_t mask = 0;
-  };
 
-  Slot& Find(char16_t letter) {
-    size_t i = (letter * 40503u) & (std::size(table_) - 1);
-    while (table_[i].mask != 0 && table_[i].letter != letter) i = (i + 1) & (std::size(table_) - 1);
-    return table_[i];
-  }
-  uint64_t PositionsOf(char16_t letter) {
-    size_t i = (letter * 40503u) & (std::size(table_) - 1);
-    while (table_[i].mask != 0) {
-      if (table_[i].letter == letter) return table_[i].mask;
-      i = (i + 1) & (std::size(table_) - 1);
-    }
-    return 0;
-  }
-
-  bool IsAnswer(std::u16string_view word) const {
+  bool IsAnswer(size_t length) const {
+    const std::u16string_view word(current_, length);
     for (const auto& a : answers_)
       if (a == word) return true;
     return false;
   }
 
-  // `node`: the prefix current_.
-  void Visit(ExtraWordSet::Node node) {
-    if (current_.size() >= 2 && words_.IsWord(node) && !IsAnswer(current_)) {
+  // `node`: the prefix current_[0, depth).
+  void Visit(ExtraWordSet::Node node, size_t depth) {
+    if (depth >= 2 && words_.IsWord(node) && !IsAnswer(depth)) {
       // Each distinct string is reached once (see below), so no duplicates.
-      found_.push_back(current_);
+      found_.emplace_back(current_, depth);
     }
     const uint32_t first = words_.FirstChild(node);
-    const uint32_t count = words_.ChildCount(node);
-    if (count == 0) return;
-    steps_ += count < distinct_.size() ? count : distinct_.size();
+    const uint32_t end = first + words_.ChildCount(node);
+    if (first == end) return;
+    steps_ += end - first;
     if (steps_ > maxSteps_) {
       stepsRanOut_ = true;
       return;
@@ -207,29 +282,20 @@ class FastSearch {
     // that continues a word here, its first free position; in position order, as the literal
     // search meets them.
     uint64_t tryPositions = 0;
-    ExtraWordSet::Node* childAt = childAt_[current_.size()];
-    auto consider = [&](char16_t letter, ExtraWordSet::Node child) {
-      const uint64_t free = PositionsOf(letter) & ~used_;
-      if (free == 0) return;
+    ExtraWordSet::Node* childAt = childAt_[depth];
+    for (uint32_t k = first; k < end; ++k) {
+      const uint64_t free = positionsOf_[words_.CodeOf(k)] & ~used_;
+      if (free == 0) continue;
       const int p = std::countr_zero(free);
       tryPositions |= uint64_t{1} << p;
-      childAt[p] = child;
-    };
-    if (count <= distinct_.size()) {
-      for (uint32_t k = 0; k < count; ++k) consider(words_.LetterOf(first + k), first + k);
-    } else {
-      for (char16_t letter : distinct_) {
-        const ExtraWordSet::Node child = words_.Child(node, letter);
-        if (child != ExtraWordSet::kNone) consider(letter, child);
-      }
+      childAt[p] = k;
     }
     while (tryPositions != 0) {
       const int p = std::countr_zero(tryPositions);
       tryPositions &= tryPositions - 1;
       used_ |= uint64_t{1} << p;
-      current_.push_back(letters_[static_cast<size_t>(p)]);
-      Visit(childAt[p]);
-      current_.pop_back();
+      current_[depth] = letters_[static_cast<size_t>(p)];
+      Visit(childAt[p], depth + 1);
       used_ &= ~(uint64_t{1} << p);
       if (stepsRanOut_) return;
     }
@@ -239,11 +305,10 @@ class FastSearch {
   std::u16string_view letters_;
   const ExtraWordSet& words_;
   const std::vector<std::u16string>& answers_;
-  Slot table_[128];
-  std::vector<char16_t> distinct_;
+  std::vector<uint64_t> positionsOf_;                         // by letter code
   ExtraWordSet::Node childAt_[kMaxLetters + 1][kMaxLetters];  // per depth, per position
+  char16_t current_[kMaxLetters + 1];
   uint64_t used_ = 0;
-  std::u16string current_;
   std::vector<std::u16string> found_;
   size_t steps_ = 0;
   bool stepsRanOut_ = false;  // the step limit was reached

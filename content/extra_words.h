@@ -2,9 +2,8 @@
 // The words that may count as extra words, and the two searches for the extra words of a
 // level's letters.
 //
-// ExtraWordSet keeps its words sorted and unique in one character buffer, and a prefix tree
-// over them laid out level by level, so that the letters that may follow a prefix sit side by
-// side in memory.
+// ExtraWordSet keeps its words as a prefix tree laid out level by level, so that the letters
+// that may follow a prefix sit side by side in memory, in about five bytes per prefix.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +18,8 @@ class ExtraWordSet {
   ExtraWordSet() = default;
 
   // Collecting: add words in any order (UTF-8 or UTF-16), then Finish() sorts them, removes
-  // duplicates and builds the tree. The queries need a finished set.
+  // duplicates, builds the tree and lets go of the collected words. The queries need a
+  // finished set.
   void Clear();
   void Reserve(size_t words, size_t chars);
   void AddUtf8(std::string_view word);
@@ -27,41 +27,58 @@ class ExtraWordSet {
   void Finish();
 
   bool Contains(std::u16string_view word) const;
-  size_t size() const { return spans_.size(); }
-  bool empty() const { return spans_.empty(); }
-  // Word i in sorted order.
-  std::u16string_view At(size_t i) const { return {chars_.data() + spans_[i].offset, spans_[i].length}; }
+  size_t size() const { return wordCount_; }
+  bool empty() const { return wordCount_ == 0; }
+  // Every word, in sorted order (rebuilt from the tree; for tests and tools).
+  std::vector<std::u16string> Words() const;
+  // Bytes the finished set keeps (the tree and its alphabet).
+  size_t MemoryBytes() const;
 
-  // The prefix tree. Node 0 is the empty prefix; the children of a node are the nodes
-  // FirstChild .. FirstChild + ChildCount - 1, in ascending order of their letter.
+  // The prefix tree, laid out level by level. Node 0 is the empty prefix; the children of a
+  // node are the nodes FirstChild .. FirstChild + ChildCount - 1, in ascending order of their
+  // letter, and the children of consecutive nodes follow each other, so a node keeps only
+  // where its children start. A node's letter is kept as its code: its place in the sorted
+  // alphabet of the set (one byte for up to 256 letters, else two).
   using Node = uint32_t;
   static constexpr Node kRoot = 0;
   static constexpr Node kNone = UINT32_MAX;
-  bool IsWord(Node n) const { return (nodes_[n].count & kWordBit) != 0; }
-  uint32_t FirstChild(Node n) const { return nodes_[n].first; }
-  uint32_t ChildCount(Node n) const { return nodes_[n].count & ~kWordBit; }
-  char16_t LetterOf(Node n) const { return nodeLetters_[n]; }
+  bool IsWord(Node n) const { return (first_[n] & kWordBit) != 0; }
+  uint32_t FirstChild(Node n) const { return first_[n] & ~kWordBit; }
+  uint32_t ChildCount(Node n) const { return (first_[n + 1] & ~kWordBit) - (first_[n] & ~kWordBit); }
+  uint32_t CodeOf(Node n) const { return narrow_ ? codes8_[n] : codes16_[n]; }
+  char16_t LetterOf(Node n) const { return alphabet_[CodeOf(n)]; }
+  // The alphabet: every letter of the set, ascending; a letter's code is its index.
+  const std::u16string& Alphabet() const { return alphabet_; }
+  // The code of `letter`, or kNone when no word has it.
+  uint32_t CodeOfLetter(char16_t letter) const;
   // The child of n reached by `letter`, or kNone.
   Node Child(Node n, char16_t letter) const;
-  size_t NodeCount() const { return nodes_.size(); }
+  size_t NodeCount() const { return first_.empty() ? 0 : first_.size() - 1; }
 
  private:
   struct Span {
     uint32_t offset;
     uint32_t length;
   };
-  struct TreeNode {
-    uint32_t first;
-    uint32_t count;  // children, with kWordBit set when the prefix is a word
-  };
   static constexpr uint32_t kWordBit = 0x80000000u;
   std::u16string_view View(const Span& s) const { return {chars_.data() + s.offset, s.length}; }
+  // Sorts the collected words; true when it has already built the tree of all of them.
+  bool SortSpans();
   void BuildTree();
+  Node ChildByCode(Node n, uint32_t code) const;
+  bool ContainsWhileBuilding(std::u16string_view word) const;  // needs codeOf_
 
+  // While collecting: the words, as spans of one buffer.
   std::u16string chars_;
   std::vector<Span> spans_;
-  std::vector<TreeNode> nodes_;
-  std::vector<char16_t> nodeLetters_;
+  std::vector<uint16_t> codeOf_;  // while building: the code of every letter
+  // Finished: the tree.
+  std::vector<uint32_t> first_;  // per node, plus one past the last: first child, kWordBit
+  std::vector<uint8_t> codes8_;
+  std::vector<uint16_t> codes16_;
+  bool narrow_ = true;
+  std::u16string alphabet_;
+  size_t wordCount_ = 0;
 };
 
 // Limits of the fast search on untrusted content: letters past maxLetters are not used, and

@@ -1,10 +1,12 @@
-// Reading the content and building levels, on the English built-in content of the build
-// (the assets folder next to the executable or $WF_ASSETS). Without it, a stand-in content
-// is made from the system word list so that the figures can still be compared.
+// Reading the content and building levels, on the English and Arabic built-in content of the
+// build (the assets folder next to the executable or $WF_ASSETS; Arabic has the largest word
+// list). Without it, a stand-in content is made from the system word list so that the
+// figures can still be compared.
 //
-// Pairs to compare in one run:
-//   BM_GetLevelAt/N            against  BM_GetLevelAtLiteral/N   (N letters: 7 and 9)
-//   BM_ReadGameData            against  BM_ParseGameData         (same bytes)
+// Pairs to compare in one run (lang 0 = en, 1 = ar):
+//   BM_GetLevelAt/lang/letters  against  BM_GetLevelAtLiteral/lang/letters
+//   BM_ReadGameData/lang        against  BM_ParseGameData/lang   (same bytes)
+// BM_IndexMemory/lang reports the extra-word index's bytes against its words' bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unordered_set>
 
@@ -28,9 +31,9 @@ namespace {
 using namespace wf;
 
 struct World {
-  std::string bytes;  // the serialized English content
+  std::string code;   // language
+  std::string bytes;  // the serialized content
   bool standIn = false;
-  std::filesystem::path dir;
   std::unordered_set<std::u16string> wordSet;  // the extra-word set for the literal search
   std::vector<int> ordinalsByLetters[64];      // level ordinals by letter count
 };
@@ -66,39 +69,64 @@ std::string MakeStandIn() {
   return data.SerializeAsString();
 }
 
-World& TheWorld() {
-  static World world = [] {
-    World w;
-    w.dir = std::filesystem::temp_directory_path() / ("wf-content-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(w.dir);
-    eng::Files::SetDataDir(w.dir / "data");
-    eng::Prefs::Open(w.dir / "prefs.sqlite");
-    Game::SetContentLanguageOverride("en");
-    if (auto bytes = eng::Resources::ReadBytes("game_data/en")) {
+std::filesystem::path BenchDir() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("wf-content-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d);
+    eng::Files::SetDataDir(d / "data");
+    eng::Prefs::Open(d / "prefs.sqlite");
+    return d;
+  }();
+  return dir;
+}
+
+// Makes `code` the content language and its content the current one (read once per switch).
+World& TheWorld(const std::string& code) {
+  static std::map<std::string, World> worlds;
+  static std::string current;
+  BenchDir();
+  auto [it, fresh] = worlds.try_emplace(code);
+  World& w = it->second;
+  if (fresh) {
+    w.code = code;
+    if (auto bytes = eng::Resources::ReadBytes("game_data/" + code)) {
       w.bytes.assign(bytes->begin(), bytes->end());
     } else {
+      // Without the built content: English words from the system list, under this code.
       w.standIn = true;
       w.bytes = MakeStandIn();
-      std::filesystem::create_directories(w.dir / "assets" / "game_data");
-      std::ofstream(w.dir / "assets" / "game_data" / "en", std::ios::binary) << w.bytes;
-      eng::Resources::SetRoot(w.dir / "assets");
+      const auto assets = BenchDir() / "assets";
+      std::filesystem::create_directories(assets / "game_data");
+      std::ofstream(assets / "game_data" / code, std::ios::binary) << w.bytes;
+      eng::Resources::SetRoot(assets);
     }
+  }
+  if (current != code) {
+    Game::SetContentLanguageOverride(code);
     Game::ReadGameData();
-    for (size_t i = 0; i < Game::extraWords.size(); ++i) w.wordSet.emplace(Game::extraWords.At(i));
+    current = code;
+  }
+  if (fresh) {
+    for (auto& word : Game::extraWords.Words()) w.wordSet.insert(std::move(word));
     for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ++ordinal) {
       const size_t n = TextUtils::Utf8ToUtf16(Game::gameData.levels(ordinal - 1).letters()).size();
       if (n < 64) w.ordinalsByLetters[n].push_back(ordinal);
     }
-    return w;
-  }();
-  return world;
+  }
+  return w;
+}
+
+const char* const kLanguages[] = {"en", "ar"};
+const std::string& LanguageOf(const benchmark::State& state) {
+  static const std::string codes[] = {kLanguages[0], kLanguages[1]};
+  return codes[state.range(0)];
 }
 
 const std::vector<int>& Ordinals(benchmark::State& state) {
-  World& w = TheWorld();
-  const auto& list = w.ordinalsByLetters[state.range(0)];
+  World& w = TheWorld(LanguageOf(state));
+  const auto& list = w.ordinalsByLetters[state.range(1)];
   if (list.empty()) state.SkipWithError("no level with that many letters");
-  state.SetLabel(w.standIn ? "stand-in content" : "built-in English content");
+  state.SetLabel(w.standIn ? "stand-in content" : w.code + " built-in content");
   return list;
 }
 
@@ -116,6 +144,11 @@ CrossGameLevel LiteralLevelAt(int ordinal, const std::unordered_set<std::u16stri
   return out;
 }
 
+// Args: language (0 en, 1 ar), letters. Arabic wheels stop at 8 letters.
+void LevelArgs(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"lang", "letters"})->Args({0, 7})->Args({0, 9})->Args({1, 7})->Args({1, 8});
+}
+
 void BM_GetLevelAt(benchmark::State& state) {
   const auto& ordinals = Ordinals(state);
   if (ordinals.empty()) return;
@@ -125,24 +158,24 @@ void BM_GetLevelAt(benchmark::State& state) {
     i = (i + 1) % ordinals.size();
   }
 }
-BENCHMARK(BM_GetLevelAt)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetLevelAt)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
 
 void BM_GetLevelAtLiteral(benchmark::State& state) {
   const auto& ordinals = Ordinals(state);
   if (ordinals.empty()) return;
-  const auto& words = TheWorld().wordSet;
+  const auto& words = TheWorld(LanguageOf(state)).wordSet;
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(LiteralLevelAt(ordinals[i], words));
     i = (i + 1) % ordinals.size();
   }
 }
-BENCHMARK(BM_GetLevelAtLiteral)->Arg(7)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetLevelAtLiteral)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
 
 // Untrusted content: a level of many letters (here every letter of the alphabet and more)
-// against the whole word set. The search is bounded by its letter and step limits.
+// against the whole English word set. The search is bounded by its letter and step limits.
 void BM_ExtraWordsManyLetters(benchmark::State& state) {
-  TheWorld();
+  TheWorld("en");
   std::u16string letters;
   for (int i = 0; i < state.range(0); ++i) letters.push_back(static_cast<char16_t>(u'a' + (i * 7) % 26));
   bool truncated = false;
@@ -158,20 +191,43 @@ void BM_ExtraWordsManyLetters(benchmark::State& state) {
 BENCHMARK(BM_ExtraWordsManyLetters)->Arg(30)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_ParseGameData(benchmark::State& state) {
-  const std::string& bytes = TheWorld().bytes;
+  const std::string& bytes = TheWorld(LanguageOf(state)).bytes;
   for (auto _ : state) {
     DataStuff::GameData data;
     benchmark::DoNotOptimize(data.ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_ParseGameData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseGameData)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadGameData(benchmark::State& state) {
-  const std::string& bytes = TheWorld().bytes;
+  const std::string& bytes = TheWorld(LanguageOf(state)).bytes;
   for (auto _ : state) benchmark::DoNotOptimize(Game::ReadGameData());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_ReadGameData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGameData)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The extra-word index's memory against the bytes of its words (UTF-8 as in the file, and
+// UTF-16 as the game compares them); "previous_layout" is what the same words took in the
+// earlier layout (sorted UTF-16 buffer, 8 bytes of span per word, 10 bytes per tree node).
+void BM_IndexMemory(benchmark::State& state) {
+  TheWorld(LanguageOf(state));
+  const ExtraWordSet& set = Game::extraWords;
+  double utf8 = 0, utf16 = 0;
+  for (const auto& w : set.Words()) {
+    utf16 += 2.0 * static_cast<double>(w.size());
+    utf8 += static_cast<double>(TextUtils::Utf16ToUtf8(w).size());
+  }
+  const double nodes = static_cast<double>(set.NodeCount());
+  for (auto _ : state) benchmark::DoNotOptimize(set.MemoryBytes());
+  state.counters["words"] = static_cast<double>(set.size());
+  state.counters["nodes"] = nodes;
+  state.counters["index_bytes"] = static_cast<double>(set.MemoryBytes());
+  state.counters["word_bytes_utf8"] = utf8;
+  state.counters["word_bytes_utf16"] = utf16;
+  state.counters["per_utf8_byte"] = static_cast<double>(set.MemoryBytes()) / utf8;
+  state.counters["previous_layout"] = utf16 + 8.0 * static_cast<double>(set.size()) + 10.0 * nodes;
+}
+BENCHMARK(BM_IndexMemory)->ArgName("lang")->Arg(0)->Arg(1)->Iterations(1);
 
 }  // namespace

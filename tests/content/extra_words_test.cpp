@@ -23,8 +23,7 @@ ExtraWordSet MakeSet(const Words& words) {
 TEST(ExtraWordSet, SortedUniqueWithPrefixRuns) {
   ExtraWordSet set = MakeSet({u"tea", u"at", u"ate", u"at", u"a", u"", u"tee"});
   ASSERT_EQ(set.size(), 6u);
-  EXPECT_EQ(set.At(0), u"");
-  EXPECT_EQ(set.At(1), u"a");
+  EXPECT_EQ(set.Words(), (Words{u"", u"a", u"at", u"ate", u"tea", u"tee"}));
   for (std::u16string_view w : {u"", u"a", u"at", u"ate", u"tea", u"tee"}) EXPECT_TRUE(set.Contains(w));
   for (std::u16string_view w : {u"t", u"te", u"ates", u"b"}) EXPECT_FALSE(set.Contains(w));
   // The tree: "t" leads to "te" (not a word) and on to the words "tea" and "tee".
@@ -46,6 +45,38 @@ TEST(ExtraWordSet, SortedUniqueWithPrefixRuns) {
   utf8.Finish();
   EXPECT_TRUE(utf8.Contains(u"çay"));
   EXPECT_TRUE(utf8.Contains(u"سلام"));
+}
+
+// Content lists its extra words sorted and appends the answers of its levels: the set of a
+// sorted start with a tail (some in the start already, some not, some repeated) is the same
+// set as that of the words in any order; and so is one over more letters than a byte can code.
+TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
+  const Words sortedStart = {u"ant", u"ate", u"bat", u"eat", u"tab", u"tea"};
+  const Words tail = {u"tea", u"zoo", u"ate", u"ab", u"zoo", u"eat", u"aa"};
+  Words all = sortedStart;
+  all.insert(all.end(), tail.begin(), tail.end());
+  const Words expected = {u"aa", u"ab", u"ant", u"ate", u"bat", u"eat", u"tab", u"tea", u"zoo"};
+  Words reversed(all.rbegin(), all.rend());
+  Words onlyStart = sortedStart;
+  onlyStart.insert(onlyStart.end(), {u"tea", u"ant"});  // a tail wholly in the start
+  for (const Words* words : {&all, &reversed}) {
+    const ExtraWordSet set = MakeSet(*words);
+    EXPECT_EQ(set.Words(), expected);
+    for (const auto& w : expected) EXPECT_TRUE(set.Contains(w)) << std::string(w.begin(), w.end());
+    EXPECT_FALSE(set.Contains(u"a"));
+  }
+  EXPECT_EQ(MakeSet(onlyStart).Words(), sortedStart);
+
+  Words wide;
+  std::u16string letters;
+  for (char16_t c = 0x400; c < 0x400 + 300; ++c) wide.push_back({c, static_cast<char16_t>(0x400 + (c * 7) % 300)});
+  for (char16_t c = 0x400; c < 0x400 + 9; ++c) letters.push_back(c);
+  const ExtraWordSet wideSet = MakeSet(wide);
+  EXPECT_EQ(wideSet.Alphabet().size(), 300u);
+  EXPECT_EQ(wideSet.size(), wide.size());
+  for (const auto& w : wide) EXPECT_TRUE(wideSet.Contains(w));
+  EXPECT_EQ(FindExtraWords(letters, wideSet, {}),
+            FindExtraWordsLiteral(letters, HashSet(wide.begin(), wide.end()), {}));
 }
 
 TEST(ExtraWordSearch, FindsWordsInDiscoveryOrder) {
