@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -52,9 +53,22 @@ DataStuff::GameData ParseBuiltIn(const std::string& lang) {
   return data;
 }
 
-// The downloaded copy of `lang` when it exists, parses and has enough levels.
+// The downloaded copy of `lang` when it exists, is not larger than the limit, parses and has
+// enough levels.
 std::optional<DataStuff::GameData> ParseDownloaded(const std::string& lang) {
   const std::string name = GetPersistantGameDataFileName(lang);
+  // Its size is checked before anything is read: a huge file must not take the memory.
+  if (auto path = eng::Files::DataPath(name)) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*path, ec);
+    const auto limit = ContentFileLimit();
+    if (!ec && size > limit) {
+      eng::log::Warning("downloaded game data " + name + " has " + std::to_string(size) +
+                        " bytes, more than the limit of " + std::to_string(limit) +
+                        "; using the built-in data");
+      return std::nullopt;
+    }
+  }
   std::optional<std::string> bytes;
   try {
     bytes = eng::Files::ReadData(name);
@@ -92,6 +106,11 @@ void BuildExtras(const DataStuff::GameData& data, ExtraWordSet& set) {
 bool IsPlayable(const DataStuff::GameData& data) { return data.levels_size() > 0 && data.countries_size() > 0; }
 
 }  // namespace
+
+std::uint64_t ContentFileLimit() {
+  const std::int64_t limit = eng::Settings::GetInt("limits.content_file_bytes", kDefaultContentFileLimit);
+  return limit > 0 ? static_cast<std::uint64_t>(limit) : kDefaultContentFileLimit;
+}
 
 std::string ContentLanguage() {
   if (!LanguageOverride().empty()) return LanguageOverride();

@@ -2,6 +2,7 @@
 // The content of the game language: file names, reading the built-in file or a newer
 // downloaded copy, the set of words that count as extra words, the repair that keeps only
 // complete landmarks, and the content versions kept in the preference store.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,11 @@ inline ExtraWordSet extraWords;
 // caller (a test, a tool) fixes one with SetContentLanguageOverride.
 std::string ContentLanguage();
 void SetContentLanguageOverride(std::string lang);  // empty: back to the game language
+
+// The largest content file read from the data folder or taken from the server, in bytes:
+// "limits.content_file_bytes" of the settings (32 MiB unless set; real content is a few MB).
+inline constexpr std::uint64_t kDefaultContentFileLimit = 32u << 20;
+std::uint64_t ContentFileLimit();
 
 // File names (pure string functions).
 std::string GetResourceGameDataFileName(std::string_view lang);

@@ -10,6 +10,7 @@
 #include "content/player_prefs.h"
 #include "content_env.h"
 #include "engine/core/log.h"
+#include "engine/services/settings.h"
 
 namespace wf {
 namespace {
@@ -120,14 +121,17 @@ TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
     const char* name;
     std::string bytes;
     bool write;
+    std::int64_t sizeLimit = 0;  // "limits.content_file_bytes", 0: as shipped
   };
   const std::string serial = good.SerializeAsString();
+  const auto tooBig = static_cast<std::int64_t>(serial.size()) - 1;
   const Case cases[] = {
       {"missing", "", false},
       {"garbage", "\xff\xff\xff\xff not a message", true},
       {"truncated", serial.substr(0, serial.size() / 2), true},
       {"too few levels", MakeContent({{99}}, 99, 8).SerializeAsString(), true},
       {"no complete landmark", MakeContent({{150}}, 120, 8).SerializeAsString(), true},
+      {"one byte over the size limit", serial, true, tooBig},
   };
   WriteBuiltIn(MakeContent({{50, 50}}, 100, 2));
   for (const Case& c : cases) {
@@ -135,13 +139,23 @@ TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
     if (c.write) WriteDownloaded(c.bytes);
     Game::SetLocalGameDataVersion(2, "en");
     Game::SetDownloadedGameDataVersion(8, "en");
+    if (c.sizeLimit) eng::Settings::Set("limits.content_file_bytes", c.sizeLimit);
     eng::log::Capture log;
     Game::ReadGameData();
+    eng::Settings::Set("limits.content_file_bytes", nullptr);
     EXPECT_EQ(Game::GetGameDataVersion(), 2) << c.name;
     EXPECT_TRUE(log.Contains("using local version of data")) << c.name;
     EXPECT_FALSE(log.Contains("using downloaded game data")) << c.name;
     EXPECT_EQ(Game::GetTotalLevelsOrdinal(), 100) << c.name;
+    EXPECT_EQ(log.Contains("more than the limit"), c.sizeLimit != 0) << c.name;
   }
+  // At exactly the limit the copy is used.
+  WriteDownloaded(serial);
+  Game::SetDownloadedGameDataVersion(8, "en");
+  eng::Settings::Set("limits.content_file_bytes", static_cast<std::int64_t>(serial.size()));
+  Game::ReadGameData();
+  eng::Settings::Set("limits.content_file_bytes", nullptr);
+  EXPECT_EQ(Game::GetGameDataVersion(), 8);
 }
 
 TEST_F(Loading, ExtraWordsTakeAnswersOfDroppedLevels) {
