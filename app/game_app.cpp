@@ -1,4 +1,5 @@
 #include "app/game_app.h"
+#include "app/signals.h"
 
 #include <chrono>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "engine/render/text.h"
 #include "engine/services/files.h"
 #include "engine/services/http_pump.h"
+#include "engine/services/images.h"
 #include "engine/services/localization.h"
 #include "engine/services/sound.h"
 #include "engine/services/prefs.h"
@@ -41,6 +43,20 @@ int Fail(const std::string& message) {
   eng::log::Error(message);
   std::fprintf(stderr, "wordfarer: %s\n", message.c_str());
   return 1;
+}
+
+// The last frame as a PNG at exactly the path given: nothing else is created (no folders), and
+// a failed write or close (a full disk, /dev/full, a file of /proc) is a failure.
+int WriteScreenshot(const eng::Pixels& frame, const std::string& path) {
+  if (frame.Empty()) return Fail("could not write the screenshot " + path + ": no frame was drawn");
+  std::string error;
+  auto png = eng::Images::EncodePng(frame, &error);
+  if (!png) return Fail("could not write the screenshot " + path + ": " + error);
+  const std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
+  if (!eng::Files::WriteFileInPlace(path, bytes, &error))
+    return Fail("could not write the screenshot " + path + ": " + error);
+  eng::log::Info("screenshot written to " + path);
+  return 0;
 }
 
 }  // namespace
@@ -95,18 +111,18 @@ int RunGame(const Flags& flags) {
   eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
 
   // Screenshots are taken of the last frame, after it is drawn and before it is shown.
-  bool shotWritten = false;
+  eng::Pixels shot;
   const bool wantShot = !flags.screenshot.empty();
   int framesLeft = flags.frames >= 0 ? flags.frames : (wantShot ? 120 : -1);
   if (wantShot) {
     eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-      if (framesLeft == 0 && !shotWritten) shotWritten = b.SaveFramePng(flags.screenshot);
+      if (framesLeft == 0 && shot.Empty()) shot = b.ReadFrame();
     });
   }
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
-  while (!quit) {
+  while (!quit && !StopRequested()) {
     if (framesLeft > 0) --framesLeft;
     float dt = kFrameSeconds;
     if (!flags.headless) {
@@ -128,8 +144,8 @@ int RunGame(const Flags& flags) {
   eng::Engine::Reset();
   eng::Sound::Shutdown();
   eng::Prefs::Close();
-  if (wantShot && !shotWritten) return Fail("could not write the screenshot " + flags.screenshot);
-  if (wantShot) eng::log::Info("screenshot written to " + flags.screenshot);
+  if (StopRequested()) eng::log::Info("stopped by signal " + std::to_string(StopSignal()));
+  if (wantShot && !StopRequested()) return WriteScreenshot(shot, flags.screenshot);
   return 0;
 }
 

@@ -4,8 +4,10 @@
 
 #include "app/flags.h"
 #include "app/game_app.h"
+#include "app/signals.h"
 
 int main(int argc, char** argv) {
+  wf::InstallStopSignals();
   std::vector<std::string> args(argv + 1, argv + argc);
   wf::FlagsResult parsed = wf::ParseFlags(args);
   if (!parsed.flags) {

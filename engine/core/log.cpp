@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,8 +52,16 @@ void Write(Level level, std::string_view message) {
   localtime_r(&t, &tm);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%H:%M:%S", &tm);
-  std::fprintf(stderr, "%s.%03d [%s] %.*s\n", stamp, ms, LevelName(level),
-               static_cast<int>(message.size()), message.data());
+  // A standard error that was closed (a pipe whose reader went away, a closed descriptor)
+  // is given up for good: the game goes on without its log.
+  static bool gone = false;
+  if (gone) return;
+  if (std::fprintf(stderr, "%s.%03d [%s] %.*s\n", stamp, ms, LevelName(level),
+                   static_cast<int>(message.size()), message.data()) < 0 ||
+      std::fflush(stderr) != 0) {
+    gone = errno == EPIPE || errno == EBADF;
+    std::clearerr(stderr);
+  }
 }
 
 Sink SetSink(Sink sink) {

@@ -1,6 +1,7 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -30,6 +31,10 @@ bool WriteAll(int fd, std::string_view bytes) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {  // nothing taken and no error: treat as a full device
+      errno = ENOSPC;
       return false;
     }
     p += n;
@@ -160,6 +165,34 @@ bool Files::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     ::close(dfd);
   }
   return true;
+}
+
+bool Files::WriteFileInPlace(const fs::path& path, std::string_view bytes, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what;
+    return false;
+  };
+  // O_EXCL first, so that we know whether the file is ours to remove after a failure.
+  bool created = true;
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  }
+  if (fd < 0) return fail(std::strerror(errno));
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = WriteAll(fd, bytes);
+  // A full disk may only show when the data is flushed (delayed allocation).
+  if (ok && regular) ok = ::fsync(fd) == 0;
+  int err = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (ok) return true;
+  if (created && regular) ::unlink(path.c_str());
+  return fail(std::strerror(err));
 }
 
 }  // namespace eng

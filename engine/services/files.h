@@ -41,6 +41,12 @@ class Files {
   // The same on plain paths.
   static std::optional<std::string> ReadFile(const std::filesystem::path& path);
   static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+  // Writes `bytes` to exactly this path and nothing else: no parent folders, no temporary
+  // name (a device such as /dev/stdout works too). Every write, the flush of a regular file
+  // and the close are checked; on failure `error` says why, and a file this call created is
+  // removed again.
+  static bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes,
+                               std::string* error = nullptr);
 };
 
 }  // namespace eng
