@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -29,6 +30,14 @@ struct KeyHash {
   using is_transparent = void;
   size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
 };
+
+std::function<void(std::string_view)>& WriteHook() {
+  static std::function<void(std::string_view)> hook;
+  return hook;
+}
+void CallHook(std::string_view what) {
+  if (WriteHook()) WriteHook()(what);
+}
 
 // One open database, its prepared statements, and a cache of what was read or written: this
 // process is the store's only writer, so after the first read a get costs a hash lookup.
@@ -67,6 +76,9 @@ class Store {
 
   void CloseDb() {
     cache_.clear();
+    depth_ = 0;
+    doomed_ = false;
+    touched_.clear();
     for (sqlite3_stmt* s : {get_, set_, del_, delAll_}) sqlite3_finalize(s);
     get_ = set_ = del_ = delAll_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
@@ -121,32 +133,87 @@ class Store {
         sqlite3_bind_text(set_, 2, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
         break;
     }
-    bool ok = Run(set_, "write");
+    // A step that already failed writes nothing more (SQLite may have rolled it back, and
+    // a write now would be committed on its own); its values live in the cache until its end.
+    bool ok = doomed_ || Run(set_, "write");
     Remember(key, ok ? std::optional<Value>(std::move(v)) : std::nullopt);
+    CallHook(key);
   }
 
   void Delete(std::string_view key) {
     Reset(del_);
     Bind(del_, key);
-    bool ok = Run(del_, "delete");
+    bool ok = doomed_ || Run(del_, "delete");
     Remember(key, ok ? std::optional<Value>(Value{}) : std::nullopt);
+    CallHook(key);
   }
   void DeleteAll() {
     sqlite3_reset(delAll_);
-    Run(delAll_, "delete all");
+    if (!doomed_) Run(delAll_, "delete all");
     cache_.clear();
+    if (depth_ > 0) clearedInStep_ = true;
+    CallHook("");
+  }
+
+  bool InTransaction() const { return depth_ > 0; }
+
+  // The outermost Begin opens a write transaction at once (so a lock held elsewhere fails the
+  // step here, not half-way through it); its commit is synced to the disk.
+  void Begin() {
+    if (depth_++ > 0) return;
+    doomed_ = false;
+    touched_.clear();
+    clearedInStep_ = false;
+    std::string why;
+    if (!path_.empty()) Exec("PRAGMA synchronous=FULL", why);
+    if (!Exec("BEGIN IMMEDIATE", why)) {
+      log::Error("preference store: begin failed: " + why);
+      doomed_ = true;
+    }
+  }
+
+  // Ends one level; at the outermost one commits (or rolls back a failed step and forgets what
+  // the cache learnt from it). True when nothing of the step failed.
+  bool End(bool commit) {
+    if (depth_ == 0) return false;
+    if (!commit) doomed_ = true;
+    if (--depth_ > 0) return !doomed_;
+    std::string why;
+    bool ok = !doomed_;
+    if (ok) {
+      CallHook("commit");
+      if (!Exec("COMMIT", why)) {
+        log::Error("preference store: commit failed: " + why);
+        ok = false;
+      }
+    }
+    if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK", why);
+    if (!ok) {
+      if (clearedInStep_) {
+        cache_.clear();
+      } else {
+        for (const std::string& k : touched_) cache_.erase(k);
+      }
+    }
+    if (!path_.empty()) Exec("PRAGMA synchronous=NORMAL", why);
+    doomed_ = false;
+    touched_.clear();
+    clearedInStep_ = false;
+    return ok;
   }
 
  private:
   bool Run(sqlite3_stmt* s, const char* what) {
     bool ok = sqlite3_step(s) == SQLITE_DONE;
     if (!ok) Fail(what);
+    if (!ok && depth_ > 0) doomed_ = true;
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return ok;
   }
   // After a write: the new value, or (the write failed) forget the key so it is read again.
   void Remember(std::string_view key, std::optional<Value> v) {
+    if (depth_ > 0) touched_.emplace(key);
     auto it = cache_.find(key);
     if (!v) {
       if (it != cache_.end()) cache_.erase(it);
@@ -234,6 +301,10 @@ class Store {
   sqlite3_stmt* del_ = nullptr;
   sqlite3_stmt* delAll_ = nullptr;
   int lastError_ = 0;
+  int depth_ = 0;          // nesting of open transactions
+  bool doomed_ = false;    // something of the open step failed: it rolls back
+  bool clearedInStep_ = false;
+  std::unordered_set<std::string> touched_;  // keys the open step changed in the cache
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
 };
 
@@ -356,5 +427,20 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 void Prefs::DeleteKey(std::string_view key) { S().Delete(key); }
 void Prefs::DeleteAll() { S().DeleteAll(); }
 void Prefs::Save() { S(); }
+
+Prefs::Transaction::Transaction() { S().Begin(); }
+Prefs::Transaction::~Transaction() {
+  if (!done_ && Current()) Current()->End(false);
+}
+bool Prefs::Transaction::Commit() {
+  if (done_) return result_;
+  done_ = true;
+  result_ = Current() && Current()->End(true);
+  return result_;
+}
+bool Prefs::InTransaction() { return Current() && Current()->InTransaction(); }
+void Prefs::SetWriteHookForTests(std::function<void(std::string_view)> hook) {
+  WriteHook() = std::move(hook);
+}
 
 }  // namespace eng

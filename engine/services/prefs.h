@@ -11,7 +11,22 @@
 // "<name>.broken-<n>") with an error line in the log, and a fresh store starts; nothing is
 // silently overwritten. If even a fresh file cannot be made, or another process holds the file
 // locked, the store runs in memory for the rest of the process and says so in the log.
+//
+// Several setters that belong together (diamonds and what they pay for) are saved as one step
+// with a Transaction: a kill at any moment leaves all of them or none.
+//
+//   {
+//     eng::Prefs::Transaction tx;
+//     eng::Prefs::SetInt("currency_amount", balance - price);
+//     eng::Prefs::SetString("LevelState cross12_en", stateWithTheLetter);
+//     if (!tx.Commit()) { /* nothing of the two is on disk */ }
+//   }  // a Transaction left without Commit() takes its setters back (getters too)
+//
+// Inside a transaction the getters already see its values. Transactions nest: an inner one
+// joins the outer one, only the outermost Commit() writes, and an inner one left without
+// Commit() makes the whole step fail. Commit() returns once the step is durable (synced).
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +61,27 @@ class Prefs {
   static void DeleteAll();
   // Makes everything set so far durable (already the case after each setter).
   static void Save();
+
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    // Ends the step. True when every setter of it is on disk (for an inner transaction: when
+    // nothing of the step failed so far). A second call returns the first result.
+    bool Commit();
+
+   private:
+    bool done_ = false;
+    bool result_ = false;
+  };
+  static bool InTransaction();
+
+  // Tests only: called after each write statement ran (with its key; "" for DeleteAll) and
+  // with "commit" right before a transaction commits, so a test can stop a process between
+  // the writes of one step. Empty by default.
+  static void SetWriteHookForTests(std::function<void(std::string_view)> hook);
 };
 
 }  // namespace eng

@@ -278,3 +278,170 @@ TEST(PrefsDurability, EverySavedValueSurvivesSigkill) {
 }
 
 }  // namespace
+
+namespace {
+namespace fs = std::filesystem;
+using eng::Prefs;
+
+class PrefsStep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    file_ = wf_test::FreshDir() / "prefs.sqlite";
+    ASSERT_TRUE(Prefs::Open(file_));
+    Prefs::SetInt("diamonds", 100);
+    Prefs::SetString("paid", "no");
+  }
+  void TearDown() override {
+    Prefs::SetWriteHookForTests({});
+    Prefs::Close();
+  }
+  void Reopen() {
+    Prefs::Close();
+    ASSERT_TRUE(Prefs::Open(file_));
+  }
+  fs::path file_;
+};
+
+TEST_F(PrefsStep, CommittedStepIsSavedWhole) {
+  {
+    Prefs::Transaction tx;
+    EXPECT_TRUE(Prefs::InTransaction());
+    Prefs::SetInt("diamonds", 90);
+    Prefs::SetString("paid", "yes");
+    EXPECT_EQ(Prefs::GetInt("diamonds"), 90) << "the step's own values are seen inside it";
+    EXPECT_TRUE(tx.Commit());
+    EXPECT_TRUE(tx.Commit()) << "a second call gives the first result";
+  }
+  EXPECT_FALSE(Prefs::InTransaction());
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("diamonds"), 90);
+  EXPECT_EQ(Prefs::GetString("paid"), "yes");
+}
+
+// A step left without Commit(), or one that an inner step gave up, leaves neither the disk nor
+// the getters changed.
+TEST_F(PrefsStep, AbandonedStepsChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<bool()> run;  // returns what the outermost Commit() said (false if none)
+  };
+  const Case cases[] = {
+      {"no commit",
+       [] {
+         Prefs::Transaction tx;
+         Prefs::SetInt("diamonds", 1);
+         Prefs::SetString("paid", "yes");
+         return false;
+       }},
+      {"inner abandoned",
+       [] {
+         Prefs::Transaction outer;
+         Prefs::SetInt("diamonds", 1);
+         {
+           Prefs::Transaction inner;
+           Prefs::SetString("paid", "yes");
+         }
+         return outer.Commit();
+       }},
+      {"outer abandoned after inner commit",
+       [] {
+         Prefs::Transaction outer;
+         {
+           Prefs::Transaction inner;
+           Prefs::SetInt("diamonds", 1);
+           Prefs::DeleteKey("paid");
+           EXPECT_TRUE(inner.Commit());
+         }
+         EXPECT_TRUE(Prefs::InTransaction());
+         return false;
+       }},
+      {"delete all abandoned",
+       [] {
+         Prefs::Transaction tx;
+         Prefs::DeleteAll();
+         return false;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(c.run());
+    EXPECT_FALSE(Prefs::InTransaction());
+    EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
+    EXPECT_EQ(Prefs::GetString("paid"), "no");
+    Reopen();
+    EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
+    EXPECT_EQ(Prefs::GetString("paid"), "no");
+  }
+}
+
+// Another process holds the write lock: the step fails as a whole and says so.
+TEST_F(PrefsStep, StepThatCannotWriteFailsWhole) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  eng::log::Capture logs;
+  {
+    Prefs::Transaction tx;
+    Prefs::SetInt("diamonds", 1);
+    Prefs::SetString("paid", "yes");
+    EXPECT_FALSE(tx.Commit());
+  }
+  EXPECT_TRUE(logs.Contains("preference store")) << logs.Text();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
+  EXPECT_EQ(Prefs::GetString("paid"), "no");
+  Reopen();
+  EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
+  EXPECT_EQ(Prefs::GetString("paid"), "no");
+}
+
+// A child runs one step of three writes and stops itself at each point of it in turn (after
+// each write, at the commit, after the commit); the parent kills it there with SIGKILL and
+// finds all three values or none.
+TEST_F(PrefsStep, KillAtAnyPointLeavesAllOrNothing) {
+  Prefs::SetInt("third", 0);
+  Prefs::Close();
+  const int points = 5;  // after diamonds, after paid, after third, at commit, after commit
+  for (int stopAt = 1; stopAt <= points; ++stopAt) {
+    SCOPED_TRACE(stopAt);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Prefs::Open(file_);
+      int calls = 0;
+      Prefs::SetWriteHookForTests([&](std::string_view) {
+        if (++calls == stopAt) ::raise(SIGSTOP);
+      });
+      {
+        Prefs::Transaction tx;
+        Prefs::SetInt("diamonds", Prefs::GetInt("diamonds") - 10);
+        Prefs::SetString("paid", "yes " + std::to_string(stopAt));
+        Prefs::SetInt("third", stopAt);
+        if (!tx.Commit()) ::_exit(3);
+      }
+      ::raise(SIGSTOP);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "the child ended before its stop";
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(Prefs::Open(file_));
+    const bool committed = stopAt == points;
+    const int third = Prefs::GetInt("third");
+    if (committed) {
+      EXPECT_EQ(third, stopAt);
+      EXPECT_EQ(Prefs::GetString("paid"), "yes " + std::to_string(stopAt));
+      EXPECT_EQ(Prefs::GetInt("diamonds"), 90);
+    } else {
+      EXPECT_EQ(third, 0);
+      EXPECT_EQ(Prefs::GetString("paid"), "no");
+      EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
+    }
+    Prefs::Close();
+  }
+}
+
+}  // namespace
