@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -169,6 +170,67 @@ TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
   EXPECT_TRUE(en.blocked.count(u"retard"));  // from our own additions to the package's list
   // Ranked by frequency: the most common first.
   EXPECT_LT(en.rank.at(u"the"), en.rank.at(u"house"));
+}
+
+TEST(Words, TheAllowListLetsReviewedWordsThroughAndRefusesUnreviewedLines) {
+  InputPaths paths;
+  paths.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  paths.allowDir = TempDir("allow").string();
+  const fs::path list = fs::path(paths.allowDir) / "en.tsv";
+  Write(list, "# reviewed\nescort\tanswer\tto go along with someone\nsuck\textra\tto draw in by the mouth\n");
+  WordData en = LoadWords(Language("en"), paths);
+  std::unordered_set<std::u16string> common(en.common.begin(), en.common.end());
+  struct Case {
+    std::u16string word;
+    bool answer, extra;
+  } cases[] = {{u"escort", true, true}, {u"suck", false, true}, {u"sucks", false, false},
+               {u"shit", false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(common.count(c.word) > 0, c.answer) << Utf16ToUtf8(c.word);
+    EXPECT_EQ(en.valid.count(c.word) > 0, c.extra) << Utf16ToUtf8(c.word);
+  }
+  EXPECT_EQ(en.allowed.size(), 2u);
+
+  struct Bad {
+    const char* text;
+    const char* why;
+  } bad[] = {
+      {"escort\tanswer\n", "separated by tabs"},
+      {"escort\tmaybe\tto go along\n", "'answer' or 'extra'"},
+      {"escort\tanswer\t \n", "needs its reason"},
+      {"Escort\tanswer\tcapital\n", "not a lower-case word"},
+      {"escort\tanswer\ta\nescort\textra\tb\n", "listed twice"},
+      {"house\tanswer\tnever blocked\n", "is not blocked"},
+      {"retard\tanswer\tno\n", "blocked on purpose"},
+  };
+  for (const auto& b : bad) {
+    Write(list, b.text);
+    try {
+      LoadWords(Language("en"), paths);
+      ADD_FAILURE() << "accepted: " << b.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(b.why), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("en.tsv"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Build, WorkersFollowTheCoresTheProcessMayRunOn) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  if (CPU_COUNT(&before) < 2) GTEST_SKIP() << "this process may run on one core only";
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &before)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int pinned = UsableCores();
+  ASSERT_EQ(sched_setaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(pinned, 1);
+  EXPECT_EQ(UsableCores(), CPU_COUNT(&before));
 }
 
 TEST(Crossword, CheckFindsEveryKindOfFault) {

@@ -262,6 +262,22 @@ TEST_P(RealContent, ExtraWordsAreSortedFormableAndUnblocked) {
     auto w = Utf8ToUtf16(b.get<std::string>());
     if (w) blocked.insert(Lower(*w, code));
   }
+  // Less the reviewed allow list: those count as extra words, and as answers when marked so.
+  std::unordered_set<std::u16string> extraOnly;
+  {
+    std::ifstream allow(std::string(WF_LEVELGEN_ALLOW_DIR) + "/" + code + ".tsv");
+    ASSERT_TRUE(allow) << "no allow list for " << code;
+    std::string line;
+    while (std::getline(allow, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      std::istringstream fields(line);
+      std::string word, kind;
+      std::getline(fields, word, '\t');
+      std::getline(fields, kind, '\t');
+      blocked.erase(U16(word));
+      if (kind == "extra") extraOnly.insert(U16(word));
+    }
+  }
   std::unordered_set<std::u16string> keys;  // every letter set a wheel can form
   for (const auto& l : data_.levels()) {
     auto letters = Sorted(U16(l.letters()));
@@ -271,7 +287,10 @@ TEST_P(RealContent, ExtraWordsAreSortedFormableAndUnblocked) {
         if (m & (1u << b)) k += letters[b];
       keys.insert(k);
     }
-    for (const auto& a : l.answers()) EXPECT_FALSE(blocked.count(U16(a))) << a;
+    for (const auto& a : l.answers()) {
+      EXPECT_FALSE(blocked.count(U16(a))) << a;
+      EXPECT_FALSE(extraOnly.count(U16(a))) << a << " is allowed as an extra word only";
+    }
   }
   std::u16string prev;
   ASSERT_GT(data_.extrawords_size(), 1000);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <sched.h>
 #include <thread>
 
 #include "tools/levelgen/text.h"
@@ -26,6 +27,13 @@
 namespace wf::levelgen {
 
 namespace fs = std::filesystem;
+
+int UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 std::vector<CountrySlot> JourneyFor(const std::string& lang) {
   std::vector<CountrySlot> out;
@@ -174,6 +182,7 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   r.validWords = words.valid.size();
   r.blockedWords = words.blocked.size();
   r.blockedFrequent = words.blockedFrequent.size();
+  for (const auto& [w, answer] : words.allowed) ++(answer ? r.allowedAnswers : r.allowedExtras);
   for (const auto& b : words.blockedFrequent) {
     if (r.blockedSample.size() >= 8) break;
     r.blockedSample.push_back(Utf16ToUtf8(b));
@@ -355,7 +364,7 @@ std::vector<LanguageResult> BuildAll(const BuildOptions& options) {
 std::string Report(const std::vector<LanguageResult>& results) {
   std::ostringstream o;
   o << "lang levels chapters | letters min/med/max | answers min/med/max | top3000 % | fill med | "
-       "common words | extra words | blocked (frequent)\n";
+       "common words | extra words | blocked (frequent) | allowed answers+extra\n";
   for (const auto& r : results) {
     std::vector<int> letters, answers;
     std::vector<double> fills;
@@ -379,11 +388,12 @@ std::string Report(const std::vector<LanguageResult>& results) {
     for (const auto& c : r.data.countries()) chapters += static_cast<size_t>(c.landmarks_size());
     char buf[512];
     std::snprintf(buf, sizeof buf,
-                  "%-4s %6d %8zu | %2d/%d/%d | %2d/%d/%d | %5.1f | %.2f | %zu | %d | %zu (%zu)",
+                  "%-4s %6d %8zu | %2d/%d/%d | %2d/%d/%d | %5.1f | %.2f | %zu | %d | %zu (%zu) | %zu+%zu",
                   r.lang.c_str(), r.data.levels_size(), chapters, mn(letters), med(letters),
                   mx(letters), mn(answers), med(answers), mx(answers),
                   total ? 100.0 * static_cast<double>(top) / static_cast<double>(total) : 0.0,
-                  med(fills), r.commonWords, r.data.extrawords_size(), r.blockedWords, r.blockedFrequent);
+                  med(fills), r.commonWords, r.data.extrawords_size(), r.blockedWords, r.blockedFrequent,
+                  r.allowedAnswers, r.allowedExtras);
     o << buf;
     if (!r.blockedSample.empty()) {
       o << " (e.g.";

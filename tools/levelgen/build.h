@@ -39,12 +39,18 @@ struct LanguageResult {
   size_t validWords = 0;
   size_t blockedWords = 0;     // kept out of answers and extra words
   size_t blockedFrequent = 0;  // of those, in the frequency list (would-be answers)
+  size_t allowedAnswers = 0;   // on the allow list as possible answers
+  size_t allowedExtras = 0;    // on the allow list as extra words only
   size_t top3000Answers = 0;  // answers among the 3,000 most frequent words
   std::vector<std::string> blockedSample;
   std::string dictReport;
   std::string dictBytes;  // serialized DictData (en, es), else empty
   double seconds = 0;
 };
+
+// The cores this process may run on (its affinity mask, which a container or `taskset` may
+// make smaller than the machine), at least 1.
+int UsableCores();
 
 struct BuildOptions {
   std::string outDir;

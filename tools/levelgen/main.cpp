@@ -16,6 +16,9 @@
 #ifndef WF_LEVELGEN_NODE_MODULES
 #define WF_LEVELGEN_NODE_MODULES "tools/levelgen/node_modules"
 #endif
+#ifndef WF_LEVELGEN_ALLOW_DIR
+#define WF_LEVELGEN_ALLOW_DIR "tools/levelgen/allowed"
+#endif
 
 namespace {
 
@@ -27,10 +30,11 @@ const char kUsage[] =
     "  --node-modules DIR   the npm data packages (default " WF_LEVELGEN_NODE_MODULES ")\n"
     "  --dict-dir DIR       plain word lists (default /usr/share/dict)\n"
     "  --hunspell-dir DIR   hunspell dictionaries (default /usr/share/hunspell)\n"
+    "  --allow-dir DIR      the reviewed allow lists <code>.tsv (default " WF_LEVELGEN_ALLOW_DIR ")\n"
     "  --langs a,b,...      languages to build (default en,es,tr,ru,pt,ar,fa)\n"
     "  --levels N           at least N levels per language (default: 2000 en, 1500 es tr ru pt,\n"
     "                       1200 ar fa)\n"
-    "  --threads N          worker threads (default: the number of cores)\n"
+    "  --threads N          worker threads (default: the cores this process may run on)\n"
     "  --version N          content version written into every file (default 1, at least 1)\n"
     "  --seed N             random seed (default fixed)\n"
     "  --no-pictures        skip the landmark pictures\n"
@@ -75,7 +79,8 @@ int main(int argc, char** argv) {
   BuildOptions o;
   o.outDir = "content-out";
   o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
-  o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  o.inputs.allowDir = WF_LEVELGEN_ALLOW_DIR;
+  o.threads = UsableCores();
   bool report = false, samples = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -97,6 +102,8 @@ int main(int argc, char** argv) {
       if (!value(&o.inputs.dictDir)) return Usage("--dict-dir needs a folder");
     } else if (a == "--hunspell-dir") {
       if (!value(&o.inputs.hunspellDir)) return Usage("--hunspell-dir needs a folder");
+    } else if (a == "--allow-dir") {
+      if (!value(&o.inputs.allowDir)) return Usage("--allow-dir needs a folder");
     } else if (a == "--langs") {
       if (!value(&v) || v.empty()) return Usage("--langs needs a list of codes");
       std::stringstream ss(v);

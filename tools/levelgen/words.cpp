@@ -391,6 +391,40 @@ bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16stri
   return false;
 }
 
+std::string AllowListPath(const LanguageInfo& lang, const InputPaths& paths) {
+  return paths.allowDir.empty() ? "" : paths.allowDir + "/" + lang.code + ".tsv";
+}
+
+std::map<std::u16string, bool> LoadAllowList(const std::string& path, const LanguageInfo& lang) {
+  std::map<std::u16string, bool> out;
+  const auto lines = ReadLines(path);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const std::u16string& line = lines[n];
+    const std::string where = path + ":" + std::to_string(n + 1);
+    if (line.empty() || line[0] == u'#') continue;
+    std::vector<std::u16string> f;
+    size_t start = 0;
+    for (;;) {
+      size_t tab = line.find(u'\t', start);
+      f.push_back(line.substr(start, tab == std::u16string::npos ? std::u16string::npos : tab - start));
+      if (tab == std::u16string::npos) break;
+      start = tab + 1;
+    }
+    if (f.size() != 3)
+      throw std::runtime_error(where + ": expected word, answer or extra, and a reason, separated by tabs");
+    std::u16string w = f[0];
+    if (!NormaliseWord(lang, w) || w != f[0])
+      throw std::runtime_error(where + ": '" + Utf16ToUtf8(f[0]) + "' is not a lower-case word of the language");
+    if (f[1] != u"answer" && f[1] != u"extra")
+      throw std::runtime_error(where + ": the second field is 'answer' or 'extra'");
+    if (f[2].find_first_not_of(u' ') == std::u16string::npos)
+      throw std::runtime_error(where + ": every allowed word needs its reason");
+    if (!out.emplace(w, f[1] == u"answer").second)
+      throw std::runtime_error(where + ": '" + Utf16ToUtf8(w) + "' is listed twice");
+  }
+  return out;
+}
+
 std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& paths) {
   std::vector<std::string> files;
   if (!lang.wordList.empty()) {
@@ -401,6 +435,7 @@ std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& 
   }
   files.push_back(FrequencyPath(lang, paths));
   files.push_back(BlocklistPath(lang, paths));
+  if (!paths.allowDir.empty()) files.push_back(AllowListPath(lang, paths));
   return files;
 }
 
@@ -535,6 +570,21 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   };
   if (auto more = kMoreBlocked.find(lang.code); more != kMoreBlocked.end())
     block.insert(more->second.begin(), more->second.end());
+  // The reviewed exceptions: each must be a word the blocklist really catches, and never one
+  // of our own additions above.
+  if (!paths.allowDir.empty()) {
+    const std::string allowPath = AllowListPath(lang, paths);
+    d.allowed = LoadAllowList(allowPath, lang);
+    for (const auto& [w, answer] : d.allowed) {
+      if (!IsBlocked(w, block, lang.code))
+        throw std::runtime_error(allowPath + ": '" + Utf16ToUtf8(w) + "' is not blocked; take it off the list");
+      if (auto more = kMoreBlocked.find(lang.code);
+          more != kMoreBlocked.end() &&
+          std::find(more->second.begin(), more->second.end(), w) != more->second.end())
+        throw std::runtime_error(allowPath + ": '" + Utf16ToUtf8(w) + "' is blocked on purpose");
+    }
+  }
+  auto blocked = [&](const std::u16string& w) { return !d.allowed.count(w) && IsBlocked(w, block, lang.code); };
 
   // The frequency list, in rank order, as the language's letters.
   const std::string freqPath = FrequencyPath(lang, paths);
@@ -615,7 +665,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   for (auto it = d.valid.begin(); it != d.valid.end();) {
     const auto& w = *it;
     bool drop = false;
-    if (IsBlocked(w, block, lang.code)) {
+    if (blocked(w)) {
       d.blocked.insert(w);
       drop = true;
     } else if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) {
@@ -632,10 +682,11 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // Common words: in the frequency list and in the dictionary, never blocked. Words without
   // a vowel (interjections such as "hmm") or of one letter repeated make poor answers.
   for (const auto& w : ranked) {
-    if (IsBlocked(w, block, lang.code)) {
+    if (blocked(w)) {
       if (d.blocked.count(w)) d.blockedFrequent.insert(w);
       continue;
     }
+    if (auto a = d.allowed.find(w); a != d.allowed.end() && !a->second) continue;  // extra only
     if (!d.valid.count(w)) continue;
     if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
     if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;

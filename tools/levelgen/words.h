@@ -17,6 +17,8 @@ struct InputPaths {
   std::string dictDir = "/usr/share/dict";
   std::string hunspellDir = "/usr/share/hunspell";
   std::string nodeModules;  // tools/levelgen/node_modules
+  // The reviewed allow lists (<code>.tsv); empty: every blocked word stays blocked.
+  std::string allowDir;
 };
 
 struct LanguageInfo {
@@ -45,6 +47,9 @@ struct WordData {
   std::unordered_map<std::u16string, int> rank;          // frequency rank (0 = most frequent)
   std::set<std::u16string> blocked;                      // words kept out (sorted for reports)
   std::set<std::u16string> blockedFrequent;              // of those, the ones in the frequency list
+  // Words the blocklist names that the allow list lets through: true when they may be
+  // answers, false when they count as extra words only.
+  std::map<std::u16string, bool> allowed;
   size_t frequencyWords = 0;                             // entries in the frequency list
 };
 
@@ -72,5 +77,11 @@ std::vector<std::u16string> ExpandHunspell(const std::string& affPath, const std
 std::vector<std::u16string> LoadBlocklist(const std::string& jsonPath, const LanguageInfo& lang);
 bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16string>& block,
                const std::string& lang);
+
+// The reviewed allow list of a language: harmless everyday words the blocklist names (or
+// catches as an inflection). One word a line: word, "answer" or "extra", and the reason,
+// separated by tabs; '#' starts a comment. Throws naming file:line for a malformed line.
+std::map<std::u16string, bool> LoadAllowList(const std::string& path, const LanguageInfo& lang);
+std::string AllowListPath(const LanguageInfo& lang, const InputPaths& paths);
 
 }  // namespace wf::levelgen
