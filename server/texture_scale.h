@@ -1,0 +1,28 @@
+#pragma once
+// Bilinear scaling of a picture, the way the landmark thumbnails are made.
+//
+// The sampling counts rows from the bottom of the picture and steps (w - 1) / newWidth source
+// pixels per output pixel (and (h - 1) / newHeight per row), so the output starts exactly on
+// the bottom-left source pixel and never samples past the last row or column. Channels are
+// interpolated as floats and rounded once at the end.
+//
+//   eng::Pixels thumb = eng::Pixels::Make(225, 450);
+//   TextureScale::Bilinear(thumb, picture, 225, 450);
+//
+// The scaler keeps its working arrays between calls (one thumbnail after another reuses them);
+// it runs on the main thread only.
+#include <cstddef>
+
+#include "engine/core/pixels.h"
+
+namespace wf::TextureScale {
+
+// The step ratios of the last scaling (source pixels per output pixel).
+inline float ratioX = 0;
+inline float ratioY = 0;
+
+// Fills `dest` with `src` scaled to newWidth x newHeight (dest is resized to that size).
+// An empty source or a size below 1 leaves `dest` empty.
+void Bilinear(eng::Pixels& dest, const eng::Pixels& src, int newWidth, int newHeight);
+
+}  // namespace wf::TextureScale
