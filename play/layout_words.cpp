@@ -70,8 +70,7 @@ void OpenShop() {
                         std::make_shared<DialogBaseParam>(std::string(kShopFromPlay)));
 }
 void OpenDictionary(const std::vector<std::u16string>& words) {
-  auto param = std::make_shared<DictionaryDialogParam>();
-  for (const auto& w : words) param->Words.push_back(WordDefinition{w, u""});
+  auto param = MakeDictionaryParam(words);
   if (DialogController* dialogs = DialogController::Instance())
     dialogs->ShowDialog(DialogType::DictionaryDialog, DialogShow::OVER_CURRRENT, param);
 }

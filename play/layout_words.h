@@ -13,7 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
-#include "dialogs/dialog_param.h"
+#include "dialogs/help_dialog_params.h"
 #include "engine/ui/graphics.h"
 #include "play/word_view.h"
 
@@ -25,17 +25,6 @@ class LevelState;
 
 // Where the shop was opened from, handed to the shop dialog.
 inline constexpr const char* kShopFromPlay = "PLAY";
-
-// A found word handed to the dictionary dialog; the dialog looks its definition up itself.
-struct WordDefinition {
-  std::u16string Word;
-  std::u16string Definition;
-};
-// The dictionary dialog's parameter: the words, newest first.
-class DictionaryDialogParam : public IDialogParam {
- public:
-  std::vector<WordDefinition> Words;
-};
 
 class LayoutWords : public eng::Component {
  public:

@@ -26,6 +26,7 @@
 #include "play/text_preview.h"
 #include "play/tip_controller.h"
 #include "scenes/art.h"
+#include "scenes/help_dialogs.h"
 
 namespace wf::scenes {
 
@@ -383,7 +384,7 @@ void BuildMainScene() {
   GameObject* systems = GameObject::Create("Systems");
   systems->AddComponent<AudioManager>();
   systems->AddComponent<DialogController>();
-  systems->AddComponent<DialogRegistry>();
+  RegisterHelpDialogs(*systems->AddComponent<DialogRegistry>());
 
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();
