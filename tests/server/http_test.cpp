@@ -1,0 +1,374 @@
+// The server on 127.0.0.1, in this process, over both stores: every request of the game,
+// bad and oversized requests, the forwarded address, the rate limit and the static files.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "tests/server/pg_temp.h"
+#include "tools/server/server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+fs::path Scratch() {
+  const char* base = std::getenv("WF_TEST_TMP");
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("server-") + info->test_suite_name() + "-" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Escapes every byte outside RFC 3986's unreserved set, as the game does for submissions.
+std::string EscapeAll(const std::string& s) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : s) {
+    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out.push_back(static_cast<char>(c));
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+class Running {
+ public:
+  Running(wfs::ServerConfig config, std::unique_ptr<wfs::Store> store, std::int64_t* now) {
+    config.host = "127.0.0.1";
+    config.port = 0;
+    config.threads = 8;
+    server_ = std::make_unique<wfs::GameServer>(config, std::move(store),
+                                                [now] { return *now; });
+    port_ = server_->Bind();
+    thread_ = std::thread([this] { server_->Run(); });
+  }
+  ~Running() {
+    server_->Stop();
+    thread_.join();
+  }
+  int port() const { return port_; }
+  wfs::GameServer& server() { return *server_; }
+
+ private:
+  std::unique_ptr<wfs::GameServer> server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+class ServerHttp : public ::testing::TestWithParam<std::string> {
+ protected:
+  // Starts the server; false (and the test skipped) when the store is missing.
+  bool Start(wfs::ServerConfig config = {}) {
+    dir_ = Scratch();
+    url_ = wf_test::StoreUrl(GetParam(), dir_.string());
+    if (url_.empty()) return false;
+    config.root = (dir_ / "root").string();
+    fs::create_directories(dir_ / "root/game_data");
+    fs::create_directories(dir_ / "root/statics/countries/X/finals");
+    std::ofstream(dir_ / "root/statics/countries/X/finals/a.jpg") << "picture bytes";
+    std::ofstream(dir_ / "secret.txt") << "not for the network";
+    running_ = std::make_unique<Running>(config, wfs::OpenStore(url_, 8), &now_);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", running_->port());
+    return true;
+  }
+  wfs::Store& store() { return running_->server().store(); }
+
+  struct Answer {
+    int status = 0;
+    json body;
+    std::string raw;
+  };
+  Answer Get(const std::string& target, httplib::Headers headers = {}) {
+    auto r = client_->Get(target.c_str(), headers);
+    if (!r) return {-1, {}, {}};
+    return {r->status, json::parse(r->body, nullptr, false), r->body};
+  }
+  std::string Register(const std::string& lang = "en") {
+    auto a = Get("/register?app_id=com.wf&deviceModel=Pixel%207&os=Android%2014&lang=" + lang);
+    EXPECT_EQ(a.status, 200) << a.raw;
+    return a.body.value("user_id", "");
+  }
+  std::string UpdateQuery(const std::string& id, int coins = 600, int level = 1, int focus = 1) {
+    return "/update?user_id=" + id + "&coins=" + std::to_string(coins) + "&max_level=" +
+           std::to_string(level) + "&focusValue=" + std::to_string(focus) +
+           "&app_version=1.0.0&deviceModel=Pixel%207&os=Android%2014&lang=en";
+  }
+
+  std::int64_t now_ = 1'700'000'000;
+  fs::path dir_;
+  std::string url_;
+  std::unique_ptr<Running> running_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+#define START_OR_SKIP(...)                                              \
+  if (!Start(__VA_ARGS__)) GTEST_SKIP() << wf_test::TempPostgres::Get().why()
+
+TEST_P(ServerHttp, RegisterUpdateGrantAndClaim) {
+  START_OR_SKIP();
+  std::string id = Register();
+  ASSERT_EQ(id.size(), 32u);
+  EXPECT_NE(id, Register()) << "every registration gets its own id";
+  auto u = store().GetUser(id);
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->deviceModel, "Pixel 7");
+  EXPECT_EQ(u->os, "Android 14");
+
+  auto a = Get(UpdateQuery(id, 640, 9));
+  EXPECT_EQ(a.status, 200);
+  EXPECT_EQ(a.body, json({{"result", "ok"}, {"add_coins", 0}}));
+  ASSERT_TRUE(store().Grant(id, 15, now_));
+  EXPECT_EQ(Get(UpdateQuery(id, 640, 9, 0)).body["add_coins"], 15);
+  EXPECT_EQ(Get(UpdateQuery(id, 655, 9)).body["add_coins"], 0);
+  EXPECT_EQ(Get("/coins_claimed?user_id=" + id).body["result"], "ok");
+  EXPECT_EQ(store().PendingGrants(id), 0);
+  u = store().GetUser(id);
+  EXPECT_EQ(u->coins, 655);
+  EXPECT_EQ(u->maxLevel, 9);
+  EXPECT_EQ(u->updatedAt, now_);
+
+  auto unknown = Get(UpdateQuery("ffffffffffffffffffffffffffffffff"));
+  EXPECT_EQ(unknown.status, 400);
+  EXPECT_NE(unknown.body["result"], "ok");
+}
+
+TEST_P(ServerHttp, ContentVersionPreferAndStaticFiles) {
+  START_OR_SKIP();
+  auto none = Get("/data_latest_version?app_id=a&levelOrdinal=1&lang=en&version=1");
+  EXPECT_EQ(none.status, 200);
+  EXPECT_NE(none.body["result"], "ok") << "nothing published for en";
+  store().SetContentVersion("en", 13);
+  auto v = Get("/data_latest_version?app_id=a&levelOrdinal=1&lang=en&version=12");
+  EXPECT_EQ(v.body, json({{"result", "ok"}, {"version", 13}}));
+
+  std::string id = Register();
+  EXPECT_EQ(Get("/prefer?app_id=a&levelOrdinal=3&user_id=" + id + "&value=like").status, 200);
+  EXPECT_EQ(Get("/prefer?app_id=a&levelOrdinal=3&user_id=" + id + "&value=meh").status, 400);
+
+  auto pic = client_->Get("/statics/countries/X/finals/a.jpg");
+  ASSERT_TRUE(pic);
+  EXPECT_EQ(pic->status, 200);
+  EXPECT_EQ(pic->body, "picture bytes");
+  for (const char* escape : {"/statics/../../secret.txt", "/statics/%2e%2e/%2e%2e/secret.txt",
+                             "/game_data/../../secret.txt", "/secret.txt"}) {
+    auto r = client_->Get(escape);
+    ASSERT_TRUE(r);
+    EXPECT_GE(r->status, 400) << escape;
+    EXPECT_EQ(r->body.find("not for the network"), std::string::npos) << escape;
+  }
+}
+
+TEST_P(ServerHttp, BadAndOversizedRequestsGet400WithAResultThatIsNotOk) {
+  START_OR_SKIP();
+  std::string id = Register();
+  std::string longValue(300, 'x');
+  const std::vector<std::string> bad = {
+      "/register?app_id=a&deviceModel=m&os=o",                       // no lang
+      "/register?app_id=a&deviceModel=m&os=o&lang=E",                // not a code
+      "/register?app_id=a&deviceModel=" + longValue + "&os=o&lang=en",
+      "/register?app_id=a&app_id=b&deviceModel=m&os=o&lang=en",      // repeated
+      "/register?app_id=%zz&deviceModel=m&os=o&lang=en",             // broken escape
+      "/register?app_id=%ff%fe&deviceModel=m&os=o&lang=en",          // not UTF-8
+      "/register?app_id=a%00b&deviceModel=m&os=o&lang=en",           // NUL
+      "/update?user_id=" + id,                                       // missing values
+      "/update?user_id=nothex&coins=1&max_level=1&focusValue=1&app_version=1&deviceModel=m&os=o&lang=en",
+      "/update?user_id=" + id + "&coins=abc&max_level=1&focusValue=1&app_version=1&deviceModel=m&os=o&lang=en",
+      "/update?user_id=" + id + "&coins=-1&max_level=1&focusValue=1&app_version=1&deviceModel=m&os=o&lang=en",
+      "/update?user_id=" + id + "&coins=99999999999999999999&max_level=1&focusValue=1&app_version=1&deviceModel=m&os=o&lang=en",
+      "/update?user_id=" + id + "&coins=1&max_level=1&focusValue=2&app_version=1&deviceModel=m&os=o&lang=en",
+      "/coins_claimed?user_id=" + id.substr(0, 31),
+      "/coins_claimed?user_id=" + std::string(32, 'G'),
+      "/detect_ip_language?app_id=a&lang=en",
+      "/data_latest_version?app_id=a&levelOrdinal=1&lang=en&version=x",
+      "/register?app_id=" + std::string(5000, 'a') + "&deviceModel=m&os=o&lang=en",  // too long
+  };
+  for (const auto& target : bad) {
+    auto a = Get(target);
+    EXPECT_EQ(a.status, 400) << target.substr(0, 120);
+    ASSERT_TRUE(a.body.is_object()) << a.raw;
+    EXPECT_NE(a.body.value("result", "ok"), "ok") << target.substr(0, 120);
+  }
+  auto missing = Get("/no_such_thing");
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_NE(missing.body.value("result", "ok"), "ok");
+  // The server lives on after all of that.
+  EXPECT_EQ(Get(UpdateQuery(id)).status, 200);
+}
+
+TEST_P(ServerHttp, SubmissionsDecodeTheWholeQueryBeforeSplittingIt) {
+  START_OR_SKIP();
+  std::string id = Register();
+  const std::vector<std::string> words = {"CAT", "it's \"A,B\"", "X&levelOrdinal=9&Y", "a=b", "ÇAĞ"};
+  auto query = [&](const std::string& text, const std::string& level = "12") {
+    return "app_id=com.wf&lang=tr&text=" + text + "&levelOrdinal=" + level + "&user_id=" + id;
+  };
+  auto ok = Get("/submit_extra_words?" + EscapeAll(query(json(words).dump())));
+  EXPECT_EQ(ok.status, 200) << ok.raw;
+  EXPECT_EQ(ok.body["result"], "ok");
+  auto ok2 = Get("/submit_difficult_words?" + EscapeAll(query(R"(["ÇAĞ"])", "3")));
+  EXPECT_EQ(ok2.body["result"], "ok") << ok2.raw;
+  auto subs = store().Submissions();
+  ASSERT_EQ(subs.size(), 2u);
+  EXPECT_EQ(subs[0].kind, "extra");
+  EXPECT_EQ(subs[0].words, words);
+  EXPECT_EQ(subs[0].lang, "tr");
+  EXPECT_EQ(subs[0].levelOrdinal, 12);
+  EXPECT_EQ(subs[0].userId, id);
+  EXPECT_EQ(subs[1].kind, "difficult");
+  EXPECT_EQ(subs[1].levelOrdinal, 3);
+
+  std::vector<std::string> tooMany(51, "\"ABC\"");
+  std::string many = "[";
+  for (std::size_t i = 0; i < tooMany.size(); ++i) many += (i ? "," : "") + tooMany[i];
+  many += "]";
+  const std::vector<std::string> bad = {
+      query("not json"), query("{\"a\":1}"), query("[1,2]"), query("[]"), query(many),
+      query("[\"" + std::string(65, 'A') + "\"]"), query("[\"" + std::string(3000, 'A') + "\"]"),
+      query("[\"CAT\"]", "x"), query("[\"CAT\"]", "-1"),
+      "app_id=com.wf&text=[\"CAT\"]&lang=tr&levelOrdinal=1&user_id=" + id,  // wrong order
+      "lang=tr",
+  };
+  for (const auto& q : bad) {
+    auto a = Get("/submit_extra_words?" + EscapeAll(q));
+    EXPECT_EQ(a.status, 400) << q.substr(0, 100);
+    EXPECT_NE(a.body.value("result", "ok"), "ok");
+  }
+  auto bytes = Get("/submit_extra_words?app_id%3Dcom.wf%26lang%3Dtr%26text%3D%5B%22%zz");
+  EXPECT_EQ(bytes.status, 400);
+  EXPECT_EQ(store().Submissions().size(), 2u);
+}
+
+TEST_P(ServerHttp, LanguageFromTheForwardedAddressOfATrustedProxyOnly) {
+  wfs::ServerConfig config;
+  config.trustedProxies = {"127.0.0.1", "10.0.0.2"};
+  START_OR_SKIP(config);
+  if (access("/usr/share/GeoIP/GeoIP.dat", R_OK) != 0)
+    GTEST_SKIP() << "Debian's geoip-database is not installed";
+  const std::string q = "/detect_ip_language?app_id=a&levelOrdinal=1&lang=en";
+  struct Case {
+    std::string forwarded, lang;
+  };
+  const std::vector<Case> cases = {
+      {"8.8.8.8", "en"},                    // United States
+      {"77.88.8.8", "ru"},                  // Russia
+      {"195.175.39.39", "tr"},              // Turkey
+      {"200.147.67.142", "pt"},             // Brazil
+      {"80.58.61.250", "es"},               // Spain
+      {"41.32.0.1", "ar"},                  // Egypt
+      {"5.160.0.1", "fa"},                  // Iran
+      {"77.88.8.8, 8.8.8.8", "en"},         // the right-most untrusted hop counts
+      {"8.8.8.8, 77.88.8.8, 10.0.0.2", "ru"},  // our second proxy is skipped
+      {"not-an-address", ""},               // the peer itself (127.0.0.1): no country
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    auto a = Get(q, {{"X-Forwarded-For", c.forwarded}});
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(a.body["result"], "ok");
+    EXPECT_EQ(a.body["lang"], c.lang) << c.forwarded;
+  }
+}
+
+TEST_P(ServerHttp, ForwardedAddressFromAnUntrustedPeerIsIgnored) {
+  START_OR_SKIP();  // no trusted proxies
+  auto a = Get("/detect_ip_language?app_id=a&levelOrdinal=1&lang=en",
+               {{"X-Forwarded-For", "77.88.8.8"}});
+  EXPECT_EQ(a.body["lang"], "");
+  EXPECT_EQ(running_->server().ClientAddress("127.0.0.1", "77.88.8.8"), "127.0.0.1");
+}
+
+TEST_P(ServerHttp, RateLimitPerAddress) {
+  wfs::ServerConfig config;
+  config.rateLimitPerMinute = 5;
+  config.trustedProxies = {"127.0.0.1"};
+  START_OR_SKIP(config);
+  const std::string q = "/data_latest_version?app_id=a&levelOrdinal=1&lang=en&version=1";
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Get(q, {{"X-Forwarded-For", "8.8.8.8"}}).status, 200);
+  auto limited = Get(q, {{"X-Forwarded-For", "8.8.8.8"}});
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_NE(limited.body.value("result", "ok"), "ok");
+  EXPECT_EQ(Get(q, {{"X-Forwarded-For", "77.88.8.8"}}).status, 200) << "another address";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ServerHttp, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
+
+TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {
+  fs::path dir = Scratch();
+  std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
+                    "-addext subjectAltName=IP:127.0.0.1 -keyout '" + (dir / "key.pem").string() +
+                    "' -out '" + (dir / "cert.pem").string() + "' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl is not available";
+  wfs::ServerConfig config;
+  config.certFile = (dir / "cert.pem").string();
+  config.keyFile = (dir / "key.pem").string();
+  config.root = (dir / "root").string();
+  std::int64_t now = 1;
+  Running running(config, wfs::OpenStore("sqlite:" + (dir / "s.sqlite").string()), &now);
+  httplib::SSLClient verified("127.0.0.1", running.port());
+  verified.set_ca_cert_path(config.certFile.c_str());
+  verified.enable_server_certificate_verification(true);
+  auto r = verified.Get("/register?app_id=a&deviceModel=m&os=o&lang=en");
+  ASSERT_TRUE(r) << httplib::to_string(r.error());
+  EXPECT_EQ(r->status, 200);
+  httplib::Client plain("127.0.0.1", running.port());
+  EXPECT_FALSE(plain.Get("/register?app_id=a&deviceModel=m&os=o&lang=en")) << "no plain HTTP";
+
+  config.keyFile = (dir / "missing.pem").string();
+  EXPECT_THROW(wfs::GameServer(config, wfs::OpenStore("sqlite:" + (dir / "t.sqlite").string())),
+               std::runtime_error);
+}
+
+TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
+  fs::path dir = Scratch();
+  std::string store = "sqlite:" + (dir / "s.sqlite").string();
+  std::string id;
+  {
+    auto s = wfs::OpenStore(store);
+    id = wfs::NewUserId();
+    s->AddUser(id, {"a", "m", "o", "en"}, 1);
+    s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"CAT"}}, 1);
+  }
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--store", store});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int rc = wfs::RunCommand(args);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return std::make_tuple(rc, out, err);
+  };
+  auto [rc, out, err] = run({"grant", id, "15"});
+  EXPECT_EQ(rc, 0) << err;
+  EXPECT_EQ(wfs::OpenStore(store)->PendingGrants(id), 15);
+  EXPECT_EQ(std::get<0>(run({"grant", "ffffffffffffffffffffffffffffffff", "15"})), 1);
+  for (auto args : std::vector<std::vector<std::string>>{
+           {"grant", id, "0"}, {"grant", id, "x"}, {"grant", id}, {"frobnicate"}, {},
+           {"submissions", "--since", "yesterday"}, {"serve", "--port", "99999"}}) {
+    EXPECT_EQ(std::get<0>(run(args)), 2);
+  }
+  auto [rc2, subs, err2] = run({"submissions", "--lang", "en", "--since", "1970-01-01"});
+  EXPECT_EQ(rc2, 0) << err2;
+  EXPECT_NE(subs.find("1\textra\ten\tCAT"), std::string::npos) << subs;
+  auto [rc3, stats, err3] = run({"stats"});
+  EXPECT_EQ(rc3, 0) << err3;
+  EXPECT_NE(stats.find("users\t1"), std::string::npos) << stats;
+  auto [rc4, o4, e4] = run({"--config", (dir / "missing.json").string(), "stats"});
+  EXPECT_EQ(rc4, 1);
+  EXPECT_NE(e4.find("missing.json"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// The two stores pass the same cases: a real SQLite file and a real PostgreSQL.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "content/proto/GameData.pb.h"
+#include "tests/server/pg_temp.h"
+#include "tools/server/server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Scratch() {
+  const char* base = std::getenv("WF_TEST_TMP");
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("server-") + info->test_suite_name() + "-" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+class StoreTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  std::unique_ptr<wfs::Store> Open(const std::string& url) { return wfs::OpenStore(url, 4); }
+  wfs::Device device{"com.example.wf", "Pixel 7", "Android 14", "en"};
+};
+
+TEST_P(StoreTest, MigratesOnceAndKeepsDataWhenReopened) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  {
+    auto s = Open(url);
+    EXPECT_EQ(s->SchemaVersion(), 1);
+    s->AddUser("00000000000000000000000000000001", device, 100);
+  }
+  auto s = Open(url);
+  EXPECT_EQ(s->SchemaVersion(), 1);
+  auto u = s->GetUser("00000000000000000000000000000001");
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->deviceModel, "Pixel 7");
+  EXPECT_EQ(u->registeredAt, 100);
+  EXPECT_EQ(u->updatedAt, 0);
+}
+
+TEST_P(StoreTest, GrantsAreHandedOutOnceAndClaimed) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  EXPECT_FALSE(s->Grant(id, 15, 1)) << "a grant to nobody";
+  EXPECT_FALSE(s->Update(id, {}, 1)) << "a report of nobody";
+  EXPECT_FALSE(s->CoinsClaimed(id, 1));
+  s->AddUser(id, device, 1);
+
+  wfs::ProgressReport r{640, 12, 1, "1.2.0", "Pixel 8", "Android 15", "es"};
+  EXPECT_EQ(s->Update(id, r, 10), 0);
+  ASSERT_TRUE(s->Grant(id, 15, 11));
+  ASSERT_TRUE(s->Grant(id, 5, 12));
+  EXPECT_EQ(s->PendingGrants(id), 20);
+  EXPECT_EQ(s->Update(id, r, 13), 20);
+  EXPECT_EQ(s->Update(id, r, 14), 0) << "each grant once";
+  EXPECT_EQ(s->PendingGrants(id), 20) << "handed out, not collected yet";
+  EXPECT_TRUE(s->CoinsClaimed(id, 15));
+  EXPECT_EQ(s->PendingGrants(id), 0);
+  ASSERT_TRUE(s->Grant(id, 7, 16));
+  EXPECT_TRUE(s->CoinsClaimed(id, 17)) << "a claim before the hand-out leaves the grant open";
+  EXPECT_EQ(s->Update(id, r, 18), 7);
+
+  auto u = s->GetUser(id);
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->coins, 640);
+  EXPECT_EQ(u->maxLevel, 12);
+  EXPECT_EQ(u->appVersion, "1.2.0");
+  EXPECT_EQ(u->deviceModel, "Pixel 8");
+  EXPECT_EQ(u->os, "Android 15");
+  EXPECT_EQ(u->lang, "es");
+  EXPECT_EQ(u->updatedAt, 18);
+  EXPECT_EQ(u->updates, 4);
+}
+
+TEST_P(StoreTest, ConcurrentUpdatesHandOutEveryGrantExactlyOnce) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  const std::string id = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+  s->AddUser(id, device, 1);
+  std::atomic<std::int64_t> given{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 25; ++i) {
+        if (t == 0) s->Grant(id, 3, 2);
+        given += s->Update(id, {1, 1, 1, "1", "m", "o", "en"}, 3).value_or(-1000);
+      }
+    });
+  for (auto& th : threads) th.join();
+  given += *s->Update(id, {1, 1, 1, "1", "m", "o", "en"}, 4);
+  EXPECT_EQ(given.load(), 75);
+}
+
+TEST_P(StoreTest, SubmissionsAreCountedByWordWithFilters) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  const std::string tricky = "it's \"A&B=C\", 'x'";
+  s->AddSubmission({"extra", "app", "", "en", "[..]", 4, {"CAT", tricky}}, 1000);
+  s->AddSubmission({"extra", "app", "", "en", "[..]", 5, {"CAT"}}, 90000);
+  s->AddSubmission({"difficult", "app", "", "es", "[..]", 6, {"GATO"}}, 90000);
+  auto all = s->CountWords(std::nullopt, std::nullopt);
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[0].word, "CAT");
+  EXPECT_EQ(all[0].count, 2);
+  auto en = s->CountWords(std::string("en"), std::nullopt);
+  ASSERT_EQ(en.size(), 2u);
+  EXPECT_EQ(en[1].word, tricky);
+  auto recent = s->CountWords(std::nullopt, std::int64_t{86400});
+  ASSERT_EQ(recent.size(), 2u);
+  EXPECT_EQ(recent[0].count, 1);
+  auto subs = s->Submissions();
+  ASSERT_EQ(subs.size(), 3u);
+  EXPECT_EQ(subs[0].words, (std::vector<std::string>{"CAT", tricky}));
+  EXPECT_EQ(subs[2].kind, "difficult");
+  EXPECT_EQ(subs[2].levelOrdinal, 6);
+}
+
+TEST_P(StoreTest, StatsCountUsersActiveInTheLastDayByLanguage) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  const std::int64_t now = 1'000'000;
+  const char* ids[] = {"10000000000000000000000000000000", "20000000000000000000000000000000",
+                       "30000000000000000000000000000000"};
+  s->AddUser(ids[0], {"a", "m", "o", "en"}, 1);
+  s->AddUser(ids[1], {"a", "m", "o", "en"}, 1);
+  s->AddUser(ids[2], {"a", "m", "o", "tr"}, 1);
+  s->Update(ids[0], {1, 1, 1, "1", "m", "o", "en"}, now - 100);
+  s->Update(ids[2], {1, 1, 1, "1", "m", "o", "tr"}, now - 86400 - 1);
+  auto st = s->GetStats(now);
+  EXPECT_EQ(st.users, 3);
+  EXPECT_EQ(st.activeLastDay, 1);
+  ASSERT_EQ(st.byLanguage.size(), 2u);
+  EXPECT_EQ(st.byLanguage[0].lang, "en");
+  EXPECT_EQ(st.byLanguage[0].users, 2);
+  EXPECT_EQ(st.byLanguage[0].activeLastDay, 1);
+  EXPECT_EQ(st.byLanguage[1].activeLastDay, 0);
+}
+
+TEST_P(StoreTest, PublishRaisesTheVersionPerLanguageAndWritesItIntoTheFile) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  fs::path content = dir / "content";
+  fs::create_directories(content / "game_data");
+  fs::create_directories(content / "statics/countries/X/finals");
+  DataStuff::GameData data;
+  data.set_version(1);
+  data.add_levels()->set_letters("tea");
+  std::ofstream(content / "game_data/en.txt", std::ios::binary) << data.SerializeAsString();
+  std::ofstream(content / "game_data/notes.md") << "not content";
+  std::ofstream(content / "statics/countries/X/finals/a.jpg") << "jpeg bytes";
+  fs::path root = dir / "root";
+  std::vector<std::string> lines;
+  auto log = [&](const std::string& l) { lines.push_back(l); };
+
+  wfs::PublishContent(content.string(), root.string(), *s, log);
+  EXPECT_EQ(s->ContentVersion("en"), 1);
+  EXPECT_EQ(s->ContentVersion("es"), 0);
+  wfs::PublishContent(content.string(), root.string(), *s, log);
+  EXPECT_EQ(s->ContentVersion("en"), 2);
+  DataStuff::GameData served;
+  std::ifstream in(root / "game_data/en.txt", std::ios::binary);
+  ASSERT_TRUE(served.ParseFromIstream(&in));
+  EXPECT_EQ(served.version(), 2);
+  EXPECT_EQ(served.levels(0).letters(), "tea");
+  EXPECT_TRUE(fs::exists(root / "statics/countries/X/finals/a.jpg"));
+  EXPECT_FALSE(fs::exists(root / "game_data/notes.md"));
+
+  std::ofstream(content / "game_data/fr.txt") << "not protobuf \xff\xff\xff";
+  EXPECT_THROW(wfs::PublishContent(content.string(), root.string(), *s, log), std::runtime_error);
+  EXPECT_THROW(wfs::PublishContent((dir / "nothing").string(), root.string(), *s, log),
+               std::runtime_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
+
+TEST(StoreUrl, UnknownOrEmptyAddressesAreRefused) {
+  EXPECT_THROW(wfs::OpenStore("mysql://x"), wfs::StoreError);
+  EXPECT_THROW(wfs::OpenStore("sqlite:"), wfs::StoreError);
+  EXPECT_THROW(wfs::OpenStore("sqlite:/nonexistent-dir/x/y.sqlite"), wfs::StoreError);
+}
+
+TEST(UserId, IsRandom128BitHex) {
+  std::set<std::string> seen;
+  for (int i = 0; i < 1000; ++i) {
+    std::string id = wfs::NewUserId();
+    ASSERT_EQ(id.size(), 32u);
+    ASSERT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
+    seen.insert(id);
+  }
+  EXPECT_EQ(seen.size(), 1000u);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+// The operator's command line.
+#include <algorithm>
+#include <charconv>
+#include <csignal>
+#include <iomanip>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "content/proto/GameData.pb.h"
+#include "tools/server/server.h"
+
+namespace wfs {
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kUsage =
+    "usage: wordfarer-server [--config FILE] [--store URL] [--root DIR] COMMAND\n"
+    "commands:\n"
+    "  serve [--host H] [--port N] [--threads N] [--rate-limit N] [--trusted-proxy ADDR]...\n"
+    "        [--tls-cert FILE --tls-key FILE] [--port-file FILE] [--log-requests]\n"
+    "  grant USER DIAMONDS        give a player diamonds (handed out at their next update)\n"
+    "  submissions [--lang CODE] [--since YYYY-MM-DD]   the words players sent, counted\n"
+    "  publish CONTENT_DIR        serve new content files and pictures, versions raised\n"
+    "  stats                      registered users, active in the last day, by language\n"
+    "store URL: sqlite:PATH (default sqlite:wordfarer-server.sqlite) or postgresql://...\n";
+
+std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+bool ParseInt(const std::string& s, std::int64_t lo, std::int64_t hi, std::int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && !s.empty() && out >= lo && out <= hi;
+}
+
+// YYYY-MM-DD as unix seconds at 00:00 UTC.
+bool ParseDate(const std::string& s, std::int64_t& out) {
+  std::tm tm{};
+  std::istringstream in(s);
+  in >> std::get_time(&tm, "%Y-%m-%d");
+  if (in.fail() || in.peek() != EOF || s.size() != 10) return false;
+  out = static_cast<std::int64_t>(timegm(&tm));
+  return true;
+}
+
+GameServer* g_running = nullptr;
+extern "C" void OnStopSignal(int) {
+  if (g_running) g_running->Stop();
+}
+
+void WriteAtomically(const fs::path& target, const std::string& bytes) {
+  fs::create_directories(target.parent_path());
+  fs::path tmp = target;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + tmp.string());
+  }
+  fs::rename(tmp, target);
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + p.string());
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool IsLanguageFile(const fs::path& p, std::string& lang) {
+  if (p.extension() != ".txt") return false;
+  lang = p.stem().string();
+  if (lang.size() < 2 || lang.size() > 8) return false;
+  return lang.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos;
+}
+
+}  // namespace
+
+void PublishContent(const std::string& contentDir, const std::string& root, Store& store,
+                    const std::function<void(const std::string&)>& log) {
+  fs::path src = contentDir;
+  if (fs::is_directory(src / "server")) src /= "server";
+  if (!fs::is_directory(src / "game_data") && !fs::is_directory(src / "statics"))
+    throw std::runtime_error(contentDir + ": no game_data/ or statics/ folder to publish");
+  // Pictures first, so a new content file never names a picture that is not there yet.
+  if (fs::is_directory(src / "statics")) {
+    std::size_t copied = 0;
+    for (const auto& e : fs::recursive_directory_iterator(src / "statics")) {
+      if (!e.is_regular_file()) continue;
+      fs::path rel = fs::relative(e.path(), src);
+      fs::path target = fs::path(root) / rel;
+      if (fs::exists(target) && fs::file_size(target) == e.file_size() &&
+          ReadFile(target) == ReadFile(e.path()))
+        continue;
+      WriteAtomically(target, ReadFile(e.path()));
+      ++copied;
+    }
+    log("statics: " + std::to_string(copied) + " files copied");
+  }
+  if (!fs::is_directory(src / "game_data")) return;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(src / "game_data")) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& f : files) {
+    std::string lang;
+    if (!IsLanguageFile(f, lang)) continue;
+    std::string bytes = ReadFile(f);
+    DataStuff::GameData data;
+    if (bytes.size() > (64u << 20) || !data.ParseFromString(bytes))
+      throw std::runtime_error(f.string() + ": not a content file");
+    std::int64_t served = store.ContentVersion(lang);
+    std::int64_t version = std::max<std::int64_t>(served + 1, data.version());
+    if (version > INT32_MAX) throw std::runtime_error(lang + ": version out of range");
+    // The file carries the version it is announced with, so the game that loads it next
+    // asks with that number and does not download it again.
+    data.set_version(static_cast<std::int32_t>(version));
+    WriteAtomically(fs::path(root) / "game_data" / (lang + ".txt"), data.SerializeAsString());
+    store.SetContentVersion(lang, version);
+    log(lang + ": version " + std::to_string(served) + " -> " + std::to_string(version));
+  }
+}
+
+void AdoptServedContent(const std::string& root, Store& store) {
+  fs::path dir = fs::path(root) / "game_data";
+  if (!fs::is_directory(dir)) return;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::string lang;
+    if (!IsLanguageFile(e.path(), lang) || store.ContentVersion(lang) > 0) continue;
+    DataStuff::GameData data;
+    std::string bytes = ReadFile(e.path());
+    if (bytes.size() > (64u << 20) || !data.ParseFromString(bytes) || data.version() <= 0) {
+      std::fprintf(stderr, "wordfarer-server: %s is not a content file, not served\n",
+                   e.path().c_str());
+      continue;
+    }
+    store.SetContentVersion(lang, data.version());
+  }
+}
+
+int RunCommand(const std::vector<std::string>& args) {
+  ServerConfig config;
+  std::string portFile;
+  std::vector<std::string> rest;
+  try {
+    // Global options first (the settings file, then flags over it).
+    std::size_t i = 0;
+    std::vector<std::pair<std::string, std::string>> overrides;
+    for (; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a == "--help" || a == "-h") {
+        std::cout << kUsage;
+        return 0;
+      }
+      if ((a == "--config" || a == "--store" || a == "--root") && i + 1 < args.size()) {
+        if (a == "--config") LoadConfigFile(args[i + 1], config);
+        else overrides.emplace_back(a, args[i + 1]);
+        ++i;
+        continue;
+      }
+      break;
+    }
+    for (auto& [k, v] : overrides) (k == "--store" ? config.store : config.root) = v;
+    rest.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    if (rest.empty()) throw std::invalid_argument("no command");
+    const std::string cmd = rest[0];
+
+    if (cmd == "serve") {
+      for (std::size_t k = 1; k < rest.size(); ++k) {
+        const std::string& a = rest[k];
+        auto value = [&]() -> std::string {
+          if (k + 1 >= rest.size()) throw std::invalid_argument(a + " needs a value");
+          return rest[++k];
+        };
+        std::int64_t n = 0;
+        if (a == "--host") config.host = value();
+        else if (a == "--port") {
+          if (!ParseInt(value(), 0, 65535, n)) throw std::invalid_argument("bad --port");
+          config.port = static_cast<int>(n);
+        } else if (a == "--threads") {
+          if (!ParseInt(value(), 1, 4096, n)) throw std::invalid_argument("bad --threads");
+          config.threads = static_cast<int>(n);
+        } else if (a == "--rate-limit") {
+          if (!ParseInt(value(), 0, 1000000000, n)) throw std::invalid_argument("bad --rate-limit");
+          config.rateLimitPerMinute = static_cast<int>(n);
+        } else if (a == "--trusted-proxy") config.trustedProxies.push_back(value());
+        else if (a == "--tls-cert") config.certFile = value();
+        else if (a == "--tls-key") config.keyFile = value();
+        else if (a == "--port-file") portFile = value();
+        else if (a == "--log-requests") config.logRequests = true;
+        else throw std::invalid_argument("unknown option " + a);
+      }
+      int connections = config.dbConnections > 0 ? config.dbConnections : config.threads;
+      auto store = OpenStore(config.store, connections);
+      AdoptServedContent(config.root, *store);
+      GameServer server(config, std::move(store));
+      int port = server.Bind();
+      if (!portFile.empty()) {
+        std::ofstream(portFile + ".tmp") << port << "\n";
+        fs::rename(portFile + ".tmp", portFile);
+      }
+      // A PostgreSQL address may hold a password: only its kind is logged.
+      std::string storeName = config.store.rfind("sqlite:", 0) == 0 ? config.store : "postgresql";
+      std::fprintf(stderr, "wordfarer-server: serving on %s%s:%d, store %s, root %s\n",
+                   config.certFile.empty() ? "http://" : "https://", config.host.c_str(), port,
+                   storeName.c_str(), config.root.c_str());
+      g_running = &server;
+      std::signal(SIGINT, OnStopSignal);
+      std::signal(SIGTERM, OnStopSignal);
+      server.Run();
+      g_running = nullptr;
+      return 0;
+    }
+    if (cmd == "grant") {
+      std::int64_t diamonds = 0;
+      if (rest.size() != 3 || !ParseInt(rest[2], 1, 1000000, diamonds))
+        throw std::invalid_argument("grant USER DIAMONDS (1 to 1000000)");
+      auto store = OpenStore(config.store, 1);
+      if (!store->Grant(rest[1], diamonds, Now())) {
+        std::cerr << "wordfarer-server: no such user " << rest[1] << "\n";
+        return 1;
+      }
+      std::cout << "granted " << diamonds << " diamonds to " << rest[1] << "\n";
+      return 0;
+    }
+    if (cmd == "submissions") {
+      std::optional<std::string> lang;
+      std::optional<std::int64_t> since;
+      for (std::size_t k = 1; k < rest.size(); ++k) {
+        if (rest[k] == "--lang" && k + 1 < rest.size()) lang = rest[++k];
+        else if (rest[k] == "--since" && k + 1 < rest.size()) {
+          std::int64_t t = 0;
+          if (!ParseDate(rest[++k], t)) throw std::invalid_argument("--since needs YYYY-MM-DD");
+          since = t;
+        } else throw std::invalid_argument("unknown option " + rest[k]);
+      }
+      auto store = OpenStore(config.store, 1);
+      std::cout << "count\tkind\tlang\tword\n";
+      for (const auto& w : store->CountWords(lang, since))
+        std::cout << w.count << "\t" << w.kind << "\t" << w.lang << "\t" << w.word << "\n";
+      return 0;
+    }
+    if (cmd == "publish") {
+      if (rest.size() != 2) throw std::invalid_argument("publish CONTENT_DIR");
+      auto store = OpenStore(config.store, 1);
+      PublishContent(rest[1], config.root, *store,
+                     [](const std::string& line) { std::cout << line << "\n"; });
+      return 0;
+    }
+    if (cmd == "stats") {
+      if (rest.size() != 1) throw std::invalid_argument("stats takes no arguments");
+      auto store = OpenStore(config.store, 1);
+      Stats s = store->GetStats(Now());
+      std::cout << "users\t" << s.users << "\nactive last day\t" << s.activeLastDay << "\n";
+      std::cout << "lang\tusers\tactive last day\n";
+      for (const auto& l : s.byLanguage)
+        std::cout << l.lang << "\t" << l.users << "\t" << l.activeLastDay << "\n";
+      return 0;
+    }
+    throw std::invalid_argument("unknown command " + cmd);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "wordfarer-server: " << e.what() << "\n" << kUsage;
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "wordfarer-server: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace wfs

@@ -1,0 +1,112 @@
+#pragma once
+// The game server: the requests the game sends, the content files and landmark pictures,
+// and the limits that keep outside input small.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/server/store.h"
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace wfs {
+
+class GeoIp;
+
+struct ServerConfig {
+  std::string store = "sqlite:wordfarer-server.sqlite";
+  std::string host = "127.0.0.1";
+  int port = 8080;  // 0: any free port (see GameServer::Bind)
+  // The folder with game_data/<code>.txt and statics/ (what `publish` fills).
+  std::string root = "server-root";
+  // TLS: both set, the server speaks HTTPS only.
+  std::string certFile, keyFile;
+  // Addresses of reverse proxies whose X-Forwarded-For is believed.
+  std::vector<std::string> trustedProxies;
+  // Requests per minute and address; 0: no limit.
+  int rateLimitPerMinute = 0;
+  int threads = 32;         // worker threads (one per open connection)
+  int dbConnections = 0;    // PostgreSQL connections; 0: as many as threads
+  std::string geoipV4 = "/usr/share/GeoIP/GeoIP.dat";
+  std::string geoipV6 = "/usr/share/GeoIP/GeoIPv6.dat";
+  bool logRequests = false;
+};
+
+// Reads a JSON settings file into `config` (members named as in the README). Throws
+// std::runtime_error naming the file on a malformed one.
+void LoadConfigFile(const std::string& path, ServerConfig& config);
+
+// Request limits.
+inline constexpr std::size_t kMaxTargetBytes = 4096;   // path and query
+inline constexpr std::size_t kMaxValueBytes = 256;     // one query value (device, os, ...)
+inline constexpr std::size_t kMaxSubmissionBytes = 2048;
+inline constexpr std::size_t kMaxSubmissionWords = 50;
+inline constexpr std::size_t kMaxWordBytes = 64;
+
+// A new random 128-bit id, as 32 lower-case hex digits.
+std::string NewUserId();
+
+// "a=1&b=2" split and decoded; false for a malformed one. The query of a submission arrives
+// percent-encoded as a whole and is decoded before it is split; `text` may itself contain
+// "&" and "=", so it runs up to the last "&levelOrdinal=".
+struct SubmissionQuery {
+  std::string appId, lang, text, levelOrdinal, userId;
+};
+bool ParseSubmissionQuery(const std::string& rawQuery, SubmissionQuery& out, std::string& why);
+// The words of a submission's text: a JSON array of strings within the limits above.
+bool ParseSubmissionWords(const std::string& text, std::vector<std::string>& words,
+                          std::string& why);
+
+class GameServer {
+ public:
+  using Clock = std::function<std::int64_t()>;  // unix seconds
+  GameServer(ServerConfig config, std::unique_ptr<Store> store, Clock clock = {});
+  ~GameServer();
+  GameServer(const GameServer&) = delete;
+  GameServer& operator=(const GameServer&) = delete;
+
+  // Binds the address; returns the port (the chosen one when the setting is 0). Throws
+  // std::runtime_error when the address cannot be bound or TLS files cannot be read.
+  int Bind();
+  // Serves until Stop(). Call after Bind().
+  void Run();
+  void Stop();
+  Store& store() { return *store_; }
+  const ServerConfig& config() const { return config_; }
+
+  // The address a request comes from: the peer, or the forwarded one when the peer is a
+  // trusted proxy.
+  std::string ClientAddress(const std::string& peer, const std::string& forwardedFor) const;
+
+ private:
+  void Routes();
+  bool RateLimited(const std::string& address);
+
+  ServerConfig config_;
+  std::unique_ptr<Store> store_;
+  Clock clock_;
+  std::unique_ptr<GeoIp> geo_;
+  std::unique_ptr<httplib::Server> http_;
+  struct Limiter;
+  std::unique_ptr<Limiter> limiter_;
+};
+
+// Publishes a content folder (the builder's output or its server/ folder) into `root`:
+// every game_data/<code>.txt gets the next version of its language, written into the file,
+// and statics/ is copied. Lines of what was done go to `log`. Throws std::runtime_error.
+void PublishContent(const std::string& contentDir, const std::string& root, Store& store,
+                    const std::function<void(const std::string&)>& log);
+// Records the version of every served content file whose language has none yet.
+void AdoptServedContent(const std::string& root, Store& store);
+
+// The operator's command line (argv without the program name); returns the exit status.
+int RunCommand(const std::vector<std::string>& args);
+
+}  // namespace wfs

@@ -1,0 +1,104 @@
+#pragma once
+// What the game server keeps: users and their last progress report, the diamonds an operator
+// grants, the players' votes and word submissions, and the content version served per
+// language. Two implementations behind one interface: SQLite (one file, the default) and
+// PostgreSQL (shared by several server processes). Every method may be called from any of
+// the server's threads; values always travel as bound parameters.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace wfs {
+
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct Device {
+  std::string appId, deviceModel, os, lang;
+};
+
+struct ProgressReport {
+  std::int64_t coins = 0;
+  std::int64_t maxLevel = 0;
+  int focus = 0;
+  std::string appVersion, deviceModel, os, lang;
+};
+
+struct UserRecord {
+  std::string id, appId, deviceModel, os, lang, appVersion;
+  std::int64_t coins = 0, maxLevel = 0;
+  std::int64_t registeredAt = 0, updatedAt = 0;  // unix seconds; updatedAt 0: never reported
+  std::int64_t updates = 0;
+};
+
+struct WordCount {
+  std::string kind;  // "difficult" or "extra"
+  std::string lang;
+  std::string word;
+  std::int64_t count = 0;
+};
+
+struct Submission {
+  std::string kind, appId, userId, lang, text;
+  std::int64_t levelOrdinal = 0;
+  std::vector<std::string> words;
+};
+
+struct LanguageStats {
+  std::string lang;
+  std::int64_t users = 0, activeLastDay = 0;
+};
+
+struct Stats {
+  std::int64_t users = 0, activeLastDay = 0;
+  std::vector<LanguageStats> byLanguage;
+};
+
+class Store {
+ public:
+  virtual ~Store() = default;
+
+  // The schema version after the migrations ran.
+  virtual int SchemaVersion() = 0;
+
+  virtual void AddUser(const std::string& id, const Device& device, std::int64_t now) = 0;
+  // Records the report and hands out the grants not given yet (each grant once).
+  // Returns the diamonds handed out, or nothing when the user is unknown.
+  virtual std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& report,
+                                             std::int64_t now) = 0;
+  // Marks the handed-out grants as collected; false when the user is unknown.
+  virtual bool CoinsClaimed(const std::string& id, std::int64_t now) = 0;
+  // A grant of an operator; false when the user is unknown.
+  virtual bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) = 0;
+  virtual std::optional<UserRecord> GetUser(const std::string& id) = 0;
+  // Grants not yet collected (handed out or not).
+  virtual std::int64_t PendingGrants(const std::string& id) = 0;
+
+  virtual void AddPrefer(const std::string& appId, std::int64_t levelOrdinal,
+                         const std::string& userId, const std::string& value, std::int64_t now) = 0;
+  virtual void AddSubmission(const Submission& s, std::int64_t now) = 0;
+  // Words counted by kind and language, most asked first; filters are optional.
+  virtual std::vector<WordCount> CountWords(const std::optional<std::string>& lang,
+                                            std::optional<std::int64_t> since) = 0;
+  virtual std::vector<Submission> Submissions() = 0;
+
+  // 0 when the language has never been published.
+  virtual std::int64_t ContentVersion(const std::string& lang) = 0;
+  virtual void SetContentVersion(const std::string& lang, std::int64_t version) = 0;
+
+  virtual Stats GetStats(std::int64_t now) = 0;
+};
+
+// "sqlite:PATH" or "postgresql://..." / "postgres://..." (libpq's URI form). Runs the
+// migrations. `connections` is the number of database connections a PostgreSQL store keeps.
+std::unique_ptr<Store> OpenStore(const std::string& url, int connections = 8);
+
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
+std::unique_ptr<Store> OpenPostgresStore(const std::string& conninfo, int connections);
+
+}  // namespace wfs

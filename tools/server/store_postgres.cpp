@@ -1,0 +1,393 @@
+// The PostgreSQL store: a small pool of connections, each with every statement prepared once;
+// values are always sent as parameters. Several server processes may share one database:
+// the server keeps nothing of its own, and the migrations take an advisory lock.
+#include <libpq-fe.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "tools/server/store.h"
+
+namespace wfs {
+namespace {
+
+const char* const kMigrations[] = {
+    // 1: users, grants, votes, submissions, content versions
+    R"(CREATE TABLE users (
+         id TEXT PRIMARY KEY, app_id TEXT NOT NULL, device_model TEXT NOT NULL,
+         os TEXT NOT NULL, lang TEXT NOT NULL, app_version TEXT NOT NULL DEFAULT '',
+         coins BIGINT NOT NULL DEFAULT 0, max_level BIGINT NOT NULL DEFAULT 0,
+         focus INTEGER NOT NULL DEFAULT 0, updates BIGINT NOT NULL DEFAULT 0,
+         registered_at BIGINT NOT NULL, updated_at BIGINT NOT NULL DEFAULT 0);
+       CREATE INDEX users_updated ON users(updated_at);
+       CREATE TABLE grants (
+         id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+         user_id TEXT NOT NULL REFERENCES users(id),
+         diamonds BIGINT NOT NULL, created_at BIGINT NOT NULL,
+         given_at BIGINT, claimed_at BIGINT);
+       CREATE INDEX grants_open ON grants(user_id) WHERE claimed_at IS NULL;
+       CREATE TABLE prefers (
+         id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, app_id TEXT NOT NULL,
+         level_ordinal BIGINT NOT NULL, user_id TEXT NOT NULL, value TEXT NOT NULL,
+         created_at BIGINT NOT NULL);
+       CREATE TABLE submissions (
+         id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, kind TEXT NOT NULL,
+         app_id TEXT NOT NULL, user_id TEXT NOT NULL, lang TEXT NOT NULL,
+         level_ordinal BIGINT NOT NULL, text TEXT NOT NULL, created_at BIGINT NOT NULL);
+       CREATE TABLE submission_words (
+         id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+         submission_id BIGINT NOT NULL REFERENCES submissions(id), kind TEXT NOT NULL,
+         lang TEXT NOT NULL, word TEXT NOT NULL, created_at BIGINT NOT NULL);
+       CREATE INDEX submission_words_lang ON submission_words(lang, created_at);
+       CREATE TABLE content_versions (lang TEXT PRIMARY KEY, version BIGINT NOT NULL);)",
+};
+
+// Every statement the store runs, prepared on each connection under its index.
+enum Sql {
+  kAddUser,
+  kUpdate,
+  kExists,
+  kClaim,
+  kGrant,
+  kGetUser,
+  kPending,
+  kPrefer,
+  kSubmission,
+  kSubmissionWord,
+  kCountWords,
+  kSubmissions,
+  kSubmissionWords,
+  kContentVersion,
+  kSetContentVersion,
+  kStats,
+  kSqlCount
+};
+
+const char* const kSql[kSqlCount] = {
+    "INSERT INTO users (id, app_id, device_model, os, lang, registered_at) "
+    "VALUES ($1, $2, $3, $4, $5, $6)",
+    // One round trip: the report and the hand-out of open grants (row locks keep a grant
+    // from being handed out twice by two concurrent updates).
+    "WITH u AS (UPDATE users SET coins = $1, max_level = $2, focus = $3, app_version = $4, "
+    "device_model = $5, os = $6, lang = $7, updated_at = $8, updates = updates + 1 "
+    "WHERE id = $9 RETURNING id), "
+    "g AS (UPDATE grants SET given_at = $8 WHERE user_id = $9 AND given_at IS NULL AND "
+    "claimed_at IS NULL AND EXISTS (SELECT 1 FROM u) RETURNING diamonds) "
+    "SELECT (SELECT COUNT(*) FROM u), COALESCE((SELECT SUM(diamonds) FROM g), 0)",
+    "SELECT 1 FROM users WHERE id = $1",
+    "UPDATE grants SET claimed_at = $1 WHERE user_id = $2 AND given_at IS NOT NULL AND "
+    "claimed_at IS NULL",
+    "INSERT INTO grants (user_id, diamonds, created_at) VALUES ($1, $2, $3)",
+    "SELECT id, app_id, device_model, os, lang, app_version, coins, max_level, registered_at, "
+    "updated_at, updates FROM users WHERE id = $1",
+    "SELECT COALESCE(SUM(diamonds), 0) FROM grants WHERE user_id = $1 AND claimed_at IS NULL",
+    "INSERT INTO prefers (app_id, level_ordinal, user_id, value, created_at) "
+    "VALUES ($1, $2, $3, $4, $5)",
+    "INSERT INTO submissions (kind, app_id, user_id, lang, level_ordinal, text, created_at) "
+    "VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
+    "INSERT INTO submission_words (submission_id, kind, lang, word, created_at) "
+    "VALUES ($1, $2, $3, $4, $5)",
+    "SELECT kind, lang, word, COUNT(*) AS n FROM submission_words "
+    "WHERE ($1::text IS NULL OR lang = $1::text) AND ($2::bigint IS NULL OR created_at >= "
+    "$2::bigint) GROUP BY kind, lang, word ORDER BY n DESC, kind, lang, word",
+    "SELECT id, kind, app_id, user_id, lang, level_ordinal, text FROM submissions ORDER BY id",
+    "SELECT word FROM submission_words WHERE submission_id = $1 ORDER BY id",
+    "SELECT version FROM content_versions WHERE lang = $1",
+    "INSERT INTO content_versions (lang, version) VALUES ($1, $2) "
+    "ON CONFLICT (lang) DO UPDATE SET version = EXCLUDED.version",
+    "SELECT lang, COUNT(*), SUM(CASE WHEN updated_at >= $1 THEN 1 ELSE 0 END) FROM users "
+    "GROUP BY lang ORDER BY lang",
+};
+
+// A result that clears itself.
+class Result {
+ public:
+  explicit Result(PGresult* r) : r_(r) {}
+  ~Result() { PQclear(r_); }
+  Result(Result&& o) noexcept : r_(o.r_) { o.r_ = nullptr; }
+  Result(const Result&) = delete;
+  Result& operator=(const Result&) = delete;
+  int Rows() const { return PQntuples(r_); }
+  std::string Text(int row, int col) const {
+    return std::string(PQgetvalue(r_, row, col), static_cast<std::size_t>(PQgetlength(r_, row, col)));
+  }
+  std::int64_t Int(int row, int col) const {
+    if (PQgetisnull(r_, row, col)) return 0;
+    return std::stoll(PQgetvalue(r_, row, col));
+  }
+  PGresult* get() const { return r_; }
+
+ private:
+  PGresult* r_;
+};
+
+// A parameter: text, or SQL NULL.
+using Param = std::optional<std::string>;
+
+class Connection {
+ public:
+  explicit Connection(const std::string& conninfo) {
+    conn_ = PQconnectdb(conninfo.c_str());
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+      std::string why = conn_ ? PQerrorMessage(conn_) : "out of memory";
+      PQfinish(conn_);
+      conn_ = nullptr;
+      throw StoreError("postgresql: cannot connect: " + why);
+    }
+  }
+  ~Connection() { PQfinish(conn_); }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  void Exec(const std::string& sql) {
+    Result r(PQexec(conn_, sql.c_str()));
+    Check(r, sql);
+  }
+  void PrepareAll() {
+    for (int i = 0; i < kSqlCount; ++i) {
+      Result r(PQprepare(conn_, Name(i).c_str(), kSql[i], 0, nullptr));
+      Check(r, kSql[i]);
+    }
+  }
+  Result Run(Sql which, const std::vector<Param>& params) {
+    std::vector<const char*> values;
+    values.reserve(params.size());
+    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+    Result r(PQexecPrepared(conn_, Name(which).c_str(), static_cast<int>(values.size()),
+                            values.data(), nullptr, nullptr, 0));
+    Check(r, kSql[which]);
+    return r;
+  }
+  Result Query(const std::string& sql) {
+    Result r(PQexec(conn_, sql.c_str()));
+    Check(r, sql);
+    return r;
+  }
+  bool Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+
+ private:
+  static std::string Name(int i) { return "wf" + std::to_string(i); }
+  void Check(const Result& r, const std::string& what) {
+    auto st = PQresultStatus(r.get());
+    if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK) return;
+    throw StoreError(std::string("postgresql: ") + PQresultErrorMessage(r.get()) + " in: " +
+                     what.substr(0, 80));
+  }
+  PGconn* conn_ = nullptr;
+};
+
+std::string Num(std::int64_t v) { return std::to_string(v); }
+
+class PostgresStore final : public Store {
+ public:
+  PostgresStore(const std::string& conninfo, int connections) : conninfo_(conninfo) {
+    if (connections < 1) connections = 1;
+    {
+      Connection c(conninfo_);
+      Migrate(c);
+    }
+    for (int i = 0; i < connections; ++i) free_.push_back(Open());
+  }
+
+  int SchemaVersion() override {
+    Lease c(*this);
+    Result r = c->Query("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+    return static_cast<int>(r.Int(0, 0));
+  }
+
+  void AddUser(const std::string& id, const Device& d, std::int64_t now) override {
+    Lease c(*this);
+    c->Run(kAddUser, {id, d.appId, d.deviceModel, d.os, d.lang, Num(now)});
+  }
+
+  std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& r,
+                                     std::int64_t now) override {
+    Lease c(*this);
+    Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion,
+                                  r.deviceModel, r.os, r.lang, Num(now), id});
+    if (res.Int(0, 0) == 0) return std::nullopt;
+    return res.Int(0, 1);
+  }
+
+  bool CoinsClaimed(const std::string& id, std::int64_t now) override {
+    Lease c(*this);
+    if (c->Run(kExists, {id}).Rows() == 0) return false;
+    c->Run(kClaim, {Num(now), id});
+    return true;
+  }
+
+  bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) override {
+    Lease c(*this);
+    if (c->Run(kExists, {id}).Rows() == 0) return false;
+    c->Run(kGrant, {id, Num(diamonds), Num(now)});
+    return true;
+  }
+
+  std::optional<UserRecord> GetUser(const std::string& id) override {
+    Lease c(*this);
+    Result r = c->Run(kGetUser, {id});
+    if (r.Rows() == 0) return std::nullopt;
+    UserRecord u;
+    u.id = r.Text(0, 0);
+    u.appId = r.Text(0, 1);
+    u.deviceModel = r.Text(0, 2);
+    u.os = r.Text(0, 3);
+    u.lang = r.Text(0, 4);
+    u.appVersion = r.Text(0, 5);
+    u.coins = r.Int(0, 6);
+    u.maxLevel = r.Int(0, 7);
+    u.registeredAt = r.Int(0, 8);
+    u.updatedAt = r.Int(0, 9);
+    u.updates = r.Int(0, 10);
+    return u;
+  }
+
+  std::int64_t PendingGrants(const std::string& id) override {
+    Lease c(*this);
+    return c->Run(kPending, {id}).Int(0, 0);
+  }
+
+  void AddPrefer(const std::string& appId, std::int64_t level, const std::string& userId,
+                 const std::string& value, std::int64_t now) override {
+    Lease c(*this);
+    c->Run(kPrefer, {appId, Num(level), userId, value, Num(now)});
+  }
+
+  void AddSubmission(const Submission& s, std::int64_t now) override {
+    Lease c(*this);
+    c->Exec("BEGIN");
+    try {
+      Result r = c->Run(kSubmission,
+                        {s.kind, s.appId, s.userId, s.lang, Num(s.levelOrdinal), s.text, Num(now)});
+      std::string sid = r.Text(0, 0);
+      for (const auto& w : s.words) c->Run(kSubmissionWord, {sid, s.kind, s.lang, w, Num(now)});
+      c->Exec("COMMIT");
+    } catch (...) {
+      if (!c->Broken()) c->Exec("ROLLBACK");
+      throw;
+    }
+  }
+
+  std::vector<WordCount> CountWords(const std::optional<std::string>& lang,
+                                    std::optional<std::int64_t> since) override {
+    Lease c(*this);
+    Result r = c->Run(kCountWords, {lang, since ? Param(Num(*since)) : Param()});
+    std::vector<WordCount> out;
+    for (int i = 0; i < r.Rows(); ++i)
+      out.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3)});
+    return out;
+  }
+
+  std::vector<Submission> Submissions() override {
+    Lease c(*this);
+    Result r = c->Run(kSubmissions, {});
+    std::vector<Submission> out;
+    for (int i = 0; i < r.Rows(); ++i) {
+      Submission s{r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 6),
+                   r.Int(i, 5), {}};
+      Result w = c->Run(kSubmissionWords, {r.Text(i, 0)});
+      for (int j = 0; j < w.Rows(); ++j) s.words.push_back(w.Text(j, 0));
+      out.push_back(std::move(s));
+    }
+    return out;
+  }
+
+  std::int64_t ContentVersion(const std::string& lang) override {
+    Lease c(*this);
+    Result r = c->Run(kContentVersion, {lang});
+    return r.Rows() ? r.Int(0, 0) : 0;
+  }
+
+  void SetContentVersion(const std::string& lang, std::int64_t version) override {
+    Lease c(*this);
+    c->Run(kSetContentVersion, {lang, Num(version)});
+  }
+
+  Stats GetStats(std::int64_t now) override {
+    Lease c(*this);
+    Result r = c->Run(kStats, {Num(now - 86400)});
+    Stats s;
+    for (int i = 0; i < r.Rows(); ++i) {
+      LanguageStats l{r.Text(i, 0), r.Int(i, 1), r.Int(i, 2)};
+      s.users += l.users;
+      s.activeLastDay += l.activeLastDay;
+      s.byLanguage.push_back(l);
+    }
+    return s;
+  }
+
+ private:
+  std::unique_ptr<Connection> Open() {
+    auto c = std::make_unique<Connection>(conninfo_);
+    c->PrepareAll();
+    return c;
+  }
+
+  // Borrows a connection for one operation; a connection that broke is replaced.
+  class Lease {
+   public:
+    explicit Lease(PostgresStore& s) : store_(s) {
+      std::unique_lock lock(s.mu_);
+      s.cv_.wait(lock, [&] { return !s.free_.empty(); });
+      conn_ = std::move(s.free_.back());
+      s.free_.pop_back();
+      lock.unlock();
+      if (conn_->Broken()) {
+        try {
+          conn_ = s.Open();
+        } catch (...) {
+          Give();
+          throw;
+        }
+      }
+    }
+    ~Lease() { Give(); }
+    Connection* operator->() { return conn_.get(); }
+
+   private:
+    void Give() {
+      std::lock_guard lock(store_.mu_);
+      store_.free_.push_back(std::move(conn_));
+      store_.cv_.notify_one();
+    }
+    PostgresStore& store_;
+    std::unique_ptr<Connection> conn_;
+  };
+
+  static void Migrate(Connection& c) {
+    c.Exec("SET client_min_messages = warning");
+    c.Exec("BEGIN");
+    try {
+      // Several processes may start at once: one migrates, the others wait and find it done.
+      c.Exec("SELECT pg_advisory_xact_lock(7265316)");
+      c.Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+      Result r = c.Query("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+      int have = static_cast<int>(r.Int(0, 0));
+      int count = static_cast<int>(std::size(kMigrations));
+      if (have > count)
+        throw StoreError("postgresql: the store has schema " + std::to_string(have) +
+                         ", newer than this server (" + std::to_string(count) + ")");
+      for (int v = have + 1; v <= count; ++v) {
+        c.Exec(kMigrations[v - 1]);
+        c.Exec("INSERT INTO schema_version (version) VALUES (" + std::to_string(v) + ")");
+      }
+      c.Exec("COMMIT");
+    } catch (...) {
+      if (!c.Broken()) c.Exec("ROLLBACK");
+      throw;
+    }
+  }
+
+  std::string conninfo_;
+  std::mutex mu_;
+  std::condition_variable cv_;
+  std::vector<std::unique_ptr<Connection>> free_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenPostgresStore(const std::string& conninfo, int connections) {
+  return std::make_unique<PostgresStore>(conninfo, connections);
+}
+
+}  // namespace wfs

@@ -1,0 +1,375 @@
+// The SQLite store: one file in WAL mode, one connection behind a mutex (SQLite writes one
+// transaction at a time anyway), prepared statements with bound parameters.
+#include <sqlite3.h>
+
+#include <map>
+#include <mutex>
+
+#include "tools/server/store.h"
+
+namespace wfs {
+namespace {
+
+// Numbered migrations; a store records the last one it ran in schema_version.
+const char* const kMigrations[] = {
+    // 1: users, grants, votes, submissions, content versions
+    R"(CREATE TABLE users (
+         id TEXT PRIMARY KEY, app_id TEXT NOT NULL, device_model TEXT NOT NULL,
+         os TEXT NOT NULL, lang TEXT NOT NULL, app_version TEXT NOT NULL DEFAULT '',
+         coins BIGINT NOT NULL DEFAULT 0, max_level BIGINT NOT NULL DEFAULT 0,
+         focus INTEGER NOT NULL DEFAULT 0, updates BIGINT NOT NULL DEFAULT 0,
+         registered_at BIGINT NOT NULL, updated_at BIGINT NOT NULL DEFAULT 0);
+       CREATE INDEX users_updated ON users(updated_at);
+       CREATE TABLE grants (
+         id INTEGER PRIMARY KEY, user_id TEXT NOT NULL REFERENCES users(id),
+         diamonds BIGINT NOT NULL, created_at BIGINT NOT NULL,
+         given_at BIGINT, claimed_at BIGINT);
+       CREATE INDEX grants_open ON grants(user_id) WHERE claimed_at IS NULL;
+       CREATE TABLE prefers (
+         id INTEGER PRIMARY KEY, app_id TEXT NOT NULL, level_ordinal BIGINT NOT NULL,
+         user_id TEXT NOT NULL, value TEXT NOT NULL, created_at BIGINT NOT NULL);
+       CREATE TABLE submissions (
+         id INTEGER PRIMARY KEY, kind TEXT NOT NULL, app_id TEXT NOT NULL,
+         user_id TEXT NOT NULL, lang TEXT NOT NULL, level_ordinal BIGINT NOT NULL,
+         text TEXT NOT NULL, created_at BIGINT NOT NULL);
+       CREATE TABLE submission_words (
+         submission_id BIGINT NOT NULL REFERENCES submissions(id), kind TEXT NOT NULL,
+         lang TEXT NOT NULL, word TEXT NOT NULL, created_at BIGINT NOT NULL);
+       CREATE INDEX submission_words_lang ON submission_words(lang, created_at);
+       CREATE TABLE content_versions (lang TEXT PRIMARY KEY, version BIGINT NOT NULL);)",
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK)
+      throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db) + " in: " + sql);
+  }
+  ~Statement() { sqlite3_finalize(st_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  Statement& Bind(int i, const std::string& v) {
+    sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& Bind(int i, std::int64_t v) {
+    sqlite3_bind_int64(st_, i, v);
+    return *this;
+  }
+  // True while there is a row.
+  bool Step() {
+    int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw StoreError(std::string("sqlite: ") + sqlite3_errmsg(db_));
+  }
+  void Run() {
+    while (Step()) {
+    }
+  }
+  std::int64_t Int(int col) { return sqlite3_column_int64(st_, col); }
+  std::string Text(int col) {
+    const auto* p = sqlite3_column_text(st_, col);
+    return p ? std::string(reinterpret_cast<const char*>(p),
+                           static_cast<std::size_t>(sqlite3_column_bytes(st_, col)))
+             : std::string();
+  }
+  bool IsNull(int col) { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+  void Reset() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+  }
+
+ private:
+  sqlite3* db_;
+  sqlite3_stmt* st_ = nullptr;
+};
+
+class SqliteStore final : public Store {
+ public:
+  explicit SqliteStore(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+      std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      sqlite3_close(db_);
+      throw StoreError("sqlite: cannot open " + path + ": " + why);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+    Migrate();
+  }
+  ~SqliteStore() override {
+    statements_.clear();
+    sqlite3_close(db_);
+  }
+
+  int SchemaVersion() override {
+    std::lock_guard lock(mu_);
+    return ReadVersion();
+  }
+
+  void AddUser(const std::string& id, const Device& d, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Use("INSERT INTO users (id, app_id, device_model, os, lang, registered_at) "
+        "VALUES (?, ?, ?, ?, ?, ?)")
+        .Bind(1, id).Bind(2, d.appId).Bind(3, d.deviceModel).Bind(4, d.os).Bind(5, d.lang)
+        .Bind(6, now).Run();
+  }
+
+  std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& r,
+                                     std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    Use("UPDATE users SET coins = ?, max_level = ?, focus = ?, app_version = ?, "
+        "device_model = ?, os = ?, lang = ?, updated_at = ?, updates = updates + 1 WHERE id = ?")
+        .Bind(1, r.coins).Bind(2, r.maxLevel).Bind(3, std::int64_t{r.focus}).Bind(4, r.appVersion)
+        .Bind(5, r.deviceModel).Bind(6, r.os).Bind(7, r.lang).Bind(8, now).Bind(9, id).Run();
+    if (sqlite3_changes(db_) == 0) return std::nullopt;
+    auto& sum = Use("SELECT COALESCE(SUM(diamonds), 0) FROM grants "
+                    "WHERE user_id = ? AND given_at IS NULL AND claimed_at IS NULL");
+    sum.Bind(1, id);
+    std::int64_t given = sum.Step() ? sum.Int(0) : 0;
+    sum.Reset();
+    if (given > 0)
+      Use("UPDATE grants SET given_at = ? WHERE user_id = ? AND given_at IS NULL AND "
+          "claimed_at IS NULL")
+          .Bind(1, now).Bind(2, id).Run();
+    tx.Commit();
+    return given;
+  }
+
+  bool CoinsClaimed(const std::string& id, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    if (!Exists(id)) return false;
+    Use("UPDATE grants SET claimed_at = ? WHERE user_id = ? AND given_at IS NOT NULL AND "
+        "claimed_at IS NULL")
+        .Bind(1, now).Bind(2, id).Run();
+    return true;
+  }
+
+  bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    if (!Exists(id)) return false;
+    Use("INSERT INTO grants (user_id, diamonds, created_at) VALUES (?, ?, ?)")
+        .Bind(1, id).Bind(2, diamonds).Bind(3, now).Run();
+    return true;
+  }
+
+  std::optional<UserRecord> GetUser(const std::string& id) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use("SELECT id, app_id, device_model, os, lang, app_version, coins, max_level, "
+                   "registered_at, updated_at, updates FROM users WHERE id = ?");
+    st.Bind(1, id);
+    std::optional<UserRecord> out;
+    if (st.Step()) {
+      UserRecord u;
+      u.id = st.Text(0);
+      u.appId = st.Text(1);
+      u.deviceModel = st.Text(2);
+      u.os = st.Text(3);
+      u.lang = st.Text(4);
+      u.appVersion = st.Text(5);
+      u.coins = st.Int(6);
+      u.maxLevel = st.Int(7);
+      u.registeredAt = st.Int(8);
+      u.updatedAt = st.Int(9);
+      u.updates = st.Int(10);
+      out = u;
+    }
+    st.Reset();
+    return out;
+  }
+
+  std::int64_t PendingGrants(const std::string& id) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use("SELECT COALESCE(SUM(diamonds), 0) FROM grants WHERE user_id = ? AND "
+                   "claimed_at IS NULL");
+    st.Bind(1, id);
+    std::int64_t v = st.Step() ? st.Int(0) : 0;
+    st.Reset();
+    return v;
+  }
+
+  void AddPrefer(const std::string& appId, std::int64_t level, const std::string& userId,
+                 const std::string& value, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Use("INSERT INTO prefers (app_id, level_ordinal, user_id, value, created_at) "
+        "VALUES (?, ?, ?, ?, ?)")
+        .Bind(1, appId).Bind(2, level).Bind(3, userId).Bind(4, value).Bind(5, now).Run();
+  }
+
+  void AddSubmission(const Submission& s, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    Use("INSERT INTO submissions (kind, app_id, user_id, lang, level_ordinal, text, created_at) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)")
+        .Bind(1, s.kind).Bind(2, s.appId).Bind(3, s.userId).Bind(4, s.lang)
+        .Bind(5, s.levelOrdinal).Bind(6, s.text).Bind(7, now).Run();
+    std::int64_t sid = sqlite3_last_insert_rowid(db_);
+    for (const auto& w : s.words)
+      Use("INSERT INTO submission_words (submission_id, kind, lang, word, created_at) "
+          "VALUES (?, ?, ?, ?, ?)")
+          .Bind(1, sid).Bind(2, s.kind).Bind(3, s.lang).Bind(4, w).Bind(5, now).Run();
+    tx.Commit();
+  }
+
+  std::vector<WordCount> CountWords(const std::optional<std::string>& lang,
+                                    std::optional<std::int64_t> since) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use("SELECT kind, lang, word, COUNT(*) AS n FROM submission_words "
+                   "WHERE (?1 IS NULL OR lang = ?1) AND (?2 IS NULL OR created_at >= ?2) "
+                   "GROUP BY kind, lang, word ORDER BY n DESC, kind, lang, word");
+    if (lang) st.Bind(1, *lang);
+    if (since) st.Bind(2, *since);
+    std::vector<WordCount> out;
+    while (st.Step()) out.push_back({st.Text(0), st.Text(1), st.Text(2), st.Int(3)});
+    st.Reset();
+    return out;
+  }
+
+  std::vector<Submission> Submissions() override {
+    std::lock_guard lock(mu_);
+    auto& st = Use("SELECT id, kind, app_id, user_id, lang, level_ordinal, text FROM submissions "
+                   "ORDER BY id");
+    std::vector<Submission> out;
+    std::vector<std::int64_t> ids;
+    while (st.Step()) {
+      ids.push_back(st.Int(0));
+      out.push_back({st.Text(1), st.Text(2), st.Text(3), st.Text(4), st.Text(6), st.Int(5), {}});
+    }
+    st.Reset();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      auto& w = Use("SELECT word FROM submission_words WHERE submission_id = ? ORDER BY rowid");
+      w.Bind(1, ids[i]);
+      while (w.Step()) out[i].words.push_back(w.Text(0));
+      w.Reset();
+    }
+    return out;
+  }
+
+  std::int64_t ContentVersion(const std::string& lang) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use("SELECT version FROM content_versions WHERE lang = ?");
+    st.Bind(1, lang);
+    std::int64_t v = st.Step() ? st.Int(0) : 0;
+    st.Reset();
+    return v;
+  }
+
+  void SetContentVersion(const std::string& lang, std::int64_t version) override {
+    std::lock_guard lock(mu_);
+    Use("INSERT INTO content_versions (lang, version) VALUES (?, ?) "
+        "ON CONFLICT(lang) DO UPDATE SET version = excluded.version")
+        .Bind(1, lang).Bind(2, version).Run();
+  }
+
+  Stats GetStats(std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Stats s;
+    auto& st = Use("SELECT lang, COUNT(*), SUM(CASE WHEN updated_at >= ? THEN 1 ELSE 0 END) "
+                   "FROM users GROUP BY lang ORDER BY lang");
+    st.Bind(1, now - 86400);
+    while (st.Step()) {
+      LanguageStats l{st.Text(0), st.Int(1), st.Int(2)};
+      s.users += l.users;
+      s.activeLastDay += l.activeLastDay;
+      s.byLanguage.push_back(l);
+    }
+    st.Reset();
+    return s;
+  }
+
+ private:
+  struct Transaction {
+    explicit Transaction(SqliteStore& s) : store(s) { store.Exec("BEGIN IMMEDIATE"); }
+    ~Transaction() {
+      if (!done) sqlite3_exec(store.db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    void Commit() {
+      store.Exec("COMMIT");
+      done = true;
+    }
+    SqliteStore& store;
+    bool done = false;
+  };
+
+  void Exec(const std::string& sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string why = err ? err : sqlite3_errmsg(db_);
+      sqlite3_free(err);
+      throw StoreError("sqlite: " + why);
+    }
+  }
+
+  // The cached statement for `sql`, reset and ready to bind. Run() and Step()-to-the-end
+  // leave it reusable; Reset() is called again on the next use either way.
+  Statement& Use(const char* sql) {
+    auto it = statements_.find(sql);
+    if (it == statements_.end())
+      it = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
+    it->second->Reset();
+    return *it->second;
+  }
+
+  bool Exists(const std::string& id) {
+    auto& st = Use("SELECT 1 FROM users WHERE id = ?");
+    st.Bind(1, id);
+    bool found = st.Step();
+    st.Reset();
+    return found;
+  }
+
+  int ReadVersion() {
+    auto& st = Use("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+    int v = st.Step() ? static_cast<int>(st.Int(0)) : 0;
+    st.Reset();
+    return v;
+  }
+
+  void Migrate() {
+    Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    Exec("BEGIN IMMEDIATE");
+    try {
+      int have = ReadVersion();
+      int count = static_cast<int>(std::size(kMigrations));
+      if (have > count)
+        throw StoreError("sqlite: the store has schema " + std::to_string(have) +
+                         ", newer than this server (" + std::to_string(count) + ")");
+      for (int v = have + 1; v <= count; ++v) {
+        Exec(kMigrations[v - 1]);
+        Use("INSERT INTO schema_version (version) VALUES (?)").Bind(1, std::int64_t{v}).Run();
+      }
+      Exec("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  }
+
+  sqlite3* db_ = nullptr;
+  std::mutex mu_;
+  std::map<std::string, std::unique_ptr<Statement>> statements_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
+  return std::make_unique<SqliteStore>(path);
+}
+
+std::unique_ptr<Store> OpenStore(const std::string& url, int connections) {
+  if (url.rfind("sqlite:", 0) == 0) {
+    std::string path = url.substr(7);
+    if (path.empty()) throw StoreError("store: sqlite: needs a file name (sqlite:PATH)");
+    return OpenSqliteStore(path);
+  }
+  if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
+    return OpenPostgresStore(url, connections);
+  throw StoreError("store: unknown store address (use sqlite:PATH or postgresql://...)");
+}
+
+}  // namespace wfs
