@@ -30,6 +30,7 @@
 #include "engine/ui/ui.h"
 #include "scenes/play_bot.h"
 #include "scenes/scenes.h"
+#include "screens/base/game_manager_script.h"
 
 namespace wf {
 namespace {
@@ -79,14 +80,9 @@ int RunGame(const Flags& flags) {
     return Fail("cannot open the preference store in " + eng::Files::DataDir().string());
   if (!flags.lang.empty()) LanguageUtils::SetSelectedLanguage(flags.lang);
 
-  try {
-    Game::Init();
-  } catch (const ContentError& e) {
-    return Fail(e.what());
-  }
-  // The interface speaks the game language.
+  // The content is read by the start-up component once the splash screen is up; the interface
+  // then speaks the game language.
   if (!eng::Localization::LoadDefault()) return Fail("cannot read the localisation terms");
-  eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation());
   eng::Sound::Init(!flags.headless);
   eng::ConfigureHttpFromSettings();
   eng::InstallHttpPump();
@@ -107,13 +103,13 @@ int RunGame(const Flags& flags) {
   eng::ui::AppInput::AddQuitListener([&quit] { quit = true; });
 
   scenes::RegisterScenes();
-  if (flags.demo) scenes::StartDemo();  // the play scene with a player made of code
-  eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
+  if (flags.demo) scenes::StartDemo();  // a player made of code
 
   // Screenshots are taken of the last frame, after it is drawn and before it is shown.
   eng::Pixels shot;
   const bool wantShot = !flags.screenshot.empty();
   int framesLeft = flags.frames >= 0 ? flags.frames : (wantShot ? 120 : -1);
+  scenes::LoadFirstScene();
   if (wantShot) {
     eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
       if (framesLeft == 0 && shot.Empty()) shot = b.ReadFrame();
@@ -145,6 +141,7 @@ int RunGame(const Flags& flags) {
   eng::Sound::Shutdown();
   eng::Prefs::Close();
   if (StopRequested()) eng::log::Info("stopped by signal " + std::to_string(StopSignal()));
+  if (!GameManagerScript::startupError.empty()) return Fail(GameManagerScript::startupError);
   if (wantShot && !StopRequested()) return WriteScreenshot(shot, flags.screenshot);
   return 0;
 }

@@ -3,25 +3,38 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "content/catalogue.h"
+#include "content/progress.h"
 #include "content/currency.h"
 #include "content/level_state.h"
+#include "content/text_utils.h"
 #include "content/utils.h"
+#include "core/ads_status.h"
+#include "core/audio_manager.h"
+#include "core/reg.h"
 #include "dialogs/clear_dialog_params.h"
 #include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/services/resources.h"
 #include "engine/tween/ease.h"
-#include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "platform/report_helper.h"
 #include "play/animate_text.h"
+#include "play/compliment.h"
 #include "play/layout_words.h"
 #include "play/line_drawer.h"
 #include "play/pan.h"
 #include "play/text_preview.h"
+#include "screens/base/game_manager_script.h"
+#include "screens/flow/scene_helper.h"
+#include "screens/flow/transitions.h"
 
 namespace wf {
 
@@ -49,6 +62,21 @@ void SetNum(eng::ui::Text* text, const std::string& value) {
     return;
   }
   text->text = value;
+}
+
+std::string ActiveSceneName() {
+  eng::Scene* s = eng::SceneManager::GetActiveScene();
+  return s ? s->name() : std::string();
+}
+
+// The last landmark picture shown, kept across the two variants of the screen.
+struct PictureCache {
+  std::string url;
+  eng::ui::SpritePtr sprite;
+};
+PictureCache& LastPicture() {
+  static PictureCache* c = new PictureCache;
+  return *c;
 }
 
 // A copy of what an object draws (rect, images, texts, canvas groups, children), for flights.
@@ -111,15 +139,17 @@ GameObject* CloneVisual(const GameObject* src, GameObject* parent) {
 // ---------------------------------------------------------------------------------------------
 // Light and dark look
 
-void BGSetter::SetBG() {
-  if (!isDynamic) return;
-  eng::ui::Image* target = image ? image : GetComponent<eng::ui::Image>();
+void BGSetter::Apply(eng::ui::Image* target, const Look& look) {
   if (!target) return;
-  const Look& look = LevelIsLight() ? light : dark;
   target->color = look.color;
   target->gradient = look.gradient;
   target->gradientColor = look.gradientColor;
   target->sprite = look.sprite;
+}
+
+void BGSetter::SetBG() {
+  if (!isDynamic) return;
+  Apply(image ? image : GetComponent<eng::ui::Image>(), LevelIsLight() ? light : dark);
 }
 
 void TextColorSetter::SetColor() {
@@ -128,6 +158,29 @@ void TextColorSetter::SetColor() {
   if (!target) return;
   const bool light = LevelIsLight();
   target->color = (light != reverse) ? black : white;
+  // Texts drawn here have no outline or shadow effect to drop on dark levels.
+}
+
+eng::ui::Rect SetMainBG::Crop(eng::Vec2 image, eng::Vec2 sprite) {
+  if (image.x <= 0 || image.y <= 0) return {0, 0, sprite.x, sprite.y};
+  const float s = std::min(sprite.y / image.y, sprite.x / image.x);
+  const float cw = std::min(sprite.x, image.x * s);
+  const float ch = std::min(sprite.y, image.y * s);
+  return {std::max(0.f, (sprite.x - cw) / 2), std::max(0.f, (sprite.y - ch) / 2), cw, ch};
+}
+
+void SetMainBG::Start() {
+  StartRoutine([](SetMainBG* self) -> eng::Routine {
+    co_await eng::NextFrame{};
+    auto* image = self->GetComponent<eng::ui::Image>();
+    if (!image || !self->bg) co_return;
+    const eng::Vec2 size = eng::ui::RectOf(self->gameObject())->size();
+    eng::log::Info("width " + std::to_string(static_cast<int>(size.x)) + " height " +
+                   std::to_string(static_cast<int>(size.y)));
+    // Cover: the sprite's centre crop with the image's aspect.
+    image->sprite = self->bg;
+    image->aspect = eng::ui::AspectMode::Cover;
+  }(this));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,50 +188,151 @@ void TextColorSetter::SetColor() {
 
 MainController* MainController::instance = nullptr;
 
+const std::vector<std::u16string> MainController::answers = {u"brasil", u"egito", u"rússia", u"américa"};
+const std::vector<std::string> MainController::correctAnswers = {"España", "Egipto", "Rusia", "Francia", "America"};
+const std::vector<std::string> MainController::allCountries = {"Alemania", "España", "Egipto",
+                                                                "Rusia",    "Francia", "America"};
+
+MainController::LandmarkImages& MainController::Landmarks() {
+  static LandmarkImages* images = new LandmarkImages;
+  return *images;
+}
+
+const char* MainController::SceneForWindow() { return SceneHelper::MainSceneForWindow(); }
+
 MainController::MainController() { instance = this; }
 
 MainController::~MainController() {
   if (instance == this) instance = nullptr;
 }
 
-void MainController::Awake() { instance = this; }
-
-void MainController::OnEnable() {
-  eng::Handle<MainController> self(this);
-  if (balanceListener_ < 0)
-    balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
-      if (MainController* c = self.get()) c->OnCurrencyChanged(oldBalance, newBalance);
-    });
-  if (backListener_ < 0)
-    backListener_ = eng::ui::AppInput::AddBackListener([self] {
-      if (MainController* c = self.get()) c->OnEscape();
-    });
+void MainController::Awake() {
+  instance = this;
+  sceneName_ = ActiveSceneName();
+  if (IsSliderScene()) SliderSetUp();
 }
 
-void MainController::OnDisable() {
-  if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
-  balanceListener_ = -1;
-  if (backListener_ >= 0) eng::ui::AppInput::Remove(backListener_);
-  backListener_ = -1;
+bool MainController::IsLandscape() const { return sceneName_ == kLandscapeScene; }
+bool MainController::IsSliderScene() const { return sceneName_ == kSliderScene; }
+bool MainController::IsSliderScene2() const { return sceneName_ == kSliderScene2; }
+
+void MainController::Initialize() {
+  BaseController::Initialize();
+  if (listening_) return;
+  listening_ = true;
+  auto& bus = Reg::EventDispatcher();
+  bus.AddEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
+  bus.AddEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+  eng::Handle<MainController> self(this);
+  balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
+    if (MainController* c = self.get()) c->OnCurrencyChanged(oldBalance, newBalance);
+  });
+}
+
+void MainController::Deinitialize() {
+  BaseController::Deinitialize();
+  if (listening_) {
+    auto& bus = Reg::EventDispatcher();
+    bus.RemoveEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
+    bus.RemoveEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+    if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
+    balanceListener_ = -1;
+    listening_ = false;
+  }
+  if (instance == this) instance = nullptr;
 }
 
 void MainController::OnDestroy() {
-  OnDisable();
+  Deinitialize();
+  BaseController::OnDestroy();
   if (instance == this) instance = nullptr;
 }
 
 void MainController::Start() {
+  BaseController::Start();
+  if (GameManagerScript::instance) GameManagerScript::instance->sceneStack.push_back(kPortraitScene);
   ShowBalance();
   if (extraStar) extraStar->SetActive(false);
+  ApplyFreeHintRule();
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::WaitSeconds{1};
+    self->ApplyFreeHintRule();
+  }(this));
+  if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(false);
   // The level is set up once the whole scene has had its first frame.
+  SetGameAtEndOfFrame();
+  lastSafeArea = UsableArea();
+}
+
+eng::ui::Rect MainController::UsableArea() {
+  const eng::render::RectF safe = eng::ui::Screen::safeArea();
+  const float banner = AdsStatus::GetBannerHeight();
+  return {safe.x, safe.y + banner, safe.w, safe.h - banner};
+}
+
+void MainController::SetGameAtEndOfFrame() {
+  if (setGamePending_) return;
+  setGamePending_ = true;
   StartRoutine([](MainController* self) -> eng::Routine {
     co_await eng::EndOfFrame{};
+    self->setGamePending_ = false;
     self->SetGame();
   }(this));
 }
 
+void MainController::Update() {
+  const eng::ui::Rect area = UsableArea();
+  if (!(area == lastSafeArea)) {
+    eng::log::Info("Safe Area changed!");
+    lastSafeArea = area;
+    SetGameAtEndOfFrame();
+  }
+  ApplyFreeHintRule();
+
+  // The window turned: the other variant of the screen, once nothing is in the middle of a
+  // step that a new screen could not take over (a dialog, a finished level, a transition).
+  if ((sceneName_ == kPortraitScene || sceneName_ == kLandscapeScene) && !switchingVariant_) {
+    const std::string want = SceneForWindow();
+    ScenesController* sc = ScenesController::Instance();
+    DialogController* dialogs = DialogController::Instance();
+    const bool busy = !sc || sc->IsSceneLoading || (dialogs && dialogs->IsDialogShowing()) ||
+                      (LayoutWords::instance && LayoutWords::instance->GameFinished) || transition_.get() ||
+                      !isEscActive;
+    if (want != sceneName_ && !busy) {
+      switchingVariant_ = true;
+      eng::log::Info("the window turned: " + want);
+      SceneHelper::LoadScene(want, false);
+    }
+  }
+}
+
+void MainController::ApplyFreeHintRule() {
+  if (!freeHintButton) return;
+  const bool show = AdsStatus::IsVideoReady() && !IsLandscape();
+  if (freeHintButton->activeSelf() != show) freeHintButton->SetActive(show);
+}
+
 void MainController::OnCurrencyChanged(int /*oldBalance*/, int newBalance) {
   if (coinGroup) coinGroup->SetAmountDur(newBalance, 0.3f);
+}
+
+void MainController::OnAnimateCurrency(AppEventOf<float>& e) {
+  if (coinGroup) coinGroup->SetAmountDur(CurrencyController::GetBalance(), e.data);
+}
+
+void MainController::OnImageDownloaded(AppEventOf<int>& e) {
+  eng::log::Info("OnImageDownloaded");
+  int chapter = -1;
+  try {
+    chapter = Game::GetCurrentChapter();
+  } catch (const std::exception&) {
+    return;
+  }
+  // The event carries the chapter index (from 0); chapters count from 1.
+  if (e.data == chapter - 1) {
+    eng::log::Info("it's the same chapter, try to set");
+    SetLandmarkBG();
+  }
 }
 
 void MainController::ShowBalance() {
@@ -201,6 +355,8 @@ void MainController::SetDynamicBGs() {
 }
 
 void MainController::SetGame() {
+  ++setGames_;
+  if (IsSliderScene() || IsSliderScene2()) SliderSetUp();
   SetDynamicBGs();
 
   SetNum(levelText, VersionUtils::GetLocalizedNumber(std::to_string(Game::currentLevelOrdinal)));
@@ -218,16 +374,136 @@ void MainController::SetGame() {
   if (TextPreview::instance) TextPreview::instance->DeActive();
 
   ShowBalance();
-  // The status bar style and the landmark picture behind the board come with the start-up
-  // flow and the content sync.
+  GameManagerScript::SetStatusBar(LevelIsLight() ? 1 : 3);
+  SetLandmarkBG();
+  if (IsSliderScene()) ShowPicture(choosenBG.empty() ? nullptr : choosenBG[curIndexOfBG % choosenBG.size()]);
+  if (IsSliderScene2()) SetAnswers();
 }
+
+// --- backgrounds ---------------------------------------------------------------------------
+
+void MainController::ShowPicture(const eng::ui::SpritePtr& sprite) {
+  eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
+  if (!image) return;
+  image->sprite = sprite;
+  image->aspect = eng::ui::AspectMode::Cover;
+  image->gradient = false;
+  image->color = eng::Color::White();
+}
+
+void MainController::SetLandmarkBG() {
+  if (IsLandscape() && showNextLandmark && spriteForAd) {
+    ShowPicture(spriteForAd);
+    return;
+  }
+  if (!Game::hasGameData || Game::currentLevelOrdinal < 1) {
+    SetDefaultBGIfNeeded();
+    return;
+  }
+  int chapter = 0;
+  std::string url;
+  try {
+    chapter = Game::GetCurrentChapter();
+    url = Game::GetLandmark(chapter).url();
+  } catch (const std::exception& e) {
+    eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
+    SetDefaultBGIfNeeded();
+    return;
+  }
+  if (url == lastUsedPath) return;
+
+  const std::string name = url.substr(0, url.find('.'));
+  LandmarkImages& images = Landmarks();
+  const bool builtIn = eng::Resources::Exists(name);
+  const bool available = builtIn || (images.IsAlreadyDownloaded && images.IsAlreadyDownloaded(chapter));
+  if (!available) {
+    SetDefaultBGIfNeeded();
+    if (images.DownloadImageIfNeeded) images.DownloadImageIfNeeded(chapter);
+    return;
+  }
+  PictureCache& cache = LastPicture();
+  eng::ui::SpritePtr sprite;
+  if (cache.url == url && cache.sprite) {
+    sprite = cache.sprite;
+  } else {
+    std::optional<eng::Pixels> pixels;
+    if (builtIn) {
+      pixels = eng::Resources::ReadImage(name);
+      if (pixels) eng::log::Info("image exist in resource folder");
+    }
+    if (!pixels && images.ReadDownloaded) pixels = images.ReadDownloaded(name);
+    if (!pixels) {
+      SetDefaultBGIfNeeded();
+      return;
+    }
+    if (images.SaveThumbnail) images.SaveThumbnail(chapter, *pixels);
+    sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+    cache.url = url;
+    cache.sprite = sprite;
+  }
+  ShowPicture(sprite);
+  lastUsedPath = url;
+  whatBGIsUsed = 2;
+}
+
+void MainController::SetDefaultBGIfNeeded() {
+  eng::log::Info("SetDefaultBG");
+  eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
+  const bool light = LevelIsLight();
+  if (light && whatBGIsUsed != 0) {
+    BGSetter::Apply(image, defaultBG);
+    whatBGIsUsed = 0;
+  } else if (!light && whatBGIsUsed != 1) {
+    BGSetter::Apply(image, defaultBGForDarkMode);
+    whatBGIsUsed = 1;
+  }
+  if (image) image->aspect = eng::ui::AspectMode::Cover;
+  // The next landmark picture is shown even when it has the name shown before the default.
+  lastUsedPath.clear();
+}
+
+// --- levels --------------------------------------------------------------------------------
 
 void MainController::TransitionToNextLevel() {
   int next = Game::currentLevelOrdinal + 1;
   if (next > Game::GetTotalLevelsOrdinal()) next = 1;  // after the last level the game starts over
   Game::currentLevelOrdinal = next;
   Game::LoadCurrentLevelState();
-  SetGame();
+  DoTransition();
+}
+
+void MainController::TransitionToNextChapter() {
+  const int next = Game::GetCurrentChapter() + 1;
+  if (next > Game::GetTotalChapters()) {
+    eng::log::Error("Chapters finished");
+    return;
+  }
+  const std::vector<int> levels = Game::GetLevelIndexesFromChapter(next);
+  if (levels.empty()) return;
+  Game::currentLevelOrdinal = levels.front();
+  Game::LoadCurrentLevelState();
+  DoTransition();
+}
+
+TransitionBase* MainController::runningTransition() const {
+  return dynamic_cast<TransitionBase*>(transition_.get());
+}
+
+void MainController::DoTransition() {
+  TransController* trans = TransController::Instance();
+  TransitionBase* t = trans ? trans->OnTransition(TransitionType::Blind) : nullptr;
+  if (!t) {
+    // No blind in this screen: the next level at once.
+    SetGame();
+    return;
+  }
+  transition_ = eng::Handle<eng::Component>(t);
+  eng::Handle<MainController> self(this);
+  t->OnEnterCallback = [self](TransitionBase* tr) {
+    if (MainController* c = self.get()) c->SetGame();
+    tr->OnExit();
+  };
+  t->OnExitCallback = [](TransitionBase* tr) { tr->DestroySelf(); };
 }
 
 void MainController::ShowClearDialog() {
@@ -249,12 +525,12 @@ void MainController::ShowClearDialog() {
                                                          totalCostDiamonds);
     if (dialogs) dialogs->ShowDialog(DialogType::LevelClear, DialogShow::REPLACE_CURRENT, param);
   }
-  // Fetching the next landmark's picture belongs to the content sync, which is not here yet.
+  // Fetching the next landmark's picture belongs to the content sync.
 }
 
 void MainController::AnimateBonus(GameObject* object) {
   if (!object) return;
-  GameObject* layer = effectLayer ? effectLayer : object->parent();
+  GameObject* layer = effectLayer ? effectLayer->gameObject() : object->parent();
   GameObject* clone = CloneVisual(object, layer);
   clone->SetActive(true);
   clone->transform().SetPosition(bonusBeginPoint ? bonusBeginPoint->transform().position()
@@ -288,11 +564,114 @@ void MainController::AnimateBonus(GameObject* object) {
   });
 }
 
-bool MainController::OnEscape() {
+bool MainController::CloseTopDialog() {
   DialogController* dialogs = DialogController::Instance();
-  if (dialogs && dialogs->TryCloseCurrentDialog()) return true;
-  // Leaving for the home screen comes with the screen flow.
+  return dialogs && dialogs->TryCloseCurrentDialog();
+}
+
+void MainController::OnEscape() {
+  if (CloseTopDialog()) return;
+  SceneHelper::GotoHomeScene(true);
+}
+
+// --- buttons -------------------------------------------------------------------------------
+
+bool MainController::ClickGuarded() const {
+  if (AdsStatus::closedVideoTime < 0) return false;
+  if (eng::Time::unscaledTime() - AdsStatus::closedVideoTime < kClickGuardSeconds) {
+    eng::log::Info("ingoring click");
+    return true;
+  }
   return false;
+}
+
+void MainController::OnPauseClicked() {
+  if (ClickGuarded()) return;
+  if (DialogController* d = DialogController::Instance()) d->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  UserBehaviorUtil::TrackUserBehavior("game", "pause", true);
+}
+
+void MainController::OnHomeClicked() {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->button);
+  if (ClickGuarded()) return;
+  SceneHelper::GotoHomeScene(true);
+}
+
+void MainController::OnCoinsClicked() {
+  if (ClickGuarded()) return;
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, std::make_shared<DialogBaseParam>("PLAY"));
+}
+
+void MainController::OnBonusClicked() {
+  if (Game::isDevelopmentBuild) {
+    TransitionToNextChapter();
+    return;
+  }
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::ExtraWordBonus, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  UserBehaviorUtil::TrackUserBehavior("game", "extra_word", true);
+}
+
+void MainController::OnFreeHintButtonClick() {
+  // The free hint for a video: the free-hint dialog of the extra words and free hints.
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::FreeHintDialog, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+void MainController::OnFeedbackClicked() {
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
+}
+
+void MainController::OnImageTitleClicked() {
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::ImageDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
+}
+
+// --- presentation scenes -------------------------------------------------------------------
+
+void MainController::SliderSetUp() {
+  if (answers.empty()) return;
+  std::u16string letters = answers[static_cast<std::size_t>(curIndexOfBG) % answers.size()];
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  for (std::size_t i = letters.size(); i > 1; --i) {
+    std::uniform_int_distribution<std::size_t> pick(0, i - 1);
+    std::swap(letters[i - 1], letters[pick(gen)]);
+  }
+  choosenText = letters;
+  Game::levelState.gameLevel.letters = letters;
+}
+
+void MainController::SetAnswers() {
+  if (countryNames.size() < 4 || correctAnswers.empty()) return;
+  const std::string right = correctAnswers[static_cast<std::size_t>(curIndexOfBG) % correctAnswers.size()];
+  std::vector<std::string> others = allCountries;
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  std::shuffle(others.begin(), others.end(), gen);
+  std::vector<std::string> four{right};
+  for (const std::string& c : others)
+    if (c != right && four.size() < 4) four.push_back(c);
+  std::shuffle(four.begin(), four.end(), gen);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SetNum(countryNames[i], four[i]);
+    if (four[i] == right) correctAnswerIndex = static_cast<int>(i);
+  }
+}
+
+void MainController::CountryClicked(GameObject* button) {
+  if (!button) return;
+  GameObject* text = button->Find("Text");
+  int index = -1;
+  for (std::size_t i = 0; i < countryNames.size(); ++i)
+    if (text && countryNames[i] && countryNames[i]->gameObject() == text) index = static_cast<int>(i);
+  if (index != correctAnswerIndex) {
+    eng::log::Error("incorrect answer");
+    return;
+  }
+  eng::log::Info("correct answer");
 }
 
 }  // namespace wf

@@ -16,6 +16,8 @@
 #include "play/pan.h"
 #include "scenes/play_scene.h"
 #include "scenes/scenes.h"
+#include "screens/base/game_manager_script.h"
+#include "screens/flow/scenes_controller.h"
 
 namespace wf::scenes {
 
@@ -95,12 +97,36 @@ void PlayBot::BeginWord() {
   phase_ = Phase::Dragging;
 }
 
+bool PlayBot::PressPlayButton() {
+  eng::Scene* scene = eng::SceneManager::GetActiveScene();
+  if (!scene || scene->name() != "Home") {
+    playPressFrames_ = 0;
+    return false;
+  }
+  if (ScenesController* sc = ScenesController::Instance(); sc && sc->IsSceneLoading) return true;
+  eng::GameObject* button = nullptr;
+  for (eng::GameObject* root : scene->GetRootGameObjects())
+    if ((button = root->FindInChildren("PlayButton"))) break;
+  if (!button || !button->activeInHierarchy()) return true;
+  // Let the screen settle for a second, as a player would look at it first.
+  if (++playPressFrames_ == 60) {
+    const Vec2 at = eng::ui::WorldToScreenPoint(button->transform().position());
+    Push(0, at);
+    Push(2, at);
+  }
+  return true;
+}
+
 void PlayBot::Update() {
   if (stuck) return;
   LayoutWords* board = LayoutWords::instance;
   Pan* pan = Pan::instance;
   MainController* controller = MainController::instance;
+  if (pressesPlayButton && PressPlayButton()) return;
   if (!board || !pan) return;
+  // Nothing to play while the screen changes or the blind covers it.
+  if (ScenesController* sc = ScenesController::Instance(); sc && sc->IsSceneLoading) return;
+  if (controller && controller->runningTransition()) return;
   if (Game::currentLevelOrdinal != levelOrdinal_) {
     levelOrdinal_ = Game::currentLevelOrdinal;
     extrasTried_ = 0;
@@ -172,16 +198,33 @@ void PlayBot::Update() {
   }
 }
 
+namespace {
+bool& DemoWanted() {
+  static bool wanted = false;
+  return wanted;
+}
+
+// The demo's own player on the persistent root: it plays on the play screen and, on the home
+// screen, presses its play button (the object named "PlayButton").
+void AddDemoPlayer(eng::GameObject* root) {
+  if (!root || root->Find("Demo player")) return;
+  eng::GameObject* go = eng::GameObject::Create("Demo player", root);
+  auto* bot = go->AddComponent<PlayBot>();
+  bot->framesPerLetter = 14;
+  bot->framesBetweenWords = 45;
+  bot->extraWordsPerLevel = 1;
+  bot->pressesPlayButton = true;
+  bot->onLevelFinished = [](int ordinal) { eng::log::Info("Demo: level " + std::to_string(ordinal) + " done"); };
+}
+}  // namespace
+
 void StartDemo() {
-  eng::SceneManager::Register(kFirstScene, [] {
-    BuildMainScene();
-    eng::GameObject* go = eng::GameObject::Create("Demo player");
-    auto* bot = go->AddComponent<PlayBot>();
-    bot->framesPerLetter = 14;
-    bot->framesBetweenWords = 45;
-    bot->extraWordsPerLevel = 1;
-    bot->onLevelFinished = [](int ordinal) { eng::log::Info("Demo: level " + std::to_string(ordinal) + " done"); };
-  });
+  DemoWanted() = true;
+  AddDemoPlayer(DonotDestroyOnLoad::PersistentRoot());
+}
+
+void AddDemoPlayerIfWanted(eng::GameObject* persistentRoot) {
+  if (DemoWanted()) AddDemoPlayer(persistentRoot);
 }
 
 }  // namespace wf::scenes

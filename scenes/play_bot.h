@@ -22,6 +22,8 @@ class PlayBot : public eng::Component {
   int extraWordsPerLevel = 0;  // extra words played before the answers (when the level has them)
   bool autoAdvance = true;
   int maxAttemptsPerWord = 3;
+  // On the home screen: press its play button (the object named "PlayButton").
+  bool pressesPlayButton = false;
 
   // After the release of each word (the answer was judged on that frame).
   std::function<void(const std::u16string& word)> onWordPlayed;
@@ -46,6 +48,9 @@ class PlayBot : public eng::Component {
  private:
   enum class Phase { Idle, Dragging, Settling, Finishing };
   void BeginWord();
+  // On the home screen (true: nothing else to do this frame).
+  bool PressPlayButton();
+  int playPressFrames_ = 0;
   void Push(int type, eng::Vec2 at);
   Phase phase_ = Phase::Idle;
   std::u16string word_;
@@ -58,8 +63,11 @@ class PlayBot : public eng::Component {
   std::vector<std::u16string> triedExtras_;
 };
 
-// Starts the bot in the play scene once it is loaded (the game's --demo): it plays slowly
-// enough to watch and goes on from level to level.
+// The game's --demo: a bot on the persistent root that plays slowly enough to watch and goes
+// on from level to level; on the home screen it presses the play button. Call before the first
+// scene loads (or at any time: it joins the persistent root at once when there is one).
 void StartDemo();
+// Called by the persistent root template: adds the demo's player when StartDemo asked for it.
+void AddDemoPlayerIfWanted(eng::GameObject* persistentRoot);
 
 }  // namespace wf::scenes

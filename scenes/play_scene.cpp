@@ -336,53 +336,14 @@ void FollowSize::LateUpdate() {
   if (!(rt->sizeDelta() == want)) rt->SetSizeDelta(want);
 }
 
-std::string LandmarkBackground::ResourceName(const std::string& url) {
-  const auto dot = url.find('.');
-  return dot == std::string::npos ? url : url.substr(0, dot);
-}
-
-void LandmarkBackground::Update() {
-  if (Game::currentLevelOrdinal != shownOrdinal_) Refresh();
-}
-
-void LandmarkBackground::Refresh() {
-  shownOrdinal_ = Game::currentLevelOrdinal;
-  Image* target = image ? image : GetComponent<Image>();
-  if (!target) return;
-  std::string url;
-  if (Game::hasGameData && Game::currentLevelOrdinal > 0) {
-    try {
-      url = Game::GetLandmark(Game::GetCurrentChapter()).url();
-    } catch (const std::exception& e) {
-      eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
-    }
-  }
-  if (url == shownUrl_ && (target->sprite || url.empty())) return;
-  shownUrl_ = url;
-  eng::ui::SpritePtr sprite;
-  if (!url.empty()) {
-    auto it = cache_.find(url);
-    if (it != cache_.end()) {
-      sprite = it->second;
-    } else if (auto pixels = eng::Resources::ReadImage(ResourceName(url))) {
-      sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
-      cache_[url] = sprite;
-    }
-  }
-  target->sprite = sprite;
-  target->aspect = eng::ui::AspectMode::Cover;
-  // Without a picture (a landmark not built in and not downloaded yet): a calm sky gradient.
-  target->gradient = !sprite;
-  target->color = sprite ? Color::White() : Color::Hex(0x8EC5FC);
-  target->gradientColor = Color::Hex(0xE0C3FC);
-}
-
 // --- the scene --------------------------------------------------------------------------------
 
-void BuildMainScene() {
-  // Services of the screen.
+void BuildMainScene() { BuildPlayScene(false); }
+void BuildMainLandscapeScene() { BuildPlayScene(true); }
+
+void BuildPlayScene(bool landscape) {
+  // Services of the screen (the audio lives on the persistent root).
   GameObject* systems = GameObject::Create("Systems");
-  systems->AddComponent<AudioManager>();
   systems->AddComponent<DialogController>();
   RegisterHelpDialogs(*systems->AddComponent<DialogRegistry>());
 
@@ -395,7 +356,6 @@ void BuildMainScene() {
   auto* bgImage = bg->AddComponent<Image>();
   bgImage->raycastTarget = false;
   bgImage->aspect = eng::ui::AspectMode::Cover;
-  bg->AddComponent<LandmarkBackground>()->image = bgImage;
   GameObject* overlay = art::Fill(canvasGo, "overlay");
   overlay->AddComponent<Image>()->raycastTarget = false;
   LookGradient(overlay, Color(1, 1, 1, 0.05f), Color(1, 1, 1, 0.32f), Color(0.04f, 0.05f, 0.12f, 0.18f),
@@ -403,6 +363,18 @@ void BuildMainScene() {
 
   GameObject* safe = art::Fill(canvasGo, "safe area");
   safe->AddComponent<eng::ui::SafeArea>();
+  // Portrait: the board above the wheel. Landscape: the board on the left half, the preview
+  // and the wheel on the right half, both below the top bar.
+  GameObject* boardSide = safe;
+  GameObject* wheelSide = safe;
+  if (landscape) {
+    boardSide = GameObject::Create("left half", safe);
+    RectOf(boardSide)->SetAnchors({0, 0}, {0.5f, 1});
+    RectOf(boardSide)->SetSizeDelta({0, 0});
+    wheelSide = GameObject::Create("right half", safe);
+    RectOf(wheelSide)->SetAnchors({0.5f, 0}, {1, 1});
+    RectOf(wheelSide)->SetSizeDelta({0, 0});
+  }
 
   // --- top bar
   GameObject* top = GameObject::Create("top bar", safe);
@@ -424,7 +396,7 @@ void BuildMainScene() {
   Look(pause->gameObject()->Find("face"), Color(1, 1, 1, 0.92f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.88f));
   InkFollowsLook(pause->gameObject()->Find("icon")->GetComponent<Text>());
   pause->onClick.AddListener([] {
-    if (auto* d = DialogController::Instance()) d->ShowDialog(DialogType::Pause, DialogShow::STACK);
+    if (MainController::instance) MainController::instance->OnPauseClicked();
   });
 
   GameObject* title = art::Node(top, "title", {-20, 0}, {480, 146});
@@ -459,15 +431,15 @@ void BuildMainScene() {
   coinGroup->amountLabel = amount;
   auto* plus = art::IconButton(counter, "plus", {106, 0}, 64, art::icon::kPlus, pal::kGreen, Color::White());
   plus->onClick.AddListener([] {
-    if (auto* d = DialogController::Instance()) d->ShowDialog(DialogType::Shop, DialogShow::STACK);
+    if (MainController::instance) MainController::instance->OnCoinsClicked();
   });
   auto* arrival = Sparks(diamondIcon, "arrival", pal::kDiamond, 16, 420, 20);
 
   // --- board
   // The board fills the room between the top bar and the preview: taller phones get a taller
   // board (the grid is fitted into it).
-  constexpr float kBoardTop = 214, kBoardBottom = 905;  // from the top and from the bottom
-  GameObject* boardArea = GameObject::Create("board area", safe);
+  const float kBoardTop = 214, kBoardBottom = landscape ? 70 : 905;  // from the top and from the bottom
+  GameObject* boardArea = GameObject::Create("board area", boardSide);
   {
     auto* rt = RectOf(boardArea);
     rt->SetAnchors({0, 0}, {1, 1});
@@ -515,12 +487,12 @@ void BuildMainScene() {
   tips->tipTemplate = MakeTip;
 
   // --- preview (anchored to the bottom, above the wheel)
-  GameObject* previewGo = GameObject::Create("preview", safe);
+  GameObject* previewGo = GameObject::Create("preview", wheelSide);
   {
     auto* rt = RectOf(previewGo);
-    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetAnchors({0.5f, landscape ? 0.5f : 0}, {0.5f, landscape ? 0.5f : 0});
     rt->SetSizeDelta({900, 110});
-    rt->SetAnchoredPosition({0, 835});
+    rt->SetAnchoredPosition({0, landscape ? 250.f : 835.f});
   }
   auto* preview = previewGo->AddComponent<TextPreview>();
   GameObject* content = art::Node(previewGo, "content", {0, 0}, {900, 110});
@@ -547,12 +519,12 @@ void BuildMainScene() {
   preview->WrongSelectedDark = Sprite(Color::Hex(0xD04B3A), Color::Hex(0xA3321F));
 
   // --- wheel
-  GameObject* wheel = GameObject::Create("wheel", safe);
+  GameObject* wheel = GameObject::Create("wheel", wheelSide);
   {
     auto* rt = RectOf(wheel);
-    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetAnchors({0.5f, landscape ? 0.5f : 0}, {0.5f, landscape ? 0.5f : 0});
     rt->SetSizeDelta({1080, 780});
-    rt->SetAnchoredPosition({0, 390});
+    rt->SetAnchoredPosition({0, landscape ? -300.f : 390.f});
   }
   wheel->SetTag("Pan");
   wheel->AddComponent<Image>()->color = Color(1, 1, 1, 0);
@@ -612,7 +584,7 @@ void BuildMainScene() {
   GameObject* extraStar = art::Node(extra->gameObject(), "star", {40, 40}, {40, 40});
   art::Glyph(extraStar, "glyph", {0, 0}, 34, art::icon::kStar, Color::Hex(0xFFC83D));
   extra->onClick.AddListener([] {
-    if (auto* d = DialogController::Instance()) d->ShowDialog(DialogType::ExtraWordBonus, DialogShow::STACK);
+    if (MainController::instance) MainController::instance->OnBonusClicked();
   });
 
   auto* dictionary = sideButton("dictionary", {436, 250}, art::icon::kBook);
@@ -676,8 +648,19 @@ void BuildMainScene() {
   controller->titleText = titleText;
   controller->bonusBeginPoint = RectOf(previewGo);
   controller->bonusEndPoint = RectOf(extra->gameObject());
-  controller->effectLayer = effects;
+  controller->effectLayer = RectOf(effects);
   controller->extraStar = extraStar;
+  controller->canvasBG = RectOf(bg);
+  controller->DimondAnimImage = MakeFlyingDiamond;
+  controller->extraWordFlyTarget = RectOf(diamondIcon);
+  controller->effect = arrival;
+  // Without a landmark picture (not built in, not downloaded yet): a calm sky, a night sky.
+  controller->defaultBG.color = Color::Hex(0x8EC5FC);
+  controller->defaultBG.gradient = true;
+  controller->defaultBG.gradientColor = Color::Hex(0xE0C3FC);
+  controller->defaultBGForDarkMode.color = Color::Hex(0x1B2550);
+  controller->defaultBGForDarkMode.gradient = true;
+  controller->defaultBGForDarkMode.gradientColor = Color::Hex(0x3A2E6B);
 }
 
 }  // namespace wf::scenes

@@ -5,7 +5,6 @@
 // extra words, dictionary, hint with its price), the flying diamonds and the dialog stack.
 // Laid out for the 1080 x 1920 portrait canvas (y up, origin at the centre).
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"
@@ -13,8 +12,11 @@
 
 namespace wf::scenes {
 
-// Builds the play scene's objects into the active scene (the scene builder of "Main").
+// Builds the play scene's objects into the active scene: the scene builders of "Main" and
+// "Main Landscape" (board and wheel side by side).
 void BuildMainScene();
+void BuildMainLandscapeScene();
+void BuildPlayScene(bool landscape);
 
 // The templates of the scene, each a fresh copy under `parent`.
 eng::GameObject* MakeCell(eng::GameObject* parent);
@@ -39,26 +41,6 @@ class FollowSize : public eng::Component {
   eng::Vec2 grow;
   void LateUpdate() override;
   void Start() override { LateUpdate(); }
-};
-
-// The landmark picture of the current chapter behind the play screen. It follows level changes
-// (checked each frame: one integer compare) and keeps the decoded pictures it has shown.
-class LandmarkBackground : public eng::Component {
- public:
-  eng::ui::Image* image = nullptr;  // nullptr: the Image on the same object
-  // The picture of the current chapter now (also when the chapter did not change).
-  void Refresh();
-  void Update() override;
-  void Start() override { Refresh(); }
-
-  // The built-in resource name of a landmark url ("countries/USA/finals/x.jpg" -> without
-  // its extension).
-  static std::string ResourceName(const std::string& url);
-
- private:
-  int shownOrdinal_ = -1;
-  std::string shownUrl_;
-  std::unordered_map<std::string, eng::ui::SpritePtr> cache_;
 };
 
 }  // namespace wf::scenes

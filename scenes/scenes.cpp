@@ -1,10 +1,28 @@
 #include "scenes/scenes.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/ui/ui.h"
+#include "scenes/persistent_root.h"
 #include "scenes/play_scene.h"
+#include "screens/base/game_manager_script.h"
 
 namespace wf::scenes {
 
-void RegisterScenes() { eng::SceneManager::Register(kFirstScene, BuildMainScene); }
+void RegisterScenes() {
+  DonotDestroyOnLoad::persistentRootTemplate = MakePersistentRoot;
+  eng::SceneManager::Register("Splash", BuildSplashScene);
+  eng::SceneManager::Register("Main", BuildMainScene);
+  eng::SceneManager::Register("Main Landscape", BuildMainLandscapeScene);
+}
+
+void LoadFirstScene() {
+  eng::SceneManager::LoadSceneAsync(kFirstScene);
+  bool& draw = eng::ui::Ui::options().drawFrames;
+  const bool wasDrawing = draw;
+  draw = false;
+  eng::Engine::Step(0);
+  draw = wasDrawing;
+}
 
 }  // namespace wf::scenes

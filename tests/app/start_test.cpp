@@ -67,14 +67,15 @@ TEST(GameStart, MissingBuiltInContentStopsWithTheFileName) {
   // A copy of the assets without the content of the game language.
   fs::copy(assets, dir / "assets", fs::copy_options::recursive);
   fs::remove(dir / "assets" / "game_data" / "tr");
-  Outcome r = Start("--headless --lang tr --frames 1 --data-dir " + (dir / "data").string(),
+  // The content is read once the splash screen has been shown (a few frames in).
+  Outcome r = Start("--headless --lang tr --frames 60 --data-dir " + (dir / "data").string(),
                 "WF_ASSETS=" + (dir / "assets").string());
   EXPECT_EQ(r.status, 1) << r.output;
   EXPECT_NE(r.output.find("game_data/tr"), std::string::npos) << r.output;
 
   // A file that is not content at all is refused the same way.
   std::ofstream(dir / "assets" / "game_data" / "tr", std::ios::binary) << "\x08\xff\xff garbage";
-  r = Start("--headless --lang tr --frames 1 --data-dir " + (dir / "data2").string(),
+  r = Start("--headless --lang tr --frames 60 --data-dir " + (dir / "data2").string(),
             "WF_ASSETS=" + (dir / "assets").string());
   EXPECT_EQ(r.status, 1) << r.output;
   EXPECT_NE(r.output.find("game_data/tr"), std::string::npos) << r.output;

@@ -138,7 +138,7 @@ class MainControllerTest : public wf::testing::ProgressEnv {
       controller->levelText = levelText;
       controller->titleText = titleText;
       controller->coinGroup = coinGroup;
-      controller->effectLayer = effectLayer;
+      controller->effectLayer = eng::ui::RectOf(effectLayer);
       controller->bonusBeginPoint = beginPoint;
       controller->bonusEndPoint = endPoint;
       controller->extraStar = extraStar;
@@ -238,7 +238,7 @@ TEST_F(MainControllerTest, ClearDialogOfALevelAndOfAChapter) {
     GoTo(c.ordinal);
     EXPECT_FALSE(AnyShown(Game::levelState));
 
-    EXPECT_FALSE(controller->OnEscape());  // the clear dialogs ignore the back key
+    EXPECT_FALSE(controller->CloseTopDialog());  // the clear dialogs ignore the back key
     if (c.chapterClear) {
       ASSERT_TRUE(dialogs->IsDialogShowing(T::ChapterClear));
       auto p = DialogParamAs<ChapterClearDialogParam>(LastParam());
@@ -407,31 +407,19 @@ TEST_F(MainControllerTest, ExtraWordFliesToItsButton) {
 }
 
 TEST_F(MainControllerTest, BackKeyGoesToTheDialogsFirst) {
+  // (The key itself reaches the current screen's controller through the start-up component:
+  // the screen flow tests follow it from the key to the home screen.)
   Frames(1);
-  EXPECT_FALSE(controller->OnEscape());
+  EXPECT_FALSE(controller->CloseTopDialog());
   registry->Register(T::Pause, ParamTemplate("Pause"));
   registry->Register(T::PaymentSuccessDialog, ParamTemplate("Paid"));
   dialogs->ShowDialog(T::Pause, S::DONT_SHOW_IF_OTHERS_SHOWING);
-  EXPECT_TRUE(controller->OnEscape());
+  EXPECT_TRUE(controller->CloseTopDialog());
   EXPECT_FALSE(dialogs->IsDialogShowing());
   dialogs->ShowDialog(T::PaymentSuccessDialog, S::OVER_CURRRENT);
-  EXPECT_FALSE(controller->OnEscape());
+  EXPECT_FALSE(controller->CloseTopDialog());
   EXPECT_TRUE(dialogs->IsDialogShowing(T::PaymentSuccessDialog));
   dialogs->CloseCurrentDialog();
-
-  // The key itself (Escape, Android back) reaches the controller as an input event.
-  dialogs->ShowDialog(T::Pause, S::DONT_SHOW_IF_OTHERS_SHOWING);
-  ASSERT_TRUE(dialogs->IsDialogShowing(T::Pause));
-  eng::ui::Ui::Dispatch(eng::input::Event::Of(eng::input::EventType::Back));
-  EXPECT_FALSE(dialogs->IsDialogShowing());
-  // Not while the controller is disabled.
-  dialogs->ShowDialog(T::Pause, S::DONT_SHOW_IF_OTHERS_SHOWING);
-  controller->SetEnabled(false);
-  eng::ui::AppInput::FireBack();
-  EXPECT_TRUE(dialogs->IsDialogShowing(T::Pause));
-  controller->SetEnabled(true);
-  eng::ui::AppInput::FireBack();
-  EXPECT_FALSE(dialogs->IsDialogShowing());
 }
 
 }  // namespace

@@ -349,7 +349,6 @@ TEST(PlayDemo, PlaysLevelAfterLevelByItself) {
   SceneWorld world;
   ASSERT_TRUE(world.Start("en", TmpRoot() / ("play_demo_" + std::to_string(::getpid()))));
   scenes::StartDemo();
-  eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
   ScenePlayer::Frames(3);
   ASSERT_NE(eng::FindObjectOfType<scenes::PlayBot>(), nullptr);
   const bool twoLevels = eng::Engine::RunUntil([] { return Game::currentLevelOrdinal >= 3; }, kDt, 60 * 240);

@@ -1,8 +1,9 @@
 #pragma once
 // The real play scene in the headless backend: the game starts as `wordfarer --headless` does
-// (settings, a real SQLite preference store in a private data folder, Game::Init with the
-// built-in content of a language, the localisation terms, the real fonts), then the scene
-// "Main" is loaded and frames are stepped by the test with a fixed delta. Pointer events are
+// (settings, a real SQLite preference store in a private data folder, the localisation terms,
+// the real fonts, then the scene "Splash" whose persistent root reads the built-in content of
+// the language and goes on to the play screen), and frames are stepped by the test with a
+// fixed delta. Pointer events are
 // pushed into the backend's input queue at screen positions, as a finger would touch.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,6 +40,7 @@
 #include "play/pan.h"
 #include "scenes/play_bot.h"
 #include "scenes/scenes.h"
+#include "screens/flow/scenes_controller.h"
 
 namespace wf::scene_test {
 
@@ -57,6 +59,22 @@ class SceneWorld {
   // `window`: a real window (SDL) instead of the headless target, e.g. under Xvfb.
   bool Start(const std::string& lang, const std::filesystem::path& dataDir, bool fresh = true, bool draw = false,
              bool window = false) {
+    if (!Prepare(lang, dataDir, fresh, draw, window)) return false;
+    scenes::LoadFirstScene();
+    const bool up = eng::Engine::RunUntil(
+        [] {
+          ScenesController* sc = ScenesController::Instance();
+          return sc && !sc->IsSceneLoading && MainController::instance && LayoutWords::instance &&
+                 LayoutWords::instance->levelShown;
+        },
+        kDt, 120);
+    EXPECT_TRUE(up) << "the play scene did not show its level";
+    return up;
+  }
+
+  // Everything of Start up to loading the first scene (the scenes are registered).
+  bool Prepare(const std::string& lang, const std::filesystem::path& dataDir, bool fresh = true, bool draw = false,
+               bool window = false) {
     eng::Engine::Reset();
     eng::ui::Screen::Reset();
     eng::Random::Seed(17);
@@ -67,9 +85,7 @@ class SceneWorld {
     eng::Settings::LoadDefault();
     eng::Prefs::Open(dataDir / "prefs.sqlite");
     LanguageUtils::SetSelectedLanguage(lang);
-    Game::Init();
     EXPECT_TRUE(eng::Localization::LoadDefault());
-    eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation());
     eng::Sound::Init(false);
     backend_ = window ? eng::render::MakeSdlBackend(width, height, "Wordfarer")
                       : eng::render::MakeHeadlessBackend(width, height);
@@ -82,11 +98,7 @@ class SceneWorld {
     options.drawFrames = draw;
     eng::ui::Ui::Attach(backend_.get(), fonts_.get(), options);
     scenes::RegisterScenes();
-    eng::SceneManager::LoadSceneAsync(scenes::kFirstScene);
-    const bool up = eng::Engine::RunUntil(
-        [] { return MainController::instance && LayoutWords::instance && LayoutWords::instance->levelShown; }, kDt, 30);
-    EXPECT_TRUE(up) << "the play scene did not show its level";
-    return up;
+    return true;
   }
 
   void Stop() {

@@ -1,0 +1,207 @@
+// The play screen through the real start and controller: level after level behind the blind,
+// the light and dark looks following the chapter, the chapter jump, and the landscape variant
+// with a turn of the window in the middle of a level that keeps every found word and revealed
+// letter.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/text_utils.h"
+#include "core/timer.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/localized_text.h"
+#include "screens/base/game_manager_script.h"
+#include "play/cell.h"
+#include "play/letter.h"
+#include "screens/flow/scene_helper.h"
+#include "screens/flow/scenes_controller.h"
+#include "screens/flow/transitions.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace wf::scene_test {
+namespace {
+
+using eng::GameObject;
+
+// The board as the player sees it: every cell with its grid place and letter ("_" hidden).
+std::string Board() {
+  std::vector<std::string> cells;
+  for (Cell* c : LayoutWords::instance->Cells()) {
+    const Pair p = c->levelState->GetXYOfLetter(c->wordIndex, c->letterIndex);
+    cells.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "=" +
+                    (c->IsLetterShown() ? TextUtils::Utf16ToUtf8(c->Letter()) : std::string("_")));
+  }
+  std::sort(cells.begin(), cells.end());
+  std::string out = std::to_string(Game::currentLevelOrdinal) + "|";
+  for (const auto& s : cells) out += s + " ";
+  return out;
+}
+
+std::string Num(eng::ui::Text* text) {
+  const auto& params = text->GetComponent<eng::ui::LocalizedText>()->parameters();
+  auto it = params.find("num");
+  return it == params.end() ? "" : it->second;
+}
+
+class PlayFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(world_.Start("en", TmpRoot() / ("play_flow_" + std::to_string(::getpid()))));
+  }
+  void TearDown() override { world_.Stop(); }
+  static std::string ActiveScene() {
+    eng::Scene* s = eng::SceneManager::GetActiveScene();
+    return s ? s->name() : "";
+  }
+  static void GoTo(int ordinal) {
+    Game::SetUnlockedLevelOrdinal(std::max(ordinal, Game::GetUnlockedLevelOrdinal()));
+    Game::currentLevelOrdinal = ordinal;
+    Game::LoadCurrentLevelState();
+    MainController::instance->SetGame();
+    ScenePlayer::Frames(2);
+  }
+  SceneWorld world_;
+  ScenePlayer player_{world_};
+};
+
+TEST_F(PlayFlow, TheBlindHasSixteenSlatsOnAPhoneAndClosesInPointEightSeconds) {
+  EXPECT_EQ(BlindTransition::SlatCount({1080, 1920}, 200), 16);
+  EXPECT_NEAR(BlindTransition::Duration(16), 0.8f, 1e-6);
+  // The play screen's default host of delayed calls is the transition controller.
+  ASSERT_NE(TransController::Instance(), nullptr);
+  EXPECT_EQ(Timer::DefaultHost(), TransController::Instance());
+  // A type without an entry gives nothing.
+  TransController* trans = TransController::Instance();
+  auto saved = trans->transitions;
+  trans->transitions.clear();
+  EXPECT_EQ(trans->OnTransition(TransitionType::Blind), nullptr);
+  trans->transitions = saved;
+}
+
+TEST_F(PlayFlow, LevelAfterLevelBehindTheBlind) {
+  MainController* c = MainController::instance;
+  for (int step = 0; step < 3; ++step) {
+    SCOPED_TRACE(step);
+    const int from = Game::currentLevelOrdinal;
+    const int setGames = c->setGameCount();
+    c->TransitionToNextLevel();
+    EXPECT_EQ(Game::currentLevelOrdinal, from + 1);
+    auto* blind = dynamic_cast<BlindTransition*>(c->runningTransition());
+    ASSERT_NE(blind, nullptr);
+    EXPECT_EQ(blind->cellList.size(), 16u);
+    EXPECT_EQ(blind->gameObject()->layer(), "Default");  // until it starts
+    // Closing: the first slat turns first; the old level stays until the blind is closed.
+    ScenePlayer::Seconds(0.4f);
+    EXPECT_EQ(blind->gameObject()->layer(), "Transition");
+    const float first = blind->cellList.front()->gameObject()->transform().localEulerAngles.y;
+    const float last = blind->cellList.back()->gameObject()->transform().localEulerAngles.y;
+    EXPECT_LT(first, last);
+    EXPECT_EQ(c->setGameCount(), setGames);
+    EXPECT_EQ(Num(c->levelText), std::to_string(from));
+    // Closed after 0.5 + 15 x 0.02 s: the next level is laid out and the blind opens.
+    const double closing = eng::Time::time() - 0.4;
+    ASSERT_TRUE(eng::Engine::RunUntil([&] { return c->setGameCount() == setGames + 1; }, kDt, 60));
+    EXPECT_NEAR(eng::Time::time() - closing, BlindTransition::Duration(16), 1.5 * kDt);
+    EXPECT_EQ(Num(c->levelText), std::to_string(from + 1));
+    for (auto* slat : blind->cellList) EXPECT_LT(slat->gameObject()->transform().localEulerAngles.y, 0.5f);
+    eng::Handle<GameObject> overlay(blind->gameObject());
+    ScenePlayer::Seconds(0.85f);
+    ScenePlayer::Frames(2);
+    EXPECT_FALSE(overlay);
+    EXPECT_EQ(c->runningTransition(), nullptr);
+    EXPECT_TRUE(LayoutWords::instance->levelShown);
+    EXPECT_EQ(Game::levelState.gameLevel.index, from);
+  }
+}
+
+TEST_F(PlayFlow, TheLookFollowsTheChapterAcrossTheBlind) {
+  int dark = 0;
+  for (int chapter = 1; chapter <= Game::GetTotalChapters() && !dark; ++chapter)
+    if (Game::GetLandmark(chapter).lighttype() == 2) dark = Game::GetLevelOrdinal(chapter, 1);
+  ASSERT_GT(dark, 1) << "no dark chapter after the first level";
+  GoTo(dark - 1);
+  ASSERT_TRUE(Game::IsCurrentLevelLight());
+  MainController* c = MainController::instance;
+  EXPECT_EQ(c->levelText->color, eng::Color::Hex(0x323A4D));
+  EXPECT_EQ(GameManagerScript::style, 1);
+  c->TransitionToNextLevel();
+  ScenePlayer::Seconds(2);
+  ASSERT_FALSE(Game::IsCurrentLevelLight());
+  EXPECT_EQ(c->levelText->color, eng::Color::White());
+  EXPECT_EQ(GameManagerScript::style, 3);
+  for (Letter* l : Pan::instance->letters) EXPECT_EQ(l->charText->color, eng::Color::White());
+  EXPECT_EQ(c->whatBGIsUsed, 2);
+  // Next chapter (the development jump): its first level.
+  const int chapter = Game::GetCurrentChapter();
+  c->TransitionToNextChapter();
+  ScenePlayer::Seconds(2);
+  EXPECT_EQ(Game::GetCurrentChapter(), chapter + 1);
+  EXPECT_EQ(Game::GetCurrentLevel(), 1);
+}
+
+TEST_F(PlayFlow, PastTheLastChapterTheJumpIsRefused) {
+  const int total = Game::GetTotalLevelsOrdinal();
+  GoTo(total);
+  MainController::instance->TransitionToNextChapter();
+  EXPECT_EQ(Game::currentLevelOrdinal, total);
+  EXPECT_EQ(MainController::instance->runningTransition(), nullptr);
+  // Past the last level the game starts over.
+  MainController::instance->TransitionToNextLevel();
+  EXPECT_EQ(Game::currentLevelOrdinal, 1);
+}
+
+// The window turns wide in the middle of a level: the landscape screen, with every found word
+// and revealed letter; and back.
+TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
+  GoTo(12);
+  const std::u16string word = Game::levelState.gameLevel.answers.at(0);
+  player_.Swipe(word);
+  ScenePlayer::Seconds(1.5f);
+  LayoutWords::instance->HintTouched();
+  ScenePlayer::Seconds(1.5f);
+  ASSERT_TRUE(Game::levelState.IsSolved(0));
+  const std::string before = Board();
+  const int balance = CurrencyController::GetBalance();
+
+  world_.backend()->SetOutputSize(1920, 1080);
+  ASSERT_TRUE(eng::Engine::RunUntil(
+      [] {
+        return ActiveScene() == "Main Landscape" && !ScenesController::Instance()->IsSceneLoading &&
+               MainController::instance && LayoutWords::instance && LayoutWords::instance->levelShown;
+      },
+      kDt, 120));
+  EXPECT_TRUE(MainController::instance->IsLandscape());
+  EXPECT_EQ(Board(), before);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance);
+  // Side by side: the board on the left half, the wheel on the right, both on the screen.
+  const auto board = eng::ui::RectOf(LayoutWords::instance->gameObject())->ScreenRect();
+  const auto wheel = eng::ui::RectOf(Pan::instance->gameObject())->ScreenRect();
+  EXPECT_LE(board.x + board.w, 960.5f);
+  EXPECT_GE(wheel.x, 959.5f);
+  EXPECT_GE(board.x, 0);
+  EXPECT_LE(wheel.x + wheel.w, 1920.5f);
+  EXPECT_GE(wheel.y, 0);
+  EXPECT_LE(wheel.y + wheel.h, 1080.5f);
+  // The words still play: the second answer through the wheel.
+  const std::u16string second = Game::levelState.gameLevel.answers.at(1);
+  player_.Swipe(second);
+  ScenePlayer::Seconds(1.5f);
+  EXPECT_TRUE(Game::levelState.IsSolved(1));
+  const std::string wide = Board();
+
+  world_.backend()->SetOutputSize(540, 960);
+  ASSERT_TRUE(eng::Engine::RunUntil(
+      [] {
+        return ActiveScene() == "Main" && !ScenesController::Instance()->IsSceneLoading && MainController::instance &&
+               LayoutWords::instance && LayoutWords::instance->levelShown;
+      },
+      kDt, 120));
+  EXPECT_EQ(Board(), wide);
+}
+
+}  // namespace
+}  // namespace wf::scene_test
