@@ -91,8 +91,135 @@ const render::Texture* Sprite::Texture(render::Backend& backend) const {
   if (!texture_ || epoch_ != Ui::epoch()) {
     texture_ = backend.CreateTexture(*pixels, smooth);
     epoch_ = Ui::epoch();
+    ++texturesMade_;
   }
   return texture_.get();
+}
+
+const render::Texture* Sprite::ScaledTexture(render::Backend& backend, render::RectF crop, int w,
+                                             int h) const {
+  if (!pixels || pixels->Empty() || w <= 0 || h <= 0) return nullptr;
+  const bool alive = scaled_ && scaledEpoch_ == Ui::epoch();
+  auto same = [&](const Scaled& k) { return k.crop == crop && k.w == w && k.h == h; };
+  if (alive && same(scaledKey_)) return scaled_.get();
+  const bool repeated = same(wanted_);
+  wanted_ = {crop, w, h};
+  const bool first = !alive && !(texture_ && epoch_ == Ui::epoch());
+  if (!first && !repeated) return nullptr;
+  render::TexturePtr made = backend.CreateTexture(ScalePixels(*pixels, crop, w, h), smooth);
+  if (!made) return nullptr;
+  ++texturesMade_;
+  scaled_ = std::move(made);
+  scaledKey_ = {crop, w, h};
+  scaledEpoch_ = Ui::epoch();
+  // The full-size texture is made again only if something draws the picture that way.
+  texture_.reset();
+  return scaled_.get();
+}
+
+namespace {
+
+// For each output pixel along one axis: the source pixels it takes and their weights.
+struct Taps {
+  std::vector<int> first, count;
+  std::vector<int> index;
+  std::vector<float> weight;
+};
+
+Taps MakeTaps(float start, float length, int outSize, int sourceSize) {
+  Taps t;
+  t.first.resize(static_cast<size_t>(outSize));
+  t.count.resize(static_cast<size_t>(outSize));
+  const float step = length / static_cast<float>(outSize);
+  const int last = sourceSize - 1;
+  for (int o = 0; o < outSize; ++o) {
+    t.first[static_cast<size_t>(o)] = static_cast<int>(t.index.size());
+    if (step > 1.f) {
+      // Shrinking: every source pixel the output pixel covers, by how much it covers it.
+      const float a = start + o * step, b = a + step;
+      float total = 0;
+      for (int i = static_cast<int>(std::floor(a)); i < static_cast<int>(std::ceil(b)); ++i) {
+        const float cover = std::min(b, i + 1.f) - std::max(a, static_cast<float>(i));
+        if (cover <= 0) continue;
+        t.index.push_back(std::clamp(i, 0, last));
+        t.weight.push_back(cover);
+        total += cover;
+      }
+      for (size_t k = static_cast<size_t>(t.first[static_cast<size_t>(o)]); k < t.weight.size(); ++k)
+        t.weight[k] /= total;
+    } else {
+      // Growing: the two nearest source pixels, sampled at the output pixel's centre.
+      const float c = std::clamp(start + (o + 0.5f) * step - 0.5f, start, start + length - 1.f);
+      const int i0 = std::clamp(static_cast<int>(std::floor(c)), 0, last);
+      const int i1 = std::min(i0 + 1, last);
+      const float f = std::clamp(c - static_cast<float>(i0), 0.f, 1.f);
+      t.index.push_back(i0);
+      t.weight.push_back(1 - f);
+      t.index.push_back(i1);
+      t.weight.push_back(f);
+    }
+    t.count[static_cast<size_t>(o)] = static_cast<int>(t.index.size()) - t.first[static_cast<size_t>(o)];
+  }
+  return t;
+}
+
+}  // namespace
+
+Pixels ScalePixels(const Pixels& src, render::RectF crop, int w, int h) {
+  w = std::max(1, w);
+  h = std::max(1, h);
+  Pixels out = Pixels::Make(w, h);
+  if (src.Empty()) return out;
+  if (crop.w <= 0 || crop.h <= 0) crop = {0, 0, static_cast<float>(src.width), static_cast<float>(src.height)};
+  const Taps tx = MakeTaps(crop.x, crop.w, w, src.width);
+  const Taps ty = MakeTaps(crop.y, crop.h, h, src.height);
+  // The source rows the output needs, each scaled across first (premultiplied floats).
+  const int row0 = ty.index.empty() ? 0 : *std::min_element(ty.index.begin(), ty.index.end());
+  const int row1 = ty.index.empty() ? 0 : *std::max_element(ty.index.begin(), ty.index.end());
+  const int rows = row1 - row0 + 1;
+  std::vector<float> across(static_cast<size_t>(rows) * w * 4);
+  for (int y = 0; y < rows; ++y) {
+    const std::uint8_t* line = src.At(0, row0 + y);
+    float* o = &across[static_cast<size_t>(y) * w * 4];
+    for (int x = 0; x < w; ++x, o += 4) {
+      float r = 0, g = 0, b = 0, a = 0;
+      const int f = tx.first[static_cast<size_t>(x)], n = tx.count[static_cast<size_t>(x)];
+      for (int k = f; k < f + n; ++k) {
+        const std::uint8_t* p = line + static_cast<size_t>(tx.index[static_cast<size_t>(k)]) * 4;
+        const float wa = tx.weight[static_cast<size_t>(k)] * p[3];
+        r += wa * p[0];
+        g += wa * p[1];
+        b += wa * p[2];
+        a += wa;
+      }
+      o[0] = r, o[1] = g, o[2] = b, o[3] = a;
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    std::uint8_t* line = out.At(0, y);
+    const int f = ty.first[static_cast<size_t>(y)], n = ty.count[static_cast<size_t>(y)];
+    for (int x = 0; x < w; ++x) {
+      float r = 0, g = 0, b = 0, a = 0;
+      for (int k = f; k < f + n; ++k) {
+        const float* p = &across[(static_cast<size_t>(ty.index[static_cast<size_t>(k)] - row0) * w + x) * 4];
+        const float wt = ty.weight[static_cast<size_t>(k)];
+        r += wt * p[0];
+        g += wt * p[1];
+        b += wt * p[2];
+        a += wt * p[3];
+      }
+      std::uint8_t* q = line + static_cast<size_t>(x) * 4;
+      if (a <= 0) {
+        q[0] = q[1] = q[2] = q[3] = 0;
+        continue;
+      }
+      q[0] = static_cast<std::uint8_t>(std::clamp(std::lround(r / a), 0l, 255l));
+      q[1] = static_cast<std::uint8_t>(std::clamp(std::lround(g / a), 0l, 255l));
+      q[2] = static_cast<std::uint8_t>(std::clamp(std::lround(b / a), 0l, 255l));
+      q[3] = static_cast<std::uint8_t>(std::clamp(std::lround(a), 0l, 255l));
+    }
+  }
+  return out;
 }
 
 // ---- Graphic ----
@@ -130,11 +257,10 @@ void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
   float feather = scale > 0 ? 1.f / scale : 1.f;
 
   if (sprite) {
-    const render::Texture* tex = ctx.backend ? sprite->Texture(*ctx.backend) : nullptr;
-    if (!tex) return;
+    if (!ctx.backend || !sprite->pixels || sprite->pixels->Empty()) return;
     render::RectF crop = sprite->crop;
     if (crop.w <= 0 || crop.h <= 0)
-      crop = {0, 0, static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+      crop = {0, 0, static_cast<float>(sprite->pixels->width), static_cast<float>(sprite->pixels->height)};
     render::RectF dst = Down(r);
     float sa = crop.w / crop.h, da = dst.w / dst.h;
     if (aspect == AspectMode::Fit) {
@@ -160,6 +286,25 @@ void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
     }
     dst.w *= fill;
     crop.w *= fill;
+    if (AxisAligned(m) && Ui::options().drawCaches) {
+      // Drawn scaled and not turned: from a copy at the size it shows, on whole pixels.
+      const render::Vec2 p0 = m.Apply({dst.x, dst.y}), p1 = m.Apply({dst.x + dst.w, dst.y + dst.h});
+      const float x0 = std::round(p0.x), y0 = std::round(p0.y);
+      const int iw = static_cast<int>(std::round(p1.x) - x0), ih = static_cast<int>(std::round(p1.y) - y0);
+      const bool oneToOne = std::fabs(iw - crop.w) < 0.5f && std::fabs(ih - crop.h) < 0.5f;
+      if (iw > 0 && ih > 0 && !oneToOne) {
+        if (const render::Texture* scaled = sprite->ScaledTexture(*ctx.backend, crop, iw, ih)) {
+          render::Mesh quad;
+          quad.texture = scaled;
+          render::AddTexturedQuad(quad, {x0, y0, static_cast<float>(iw), static_cast<float>(ih)},
+                                  {0, 0, 1, 1}, ToRender(c));
+          ctx.DrawTextured(quad);
+          return;
+        }
+      }
+    }
+    const render::Texture* tex = sprite->Texture(*ctx.backend);
+    if (!tex) return;
     render::Mesh mesh;
     mesh.texture = tex;
     render::AddTexturedQuad(mesh, dst, render::UvRect(crop, tex->Width(), tex->Height()),
@@ -189,6 +334,21 @@ void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
     }
     float x0 = std::round(p0.x), y0 = std::round(p0.y);
     int iw = static_cast<int>(std::round(p0.x + w) - x0), ih = static_cast<int>(std::round(p0.y + h) - y0);
+    if (gradient && !(rc == rc2) && Ui::options().drawCaches) {
+      // The gradient baked into the shape; only the canvas groups' opacity tints it.
+      const render::Texture* baked = detail::GradientShape(
+          *ctx.backend, iw, ih, radius, ToRender(EffectiveColor(1)), ToRender(Mul(gradientColor, stateTint_)),
+          gradientDirection != render::GradientDirection::Horizontal);
+      if (baked) {
+        render::Mesh quad;
+        quad.texture = baked;
+        render::AddTexturedQuad(quad, {x0, y0, static_cast<float>(iw), static_cast<float>(ih)}, {0, 0, 1, 1},
+                                render::Color::White().WithAlpha(static_cast<std::uint8_t>(
+                                    std::lround(std::clamp(ctx.alpha, 0.f, 1.f) * 255))));
+        ctx.DrawTextured(quad);
+        return;
+      }
+    }
     const render::Texture* mask = detail::ShapeMask(*ctx.backend, iw, ih, radius);
     if (!mask) return;
     render::Mesh quad;

@@ -51,11 +51,34 @@ struct Sprite {
   float height() const;
   // The backend texture (made when missing or when the backend changed).
   const render::Texture* Texture(render::Backend& backend) const;
+  // The part `crop` of the picture scaled to w x h pixels, as a texture of exactly that size:
+  // a software renderer draws a texture fast only at one texel per pixel, so a picture drawn
+  // scaled frame after frame (a full-screen background) is scaled once instead. One such copy
+  // is kept. The first size ever asked for is made at once; a different size only when it is
+  // asked for twice in a row (a size that changes every frame, an animation, is not worth it):
+  // until then nullptr, and the caller draws the full texture scaled.
+  const render::Texture* ScaledTexture(render::Backend& backend, render::RectF crop, int w,
+                                       int h) const;
+  // Textures made so far (full size and scaled; for tests).
+  int texturesMade() const { return texturesMade_; }
 
  private:
   mutable render::TexturePtr texture_;
   mutable std::uint64_t epoch_ = 0;
+  struct Scaled {
+    render::RectF crop;
+    int w = 0, h = 0;
+  };
+  mutable Scaled scaledKey_, wanted_;
+  mutable render::TexturePtr scaled_;
+  mutable std::uint64_t scaledEpoch_ = 0;
+  mutable int texturesMade_ = 0;
 };
+
+// The part `crop` (pixels, top-left origin) of a picture resampled to w x h: the average of
+// the covered area where it shrinks, bilinear where it grows; colours weighted by alpha, so
+// clear pixels do not darken the edges.
+Pixels ScalePixels(const Pixels& source, render::RectF crop, int w, int h);
 using SpritePtr = std::shared_ptr<Sprite>;
 
 class CanvasGroup;

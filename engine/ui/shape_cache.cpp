@@ -24,11 +24,32 @@ struct Cache {
   const render::Backend* backend = nullptr;
   std::uint64_t clock = 0;
   std::map<std::tuple<int, int, int>, Entry> entries;  // w, h, radius in 1/4 pixels
+  // w, h, radius in 1/4 pixels, the two colours, vertical
+  std::map<std::tuple<int, int, int, std::uint32_t, std::uint32_t, bool>, Entry> gradients;
+  std::size_t gradientPixels = 0;
 };
+
+// Baked gradients at most this many pixels together (a few screens' worth).
+constexpr std::size_t kGradientPixelBudget = 1u << 21;
 
 Cache& C() {
   static Cache c;
   return c;
+}
+
+void Refresh(Cache& c, render::Backend& backend) {
+  if (c.epoch != Ui::epoch() || c.backend != &backend) {
+    c.entries.clear();
+    c.gradients.clear();
+    c.gradientPixels = 0;
+    c.epoch = Ui::epoch();
+    c.backend = &backend;
+  }
+}
+
+std::uint32_t Pack(render::Color c) {
+  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
+         static_cast<std::uint32_t>(c.b) << 8 | c.a;
 }
 
 Pixels Rasterise(int w, int h, float r) {
@@ -55,11 +76,7 @@ Pixels Rasterise(int w, int h, float r) {
 const render::Texture* ShapeMask(render::Backend& backend, int w, int h, float radius) {
   if (w < 1 || h < 1) return nullptr;
   Cache& c = C();
-  if (c.epoch != Ui::epoch() || c.backend != &backend) {
-    c.entries.clear();
-    c.epoch = Ui::epoch();
-    c.backend = &backend;
-  }
+  Refresh(c, backend);
   radius = std::clamp(radius, 0.f, std::min(w, h) / 2.f);
   auto key = std::make_tuple(w, h, static_cast<int>(std::lround(radius * 4)));
   ++c.clock;
@@ -81,8 +98,62 @@ const render::Texture* ShapeMask(render::Backend& backend, int w, int h, float r
   return t;
 }
 
-std::size_t ShapeMaskCount() { return C().entries.size(); }
+const render::Texture* GradientShape(render::Backend& backend, int w, int h, float radius,
+                                     render::Color from, render::Color to, bool vertical) {
+  if (w < 1 || h < 1) return nullptr;
+  const std::size_t pixels = static_cast<std::size_t>(w) * h;
+  if (pixels > kGradientPixelBudget / 2) return nullptr;
+  Cache& c = C();
+  Refresh(c, backend);
+  radius = std::clamp(radius, 0.f, std::min(w, h) / 2.f);
+  const int quarter = static_cast<int>(std::lround(radius * 4));
+  auto key = std::make_tuple(w, h, quarter, Pack(from), Pack(to), vertical);
+  ++c.clock;
+  if (auto it = c.gradients.find(key); it != c.gradients.end()) {
+    it->second.lastUse = c.clock;
+    return it->second.texture.get();
+  }
+  while (!c.gradients.empty() && c.gradientPixels + pixels > kGradientPixelBudget) {
+    auto oldest = std::min_element(c.gradients.begin(), c.gradients.end(), [](auto& a, auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    });
+    c.gradientPixels -= static_cast<std::size_t>(std::get<0>(oldest->first)) * std::get<1>(oldest->first);
+    c.gradients.erase(oldest);
+  }
+  // The mask's coverage times the colour the gradient has at each pixel's centre (as a
+  // rasteriser interpolates it between the quad's edges).
+  Pixels p = Rasterise(w, h, quarter / 4.f);
+  const int steps = vertical ? h : w;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const float t = ((vertical ? y : x) + 0.5f) / static_cast<float>(steps);
+      std::uint8_t* px = p.At(x, y);
+      auto mix = [t](std::uint8_t a, std::uint8_t b) {
+        return static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
+      };
+      px[0] = static_cast<std::uint8_t>(std::lround(mix(from.r, to.r)));
+      px[1] = static_cast<std::uint8_t>(std::lround(mix(from.g, to.g)));
+      px[2] = static_cast<std::uint8_t>(std::lround(mix(from.b, to.b)));
+      px[3] = static_cast<std::uint8_t>(std::lround(px[3] * mix(from.a, to.a) / 255.f));
+    }
+  }
+  Entry e;
+  e.texture = backend.CreateTexture(p, true);
+  e.lastUse = c.clock;
+  const render::Texture* t = e.texture.get();
+  if (!t) return nullptr;
+  c.gradientPixels += pixels;
+  c.gradients.emplace(key, std::move(e));
+  return t;
+}
 
-void ClearShapeMasks() { C().entries.clear(); }
+std::size_t ShapeMaskCount() { return C().entries.size(); }
+std::size_t GradientShapeCount() { return C().gradients.size(); }
+
+void ClearShapeMasks() {
+  C().entries.clear();
+  C().gradients.clear();
+  C().gradientPixels = 0;
+}
 
 }  // namespace eng::ui::detail

@@ -14,7 +14,15 @@ namespace eng::ui::detail {
 // shorter side, which makes a circle of a square). nullptr when w or h is below 1.
 const render::Texture* ShapeMask(render::Backend& backend, int w, int h, float radius);
 
+// The same shape with a two-colour gradient baked in (top to bottom when `vertical`, else left
+// to right), to be drawn untinted: a software renderer blends an untinted texture fast, but
+// samples a texture tinted with a gradient triangle by triangle. Kept like the masks, within a
+// budget of pixels.
+const render::Texture* GradientShape(render::Backend& backend, int w, int h, float radius,
+                                     render::Color from, render::Color to, bool vertical);
+
 std::size_t ShapeMaskCount();
+std::size_t GradientShapeCount();
 void ClearShapeMasks();
 
 }  // namespace eng::ui::detail

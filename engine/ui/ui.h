@@ -25,6 +25,9 @@ struct UiOptions {
   bool drawFrames = true;  // BeginFrame / draw / EndFrame in the Render phase
   Color clearColor = Color::Hex(0xF4F7FB);
   float dragThreshold = 10;  // pixels before a press becomes a drag
+  // Pictures drawn scaled come from a copy scaled once, gradient shapes from a picture with the
+  // gradient baked in (graphics.h). Off: both are drawn as they are every frame (to compare).
+  bool drawCaches = true;
 };
 
 struct FrameStats {

@@ -65,21 +65,18 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
 }
 
 bool RendererBackend::Upload(SdlTexture& texture, const Pixels& pixels) {
-  const size_t bytes = static_cast<size_t>(pixels.width) * pixels.height * 4;
-  upload_.resize(bytes);
+  // Converted into a buffer of its own that the texture keeps when it needs its texels, and
+  // that is freed otherwise (a kept scratch buffer would hold on to the largest picture ever).
+  std::vector<std::uint32_t> texels(static_cast<size_t>(pixels.width) * pixels.height);
   if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
-                        pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, upload_.data(),
+                        pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, texels.data(),
                         pixels.width * 4) != 0 ||
-      SDL_UpdateTexture(texture.Raw(), nullptr, upload_.data(), pixels.width * 4) != 0) {
+      SDL_UpdateTexture(texture.Raw(), nullptr, texels.data(), pixels.width * 4) != 0) {
     log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
     texture.SetTexels({});
     return false;
   }
-  if (keepTexels_) {
-    std::vector<std::uint32_t> texels(bytes / 4);
-    std::memcpy(texels.data(), upload_.data(), bytes);
-    texture.SetTexels(std::move(texels));
-  }
+  texture.SetTexels(keepTexels_ ? std::move(texels) : std::vector<std::uint32_t>{});
   return true;
 }
 

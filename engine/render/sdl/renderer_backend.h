@@ -85,7 +85,6 @@ class RendererBackend : public Backend {
 
   std::shared_ptr<Device> device_;
   std::vector<SDL_Vertex> scratch_;
-  std::vector<std::uint8_t> upload_;
   bool clipEmpty_ = false;
   bool snap_ = false;
   bool keepTexels_ = false;
