@@ -17,7 +17,6 @@ using eng::Vec3;
 
 void AddDimondsAni::AddDiamond() {
   if (willAddDiamonds == 0) return;
-  CurrencyController::ChangeBalanceBy(willAddDiamonds, true);
   if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->CoinCollect);
   willAddDiamonds = 0;
   if (coinGroup) coinGroup->SetAmountDur(CurrencyController::GetBalance(), 0.3f);
@@ -31,8 +30,6 @@ void AddDimondsAni::OnDestroy() {
   for (auto& h : flying_)
     if (eng::GameObject* g = h.get()) eng::Destroy(g);
   flying_.clear();
-  if (willAddDiamonds == 0) return;
-  CurrencyController::ChangeBalanceBy(willAddDiamonds, true);
   willAddDiamonds = 0;
 }
 

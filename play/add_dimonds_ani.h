@@ -1,7 +1,21 @@
 #pragma once
 // Diamonds flying into the balance: GetCoinAnimation flies count diamonds along curved paths
-// (level completion), Creat spreads them around this object first (clear dialogs). Either way
-// the whole count is paid once, when the flight ends.
+// (level completion), Creat spreads them around this object first (clear dialogs).
+//
+// A flight only shows diamonds that are already credited: the caller saves the new balance
+// together with what it pays for, in one step, before the flight starts, and without raising
+// the balance event (the counter would jump ahead):
+//
+//   {
+//     eng::Prefs::Transaction tx;
+//     CurrencyController::ChangeBalanceBy(reward, false);
+//     Game::SetLevelRewarded(ordinal, 1);
+//     tx.Commit();
+//   }
+//   coin->Creat(reward, nullptr, counterPosition);
+//
+// When the diamonds arrive the counter counts up to the balance. A kill during the flight
+// loses nothing; a flight cut short just stops.
 #include <functional>
 #include <vector>
 
@@ -30,22 +44,22 @@ class AddDimondsAni : public eng::Component {
   eng::ui::RectTransform* effectLayer = nullptr;
 
   // --- state
-  int willAddDiamonds = 0;  // diamonds to pay when the flight ends
+  int willAddDiamonds = 0;  // diamonds of the flight on its way (already credited)
 
-  // Flies count diamonds from start to destination (world positions); pays count at the end,
-  // then runs callback. showcount is not used.
+  // Flies count diamonds from start to destination (world positions); at the end the counter
+  // shows the balance, then callback runs. showcount is not used.
   eng::tween::SequencePtr GetCoinAnimation(int count, std::function<void()> callback,
                                            eng::Vec3 destination, eng::Vec3 start, int showcount = -1);
   // Spreads min(3 x count or showcount, 30) diamonds around this object and flies them to
-  // destination; pays count once. callback is not used.
+  // destination; the counter shows the balance once they arrive. callback is not used.
   void Creat(int count, std::function<void()> callback, eng::Vec3 destination, int showcount = -1);
-  // Pays willAddDiamonds once (later calls pay nothing).
+  // The arrival: sound, sparkle and the counter counting up to the balance (once per flight).
   void AddDiamond();
 
   // How many diamonds Creat shows.
   static int CreatShownCount(int count, int showcount);
 
-  // A flight cut short (the screen goes away) still pays what it carried.
+  // A flight cut short (the screen goes away) removes its diamonds.
   void OnDestroy() override;
 
  private:

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/services/prefs.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
@@ -95,17 +96,18 @@ void FinishSwipeGuide() {
 }
 void ReportSwipeTip(int ordinal) { PlatformUtils::ReportEvent("swipe_tips", "shownSwipe", "Level " + std::to_string(ordinal)); }
 
-// Flies `reward` diamonds from `start` to `destination`, paid when they land; without a flight
-// object the reward is paid at once.
+bool CanFly(AddDimondsAni* coin) { return coin && !coin->IsDestroying(); }
+
+// Shows `reward` diamonds (already credited) flying from `start` to `destination`; without a
+// flight object `done` runs at once.
 void FlyDiamonds(AddDimondsAni* coin, int reward, std::function<void()> done, GameObject* start,
                  GameObject* destination) {
-  if (coin && !coin->IsDestroying()) {
+  if (CanFly(coin)) {
     const Vec3 from = start ? start->transform().position() : coin->transform().position();
     const Vec3 to = destination ? destination->transform().position() : from;
     coin->GetCoinAnimation(reward, std::move(done), to, from);
     return;
   }
-  CurrencyController::ChangeBalanceBy(reward, true);
   if (done) done();
 }
 
@@ -126,7 +128,7 @@ LayoutWords::~LayoutWords() {
 void LayoutWords::Awake() {
   instance = this;
   devKeyListener_ = eng::ui::AppInput::AddDevKeyListener([this](eng::input::Key key) {
-    if (!Game::isDevelopmentBuild || !IsActiveAndEnabled() || links::IsDialogShowing()) return;
+    if (!Game::isDevelopmentBuild || !IsActiveAndEnabled() || links::IsDialogShowing() || GameFinished) return;
     if (key == eng::input::Key::H) ShowHint();
     if (key == eng::input::Key::S) SolveAll();
   });
@@ -353,6 +355,10 @@ void LayoutWords::CheckAnswer(std::u16string text) {
     ShowLine(kWrongColor);
     return;
   }
+  if (GameFinished) {  // solved: nothing counts until the next level is laid out
+    ShowLine(kWrongColor);
+    return;
+  }
   const auto& answers = state.gameLevel.answers;
   const auto& extras = state.gameLevel.extraWords;
   const int answer = static_cast<int>(std::find(answers.begin(), answers.end(), text) - answers.begin());
@@ -445,7 +451,7 @@ void LayoutWords::ShowHint() {
   eng::log::Info("ShowHint");
   if (resetHintIdle) resetHintIdle();
   LevelState& state = Game::levelState;
-  if (state.IsSolved()) {
+  if (state.IsSolved() || GameFinished) {
     eng::log::Info("Completely solved");
     return;
   }
@@ -457,11 +463,16 @@ void LayoutWords::ShowHint() {
   const int balance = CurrencyController::GetBalance();
   if (balance >= price) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->hint);
-    CurrencyController::SetBalance(balance - price, true);
-    if (price == 0) Game::IncreaseFreeHintsUsed();
     const Pair letter = state.GetLetterToReveal();
-    state.RevealLetter(letter.x, letter.y);
-    Game::SaveLevelState(state);
+    {
+      // The price and the letter it buys are saved as one step.
+      eng::Prefs::Transaction step;
+      CurrencyController::SetBalance(balance - price, true);
+      if (price == 0) Game::IncreaseFreeHintsUsed();
+      state.RevealLetter(letter.x, letter.y);
+      Game::SaveLevelState(state);
+      step.Commit();
+    }
     const bool levelSolved = state.IsSolved();
     if (Cell* cell = CellAt(letter.x, letter.y)) {
       cell->ShowHintAnim(part, partTemplate, levelSolved);
@@ -490,13 +501,19 @@ void LayoutWords::SolveAll() {
 void LayoutWords::FinishGame(LevelState& state) {
   GameFinished = true;
   const int reward = state.GetUnleashedExtraCount();
-  state.SetGotCoinsForExtras();
-  Game::SaveLevelState(state);
-  if (state.gameLevel.index + 1 < 6) links::FinishSwipeGuide();
-
   const int i = state.gameLevel.index;
-  if (Game::GetUnlockedLevelOrdinal() < i + 2 && Game::GetTotalLevelsOrdinal() >= i + 2)
-    Game::SetUnlockedLevelOrdinal(i + 2);
+  {
+    // The extra words' diamonds, their paid marks and the next level's unlock are one step;
+    // the flight below only shows diamonds that are already credited.
+    eng::Prefs::Transaction step;
+    if (reward > 0) CurrencyController::ChangeBalanceBy(reward, !links::CanFly(coin));
+    state.SetGotCoinsForExtras();
+    Game::SaveLevelState(state);
+    if (Game::GetUnlockedLevelOrdinal() < i + 2 && Game::GetTotalLevelsOrdinal() >= i + 2)
+      Game::SetUnlockedLevelOrdinal(i + 2);
+    step.Commit();
+  }
+  if (state.gameLevel.index + 1 < 6) links::FinishSwipeGuide();
 
   if (finishSequence_) finishSequence_->Kill();
   finishSequence_ = tw::Sequence::Create();

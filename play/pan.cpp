@@ -164,6 +164,8 @@ bool Pan::CloseEnoughForInitalTouch() {
 
 void Pan::OnPointerDown(eng::ui::PointerEventData& e) {
   if (isShuffling || WheelDialogShowing()) return;
+  // A solved level takes no more words until the next level is laid out.
+  if (LayoutWords::instance && LayoutWords::instance->GameFinished) return;
   const std::string tag = e.tag();
   eng::log::Info("Tag is " + tag);
   if (tag != "Letter" && tag != "Pan" && tag != "BottomBG") return;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -37,6 +36,10 @@ std::function<void(std::string_view)>& WriteHook() {
 }
 void CallHook(std::string_view what) {
   if (WriteHook()) WriteHook()(what);
+}
+std::function<void()>& FailHandler() {
+  static std::function<void()> handler;
+  return handler;
 }
 
 // One open database, its prepared statements, and a cache of what was read or written: this
@@ -75,10 +78,12 @@ class Store {
   }
 
   void CloseDb() {
+    if (db_ && depth_ == 0) Flush();
     cache_.clear();
     depth_ = 0;
-    doomed_ = false;
-    touched_.clear();
+    doomed_ = abandoned_ = clearedInStep_ = false;
+    step_.clear();
+    pending_.clear();
     for (sqlite3_stmt* s : {get_, set_, del_, delAll_}) sqlite3_finalize(s);
     get_ = set_ = del_ = delAll_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
@@ -87,7 +92,10 @@ class Store {
 
   const fs::path& Path() const { return path_; }
 
+  // Unsaved changes first (what this run set but could not write yet), then the cache of
+  // what is on disk, then the disk.
   const Value& Lookup(std::string_view key) {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
     Value v;
     Reset(get_);
@@ -122,7 +130,119 @@ class Store {
     return cache_.emplace(std::string(key), std::move(v)).first->second;
   }
 
+  // Sets (or, for an Absent value, deletes) one key. Outside a step, a write that fails is kept
+  // as an unsaved change and tried again, together with the next write or Save().
   void Write(std::string_view key, Value v) {
+    if (depth_ == 0 && !pending_.empty()) {
+      Begin();
+      Write(key, std::move(v));
+      End(true);
+      return;
+    }
+    // A step that already failed writes nothing more (SQLite may have rolled it back, and a
+    // write now would be committed on its own); its values live in the cache until its end.
+    const bool ok = doomed_ || Put(key, v);
+    if (depth_ > 0) {
+      step_[std::string(key)] = v;
+      cache_[std::string(key)] = std::move(v);
+    } else if (ok) {
+      cache_[std::string(key)] = std::move(v);
+    } else {
+      cache_.erase(std::string(key));  // the cache keeps what is on disk
+      pending_[std::string(key)] = std::move(v);
+      WriteFailed();
+    }
+    CallHook(key);
+  }
+
+  void DeleteAll() {
+    if (depth_ > 0) {
+      if (!doomed_) Run(delAll_, "delete all");
+      cache_.clear();
+      step_.clear();
+      clearedInStep_ = true;
+    } else {
+      pending_.clear();
+      if (!Run(delAll_, "delete all")) WriteFailed();
+      cache_.clear();
+    }
+    CallHook("");
+  }
+
+  // Tries the unsaved changes again.
+  void Flush() {
+    if (depth_ > 0 || pending_.empty()) return;
+    Begin();
+    End(true);
+  }
+  bool HasUnsaved() const { return !pending_.empty(); }
+
+  bool InTransaction() const { return depth_ > 0; }
+
+  // The outermost Begin opens a write transaction at once (so a lock held elsewhere fails the
+  // step here, not half-way through it) and writes the unsaved changes first; the commit is
+  // synced to the disk.
+  void Begin() {
+    if (depth_++ > 0) return;
+    doomed_ = abandoned_ = clearedInStep_ = false;
+    step_.clear();
+    std::string why;
+    if (!path_.empty()) Exec("PRAGMA synchronous=FULL", why);
+    if (!Exec("BEGIN IMMEDIATE", why)) {
+      log::Error("preference store: begin failed: " + why);
+      doomed_ = true;
+      return;
+    }
+    for (const auto& [key, v] : pending_)
+      if (!Put(key, v)) break;
+  }
+
+  // Ends one level; the outermost one commits. A step given up (left without Commit()) is
+  // forgotten; a step that could not be written stays as unsaved changes, tried again with the
+  // next write. True when the step is on disk (inner levels: when nothing failed so far).
+  bool End(bool commit) {
+    if (depth_ == 0) return false;
+    if (!commit) abandoned_ = true;
+    if (--depth_ > 0) return !doomed_ && !abandoned_;
+    std::string why;
+    bool ok = !doomed_ && !abandoned_;
+    if (ok) {
+      CallHook("commit");
+      if (!Exec("COMMIT", why)) {
+        log::Error("preference store: commit failed: " + why);
+        ok = false;
+      }
+    }
+    if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK", why);
+    if (ok) {
+      pending_.clear();
+      CallHook("committed");
+    } else {
+      // The cache keeps what is on disk.
+      if (clearedInStep_) {
+        cache_.clear();
+      } else {
+        for (const auto& [key, v] : step_) cache_.erase(key);
+      }
+      if (!abandoned_) {
+        for (auto& [key, v] : step_) pending_[key] = std::move(v);
+        WriteFailed();
+      }
+    }
+    if (!path_.empty()) Exec("PRAGMA synchronous=NORMAL", why);
+    doomed_ = abandoned_ = clearedInStep_ = false;
+    step_.clear();
+    return ok;
+  }
+
+ private:
+  // One statement: set `key` to `v`, or delete it when `v` is Absent.
+  bool Put(std::string_view key, const Value& v) {
+    if (v.kind == Value::Absent) {
+      Reset(del_);
+      Bind(del_, key);
+      return Run(del_, "delete");
+    }
     Reset(set_);
     Bind(set_, key);
     switch (v.kind) {
@@ -133,76 +253,9 @@ class Store {
         sqlite3_bind_text(set_, 2, v.s.data(), static_cast<int>(v.s.size()), SQLITE_TRANSIENT);
         break;
     }
-    // A step that already failed writes nothing more (SQLite may have rolled it back, and
-    // a write now would be committed on its own); its values live in the cache until its end.
-    bool ok = doomed_ || Run(set_, "write");
-    Remember(key, ok ? std::optional<Value>(std::move(v)) : std::nullopt);
-    CallHook(key);
+    return Run(set_, "write");
   }
 
-  void Delete(std::string_view key) {
-    Reset(del_);
-    Bind(del_, key);
-    bool ok = doomed_ || Run(del_, "delete");
-    Remember(key, ok ? std::optional<Value>(Value{}) : std::nullopt);
-    CallHook(key);
-  }
-  void DeleteAll() {
-    sqlite3_reset(delAll_);
-    if (!doomed_) Run(delAll_, "delete all");
-    cache_.clear();
-    if (depth_ > 0) clearedInStep_ = true;
-    CallHook("");
-  }
-
-  bool InTransaction() const { return depth_ > 0; }
-
-  // The outermost Begin opens a write transaction at once (so a lock held elsewhere fails the
-  // step here, not half-way through it); its commit is synced to the disk.
-  void Begin() {
-    if (depth_++ > 0) return;
-    doomed_ = false;
-    touched_.clear();
-    clearedInStep_ = false;
-    std::string why;
-    if (!path_.empty()) Exec("PRAGMA synchronous=FULL", why);
-    if (!Exec("BEGIN IMMEDIATE", why)) {
-      log::Error("preference store: begin failed: " + why);
-      doomed_ = true;
-    }
-  }
-
-  // Ends one level; at the outermost one commits (or rolls back a failed step and forgets what
-  // the cache learnt from it). True when nothing of the step failed.
-  bool End(bool commit) {
-    if (depth_ == 0) return false;
-    if (!commit) doomed_ = true;
-    if (--depth_ > 0) return !doomed_;
-    std::string why;
-    bool ok = !doomed_;
-    if (ok) {
-      CallHook("commit");
-      if (!Exec("COMMIT", why)) {
-        log::Error("preference store: commit failed: " + why);
-        ok = false;
-      }
-    }
-    if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK", why);
-    if (!ok) {
-      if (clearedInStep_) {
-        cache_.clear();
-      } else {
-        for (const std::string& k : touched_) cache_.erase(k);
-      }
-    }
-    if (!path_.empty()) Exec("PRAGMA synchronous=NORMAL", why);
-    doomed_ = false;
-    touched_.clear();
-    clearedInStep_ = false;
-    return ok;
-  }
-
- private:
   bool Run(sqlite3_stmt* s, const char* what) {
     bool ok = sqlite3_step(s) == SQLITE_DONE;
     if (!ok) Fail(what);
@@ -211,18 +264,8 @@ class Store {
     sqlite3_clear_bindings(s);
     return ok;
   }
-  // After a write: the new value, or (the write failed) forget the key so it is read again.
-  void Remember(std::string_view key, std::optional<Value> v) {
-    if (depth_ > 0) touched_.emplace(key);
-    auto it = cache_.find(key);
-    if (!v) {
-      if (it != cache_.end()) cache_.erase(it);
-    } else if (it != cache_.end()) {
-      it->second = std::move(*v);
-    } else {
-      cache_.emplace(std::string(key), std::move(*v));
-    }
-  }
+
+  void WriteFailed();
 
   bool Exec(const char* sql, std::string& why) {
     char* err = nullptr;
@@ -302,11 +345,17 @@ class Store {
   sqlite3_stmt* delAll_ = nullptr;
   int lastError_ = 0;
   int depth_ = 0;          // nesting of open transactions
-  bool doomed_ = false;    // something of the open step failed: it rolls back
+  bool doomed_ = false;    // something of the open step failed to write
+  bool abandoned_ = false; // a level of the open step ended without Commit()
   bool clearedInStep_ = false;
-  std::unordered_set<std::string> touched_;  // keys the open step changed in the cache
+  // What the open step set, and what this run set but could not write (Absent: deleted).
+  std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> step_, pending_;
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
 };
+
+void Store::WriteFailed() {
+  if (FailHandler()) FailHandler()();
+}
 
 std::unique_ptr<Store>& Current() {
   static std::unique_ptr<Store> store;
@@ -424,9 +473,11 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   S().Write(key, std::move(v));
 }
 
-void Prefs::DeleteKey(std::string_view key) { S().Delete(key); }
+void Prefs::DeleteKey(std::string_view key) { S().Write(key, Value{}); }
 void Prefs::DeleteAll() { S().DeleteAll(); }
-void Prefs::Save() { S(); }
+void Prefs::Save() { S().Flush(); }
+bool Prefs::HasUnsavedChanges() { return Current() && Current()->HasUnsaved(); }
+void Prefs::SetWriteFailedHandler(std::function<void()> handler) { FailHandler() = std::move(handler); }
 
 Prefs::Transaction::Transaction() { S().Begin(); }
 Prefs::Transaction::~Transaction() {

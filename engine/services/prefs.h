@@ -5,7 +5,8 @@
 // Every setter writes through to the database at once, in its own transaction; the database
 // runs in WAL mode with synchronous=NORMAL, so a committed write survives the process being
 // killed at any moment (a power cut may lose the last few writes, a process kill loses none).
-// Save() is therefore cheap: it only makes sure nothing is pending.
+// A write that fails (full disk, read-only file, another writer) is kept in memory and tried
+// again with the next write or Save(); the cache of what was read only holds what is on disk.
 //
 // A store file that cannot be opened or fails its integrity check is moved aside (renamed to
 // "<name>.broken-<n>") with an error line in the log, and a fresh store starts; nothing is
@@ -59,8 +60,14 @@ class Prefs {
 
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Makes everything set so far durable (already the case after each setter).
+  // Makes everything set so far durable: each setter already writes at once; Save() tries
+  // again what could not be written before (a full disk, a lock held by another process).
   static void Save();
+  // A change that could not be written stays in this run's memory (the getters see it) and is
+  // written with the next setter or Save(); until then this is true.
+  static bool HasUnsavedChanges();
+  // Called each time a change could not be written (the game tells the player once).
+  static void SetWriteFailedHandler(std::function<void()> handler);
 
   class Transaction {
    public:
@@ -69,7 +76,9 @@ class Prefs {
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     // Ends the step. True when every setter of it is on disk (for an inner transaction: when
-    // nothing of the step failed so far). A second call returns the first result.
+    // nothing of the step failed so far). When it could not be written, the whole step stays
+    // in memory as unsaved changes and is written, still as one, with the next write or
+    // Save(). A second call returns the first result.
     bool Commit();
 
    private:
@@ -79,8 +88,8 @@ class Prefs {
   static bool InTransaction();
 
   // Tests only: called after each write statement ran (with its key; "" for DeleteAll) and
-  // with "commit" right before a transaction commits, so a test can stop a process between
-  // the writes of one step. Empty by default.
+  // with "commit" right before a transaction commits and "committed" right after it, so a test
+  // can stop a process between the writes of one step. Empty by default.
   static void SetWriteHookForTests(std::function<void(std::string_view)> hook);
 };
 

@@ -260,8 +260,9 @@ TEST_F(Hints, AHintThatCompletesACrossingAnswerFinishesTheLevelAfterItsFlight) {
   EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 4);
   Seconds(1.0f);
   EXPECT_EQ(TotalCompliments(), compliments) << "a hinted answer earns no compliment";
+  const int tips = TipController::TipCount();
   board_->CheckAnswer(u"ab");
-  EXPECT_EQ(TipController::LastTip(), "You already found this word");
+  EXPECT_EQ(TipController::TipCount(), tips) << "a solved board takes no more words";
   eng::log::Capture log;
   board_->ShowHint();
   EXPECT_TRUE(log.Contains("info: ShowHint"));
@@ -359,7 +360,7 @@ TEST_F(Finish, ThreeUnpaidExtraWordsPayThreeDiamondsOnceAndTheNextLevelUnlocks) 
   EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 2);
   LevelState stored = Stored(level);
   EXPECT_EQ(stored.gotCoinsAlreadyExtras, (std::vector<bool>{true, true, true, false}));
-  EXPECT_EQ(CurrencyController::GetBalance(), balance) << "paid when the diamonds land";
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 3) << "credited with the paid marks";
   Seconds(0.4f);
   EXPECT_NE(eng::Sound::LastEffect(), AudioManager::instance()->clear);
   Seconds(0.2f);

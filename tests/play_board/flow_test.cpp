@@ -150,8 +150,10 @@ TEST_F(BoardFlow, TheFinishBurstsTheWheelLettersOneAfterAnother) {
   }
 }
 
-TEST_F(BoardFlow, UnpaidExtraWordsFlyAsDiamondsAndArePaidWhenTheyLand) {
-  MakeCoin();
+// The diamonds are credited and saved with their paid marks at the finish; the flight shows
+// them afterwards.
+TEST_F(BoardFlow, UnpaidExtraWordsArePaidAtTheFinishAndThenFlyAsDiamonds) {
+  AddDimondsAni* coin = MakeCoin();
   MakeWheel(3);
   Load(CatLevel());
   for (const char16_t* w : {u"act", u"ate", u"cot"}) board_->CheckAnswer(w);
@@ -159,14 +161,21 @@ TEST_F(BoardFlow, UnpaidExtraWordsFlyAsDiamondsAndArePaidWhenTheyLand) {
   const int balance = CurrencyController::GetBalance();
   for (const char16_t* w : {u"cat", u"cow", u"toe"}) board_->CheckAnswer(w);
   ASSERT_TRUE(board_->GameFinished);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 3);
+  const LevelState stored = Stored(Game::levelState.gameLevel);
+  int paid = 0;
+  for (std::size_t k = 0; k < stored.extraSolved.size(); ++k)
+    if (stored.extraSolved[k]) paid += stored.gotCoinsAlreadyExtras[k] ? 1 : 100;
+  EXPECT_EQ(paid, 3) << "the paid marks are saved with the diamonds";
   // The wheel's burst runs first (0.5 + 3 x 0.15 s), then three diamonds fly.
   Seconds(0.9f);
   EXPECT_EQ(FlyingDiamonds(), 0);
   Seconds(0.15f);
   EXPECT_EQ(FlyingDiamonds(), 3);
-  EXPECT_EQ(CurrencyController::GetBalance(), balance);
+  EXPECT_EQ(coin->willAddDiamonds, 3);
   Seconds(3.f);
   EXPECT_EQ(FlyingDiamonds(), 0);
+  EXPECT_EQ(coin->willAddDiamonds, 0);
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 3);
 }
 
@@ -201,23 +210,65 @@ TEST_F(BoardFlow, WithARewardTheClearDialogWaitsForTheDiamondsToLand) {
   GameObject::Create("controller", canvas_)->AddComponent<MainController>();
   Frames(2);
   RegisterDialog(DialogType::LevelClear);
-  MakeCoin();
+  AddDimondsAni* coin = MakeCoin();
   Load(CatLevel());
   board_->CheckAnswer(u"act");
   Seconds(0.2f);
   const int balance = CurrencyController::GetBalance();
   for (const char16_t* w : {u"cat", u"cow", u"toe"}) board_->CheckAnswer(w);
+  ASSERT_EQ(CurrencyController::GetBalance(), balance + 1);
   int frames = 0;
-  while (CurrencyController::GetBalance() == balance && frames < 600) {
+  while (coin->willAddDiamonds == 0 && frames < 600) {  // the flight starts
     Frames(1);
     ++frames;
   }
-  ASSERT_EQ(CurrencyController::GetBalance(), balance + 1);
+  while (coin->willAddDiamonds != 0 && frames < 600) {  // and lands
+    Frames(1);
+    ++frames;
+  }
+  ASSERT_LT(frames, 600);
   EXPECT_FALSE(controller_->IsDialogShowing());
   Seconds(0.45f);
   EXPECT_FALSE(controller_->IsDialogShowing());
   Seconds(0.1f);
   EXPECT_TRUE(controller_->IsDialogShowing(DialogType::LevelClear));
+}
+
+// Once the last word is found the board takes nothing more until the next level is laid out:
+// no word, no hint (free or paid), no development key; also after the clear step has emptied
+// the stored board for a replay while the solved board is still on screen.
+TEST_F(BoardFlow, ASolvedLevelTakesNoMoreWordsHintsOrDiamonds) {
+  GameObject::Create("controller", canvas_)->AddComponent<MainController>();
+  Frames(2);
+  Game::isDevelopmentBuild = true;
+  eng::ui::AppInput::SetDevKeysEnabled(true);
+  Load(CatLevel());
+  for (const char16_t* w : {u"cat", u"cow", u"toe"}) board_->CheckAnswer(w);
+  ASSERT_TRUE(board_->GameFinished);
+  Seconds(3.f);  // the finish has run; without a clear dialog the solved board stays
+  CurrencyController::SetBalance(250, true);
+  const int freeHints = CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0);
+  const std::string stored = CPlayerPrefs::GetString(Game::LevelStateKey(Game::levelState), "");
+  const int tips = TipController::TipCount();
+  for (int round = 0; round < 2; ++round) {
+    board_->ShowHint();
+    board_->CheckAnswer(u"act");
+    board_->CheckAnswer(u"cat");
+    eng::ui::AppInput::FireDevKey(eng::input::Key::H);
+    eng::ui::AppInput::FireDevKey(eng::input::Key::S);
+    Frames(2);
+  }
+  EXPECT_EQ(CurrencyController::GetBalance(), 250);
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0), freeHints);
+  EXPECT_EQ(CPlayerPrefs::GetString(Game::LevelStateKey(Game::levelState), ""), stored);
+  EXPECT_EQ(Game::levelState.GetNumExtraSolved(), 0);
+  EXPECT_EQ(TipController::TipCount(), tips);
+  // The next level is laid out: the board takes words again.
+  Load(CatLevel(1));
+  EXPECT_FALSE(board_->GameFinished);
+  board_->CheckAnswer(u"act");
+  EXPECT_EQ(Game::levelState.GetNumExtraSolved(), 1);
+  Game::isDevelopmentBuild = false;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Diamond flights with their single payout, the animated counter and its compact format, and
+// Diamond flights that show credited diamonds, the animated counter and its compact format, and
 // the small decorations.
 #include <cmath>
 #include <string>
@@ -109,20 +109,23 @@ TEST_F(RewardsTest, CounterCountsThroughTheValuesAndColoursByThePrice) {
   EXPECT_EQ(localized->parameters().at("num"), "1M");
 }
 
-TEST_F(RewardsTest, FlightPaysTheWholeCountOnceWhenItEnds) {
+// A flight shows diamonds that are already credited: it changes no balance, and the counter
+// counts up to the balance when the diamonds arrive.
+TEST_F(RewardsTest, FlightShowsTheCreditedDiamondsAndTheCounterFollowsOnArrival) {
   wf::CurrencyController::SetBalance(600, false);
   coins_->Init(600);
+  wf::CurrencyController::ChangeBalanceBy(3, false);  // credited by the caller first
   int callbacks = 0;
   const Vec3 start{0, -400, 0}, dest{300, 850, 0};
   ani_->GetCoinAnimation(3, [&] { ++callbacks; }, dest, start, 99);
   EXPECT_EQ(ani_->willAddDiamonds, 3);
   EXPECT_EQ(Diamonds(layer_), 3);
-  // The flights take 0.56 to 0.96 s of real time: nothing is paid before, all of it after.
+  // The flights take 0.56 to 0.96 s of real time: the counter waits for them.
   Frame(32);  // 0.53 s
-  EXPECT_EQ(wf::CurrencyController::GetBalance(), 600);
+  EXPECT_EQ(coins_->curAmount, 600);
   EXPECT_EQ(callbacks, 0);
   Frame(28);  // 1.0 s
-  EXPECT_EQ(wf::CurrencyController::GetBalance(), 603);
+  EXPECT_EQ(wf::CurrencyController::GetBalance(), 603) << "the flight pays nothing itself";
   EXPECT_EQ(callbacks, 1);
   EXPECT_EQ(ani_->willAddDiamonds, 0);
   EXPECT_EQ(eng::Sound::LastEffect(), "diamond");
@@ -131,19 +134,18 @@ TEST_F(RewardsTest, FlightPaysTheWholeCountOnceWhenItEnds) {
   EXPECT_EQ(Diamonds(layer_), 0);  // every diamond is gone
   Frame(30);
   EXPECT_EQ(coins_->curAmount, 603);  // the counter caught up
-  // A second payout call pays nothing.
   ani_->AddDiamond();
   EXPECT_EQ(wf::CurrencyController::GetBalance(), 603);
 
-  // No diamonds: the callback still runs, nothing is paid.
+  // No diamonds: the callback still runs.
   ani_->GetCoinAnimation(0, [&] { ++callbacks; }, dest, start);
   Frame(15);
   EXPECT_EQ(callbacks, 2);
   EXPECT_EQ(wf::CurrencyController::GetBalance(), 603);
 }
 
-TEST_F(RewardsTest, AFlightCutShortStillPaysWhatItCarried) {
-  wf::CurrencyController::SetBalance(50, false);
+TEST_F(RewardsTest, AFlightCutShortLeavesTheBalanceAndNoDiamonds) {
+  wf::CurrencyController::SetBalance(52, false);
   int callbacks = 0;
   ani_->GetCoinAnimation(2, [&] { ++callbacks; }, {300, 850, 0}, {0, -400, 0});
   Frame(10);
@@ -154,7 +156,7 @@ TEST_F(RewardsTest, AFlightCutShortStillPaysWhatItCarried) {
   EXPECT_EQ(Diamonds(layer_), 0);  // no stopped diamond is left in the effect layer
 }
 
-TEST_F(RewardsTest, SpreadShowsThreePerDiamondUpToThirtyAndPaysOnce) {
+TEST_F(RewardsTest, SpreadShowsThreePerDiamondUpToThirtyAndTheCounterFollows) {
   EXPECT_EQ(wf::AddDimondsAni::CreatShownCount(20, -1), 30);
   EXPECT_EQ(wf::AddDimondsAni::CreatShownCount(4, -1), 12);
   EXPECT_EQ(wf::AddDimondsAni::CreatShownCount(4, 5), 5);
@@ -162,11 +164,13 @@ TEST_F(RewardsTest, SpreadShowsThreePerDiamondUpToThirtyAndPaysOnce) {
   EXPECT_EQ(wf::AddDimondsAni::CreatShownCount(5, 0), 0);
 
   wf::CurrencyController::SetBalance(100, false);
+  coins_->Init(100);
   ani_->Creat(0, nullptr, {300, 850, 0}, -1);
   EXPECT_EQ(Diamonds(ani_->gameObject()), 0);
   Frame(200);
   EXPECT_EQ(wf::CurrencyController::GetBalance(), 100);
 
+  wf::CurrencyController::ChangeBalanceBy(4, false);
   ani_->Creat(4, nullptr, {300, 850, 0}, -1);
   EXPECT_EQ(Diamonds(ani_->gameObject()), 12);
   Frame(60);  // spread: around this object, within the radius
@@ -175,8 +179,10 @@ TEST_F(RewardsTest, SpreadShowsThreePerDiamondUpToThirtyAndPaysOnce) {
     EXPECT_LE(std::fabs(c->transform().position().x), 200.5f);
     EXPECT_LE(std::fabs(c->transform().position().y), 200.5f);
   }
-  EXPECT_EQ(wf::CurrencyController::GetBalance(), 100);
-  Frame(90);  // 2.5 s: paid, once
+  EXPECT_EQ(coins_->curAmount, 100);
+  Frame(90);  // 2.5 s: arrived
+  Frame(30);
+  EXPECT_EQ(coins_->curAmount, 104);
   EXPECT_EQ(wf::CurrencyController::GetBalance(), 104);
   Frame(60);
   EXPECT_EQ(wf::CurrencyController::GetBalance(), 104);

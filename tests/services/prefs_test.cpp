@@ -374,26 +374,59 @@ TEST_F(PrefsStep, AbandonedStepsChangeNothing) {
   }
 }
 
-// Another process holds the write lock: the step fails as a whole and says so.
-TEST_F(PrefsStep, StepThatCannotWriteFailsWhole) {
+// The value of `key` on disk, read by a connection of its own.
+int OnDisk(const fs::path& file, const char* key) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
+  int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  return v;
+}
+
+// Another process holds the write lock: a single write and a step of two both fail and say so;
+// the run keeps what it set (the disk keeps the old values) and writes it, the step still as
+// one, at the next write once the lock is gone.
+TEST_F(PrefsStep, ChangesThatCannotBeWrittenAreKeptAndWrittenLater) {
+  int failures = 0;
+  Prefs::SetWriteFailedHandler([&] { ++failures; });
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
   eng::log::Capture logs;
+  Prefs::SetInt("level", 7);
+  EXPECT_EQ(failures, 1);
   {
     Prefs::Transaction tx;
     Prefs::SetInt("diamonds", 1);
     Prefs::SetString("paid", "yes");
     EXPECT_FALSE(tx.Commit());
   }
+  EXPECT_EQ(failures, 2);
   EXPECT_TRUE(logs.Contains("preference store")) << logs.Text();
+  EXPECT_TRUE(Prefs::HasUnsavedChanges());
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
+  EXPECT_EQ(Prefs::GetInt("diamonds"), 1);
+  EXPECT_EQ(Prefs::GetString("paid"), "yes");
+  Prefs::Save();  // still locked: still unsaved
+  EXPECT_TRUE(Prefs::HasUnsavedChanges());
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
-  EXPECT_EQ(Prefs::GetString("paid"), "no");
+  EXPECT_EQ(OnDisk(file_, "diamonds"), 100);
+  EXPECT_EQ(OnDisk(file_, "level"), -1);
+  Prefs::SetInt("other", 3);  // the next write takes the unsaved ones with it
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  EXPECT_EQ(OnDisk(file_, "diamonds"), 1);
+  EXPECT_EQ(OnDisk(file_, "level"), 7);
+  Prefs::SetWriteFailedHandler({});
   Reopen();
-  EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
-  EXPECT_EQ(Prefs::GetString("paid"), "no");
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
+  EXPECT_EQ(Prefs::GetInt("diamonds"), 1);
+  EXPECT_EQ(Prefs::GetString("paid"), "yes");
+  EXPECT_EQ(Prefs::GetInt("other"), 3);
 }
 
 // A child runs one step of three writes and stops itself at each point of it in turn (after
