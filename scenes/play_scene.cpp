@@ -27,6 +27,7 @@
 #include "play/tip_controller.h"
 #include "scenes/art.h"
 #include "scenes/help_dialogs.h"
+#include "scenes/help_parts.h"
 
 namespace wf::scenes {
 
@@ -612,8 +613,11 @@ void BuildPlayScene(bool landscape) {
   art::Glyph(hintGo, "price diamond", {-40, -74}, 26, art::icon::kDiamond, pal::kDiamond);
   auto* price = art::Label(hintGo, "price text", {14, -72}, {84, 48}, "", 34, LayoutWords::normal, true);
   price->gameObject()->AddComponent<eng::ui::LocalizedText>()->fontTerm = "font_number";
+  AddHintLight(hintGo, 130);
   GameObject* spark = MakeHintSpark(hintGo);
   spark->SetActive(false);
+
+  AddGuides(wheel);
 
   auto* pan = wheel->AddComponent<Pan>();
   pan->letterObject = MakeLetterBox;

@@ -1,0 +1,44 @@
+#include "scenes/help_parts.h"
+
+#include "play/guide.h"
+#include "play/hint_light.h"
+#include "scenes/art.h"
+
+namespace wf::scenes {
+
+using eng::Color;
+using eng::GameObject;
+
+namespace {
+constexpr const char* kHandGlyph = "\xef\x89\x9a";  // U+F25A, a pointing hand
+}  // namespace
+
+GuideController* AddGuides(GameObject* wheel) {
+  GameObject* root = art::Fill(wheel, "guides");
+  auto* controller = root->AddComponent<GuideController>();
+
+  GameObject* swipeGo = art::Fill(root, "swipe guide");
+  auto* swipe = swipeGo->AddComponent<SwipeToFormAWord>();
+  GameObject* content = art::Fill(swipeGo, "content");
+  // The hand's object sits where the fingertip points; the glyph hangs below and right of it.
+  GameObject* hand = art::Node(content, "hand", {0, 0}, {10, 10});
+  art::Glyph(hand, "shadow", {22, -66}, 120, kHandGlyph, Color(0, 0, 0, 0.22f));
+  art::Glyph(hand, "glyph", {16, -58}, 120, kHandGlyph, art::palette::kInk);
+  hand->SetActive(false);
+  content->SetActive(false);
+  swipe->content = content;
+  swipe->hand = hand;
+  controller->guides.push_back(swipe);
+  return controller;
+}
+
+HintLight* AddHintLight(GameObject* hintButton, float diameter) {
+  auto* glow = art::Circle(hintButton, "light", {0, 0}, diameter + 44, Color::Hex(0xFFE066));
+  glow->outline = 14;
+  glow->SetAlpha(0);
+  auto* light = hintButton->AddComponent<HintLight>();
+  light->lightImage = glow;
+  return light;
+}
+
+}  // namespace wf::scenes
