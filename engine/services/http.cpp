@@ -9,6 +9,12 @@
 
 namespace eng {
 
+struct HttpRequestBody {
+  std::string* body;
+  std::size_t max;
+  bool* tooLarge;
+};
+
 namespace {
 
 void GlobalInit() {
@@ -20,8 +26,14 @@ void GlobalInit() {
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* r = static_cast<HttpRequestBody*>(user);
+  size_t n = size * count;
+  if (r->max && r->body->size() + n > r->max) {
+    *r->tooLarge = true;
+    return 0;  // curl ends the transfer with a write error
+  }
+  r->body->append(data, n);
+  return n;
 }
 
 // Letters, digits and "-._~" never need escaping.
@@ -45,6 +57,7 @@ struct HttpClient::Impl {
   CURLM* multi = nullptr;
   struct Transfer {
     std::shared_ptr<HttpRequest> request;
+    HttpRequestBody sink{};
     char errorBuffer[CURL_ERROR_SIZE] = {};
   };
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
@@ -61,8 +74,12 @@ struct HttpClient::Impl {
     } else {
       r.networkError_ = true;
       const char* detail = it->second->errorBuffer;
-      r.error_ = *detail ? detail : curl_easy_strerror(result);
+      if (r.tooLarge_ || result == CURLE_FILESIZE_EXCEEDED)
+        r.error_ = "response body larger than " + std::to_string(r.maxBody_) + " bytes";
+      else
+        r.error_ = *detail ? detail : curl_easy_strerror(result);
       r.body_.clear();
+      r.body_.shrink_to_fit();
     }
     r.done_ = true;
     curl_multi_remove_handle(multi, easy);
@@ -103,8 +120,11 @@ std::string HttpClient::Resolve(std::string_view url) const {
   return std::string(url);
 }
 
-std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url) {
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url) { return Get(url, 0); }
+
+std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, std::size_t maxBodyBytes) {
   auto request = std::make_shared<HttpRequest>();
+  request->maxBody_ = maxBodyBytes ? maxBodyBytes : impl_->options.maxBodyBytes;
   request->url_ = EscapeUrl(Resolve(url));
   auto fail = [&](const std::string& why) {
     request->done_ = true;
@@ -139,7 +159,10 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url) {
   }
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request->body_);
+  transfer->sink = {&request->body_, request->maxBody_, &request->tooLarge_};
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->sink);
+  if (request->maxBody_)  // refused at once when the server announces a larger body
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request->maxBody_));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
   if (curl_multi_add_handle(impl_->multi, easy) != CURLM_OK) {
     curl_easy_cleanup(easy);

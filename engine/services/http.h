@@ -20,6 +20,9 @@ struct HttpOptions {
   long connectTimeoutMs = 10000;  // time to establish the connection
   long timeoutMs = 0;             // whole transfer; 0 = no limit
   long lowSpeedSeconds = 30;      // give up when under 1 byte/s for this long (0 = never)
+  // Largest response body a request accepts unless it names its own limit (0 = no limit).
+  // A larger body ends the request as a network error and keeps none of it.
+  std::size_t maxBodyBytes = 64u << 20;
 };
 
 class HttpRequest {
@@ -47,6 +50,8 @@ class HttpRequest {
   bool done_ = false;
   bool networkError_ = false;
   bool abortRequested_ = false;
+  std::size_t maxBody_ = 0;  // 0: no limit
+  bool tooLarge_ = false;
 };
 
 class HttpClient {
@@ -61,6 +66,10 @@ class HttpClient {
 
   // Starts a GET. The request stays valid (and is completed by Pump) while anyone holds it.
   std::shared_ptr<HttpRequest> Get(std::string_view url);
+  // The same with its own cap on the body (0: the option's maxBodyBytes). A body over it
+  // (announced or received) ends the request as a network error "response body larger than
+  // N bytes", and the body is dropped.
+  std::shared_ptr<HttpRequest> Get(std::string_view url, std::size_t maxBodyBytes);
   // Moves every transfer on without waiting; completes finished requests.
   void Pump();
   // Pumps (waiting for the sockets up to `maxWaitMs` per round) until `request` is done or

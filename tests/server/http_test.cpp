@@ -158,11 +158,11 @@ TEST_P(ServerHttp, ContentVersionPreferAndStaticFiles) {
   EXPECT_EQ(Get("/prefer?app_id=a&levelOrdinal=3&user_id=" + id + "&value=like").status, 200);
   EXPECT_EQ(Get("/prefer?app_id=a&levelOrdinal=3&user_id=" + id + "&value=meh").status, 400);
 
-  auto pic = client_->Get("/statics/countries/X/finals/a.jpg");
+  auto pic = client_->Get("/countries/X/finals/a.jpg");
   ASSERT_TRUE(pic);
   EXPECT_EQ(pic->status, 200);
   EXPECT_EQ(pic->body, "picture bytes");
-  for (const char* escape : {"/statics/../../secret.txt", "/statics/%2e%2e/%2e%2e/secret.txt",
+  for (const char* escape : {"/countries/../../secret.txt", "/countries/%2e%2e/%2e%2e/%2e%2e/secret.txt",
                              "/game_data/../../secret.txt", "/secret.txt"}) {
     auto r = client_->Get(escape);
     ASSERT_TRUE(r);

@@ -193,6 +193,39 @@ TEST_F(HttpClientTest, LargeBodyArrivesWhole) {
   EXPECT_EQ(bytes[100], static_cast<std::uint8_t>(server_->Large()[100]));
 }
 
+TEST_F(HttpClientTest, BodyOverItsCapIsRefusedAndDropped) {
+  HttpClient http = Client();
+  const std::size_t size = server_->Large().size();
+  struct Case {
+    const char* path;  // /large announces its length; /slow is chunked (35 bytes, no length)
+    std::size_t cap;
+    bool ok;
+  };
+  const Case cases[] = {
+      {"/large", size, true}, {"/large", size - 1, false}, {"/large", 1000, false},
+      {"/slow", 35, true},    {"/slow", 20, false},
+  };
+  for (const Case& c : cases) {
+    auto req = http.Get(c.path, c.cap);
+    http.PumpUntilDone(*req, 100, 10000);
+    ASSERT_TRUE(req->IsDone());
+    EXPECT_EQ(req->Succeeded(), c.ok) << c.path << " cap " << c.cap << ": " << req->Error();
+    if (!c.ok) {
+      EXPECT_TRUE(req->IsNetworkError());
+      EXPECT_EQ(req->Error(), "response body larger than " + std::to_string(c.cap) + " bytes");
+      EXPECT_TRUE(req->Text().empty());
+    }
+  }
+  // The client's own default cap applies to requests that name none.
+  HttpOptions o = http.Options();
+  o.maxBodyBytes = 100;
+  http.SetOptions(o);
+  auto req = http.Get("/large");
+  http.PumpUntilDone(*req, 100, 10000);
+  EXPECT_TRUE(req->IsNetworkError());
+  EXPECT_EQ(req->Error(), "response body larger than 100 bytes");
+}
+
 TEST_F(HttpClientTest, StalledBodyEndsAsANetworkErrorAtTheTimeout) {
   HttpClient http = Client(/*timeoutMs=*/300);
   auto req = http.Get("/stall");

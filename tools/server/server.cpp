@@ -7,7 +7,9 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -280,6 +282,7 @@ void LoadConfigFile(const std::string& path, ServerConfig& c) {
       else if (key == "trusted_proxies") c.trustedProxies = v.get<std::vector<std::string>>();
       else if (key == "rate_limit_per_minute") c.rateLimitPerMinute = v.get<int>();
       else if (key == "threads") c.threads = v.get<int>();
+      else if (key == "keep_alive_seconds") c.keepAliveSeconds = v.get<int>();
       else if (key == "db_connections") c.dbConnections = v.get<int>();
       else if (key == "geoip_v4") c.geoipV4 = v.get<std::string>();
       else if (key == "geoip_v6") c.geoipV6 = v.get<std::string>();
@@ -376,12 +379,22 @@ void GameServer::Routes() {
   auto& s = *http_;
   s.new_task_queue = [n = std::max(1, config_.threads)] { return new httplib::ThreadPool(n); };
   s.set_keep_alive_max_count(10000);
-  s.set_keep_alive_timeout(10);
+  s.set_keep_alive_timeout(config_.keepAliveSeconds);
   s.set_read_timeout(10);
   s.set_write_timeout(10);
   s.set_payload_max_length(0);  // the game sends no bodies
-  s.set_mount_point("/game_data", config_.root + "/game_data");
-  s.set_mount_point("/statics", config_.root + "/statics");
+  if (!s.set_mount_point("/game_data", config_.root + "/game_data"))
+    Log("no folder " + config_.root + "/game_data: no content files are served");
+  // The game asks for a picture as "/" + its landmark url ("countries/<Country>/finals/..."):
+  // every folder of statics/ is served under its own name.
+  std::set<std::string> folders = {"countries"};
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(config_.root + "/statics", ec))
+    if (e.is_directory() && e.path().filename() != "game_data")
+      folders.insert(e.path().filename().string());
+  for (const auto& f : folders)
+    if (!s.set_mount_point("/" + f, config_.root + "/statics/" + f))
+      Log("no folder " + config_.root + "/statics/" + f + ": /" + f + "/ is not served");
   s.set_file_extension_and_mimetype_mapping("txt", "application/octet-stream");
 
   s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {

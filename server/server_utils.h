@@ -1,0 +1,100 @@
+#pragma once
+// The game's client of its server: registration, progress reports (and the diamonds the
+// server grants), the language of the player's network, votes, claimed diamonds, the content
+// version check and download, and the landmark pictures (on demand and ahead of the player).
+//
+// Every operation starts a routine on the persistent host component and returns at once;
+// the routine sends its GET, is resumed by the main loop when the answer is there, handles
+// it and ends. Nothing is retried: the next start, focus change, screen or level tries again.
+//
+//   ServerUtils::Register();                // start-up, when not registered
+//   ServerUtils::UpdateWithServer(1);       // start-up and every focus change (0 on loss)
+//   ServerUtils::DownloadGameDataIfNeeded();
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/pixels.h"
+
+namespace wf::ServerUtils {
+
+// The routines' host: one component on a persistent object "ServerUtils".
+class Host : public eng::Component {
+ public:
+  static Host* instance;
+  void Awake() override;
+  void OnDestroy() override;
+};
+// The host, created (persistent) on first use.
+Host* EnsureHost();
+
+// The server's base address (setting "server_base_url", no trailing slash).
+std::string GetUrl();
+
+// What the requests say about this device. Settings "device_model" and "os" win; otherwise
+// the machine and the system's name and release.
+std::string DeviceModel();
+std::string OperatingSystem();
+
+// Caps on what the server sends (settings limits.json_bytes, limits.picture_bytes,
+// limits.content_file_bytes).
+std::size_t JsonLimit();
+std::size_t PictureLimit();
+std::size_t ContentLimit();
+
+// The request paths, with the values as they stand now.
+std::string RegisterPath();
+std::string UpdatePath(int focusValue);
+std::string CoinsClaimedPath();
+std::string DetectIPLanguagePath();
+std::string PreferPath(const std::string& value);
+std::string LatestVersionPath(const std::string& lang, int version);
+// "/submit_difficult_words?" or "/submit_extra_words?" and the whole query escaped as one.
+std::string SubmissionPath(const std::string& endpoint, const std::string& text);
+
+// Shows the diamonds the server granted. By default the lucky reward dialog over the current
+// dialog (normalDiamond, from "home"); replaceable.
+using LuckyRewardShower = std::function<void(int diamonds)>;
+void SetLuckyRewardShower(LuckyRewardShower shower);  // nullptr: back to the default
+
+// True once a screen has finished loading (the screen controller base sets it); the progress
+// update waits for it. Replaceable until the screens set it themselves.
+void SetSomeSceneIsLoaded(std::function<bool()> check);
+bool SomeSceneIsLoaded();
+
+void Register();
+void UpdateWithServer(int focusValue);
+void CoinsClaimed();
+void DetectIPLanguage(std::function<void(std::optional<std::string>)> callback);
+void SendPrefer(const std::string& value);
+void DownloadGameDataIfNeeded();
+
+// Pictures.
+inline std::set<std::string> currentlyDownloading;
+inline std::set<std::string> alreadyDownloaded;
+std::string ImageAddress(int chapterIndex);
+bool IsAlreadyDownloaded(int chapterIndex);
+bool IsDownloadingOrAlreadyDownloaded(int chapterIndex);
+void DownloadImageIfNeeded(int chapterIndex);
+void DownloadNextLandmarkIfNeeded();
+
+// The largest centred part of a w x h picture with the shape of a W x H area (a cover fit).
+struct Crop {
+  float x = 0, y = 0, width = 0, height = 0;
+};
+Crop CenteredCrop(float areaWidth, float areaHeight, float imageWidth, float imageHeight);
+
+// Word submissions of the feedback dialogs. `text` is the JSON array of the words.
+enum class SubmitResult { Ok, NetworkError, NotOk, NotJson };
+void SubmitWords(const std::string& endpoint, const std::string& text,
+                 std::function<void(SubmitResult)> done);
+
+// Forgets the picture sets and the hooks (tests).
+void ResetState();
+
+}  // namespace wf::ServerUtils

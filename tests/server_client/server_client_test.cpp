@@ -1,0 +1,545 @@
+// The game's server client against the real server on 127.0.0.1 (started here on a free port,
+// SQLite store), with the real built-in content and the builder's server files.
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/game_data.h"
+#include "content/player_prefs.h"
+#include "content/progress.h"
+#include "content/utils.h"
+#include "core/reg.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/services/files.h"
+#include "engine/services/http.h"
+#include "engine/services/http_pump.h"
+#include "engine/services/images.h"
+#include "engine/services/prefs.h"
+#include "engine/services/resources.h"
+#include "engine/services/settings.h"
+#include "server/server_utils.h"
+#include "server/thumbnails.h"
+#include "tools/server/server.h"
+
+namespace wf {
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+fs::path Scratch() {
+  const char* base = std::getenv("WF_TEST_TMP");
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string("client-") + info->test_suite_name() + "-" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The game server in this process.
+class LiveServer {
+ public:
+  LiveServer(const fs::path& dir, wfs::ServerConfig config = {}) {
+    config.host = "127.0.0.1";
+    config.port = 0;
+    config.threads = 4;
+    config.root = (dir / "root").string();
+    config.keepAliveSeconds = 0;  // the client keeps its connections; Stop() need not wait
+    auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
+    wfs::AdoptServedContent(config.root, *store);
+    server_ = std::make_unique<wfs::GameServer>(config, std::move(store));
+    port_ = server_->Bind();
+    thread_ = std::thread([this] { server_->Run(); });
+  }
+  ~LiveServer() {
+    server_->Stop();
+    thread_.join();
+  }
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  wfs::Store& store() { return server_->store(); }
+
+ private:
+  std::unique_ptr<wfs::GameServer> server_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+// A reverse proxy in front of the server that says the request came from `from`.
+class ForwardingProxy {
+ public:
+  ForwardingProxy(std::string backend) : backend_(std::move(backend)) {
+    server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+      httplib::Client c(backend_);
+      std::string from;
+      {
+        std::lock_guard lock(mu_);
+        from = from_;
+      }
+      auto r = c.Get(req.target.c_str(), {{"X-Forwarded-For", from}});
+      if (!r) {
+        res.status = 502;
+        return;
+      }
+      res.status = r->status;
+      res.set_content(r->body, "application/json");
+    });
+    server_.set_keep_alive_timeout(0);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+  }
+  ~ForwardingProxy() {
+    server_.stop();
+    thread_.join();
+  }
+  void From(const std::string& address) {
+    std::lock_guard lock(mu_);
+    from_ = address;
+  }
+  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  std::string backend_;
+  httplib::Server server_;
+  std::mutex mu_;
+  std::string from_;
+  std::thread thread_;
+  int port_ = 0;
+};
+
+// A port on 127.0.0.1 where nothing listens.
+int ClosedPort() {
+  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t len = sizeof addr;
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+  ::close(fd);
+  return ntohs(addr.sin_port);
+}
+
+class ServerClient : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* assets = std::getenv("WF_ASSETS");
+    if (!assets || !fs::exists(fs::path(assets) / "game_data/en"))
+      GTEST_SKIP() << "no built-in content (WF_ASSETS unset)";
+    serverFiles_ = fs::path(WF_CONTENT_OUT) / "server";
+    if (!fs::exists(serverFiles_ / "game_data/en.txt")) GTEST_SKIP() << "no server content built";
+    dir_ = Scratch();
+    fs::create_directories(dir_ / "data");
+    eng::Engine::Reset();
+    eng::Settings::LoadDefault();
+    eng::Settings::Set("device_model", "Pixel 7");
+    eng::Settings::Set("os", "Android 14 (API 34)");
+    eng::Resources::SetRoot(assets);
+    eng::Files::SetDataDir(dir_ / "data");
+    eng::Prefs::Open(dir_ / "prefs.sqlite");
+    Game::SetContentLanguageOverride("en");
+    Game::ReadGameData();
+    ServerUtils::ResetState();
+    eng::InstallHttpPump();
+    EventHooks::SetCustomEventSink([this](const std::string& name, const std::optional<EventHooks::EventParams>& p) {
+      events_.push_back({name, p.value_or(EventHooks::EventParams{})});
+    });
+    ServerUtils::SetLuckyRewardShower([this](int d) { rewards_.push_back(d); });
+    logs_ = std::make_unique<eng::log::Capture>();
+  }
+  void TearDown() override {
+    logs_.reset();
+    eng::Engine::Reset();
+    ServerUtils::ResetState();
+    EventHooks::SetCustomEventSink(nullptr);
+    Game::SetContentLanguageOverride("");
+    eng::Prefs::Close();
+    eng::Resources::SetRoot({});
+    eng::Files::SetDataDir({});
+    eng::Settings::Clear();
+    eng::ConfigureHttpFromSettings();
+  }
+  void PointAt(const std::string& base) {
+    eng::Settings::Set("server_base_url", base);
+    eng::ConfigureHttpFromSettings();
+  }
+  // Runs frames of 0.1 s (letting real time pass for the sockets) until `done`.
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    return eng::Engine::RunUntil(
+        [&] {
+          if (done()) return true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          return false;
+        },
+        0.1f, maxFrames);
+  }
+  void RunWhileBusy() {
+    RunUntil([] { return eng::Http().ActiveCount() == 0; });
+    eng::Engine::RunFrames(2, 0.1f);
+  }
+  int Count(const std::string& event) const {
+    return static_cast<int>(std::count_if(events_.begin(), events_.end(), [&](auto& e) { return e.first == event; }));
+  }
+  const EventHooks::EventParams* Last(const std::string& event) const {
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it)
+      if (it->first == event) return &it->second;
+    return nullptr;
+  }
+  // A server root: the builder's pictures and content files, served as built.
+  fs::path BuiltRoot() {
+    fs::path root = dir_ / "root";
+    fs::create_directories(root / "game_data");
+    fs::create_directory_symlink(serverFiles_ / "statics", root / "statics");
+    fs::copy_file(serverFiles_ / "game_data/en.txt", root / "game_data/en.txt");
+    return root;
+  }
+
+  fs::path dir_, serverFiles_;
+  std::vector<std::pair<std::string, EventHooks::EventParams>> events_;
+  std::vector<int> rewards_;
+  std::unique_ptr<eng::log::Capture> logs_;
+};
+
+TEST_F(ServerClient, WithoutServerNothingIsStoredAndTheUpdateWaitsThenRegistersAndReports) {
+  PointAt("http://127.0.0.1:" + std::to_string(ClosedPort()));
+  ServerUtils::Register();
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("onnect"); }, 100)) << logs_->Text();
+  eng::Engine::RunFrames(30, 0.1f);  // 3 s of polling
+  EXPECT_FALSE(Game::IsRegister());
+  EXPECT_EQ(Count("Register"), 0);
+  EXPECT_EQ(Count("update"), 0) << "the update waits for a user id";
+
+  // The next start: the server is there.
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  CurrencyController::SetBalance(640, false);
+  Game::SetUnlockedLevelOrdinal(7);
+  ServerUtils::Register();
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; }));
+  ASSERT_TRUE(Game::IsRegister());
+  const std::string id = Game::GetUserID();
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_TRUE(logs_->Contains("Did register"));
+  ASSERT_EQ(Count("Register"), 1);
+  EXPECT_EQ(std::get<std::string>(Last("Register")->at("user_id")), id);
+  auto* update = Last("update");
+  EXPECT_EQ(std::get<int>(update->at("coins")), 640);
+  EXPECT_EQ(std::get<int>(update->at("max_level")), 7);
+  EXPECT_EQ(std::get<int>(update->at("focusValue")), 1);
+  EXPECT_EQ(std::get<std::string>(update->at("lang")), "en");
+  auto u = server.store().GetUser(id);
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->deviceModel, "Pixel 7");
+  EXPECT_EQ(u->os, "Android 14 (API 34)") << "spaces and brackets reach the server intact";
+  EXPECT_EQ(u->coins, 640);
+  EXPECT_EQ(u->maxLevel, 7);
+  EXPECT_TRUE(rewards_.empty()) << "add_coins 0 shows nothing";
+
+  // Losing focus reports with focusValue 0.
+  ServerUtils::UpdateWithServer(0);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 2; }));
+  EXPECT_EQ(std::get<int>(Last("update")->at("focusValue")), 0);
+}
+
+TEST_F(ServerClient, UpdateWaitsForTheFirstScreen) {
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  bool loaded = false;
+  ServerUtils::SetSomeSceneIsLoaded([&] { return loaded; });
+  Game::SetUserID(wfs::NewUserId());
+  ServerUtils::UpdateWithServer(1);
+  eng::Engine::RunFrames(20, 0.1f);
+  EXPECT_EQ(Count("update"), 0);
+  EXPECT_EQ(eng::Http().ActiveCount(), 0u) << "nothing sent before a screen is there";
+  loaded = true;
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; }));
+  EXPECT_TRUE(logs_->Contains("unknown user")) << "an id the server does not know: a 400";
+}
+
+TEST_F(ServerClient, GrantedDiamondsAreShownOnceAndClaimedOnce) {
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  ServerUtils::Register();
+  ASSERT_TRUE(RunUntil([] { return Game::IsRegister(); }));
+  const std::string id = Game::GetUserID();
+  ASSERT_TRUE(server.store().Grant(id, 15, 1));
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; }));
+  EXPECT_EQ(rewards_, std::vector<int>{15});
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 2; }));
+  EXPECT_EQ(rewards_, std::vector<int>{15}) << "a grant is shown once";
+  EXPECT_EQ(server.store().PendingGrants(id), 15);
+  ServerUtils::CoinsClaimed();
+  ASSERT_TRUE(RunUntil([&] { return server.store().PendingGrants(id) == 0; }));
+}
+
+TEST_F(ServerClient, LanguageOfTheAddressThroughATrustedProxy) {
+  if (access("/usr/share/GeoIP/GeoIP.dat", R_OK) != 0) GTEST_SKIP() << "geoip-database not installed";
+  wfs::ServerConfig config;
+  config.trustedProxies = {"127.0.0.1"};
+  LiveServer server(dir_, config);
+  ForwardingProxy proxy(server.Base());
+  PointAt(proxy.Base());
+  struct Case {
+    std::string address;
+    std::optional<std::string> lang;
+  };
+  const Case cases[] = {{"77.88.8.8", "ru"}, {"195.175.39.39", "tr"}, {"200.147.67.142", "pt"},
+                        {"5.160.0.1", "fa"}, {"8.8.8.8", "en"},       {"10.1.2.3", std::nullopt}};
+  for (const auto& c : cases) {
+    proxy.From(c.address);
+    bool called = false;
+    std::optional<std::string> got;
+    ServerUtils::DetectIPLanguage([&](std::optional<std::string> lang) {
+      called = true;
+      got = lang;
+    });
+    ASSERT_TRUE(RunUntil([&] { return called; })) << c.address;
+    EXPECT_EQ(got, c.lang) << c.address;
+    if (c.lang) {
+      EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::IP_LANGUAGE, ""), *c.lang);
+    }
+  }
+  EXPECT_TRUE(logs_->Contains("language detected by ip: ru"));
+  EXPECT_TRUE(logs_->Contains("coudn't detect the language"));
+
+  PointAt("http://127.0.0.1:" + std::to_string(ClosedPort()));
+  bool called = false;
+  std::optional<std::string> got = "x";
+  ServerUtils::DetectIPLanguage([&](std::optional<std::string> lang) { called = true, got = lang; });
+  ASSERT_TRUE(RunUntil([&] { return called; }));
+  EXPECT_EQ(got, std::nullopt) << "a transport failure calls back with nothing";
+}
+
+TEST_F(ServerClient, NewerContentIsDownloadedParsedWrittenAndUsedAtTheNextStart) {
+  fs::path root = BuiltRoot();
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  const int builtIn = Game::GetGameDataVersion();
+  ASSERT_EQ(server.store().ContentVersion("en"), builtIn);
+  const std::string copy = Game::GetPersistantGameDataFileName("en");
+
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("game version is same, no download is needed"); }));
+  EXPECT_FALSE(eng::Files::DataExists(copy));
+
+  // An operator publishes the content again: version raised.
+  fs::path content = dir_ / "content";
+  fs::create_directories(content / "game_data");
+  fs::copy_file(serverFiles_ / "game_data/en.txt", content / "game_data/en.txt");
+  wfs::PublishContent(content.string(), root.string(), server.store(), [](const std::string&) {});
+  const int served = static_cast<int>(server.store().ContentVersion("en"));
+  ASSERT_GT(served, builtIn);
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("new game data is ok with version"); }));
+  RunWhileBusy();
+  EXPECT_TRUE(logs_->Contains("version in server is bigger, so we have to download it"));
+  ASSERT_TRUE(eng::Files::DataExists(copy));
+  EXPECT_EQ(*eng::Files::ReadData(copy), ReadAll(root / "game_data/en.txt")) << "the bytes as received";
+  EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), served);
+  EXPECT_EQ(Game::GetGameDataVersion(), builtIn) << "the running game keeps its content";
+
+  // The next start reads the downloaded copy.
+  Game::ReadGameData();
+  EXPECT_EQ(Game::GetGameDataVersion(), served);
+
+  // Broken files are never written: truncated, and not content at all.
+  const std::string good = ReadAll(root / "game_data/en.txt");
+  for (const std::string& broken : {good.substr(0, good.size() / 3), std::string("<html>not found</html>\xff\xff")}) {
+    std::ofstream(root / "game_data/en.txt", std::ios::binary | std::ios::trunc) << broken;
+    server.store().SetContentVersion("en", served + 5);
+    logs_->Clear();
+    ServerUtils::DownloadGameDataIfNeeded();
+    ASSERT_TRUE(RunUntil([&] { return logs_->Contains("is not valid content"); }));
+    EXPECT_EQ(*eng::Files::ReadData(copy), good);
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), served);
+  }
+
+  // A content file over its cap is refused before anything is written.
+  std::ofstream(root / "game_data/en.txt", std::ios::binary | std::ios::trunc) << good;
+  eng::Settings::Set("limits.content_file_bytes", static_cast<std::int64_t>(good.size() - 1));
+  logs_->Clear();
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("response body larger than"); }));
+  EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), served);
+
+  // A server that went back a version.
+  eng::Settings::Set("limits.content_file_bytes", nullptr);
+  server.store().SetContentVersion("en", 1);
+  Game::ReadGameData();
+  logs_->Clear();
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("version is server is smaller, this shouldn't happen"); }));
+}
+
+// The first chapter whose landmark has no built-in picture.
+int FirstChapterWithoutBuiltInPicture() {
+  for (int c = 1; c <= Game::GetTotalChapters(); ++c) {
+    std::string url = Game::GetLandmark(c).url();
+    if (!eng::Resources::Exists(url.substr(0, url.find('.')))) return c;
+  }
+  return 0;
+}
+
+TEST_F(ServerClient, PictureIsDownloadedCachedThumbnailedAndAnnounced) {
+  BuiltRoot();
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  const int chapter = FirstChapterWithoutBuiltInPicture();
+  ASSERT_GT(chapter, 0);
+  const std::string url = Game::GetLandmark(chapter).url();
+  EXPECT_TRUE(ServerUtils::IsAlreadyDownloaded(1)) << "built in";
+  EXPECT_FALSE(ServerUtils::IsAlreadyDownloaded(chapter));
+
+  std::vector<int> announced;
+  struct Listener : eng::Object {
+    std::vector<int>* out;
+    void On(AppEventOf<int>& e) { out->push_back(e.data); }
+  };
+  auto listener = std::make_shared<Listener>();
+  listener->out = &announced;
+  Reg::EventDispatcher().AddEventListener("OnImageDownloaded", listener.get(), &Listener::On);
+  ServerUtils::DownloadImageIfNeeded(chapter);
+  EXPECT_TRUE(ServerUtils::IsDownloadingOrAlreadyDownloaded(chapter));
+  ServerUtils::DownloadImageIfNeeded(chapter);  // already under way: nothing more
+  ASSERT_TRUE(RunUntil([&] { return !announced.empty(); }));
+  Reg::EventDispatcher().RemoveEventListener("OnImageDownloaded", listener.get(), &Listener::On);
+  EXPECT_EQ(announced, std::vector<int>{chapter});
+  EXPECT_TRUE(logs_->Contains("successfully downloaded the image " + server.Base() + "/" + url));
+  const std::string file = Game::GetPersistantBGFileName(url);
+  EXPECT_EQ(*eng::Files::ReadData(file), ReadAll(serverFiles_ / "statics" / url));
+  EXPECT_TRUE(ServerUtils::IsAlreadyDownloaded(chapter));
+
+  auto picture = MyUtils::GetTextureFromDownloadedFile(url);
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(ServerUtils::saveThumbnail(*picture, chapter));
+  auto thumb = ServerUtils::LoadThumbnail(url);
+  ASSERT_TRUE(thumb);
+  EXPECT_EQ(thumb->width, 225);
+  EXPECT_EQ(thumb->height, 450);
+  EXPECT_FALSE(ServerUtils::saveThumbnail(*picture, chapter));
+  EXPECT_TRUE(logs_->Contains("thumbnail alreay exist"));
+
+  // The next picture over its cap: refused, nothing written, nothing announced.
+  const int next = chapter + 1;
+  eng::Settings::Set("limits.picture_bytes", 1000);
+  ServerUtils::DownloadImageIfNeeded(next);
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("response body larger than 1000 bytes"); }));
+  EXPECT_FALSE(eng::Files::DataExists(Game::GetPersistantBGFileName(Game::GetLandmark(next).url())));
+  EXPECT_FALSE(ServerUtils::IsDownloadingOrAlreadyDownloaded(next));
+}
+
+TEST_F(ServerClient, TinyOrBrokenPicturesAreRefused) {
+  fs::path root = dir_ / "root";
+  const int chapter = FirstChapterWithoutBuiltInPicture();
+  ASSERT_GT(chapter, 0);
+  const std::string url = Game::GetLandmark(chapter).url();
+  fs::create_directories((root / "statics" / url).parent_path());
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  auto tiny = eng::Images::EncodePng(eng::Pixels::Make(8, 400));
+  ASSERT_TRUE(tiny);
+  for (const std::string& bytes : {std::string(tiny->begin(), tiny->end()), std::string("no picture")}) {
+    std::ofstream(root / "statics" / url, std::ios::binary | std::ios::trunc) << bytes;
+    events_.clear();
+    ServerUtils::DownloadImageIfNeeded(chapter);
+    ASSERT_TRUE(RunUntil([&] { return Count("BadTextureData") == 1; }));
+    EXPECT_EQ(std::get<std::string>(Last("BadTextureData")->at("message")), "Downloaded Texture is not okay");
+    EXPECT_FALSE(eng::Files::DataExists(Game::GetPersistantBGFileName(url)));
+    EXPECT_FALSE(ServerUtils::IsAlreadyDownloaded(chapter));
+  }
+}
+
+TEST_F(ServerClient, PrefetchStartsOneDownloadForTheChaptersAhead) {
+  BuiltRoot();
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  const int first = FirstChapterWithoutBuiltInPicture();
+  ASSERT_GT(first, 0);
+  Game::SetUnlockedLevelOrdinal(Game::GetThisChaptersFirstLevelIndex(first) + 1);
+  ASSERT_EQ(Game::GetUnlockedChapter(), first);
+  ServerUtils::DownloadNextLandmarkIfNeeded();
+  EXPECT_EQ(ServerUtils::currentlyDownloading.size(), 1u);
+  ServerUtils::DownloadNextLandmarkIfNeeded();
+  EXPECT_EQ(ServerUtils::currentlyDownloading.size(), 2u) << "one more per call";
+  EXPECT_TRUE(logs_->Contains("found something to download : " + std::to_string(first + 1)));
+  for (int i = 0; i < 3; ++i) ServerUtils::DownloadNextLandmarkIfNeeded();
+  EXPECT_EQ(ServerUtils::currentlyDownloading.size(), 5u);
+  ServerUtils::DownloadNextLandmarkIfNeeded();
+  EXPECT_TRUE(logs_->Contains("too many download in progress"));
+  RunUntil([] { return ServerUtils::currentlyDownloading.empty(); });
+  ServerUtils::DownloadNextLandmarkIfNeeded();
+  EXPECT_TRUE(logs_->Contains("noting found to download for the next chapters"));
+  for (int c = first; c < first + 5; ++c) EXPECT_TRUE(ServerUtils::IsAlreadyDownloaded(c)) << c;
+}
+
+TEST_F(ServerClient, SubmittedWordsArriveIntact) {
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  Game::SetUserID(wfs::NewUserId());
+  Game::currentLevelOrdinal = 12;
+  const std::vector<std::string> words = {"CAT", "say \"hi\"", "A,B", "X&Y", "K=V", "ÇAĞ"};
+  std::optional<ServerUtils::SubmitResult> result;
+  ServerUtils::SubmitWords("submit_extra_words", json(words).dump(), [&](auto r) { result = r; });
+  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, ServerUtils::SubmitResult::Ok);
+  auto subs = server.store().Submissions();
+  ASSERT_EQ(subs.size(), 1u);
+  EXPECT_EQ(subs[0].words, words);
+  EXPECT_EQ(subs[0].kind, "extra");
+  EXPECT_EQ(subs[0].levelOrdinal, 12);
+  EXPECT_EQ(subs[0].userId, Game::GetUserID());
+  EXPECT_EQ(subs[0].lang, "en");
+  const std::string path = ServerUtils::SubmissionPath("submit_difficult_words", R"(["A&B"])");
+  EXPECT_EQ(path.find_first_of("&=\",", path.find('?')), std::string::npos) << path;
+
+  result.reset();
+  ServerUtils::SubmitWords("submit_difficult_words", "not a list", [&](auto r) { result = r; });
+  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, ServerUtils::SubmitResult::NetworkError) << "a 400 counts as a failed send";
+}
+
+TEST(CenteredCrop, CoversTheAreaWithTheLargestCentredPart) {
+  struct Case {
+    float W, H, w, h, x, y, cw, ch;
+  };
+  const Case cases[] = {
+      {1080, 1920, 1024, 2048, 0, 113.8f, 1024, 1820.4f},  // s = min(2048/1920, 1024/1080)
+      {1080, 1920, 1080, 1920, 0, 0, 1080, 1920},
+      {1080, 1920, 2000, 1000, 718.75f, 0, 562.5f, 1000},  // a wide picture: its middle
+      {100, 100, 50, 200, 0, 75, 50, 50},
+  };
+  for (const auto& c : cases) {
+    auto r = ServerUtils::CenteredCrop(c.W, c.H, c.w, c.h);
+    EXPECT_NEAR(r.x, c.x, 0.1f);
+    EXPECT_NEAR(r.y, c.y, 0.1f);
+    EXPECT_NEAR(r.width, c.cw, 0.1f);
+    EXPECT_NEAR(r.height, c.ch, 0.1f);
+  }
+}
+
+}  // namespace
+}  // namespace wf
