@@ -29,6 +29,7 @@
 #include "engine/ui/events.h"
 #include "engine/ui/ui.h"
 #include "scenes/play_bot.h"
+#include "server/install.h"
 #include "scenes/scenes.h"
 #include "screens/base/game_manager_script.h"
 
@@ -86,6 +87,7 @@ int RunGame(const Flags& flags) {
   eng::Sound::Init(!flags.headless);
   eng::ConfigureHttpFromSettings();
   eng::InstallHttpPump();
+  ServerUtils::InstallServerClient();
 
   std::unique_ptr<eng::render::Backend> backend;
   if (!flags.headless) {
