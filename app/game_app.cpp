@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 #include "app/signals.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/render/text.h"
 #include "engine/services/files.h"
 #include "engine/services/http_pump.h"
+#include "engine/tween/tween.h"
 #include "engine/services/images.h"
 #include "engine/services/localization.h"
 #include "engine/services/sound.h"
@@ -40,6 +42,8 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// The longest an idle window sleeps between two frames (seconds).
+constexpr double kIdlePoll = 0.1;
 
 int Fail(const std::string& message) {
   eng::log::Error(message);
@@ -98,7 +102,11 @@ int RunGame(const Flags& flags) {
   }
   auto fontsDir = eng::Resources::Root() / "fonts";
   eng::render::FontLibrary fonts(fontsDir);
-  eng::ui::Ui::Attach(backend.get(), &fonts);
+  eng::ui::UiOptions uiOptions;
+  // In a window a frame that looks as the last one is not drawn again (and an idle screen
+  // sleeps, below); headless runs draw every frame.
+  uiOptions.skipUnchangedFrames = !flags.headless;
+  eng::ui::Ui::Attach(backend.get(), &fonts, uiOptions);
   eng::ui::AppInput::SetDevKeysEnabled(flags.dev);
 
   bool quit = false;
@@ -135,6 +143,15 @@ int RunGame(const Flags& flags) {
       auto spent = clock::now() - last;
       auto budget = std::chrono::duration<float>(kFrameSeconds);
       if (spent < budget) std::this_thread::sleep_for(budget - spent);
+      // Nothing changed on screen, no tween runs and no input waits: sleep until input comes,
+      // a routine's timed step is due, or kIdlePoll has passed (routines waiting on a condition,
+      // such as a download finishing, are looked at that often; so is the stop signal).
+      if (eng::ui::Ui::lastFrame().skipped && eng::tween::Manager::ActiveCount() == 0 &&
+          backend->Input().Empty()) {
+        const double since = std::chrono::duration<double>(clock::now() - last).count();
+        const double wait = std::min(eng::Engine::SecondsUntilRoutinesNeedAFrame(kIdlePoll), kIdlePoll) - since;
+        if (wait > 0.001 && !StopRequested()) backend->WaitForEvents(wait);
+      }
     }
   }
 

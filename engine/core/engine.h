@@ -34,6 +34,10 @@ class Engine {
   // returns whether it held.
   static bool RunUntil(const std::function<bool()>& condition, float dt, int maxFrames);
   static bool InFrame();
+  // How long the world may sleep before one of its routines needs a frame: 0 when one waits
+  // for the next frame (or the end of one), the time until the earliest one waiting on seconds,
+  // `poll` when one waits on a condition (checked once a frame), infinity when none waits.
+  static double SecondsUntilRoutinesNeedAFrame(double poll);
 
   // Hooks run in the order added within their phase. They are cleared by Reset.
   static HookId AddFrameHook(Phase phase, std::function<void()> hook);

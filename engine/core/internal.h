@@ -11,5 +11,6 @@ void ResumeFrameRoutines();
 void ResumeEndOfFrameRoutines();
 void CompactRoutines();
 int RunningRoutineCount();
+double SecondsUntilRoutineWake(double poll);
 }  // namespace detail
 }  // namespace eng

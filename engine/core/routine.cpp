@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,6 +168,27 @@ void CompactRoutines() {
   s.states.erase(std::remove_if(s.states.begin(), s.states.end(),
                                 [](const auto& st) { return st->dead && !st->running && !st->root; }),
                  s.states.end());
+}
+
+double SecondsUntilRoutineWake(double poll) {
+  double wait = std::numeric_limits<double>::infinity();
+  for (auto& st : S().states) {
+    if (st->dead || !st->root || st->running) continue;
+    switch (st->wait) {
+      case RoutineState::Wait::Scaled: {
+        const double scale = Time::timeScale();
+        if (scale > 0) wait = std::min(wait, std::max(0.0, (st->until - Time::time()) / scale));
+        break;
+      }
+      case RoutineState::Wait::Real:
+        wait = std::min(wait, std::max(0.0, st->until - Time::unscaledTime()));
+        break;
+      case RoutineState::Wait::Until: wait = std::min(wait, poll); break;
+      case RoutineState::Wait::None: wait = std::min(wait, poll); break;  // an awaiter of its own
+      default: return 0;  // the next frame, or the end of one
+    }
+  }
+  return wait;
 }
 
 int RunningRoutineCount() {

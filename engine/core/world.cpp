@@ -803,6 +803,8 @@ void Engine::RemoveFrameHook(HookId id) {
     }
 }
 
+double Engine::SecondsUntilRoutinesNeedAFrame(double poll) { return detail::SecondsUntilRoutineWake(poll); }
+
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 
 std::uint64_t Engine::Generation() { return W().generation; }

@@ -3,11 +3,23 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/log.h"
 
 namespace eng::render {
+
+std::uint64_t Texture::NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next++;
+}
+
+void Backend::WaitForEvents(double seconds) {
+  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
 
 void Backend::PushClip(const RectI& rect) {
   clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));

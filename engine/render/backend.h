@@ -11,6 +11,7 @@
 //   backend.Draw(mesh); ...               // triangles, optionally clipped
 //   Pixels shot = backend.ReadFrame();    // optional, before EndFrame
 //   backend.EndFrame();                   // shows the frame (window)
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -31,6 +32,16 @@ class Texture {
   virtual ~Texture() = default;
   virtual int Width() const = 0;
   virtual int Height() const = 0;
+  // Unique to this texture and its current pixels: a new one on every change of the pixels
+  // (and never the same for two textures, even at the same address one after the other).
+  std::uint64_t Serial() const { return serial_; }
+
+ protected:
+  void Touch() { serial_ = NextSerial(); }
+
+ private:
+  static std::uint64_t NextSerial();
+  std::uint64_t serial_ = NextSerial();
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -73,6 +84,20 @@ class Backend {
   // Moves pending platform events (window: SDL events; headless: none) into Input().
   virtual void PollEvents() = 0;
   input::EventQueue& Input() { return input_; }
+
+  // Frames that look as the last one drawn need not be drawn again. Between BeginRecording and
+  // EndRecording nothing is drawn: BeginFrame, the triangles and the clips in force are kept as
+  // a list. EndRecording says whether the list differs from that of the last frame drawn (the
+  // same triangles, colours, clips and textures with the same pixels look the same);
+  // ReplayRecording then draws it as the calls would have. Backends without recording draw
+  // at once and always report a change.
+  virtual void BeginRecording() {}
+  virtual bool EndRecording() { return true; }
+  virtual void ReplayRecording() {}
+  // True once after the platform asked for the window to be drawn again (uncovered, restored).
+  virtual bool TakeRedrawRequest() { return false; }
+  // Sleeps until a platform event is pending or `seconds` have passed (headless: sleeps).
+  virtual void WaitForEvents(double seconds);
 
   // On-screen keyboard / IME text for input fields; Text events flow while it is on.
   virtual void StartTextInput() = 0;

@@ -478,6 +478,19 @@ FrameStats Ui::DrawCanvases() {
 void Ui::RenderFrame() {
   auto& u = U();
   if (!u.backend) return;
+  if (u.options.skipUnchangedFrames && !u.afterDraw) {
+    // Built as a list first; drawn and shown only when it differs from the frame on screen.
+    u.backend->BeginRecording();
+    u.backend->BeginFrame(ToRender(u.options.clearColor));
+    DrawCanvases();
+    const bool changed = u.backend->EndRecording();
+    const bool asked = u.backend->TakeRedrawRequest();
+    u.last.skipped = !changed && !asked;
+    if (u.last.skipped) return;
+    u.backend->ReplayRecording();
+    u.backend->EndFrame();
+    return;
+  }
   u.backend->BeginFrame(ToRender(u.options.clearColor));
   DrawCanvases();
   if (u.afterDraw) u.afterDraw(*u.backend);

@@ -28,6 +28,9 @@ struct UiOptions {
   // Pictures drawn scaled come from a copy scaled once, gradient shapes from a picture with the
   // gradient baked in (graphics.h). Off: both are drawn as they are every frame (to compare).
   bool drawCaches = true;
+  // A frame that would look as the last one drawn is not drawn (nor shown) again; a window
+  // keeps showing it. For the real-time loop; tests that read frames leave it off.
+  bool skipUnchangedFrames = false;
 };
 
 struct FrameStats {
@@ -36,6 +39,7 @@ struct FrameStats {
   std::uint64_t drawCalls = 0;
   std::uint64_t triangles = 0;
   std::uint64_t textRasterisations = 0;
+  bool skipped = false;  // the frame looked as the last one drawn and was not drawn again
 };
 
 class Ui {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -171,4 +172,33 @@ TEST_F(RoutineTest, StopRoutineFromInsideItselfAndFailuresAreLogged) {
   EXPECT_EQ(h->log, (std::vector<std::string>{"after-stop"}));
   EXPECT_TRUE(cap.Contains("routine failed: boom"));
   EXPECT_EQ(detail::RunningRoutineCount(), 0);
+}
+
+// How long an idle loop may sleep: until the earliest routine waiting on seconds (scaled ones
+// stretched by the time scale), at once for one waiting on the next frame, the poll interval for
+// one waiting on a condition, and for ever with none.
+TEST_F(RoutineTest, TheWorldSaysHowLongItMaySleep) {
+  constexpr double kPoll = 0.1;
+  EXPECT_TRUE(std::isinf(Engine::SecondsUntilRoutinesNeedAFrame(kPoll)));
+  auto* h = GameObject::Create("h")->AddComponent<Host>();
+  h->StartRoutine([]() -> Routine { co_await WaitSeconds{2.f}; }());
+  EXPECT_NEAR(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), 2.0, 1e-4);
+  Time::SetTimeScale(0.5f);
+  EXPECT_NEAR(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), 4.0, 1e-4);
+  Time::SetTimeScale(0.f);  // scaled time stands still: that one never wakes
+  EXPECT_TRUE(std::isinf(Engine::SecondsUntilRoutinesNeedAFrame(kPoll)));
+  Time::SetTimeScale(1.f);
+  h->StartRoutine([]() -> Routine { co_await WaitRealSeconds{0.5f}; }());
+  EXPECT_NEAR(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), 0.5, 1e-4);
+  Engine::RunFrames(10, kDt);  // 0.2 s on
+  EXPECT_NEAR(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), 0.3, 1e-3);
+  h->StartRoutine([h]() -> Routine { co_await WaitUntil{[h] { return h->counter > 0; }}; }());
+  EXPECT_DOUBLE_EQ(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), kPoll);
+  h->StartRoutine([]() -> Routine { co_await NextFrame{}; }());
+  EXPECT_EQ(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), 0.0);
+  Engine::Step(kDt);
+  EXPECT_DOUBLE_EQ(Engine::SecondsUntilRoutinesNeedAFrame(kPoll), kPoll);
+  Destroy(h->gameObject());
+  Engine::Step(kDt);
+  EXPECT_TRUE(std::isinf(Engine::SecondsUntilRoutinesNeedAFrame(kPoll)));
 }

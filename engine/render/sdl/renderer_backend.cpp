@@ -30,6 +30,14 @@ void RendererBackend::Detach() {
 void RendererBackend::BeginFrame(Color clear) {
   SDL_Renderer* r = Renderer();
   if (!r) return;
+  if (recording_) {
+    clips_.clear();
+    recorded_.Clear();
+    recorded_.begun = true;
+    recorded_.clear = clear;
+    return;
+  }
+  shown_.Clear();  // drawn directly: what was recorded last is no longer what shows
   if (!clips_.empty()) log::Warning("render: a clip was still pushed at the start of the frame");
   clips_.clear();
   ApplyClip(nullptr);
@@ -95,13 +103,14 @@ bool RendererBackend::UpdateTexture(Texture& texture, const Pixels& pixels) {
   if (pixels.width != t->Width() || pixels.height != t->Height() ||
       pixels.rgba.size() < static_cast<size_t>(pixels.width) * pixels.height * 4)
     return false;
+  t->Changed();
   return Upload(*t, pixels);
 }
 
 void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                                    std::span<const int> indices) {
   SDL_Renderer* r = Renderer();
-  if (!r || vertices.empty() || indices.empty() || clipEmpty_) return;
+  if (!r || vertices.empty() || indices.empty() || (clipEmpty_ && !recording_)) return;
   const SdlTexture* t = nullptr;
   if (texture) {
     t = Own(texture);
@@ -116,7 +125,74 @@ void RendererBackend::DrawGeometry(const Texture* texture, std::span<const Verte
       return;
     }
   }
+  if (recording_) {
+    Recording::Draw d;
+    d.texture = t;
+    d.serial = t ? t->Serial() : 0;
+    d.clipped = !clips_.empty();
+    if (d.clipped) d.clip = clips_.back();
+    d.vertex0 = recorded_.vertices.size();
+    d.vertices = vertices.size();
+    d.index0 = recorded_.indices.size();
+    d.indices = indices.size();
+    recorded_.vertices.insert(recorded_.vertices.end(), vertices.begin(), vertices.end());
+    recorded_.indices.insert(recorded_.indices.end(), indices.begin(), indices.end());
+    recorded_.draws.push_back(d);
+    return;
+  }
   DrawChecked(t, vertices, indices);
+}
+
+bool RendererBackend::Recording::SameAs(const Recording& o) const {
+  if (begun != o.begun || !(clear == o.clear) || draws.size() != o.draws.size() ||
+      vertices.size() != o.vertices.size() || indices.size() != o.indices.size())
+    return false;
+  for (size_t i = 0; i < draws.size(); ++i) {
+    const Draw &a = draws[i], &b = o.draws[i];
+    if (a.texture != b.texture || a.serial != b.serial || a.clipped != b.clipped ||
+        (a.clipped && !(a.clip == b.clip)) || a.vertices != b.vertices || a.indices != b.indices)
+      return false;
+  }
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex &a = vertices[i], &b = o.vertices[i];
+    if (a.pos.x != b.pos.x || a.pos.y != b.pos.y || !(a.color == b.color) || a.uv.x != b.uv.x ||
+        a.uv.y != b.uv.y)
+      return false;
+  }
+  return indices == o.indices;
+}
+
+void RendererBackend::BeginRecording() {
+  recording_ = true;
+  recorded_.Clear();
+}
+
+bool RendererBackend::EndRecording() {
+  recording_ = false;
+  return !recorded_.SameAs(shown_);
+}
+
+void RendererBackend::ReplayRecording() {
+  if (recording_) EndRecording();
+  if (!recorded_.begun) return;
+  BeginFrame(recorded_.clear);
+  for (const Recording::Draw& d : recorded_.draws) {
+    const bool same = d.clipped ? (!clips_.empty() && clips_.back() == d.clip) : clips_.empty();
+    if (!same) {
+      clips_.clear();
+      if (d.clipped) clips_.push_back(d.clip);
+      ApplyClip(d.clipped ? &clips_.back() : nullptr);
+    }
+    if (clipEmpty_) continue;
+    DrawChecked(d.texture, std::span(recorded_.vertices).subspan(d.vertex0, d.vertices),
+                std::span(recorded_.indices).subspan(d.index0, d.indices));
+  }
+  if (!clips_.empty()) {
+    clips_.clear();
+    ApplyClip(nullptr);
+  }
+  std::swap(shown_, recorded_);
+  recorded_.Clear();
 }
 
 void RendererBackend::DrawChecked(const SdlTexture* texture, std::span<const Vertex> vertices,
@@ -148,7 +224,7 @@ void RendererBackend::RenderSdl(const SdlTexture* texture, std::span<const SDL_V
 
 void RendererBackend::ApplyClip(const RectI* rect) {
   SDL_Renderer* r = Renderer();
-  if (!r) return;
+  if (!r || recording_) return;  // a recording keeps the clip with each draw
   clipEmpty_ = rect && rect->Empty();
   if (!rect || clipEmpty_) {
     SDL_RenderSetClipRect(r, nullptr);

@@ -33,6 +33,8 @@ class SdlTexture final : public Texture {
   // backend that draws some textures itself (see RendererBackend::SetKeepTexels), else empty.
   const std::vector<std::uint32_t>& Texels() const { return texels_; }
   void SetTexels(std::vector<std::uint32_t> texels) { texels_ = std::move(texels); }
+  // The pixels changed.
+  void Changed() { Touch(); }
 
  private:
   std::shared_ptr<Device> device_;
@@ -51,6 +53,9 @@ class RendererBackend : public Backend {
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                     std::span<const int> indices) override;
   Pixels ReadFrame() override;
+  void BeginRecording() override;
+  bool EndRecording() override;
+  void ReplayRecording() override;
 
  protected:
   // Takes the renderer; the subclass creates it.
@@ -82,6 +87,31 @@ class RendererBackend : public Backend {
  private:
   const SdlTexture* Own(const Texture* texture) const;
   bool Upload(SdlTexture& texture, const Pixels& pixels);
+
+  // One recorded frame (see Backend::BeginRecording).
+  struct Recording {
+    struct Draw {
+      const SdlTexture* texture = nullptr;
+      std::uint64_t serial = 0;
+      bool clipped = false;
+      RectI clip;
+      std::size_t vertex0 = 0, vertices = 0, index0 = 0, indices = 0;
+    };
+    Color clear;
+    bool begun = false;
+    std::vector<Draw> draws;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    void Clear() {
+      begun = false;
+      draws.clear();
+      vertices.clear();
+      indices.clear();
+    }
+    bool SameAs(const Recording& o) const;
+  };
+  bool recording_ = false;
+  Recording recorded_, shown_;
 
   std::shared_ptr<Device> device_;
   std::vector<SDL_Vertex> scratch_;

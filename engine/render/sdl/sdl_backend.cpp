@@ -2,6 +2,9 @@
 // software renderer), and the window's events turned into engine input.
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/render/sdl/renderer_backend.h"
 #include "engine/render/sdl/sdl_input.h"
@@ -65,6 +68,10 @@ class SdlBackend final : public detail::RendererBackend {
   void PollEvents() override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_WINDOWEVENT &&
+          (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+           e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        redraw_ = true;
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         const SizeI before = size_;
         UpdateSizes();
@@ -85,7 +92,16 @@ class SdlBackend final : public detail::RendererBackend {
   }
   bool TextInputActive() const override { return textInput_; }
 
+  bool TakeRedrawRequest() override { return std::exchange(redraw_, false); }
+
+  void WaitForEvents(double seconds) override {
+    if (seconds <= 0) return;
+    const int ms = static_cast<int>(std::min(seconds, 1.0) * 1000);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);  // the event stays queued for PollEvents
+  }
+
  private:
+  bool redraw_ = true;
   void UpdateSizes() {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
