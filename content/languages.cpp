@@ -139,8 +139,10 @@ bool IsRightToLeft() { return RequireFix(GetGameLanguageCode()); }
 bool IsArabic() { return GetGameLanguageCode() == "ar"; }
 bool IsPersian() { return GetGameLanguageCode() == "fa"; }
 bool DoesSupportDictionary() {
+  // The languages whose content ships a dictionary (English from WordNet; Spanish,
+  // Portuguese, Turkish and Arabic from FreeDict's dictionaries into English).
   std::string lang = GetGameLanguageCode();
-  return lang == "en" || lang == "es";
+  return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar";
 }
 
 char16_t CultureUpperUnit(char16_t ch, std::string_view lang) {

@@ -1,6 +1,9 @@
 // The dictionary step on the real WordNet and FreeDict files of the machine.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -68,6 +71,41 @@ TEST(Dictionary, SpanishSensesAreTranslations) {
   EXPECT_FALSE(es->Lookup("zzzz"));
 }
 
+TEST(Dictionary, PortugueseTurkishAndArabicFormsFindTheirHeadWords) {
+  struct Case {
+    const char* lang;
+    const char* word;
+    const char* base;  // empty: no entry
+  } cases[] = {
+      {"pt", "casas", "casa"},     {"pt", "cantando", "cantar"}, {"pt", "livros", "livro"},
+      {"pt", "zzzz", ""},          {"tr", "kitap", "kitap"},     {"tr", "kitaplar", "kitap"},
+      {"tr", "geldi", "gelmek"},   {"tr", "gelecek", "gelmek"},  {"tr", "qqqq", ""},
+      {"ar", "كتاب", "كتاب"},      {"ar", "كتابات", "كتاب"},
+      {"ar", "وبيت", "بيت"},       {"ar", "ءءءء", ""},
+  };
+  std::map<std::string, std::unique_ptr<Dictionary>> dicts;
+  for (const char* lang : {"pt", "tr", "ar"}) {
+    ASSERT_TRUE(Dictionary::Supports(lang)) << lang;
+    dicts[lang] = Dictionary::Load(lang);
+    ASSERT_TRUE(dicts[lang]) << lang;
+  }
+  for (const auto& c : cases) {
+    auto def = dicts[c.lang]->Lookup(c.word);
+    if (!*c.base) {
+      EXPECT_FALSE(def) << c.lang << " " << c.word;
+      continue;
+    }
+    ASSERT_TRUE(def) << c.lang << " " << c.word;
+    EXPECT_EQ(def->baseword(), c.base) << c.lang << " " << c.word;
+    EXPECT_EQ(def->word(), c.word);
+    ExpectGameShape(def->definition());
+    // The head word carries no vowel marks, and the senses read as English.
+    EXPECT_EQ(def->baseword().find("\u0651"), std::string::npos);
+  }
+  EXPECT_FALSE(Dictionary::Supports("ru"));
+  EXPECT_FALSE(Dictionary::Supports("fa"));
+}
+
 TEST(Dictionary, BuildKeepsOrderSkipsUnknownAndReports) {
   std::string report;
   auto data = BuildDictionary("en", {"tea", "qzxv", "ate", "tea"}, &report);
@@ -76,7 +114,8 @@ TEST(Dictionary, BuildKeepsOrderSkipsUnknownAndReports) {
   EXPECT_EQ(data.worddefs(1).word(), "ate");
   EXPECT_EQ(data.worddefs(1).baseword(), "eat");
   EXPECT_NE(report.find("2 of 3"), std::string::npos) << report;
-  EXPECT_EQ(BuildDictionary("tr", {"çay"}).worddefs_size(), 0) << "no dictionary for Turkish";
+  EXPECT_EQ(BuildDictionary("ru", {"чай"}).worddefs_size(), 0) << "no dictionary for Russian";
+  EXPECT_EQ(BuildDictionary("fa", {"چای"}).worddefs_size(), 0) << "no dictionary for Persian";
 }
 
 TEST(Dictionary, BrokenSourcesNameTheFile) {

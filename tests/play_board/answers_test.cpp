@@ -335,7 +335,7 @@ TEST_F(Hints, TheDictionaryButtonPopsInOnceThereAreFoundWords) {
   Frames(1);
   EXPECT_NEAR(button->transform().localScale.x, 1, 1e-4) << "a shown button is left alone";
   // A language without a dictionary hides it.
-  LanguageUtils::SetDeviceLanguageSource([] { return std::string("Turkish"); });
+  LanguageUtils::SetDeviceLanguageSource([] { return std::string("Russian"); });
   board_->SetDictionaryButton();
   EXPECT_FALSE(button->activeSelf());
 }

@@ -44,7 +44,8 @@ Plan LevelsToPlay() {
   return p;
 }
 
-// The first levels, then `spread` ordinals spread evenly over the rest, the last level last.
+// The first levels, then `spread` ordinals spread evenly over the rest, the last level last,
+// plus levels 2,500 and 5,000 where the journey is that long.
 std::vector<int> Ordinals(int total, const Plan& plan) {
   std::vector<int> out;
   for (int i = 1; i <= std::min(plan.first, total); ++i) out.push_back(i);
@@ -53,6 +54,11 @@ std::vector<int> Ordinals(int total, const Plan& plan) {
     const int o = from + static_cast<int>(static_cast<long long>(k) * (total - from) / plan.spread);
     if (out.empty() || o > out.back()) out.push_back(o);
   }
+  // And the long journey's milestones, where the latest levels were added.
+  for (int o : {2500, 5000})
+    if (o <= total) out.push_back(o);
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

@@ -59,6 +59,13 @@ TEST_F(LanguagesTest, DeviceLanguageDecidesUntilThePlayerChooses) {
   EXPECT_FALSE(LU::IsArabic());
   EXPECT_FALSE(LU::DoesSupportDictionary());
   EXPECT_EQ(LU::GetLanguageForTranslation(), "Persian");
+  // The dictionary follows the languages whose content ships one.
+  for (const auto& [code, has] : std::vector<std::pair<const char*, bool>>{
+           {"en", true}, {"es", true}, {"tr", true}, {"ru", false}, {"pt", true}, {"ar", true}, {"fa", false}}) {
+    LU::SetSelectedLanguage(code);
+    EXPECT_EQ(LU::DoesSupportDictionary(), has) << code;
+  }
+  LU::SetSelectedLanguage("fa");
 
   // A stored choice that is not one of the seven codes is ignored.
   for (const char* bad : {"xx", "EN", "de", " en"}) {

@@ -2,6 +2,7 @@
 // Puts one language's content together (levels, extra words, countries and landmarks) and
 // writes the whole content folder.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct LanguageResult {
   size_t allowedAnswers = 0;   // on the allow list as possible answers
   size_t allowedExtras = 0;    // on the allow list as extra words only
   size_t top3000Answers = 0;  // answers among the 3,000 most frequent words
+  std::set<std::u16string> top3000Set;  // those answers
   std::vector<std::string> blockedSample;
   std::string dictReport;
   std::string dictBytes;  // serialized DictData (en, es), else empty

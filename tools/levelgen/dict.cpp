@@ -272,9 +272,89 @@ std::uint64_t DictdNumber(const std::string& s, const std::string& path) {
   return v;
 }
 
+// Arabic head words carry vowel marks (harakat, shadda, dagger alif) and tatweel; the
+// letters the player forms have none.
+std::string StripArabicMarks(const std::string& s) {
+  std::string out;
+  out.reserve(s.size());
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if ((c == 0xD9) && i + 1 < s.size()) {
+      unsigned char d = static_cast<unsigned char>(s[i + 1]);
+      // U+064B..U+0652 (harakat, shadda, sukun), U+0670 (dagger alif), U+0640 (tatweel).
+      if ((d >= 0x8B && d <= 0x92) || d == 0xB0 || d == 0x80) {
+        ++i;
+        continue;
+      }
+    }
+    out += static_cast<char>(c);
+  }
+  return out;
+}
+
+bool HasArabicLetter(std::string_view s) {
+  for (size_t i = 0; i + 1 < s.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c == 0xD8 || c == 0xD9) return true;
+  }
+  return false;
+}
+
+// Where a form of the language comes from: each rule replaces an ending by the endings of
+// the forms a head word may have.
+using InflectionRules = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+const InflectionRules& RulesFor(const std::string& lang) {
+  static const InflectionRules kSpanish = {
+      {"ces", {"z"}}, {"es", {"", "e"}}, {"s", {""}}, {"as", {"o"}}, {"a", {"o"}},
+      {"ando", {"ar"}}, {"iendo", {"er", "ir"}}, {"ado", {"ar"}}, {"ada", {"ar"}},
+      {"ados", {"ar"}}, {"ido", {"er", "ir"}}, {"ida", {"er", "ir"}}, {"idos", {"er", "ir"}},
+      {"amos", {"ar"}}, {"emos", {"er"}}, {"imos", {"ir"}}, {"áis", {"ar"}}, {"éis", {"er"}},
+      {"aba", {"ar"}}, {"aban", {"ar"}}, {"ía", {"er", "ir"}}, {"ían", {"er", "ir"}},
+      {"ó", {"ar"}}, {"ió", {"er", "ir"}}, {"é", {"ar"}}, {"í", {"er", "ir"}},
+      {"an", {"ar"}}, {"en", {"er", "ir"}}, {"as", {"ar"}}, {"es", {"er", "ir"}},
+      {"a", {"ar"}}, {"e", {"er", "ir", "ar"}}, {"o", {"ar", "er", "ir"}},
+      {"ará", {"ar"}}, {"erá", {"er"}}, {"irá", {"ir"}}, {"ar", {""}}, {"er", {""}}};
+  static const InflectionRules kPortuguese = {
+      {"ões", {"ão"}}, {"ães", {"ão"}}, {"ais", {"al"}}, {"éis", {"el"}}, {"is", {"il"}},
+      {"ns", {"m"}}, {"es", {"", "e"}}, {"s", {""}}, {"as", {"o"}}, {"a", {"o"}},
+      {"ando", {"ar"}}, {"endo", {"er"}}, {"indo", {"ir"}}, {"ado", {"ar"}}, {"ada", {"ar"}},
+      {"ados", {"ar"}}, {"adas", {"ar"}}, {"ido", {"er", "ir"}}, {"ida", {"er", "ir"}},
+      {"idos", {"er", "ir"}}, {"amos", {"ar"}}, {"emos", {"er"}}, {"imos", {"ir"}},
+      {"ava", {"ar"}}, {"avam", {"ar"}}, {"ia", {"er", "ir"}}, {"iam", {"er", "ir"}},
+      {"ou", {"ar"}}, {"eu", {"er"}}, {"iu", {"ir"}}, {"ei", {"ar"}}, {"am", {"ar"}},
+      {"em", {"er", "ir"}}, {"a", {"ar"}}, {"e", {"er", "ir", "ar"}}, {"o", {"ar", "er", "ir"}},
+      {"ará", {"ar"}}, {"erá", {"er"}}, {"irá", {"ir"}}, {"ar", {""}}, {"er", {""}}};
+  // Turkish words are built by suffixes: one or two are taken off (the longest first), then
+  // the bare stem or its infinitive (-mak, -mek) is looked up.
+  static const InflectionRules kTurkish = {
+      {"ları", {""}}, {"leri", {""}}, {"lar", {""}}, {"ler", {""}}, {"dan", {""}},
+      {"den", {""}}, {"tan", {""}}, {"ten", {""}}, {"nın", {""}}, {"nin", {""}},
+      {"nun", {""}}, {"nün", {""}}, {"yor", {""}}, {"mış", {""}}, {"miş", {""}},
+      {"muş", {""}}, {"müş", {""}}, {"acak", {""}}, {"ecek", {""}}, {"dı", {""}},
+      {"di", {""}}, {"du", {""}}, {"dü", {""}}, {"tı", {""}}, {"ti", {""}}, {"da", {""}},
+      {"de", {""}}, {"ta", {""}}, {"te", {""}}, {"ın", {""}}, {"in", {""}}, {"un", {""}},
+      {"ün", {""}}, {"sı", {""}}, {"si", {""}}, {"su", {""}}, {"sü", {""}}, {"ya", {""}},
+      {"ye", {""}}, {"yı", {""}}, {"yi", {""}}, {"ı", {""}}, {"i", {""}}, {"u", {""}},
+      {"ü", {""}}, {"a", {""}}, {"e", {""}}, {"ar", {""}}, {"er", {""}}, {"ır", {""}},
+      {"ir", {""}}};
+  // Arabic: the article and the joined conjunctions and prepositions in front, the common
+  // plural, dual and feminine endings and joined pronouns at the end.
+  static const InflectionRules kArabic = {
+      {"ات", {"ة", ""}}, {"ون", {""}}, {"ين", {""}}, {"ان", {""}}, {"ها", {""}},
+      {"هم", {""}}, {"ة", {""}}, {"ه", {""}}, {"ي", {""}}, {"ك", {""}}};
+  static const InflectionRules kNone;
+  if (lang == "es") return kSpanish;
+  if (lang == "pt") return kPortuguese;
+  if (lang == "tr") return kTurkish;
+  if (lang == "ar") return kArabic;
+  return kNone;
+}
+
 class FreeDict final : public Dictionary {
  public:
-  explicit FreeDict(const std::string& stem) {
+  FreeDict(const std::string& stem, std::string lang, std::string label)
+      : lang_(std::move(lang)), label_(std::move(label)) {
     const std::string indexPath = stem + ".index";
     const std::string dictPath = stem + ".dict.dz";
     std::string text = Gunzip(dictPath);
@@ -287,6 +367,7 @@ class FreeDict final : public Dictionary {
         throw std::runtime_error("malformed line in " + indexPath + ": " + line);
       std::string head = line.substr(0, t1);
       if (head.rfind("00database", 0) == 0) continue;
+      if (lang_ == "ar" && !HasArabicLetter(head)) continue;  // the index also lists English words
       std::uint64_t off = DictdNumber(line.substr(t1 + 1, t2 - t1 - 1), indexPath);
       std::uint64_t len = DictdNumber(line.substr(t2 + 1), indexPath);
       if (off + len > text.size()) throw std::runtime_error("entry out of range in " + indexPath + ": " + line);
@@ -307,7 +388,13 @@ class FreeDict final : public Dictionary {
           translations.push_back(l);
       }
       if (translations.empty()) continue;
-      auto& slot = entries_[Lower(head)];
+      if (lang_ == "ar") {
+        head = StripArabicMarks(head);
+        // Translations start with a capital letter ("Rescuers"): lower case reads better.
+        for (auto& tr : translations)
+          if (tr.size() >= 2 && tr[0] >= 'A' && tr[0] <= 'Z' && tr[1] >= 'a' && tr[1] <= 'z') tr[0] = static_cast<char>(tr[0] + 32);
+      }
+      auto& slot = entries_[Key(head)];
       if (slot.head.empty()) slot.head = head;
       for (auto& tr : translations) slot.translations.push_back(std::move(tr));
     }
@@ -315,10 +402,10 @@ class FreeDict final : public Dictionary {
   }
 
   std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const override {
-    const Entry* e = Find(Lower(word));
+    const Entry* e = Find(Key(word));
     if (!e) return std::nullopt;
     DictGroup g;
-    g.label = "inglés";
+    g.label = label_;
     for (const auto& tr : e->translations) {
       if (static_cast<int>(g.senses.size()) >= 6) break;
       g.senses.push_back({tr, "", {}});
@@ -341,29 +428,73 @@ class FreeDict final : public Dictionary {
     return it == entries_.end() ? nullptr : &it->second;
   }
 
-  // The word itself, then what the common inflections of Spanish come from: plurals,
-  // feminine forms, and the regular verb endings (to the infinitive).
+  // Lower case as the language writes it (Turkish dotted and dotless i), Arabic without marks.
+  std::string Key(const std::string& w) const {
+    if (lang_ == "ar") return StripArabicMarks(w);
+    if (lang_ == "tr") {
+      std::string out;
+      for (size_t i = 0; i < w.size(); ++i) {
+        if (w[i] == 'I') out += "\xC4\xB1";  // ı
+        else if (w.compare(i, 2, "\xC4\xB0") == 0) {  // İ
+          out += 'i';
+          ++i;
+        } else out += w[i];
+      }
+      return Lower(out);
+    }
+    return Lower(w);
+  }
+
+  // The word itself, then what the language's common inflections come from.
   const Entry* Find(const std::string& w) const {
     if (auto* e = Get(w)) return e;
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> kRules = {
-        {"ces", {"z"}}, {"es", {"", "e"}}, {"s", {""}}, {"as", {"o"}}, {"a", {"o"}},
-        {"ando", {"ar"}}, {"iendo", {"er", "ir"}}, {"ado", {"ar"}}, {"ada", {"ar"}},
-        {"ados", {"ar"}}, {"ido", {"er", "ir"}}, {"ida", {"er", "ir"}}, {"idos", {"er", "ir"}},
-        {"amos", {"ar"}}, {"emos", {"er"}}, {"imos", {"ir"}}, {"áis", {"ar"}}, {"éis", {"er"}},
-        {"aba", {"ar"}}, {"aban", {"ar"}}, {"ía", {"er", "ir"}}, {"ían", {"er", "ir"}},
-        {"ó", {"ar"}}, {"ió", {"er", "ir"}}, {"é", {"ar"}}, {"í", {"er", "ir"}},
-        {"an", {"ar"}}, {"en", {"er", "ir"}}, {"as", {"ar"}}, {"es", {"er", "ir"}},
-        {"a", {"ar"}}, {"e", {"er", "ir", "ar"}}, {"o", {"ar", "er", "ir"}},
-        {"ará", {"ar"}}, {"erá", {"er"}}, {"irá", {"ir"}}, {"ar", {""}}, {"er", {""}}};
-    for (const auto& [suffix, endings] : kRules) {
-      if (w.size() <= suffix.size() + 1 || !EndsWith(w, suffix)) continue;
-      std::string stem = w.substr(0, w.size() - suffix.size());
-      for (const auto& ending : endings)
-        if (auto* e = Get(stem + ending)) return e;
+    if (lang_ == "ar") {
+      // The article and joined particles in front (وال, بال, لل, ال, و, ب, ل, ف), then endings.
+      static const char* kFront[] = {"وال", "بال", "فال", "كال", "لل", "ال", "و", "ف", "ب", "ل"};
+      std::vector<std::string> stems{w};
+      for (const char* f : kFront) {
+        const std::string front = f;
+        if (w.size() > front.size() + 4 && w.compare(0, front.size(), front) == 0) stems.push_back(w.substr(front.size()));
+      }
+      for (const auto& stem : stems) {
+        if (auto* e = Get(stem)) return e;
+        if (auto* e = ByEndings(stem)) return e;
+      }
+      return nullptr;
+    }
+    if (auto* e = ByEndings(w)) return e;
+    if (lang_ == "tr") {
+      // Two suffixes, or a verb: the stem with its infinitive ending.
+      for (const auto& [suffix, endings] : RulesFor(lang_)) {
+        if (w.size() <= suffix.size() + 2 || !EndsWith(w, suffix)) continue;
+        const std::string stem = w.substr(0, w.size() - suffix.size());
+        if (auto* e = ByEndings(stem)) return e;
+      }
     }
     return nullptr;
   }
 
+  const Entry* ByEndings(const std::string& w) const {
+    const bool turkish = lang_ == "tr";
+    auto verb = [&](const std::string& stem) -> const Entry* {
+      if (!turkish) return nullptr;
+      if (auto* e = Get(stem + "mak")) return e;
+      return Get(stem + "mek");
+    };
+    if (auto* e = verb(w)) return e;
+    for (const auto& [suffix, endings] : RulesFor(lang_)) {
+      if (w.size() <= suffix.size() + 1 || !EndsWith(w, suffix)) continue;
+      std::string stem = w.substr(0, w.size() - suffix.size());
+      if (turkish && stem.size() < 3) continue;
+      for (const auto& ending : endings) {
+        if (auto* e = Get(stem + ending)) return e;
+        if (auto* e = verb(stem + ending)) return e;
+      }
+    }
+    return nullptr;
+  }
+
+  std::string lang_, label_;
   std::map<std::string, Entry> entries_;
 };
 
@@ -385,7 +516,10 @@ std::string DefinitionJson(const std::vector<DictGroup>& groups) {
 
 std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const DictionarySources& sources) {
   if (lang == "en") return std::make_unique<WordNet>(sources.wordnetDir);
-  if (lang == "es") return std::make_unique<FreeDict>(sources.freedictSpaEng);
+  if (lang == "es") return std::make_unique<FreeDict>(sources.freedictSpaEng, "es", "inglés");
+  if (lang == "pt") return std::make_unique<FreeDict>(sources.freedictPorEng, "pt", "inglês");
+  if (lang == "tr") return std::make_unique<FreeDict>(sources.freedictTurEng, "tr", "İngilizce");
+  if (lang == "ar") return std::make_unique<FreeDict>(sources.freedictAraEng, "ar", "الإنجليزية");
   return nullptr;
 }
 

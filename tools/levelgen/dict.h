@@ -2,13 +2,16 @@
 // Word definitions for the dictionary dialog, built from open dictionaries:
 //   English: WordNet (wordnet-base), head words through WordNet's own morphology
 //            (exception lists, then the suffix rules), senses grouped by part of speech.
-//   Spanish: FreeDict Spanish-English (dict-freedict-spa-eng): the senses are the English
-//            translations, head words through a small set of Spanish inflection rules.
-// Other languages have no dictionary.
+//   Spanish, Portuguese, Turkish, Arabic: FreeDict's dictionaries into English
+//            (dict-freedict-spa-eng, -por-eng, -tur-eng, -ara-eng): the senses are the English
+//            translations, head words through a small set of the language's inflection rules
+//            (Arabic head words without their vowel marks).
+// Russian and Persian have no dictionary.
 //
-// Note for the level step: the Spanish source is small (about 4,500 head words), so the
-// share of Spanish answers with an entry depends on the level step preferring answers for
-// which Dictionary::HasEntry is true (load the Dictionary once per language and ask it).
+// Note for the level step: the FreeDict sources are small (Turkish about 1,000 head words,
+// Spanish 4,500, Portuguese 10,000), so the share of answers with an entry depends on the
+// level step preferring answers for which Dictionary::HasEntry is true (load the Dictionary
+// once per language and ask it).
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +24,11 @@ namespace wf::levelgen {
 // Where the dictionary sources live; tests may point these at fixtures.
 struct DictionarySources {
   std::string wordnetDir = "/usr/share/wordnet";
-  std::string freedictSpaEng = "/usr/share/dictd/freedict-spa-eng";  // .index and .dict.dz
+  // FreeDict stems (.index and .dict.dz beside each other).
+  std::string freedictSpaEng = "/usr/share/dictd/freedict-spa-eng";
+  std::string freedictPorEng = "/usr/share/dictd/freedict-por-eng";
+  std::string freedictTurEng = "/usr/share/dictd/freedict-tur-eng";
+  std::string freedictAraEng = "/usr/share/dictd/freedict-ara-eng";
 };
 
 class Dictionary {
@@ -31,7 +38,9 @@ class Dictionary {
   // Missing or malformed source files throw std::runtime_error naming the file.
   static std::unique_ptr<Dictionary> Load(const std::string& lang,
                                           const DictionarySources& sources = {});
-  static bool Supports(const std::string& lang) { return lang == "en" || lang == "es"; }
+  static bool Supports(const std::string& lang) {
+    return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar";
+  }
 
   // The entry of a word exactly as the player forms it (any letter case; UTF-8).
   virtual std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const = 0;

@@ -59,7 +59,11 @@ int WheelSizeFor(int ordinal) {
   if (ordinal <= 900) return kMix1[k];
   if (ordinal <= 1400) return kMix2[k];
   if (ordinal <= 2000) return kMix3[k];
-  return kMix4[k];
+  if (ordinal <= 3000) return kMix4[k];
+  // A long journey keeps a rhythm: mostly the widest wheels, with a lighter one every few
+  // levels (a 6 or 7 after a run of 9s) so that not every level is the hardest.
+  static const int kLate[] = {9, 8, 9, 7, 9, 8, 9, 6, 8, 9};
+  return kLate[ordinal % 10];
 }
 
 size_t MinAnswers(int letters) {
@@ -235,6 +239,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             // A short list: the layout tries them most common first and keeps what fits, and a
             // wide choice only lets rarer words in.
             if (picked.size() >= target + 2) break;
+            if (pool[s].rank >= words.longerListFrom) continue;
             const auto& w = pool[s].word;
             if (std::any_of(chosen.begin(), chosen.end(), [&](const std::u16string* c) { return SameWordFamily(*c, w); }))
               continue;

@@ -31,6 +31,10 @@ struct LanguageInfo {
   std::u16string vowels;     // a common word needs one of these (empty: no such rule)
   bool rightToLeft = false;  // words read from right to left on the board
   int levels = 1000;         // how many levels to build (at least; whole chapters)
+  // A longer frequency list (JSON array of {word, count}, most frequent first) whose words
+  // rank after the first list's; 0 words: none.
+  std::string moreFrequencyPackage;
+  int moreFrequencyWords = 0;
 };
 
 const std::vector<LanguageInfo>& Languages();
@@ -51,6 +55,9 @@ struct WordData {
   // answers, false when they count as extra words only.
   std::map<std::u16string, bool> allowed;
   size_t frequencyWords = 0;                             // entries in the frequency list
+  // Words ranked from here on come from the longer list: they may be a level's base word (the
+  // one with every letter) but not its other answers.
+  int longerListFrom = 1 << 30;
 };
 
 // Longest words we ever need (the widest wheel).
