@@ -5,6 +5,7 @@
 #include "engine/ui/ui.h"
 #include "scenes/persistent_root.h"
 #include "scenes/play_scene.h"
+#include "scenes/screens_scenes.h"
 #include "screens/base/game_manager_script.h"
 
 namespace wf::scenes {
@@ -14,6 +15,8 @@ void RegisterScenes() {
   eng::SceneManager::Register("Splash", BuildSplashScene);
   eng::SceneManager::Register("Main", BuildMainScene);
   eng::SceneManager::Register("Main Landscape", BuildMainLandscapeScene);
+  eng::SceneManager::Register("Home", BuildHomeScene);
+  eng::SceneManager::Register("Level", BuildLevelScene);
 }
 
 void LoadFirstScene() {

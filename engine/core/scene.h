@@ -40,6 +40,7 @@ using SceneBuilder = std::function<void()>;
 
 class SceneManager {
  public:
+  // A builder for the name (an empty builder removes the name).
   static void Register(const std::string& name, SceneBuilder builder);
   static bool IsRegistered(const std::string& name);
   // Starts loading. At the end of the current frame the active scene's objects are destroyed

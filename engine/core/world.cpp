@@ -689,6 +689,10 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void SceneManager::Register(const std::string& name, SceneBuilder builder) {
+  if (!builder) {
+    W().builders.erase(name);
+    return;
+  }
   W().builders[name] = std::move(builder);
 }
 

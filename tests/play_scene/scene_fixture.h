@@ -40,6 +40,7 @@
 #include "play/pan.h"
 #include "scenes/play_bot.h"
 #include "scenes/scenes.h"
+#include "screens/flow/scene_helper.h"
 #include "screens/flow/scenes_controller.h"
 
 namespace wf::scene_test {
@@ -61,13 +62,17 @@ class SceneWorld {
              bool window = false) {
     if (!Prepare(lang, dataDir, fresh, draw, window)) return false;
     scenes::LoadFirstScene();
+    // The start ends on the home screen; from there straight on to the play screen.
     const bool up = eng::Engine::RunUntil(
         [] {
           ScenesController* sc = ScenesController::Instance();
+          if (sc && !sc->IsSceneLoading && eng::SceneManager::GetActiveScene() &&
+              eng::SceneManager::GetActiveScene()->name() == SceneHelper::kHome)
+            SceneHelper::GotoMainScene(false);
           return sc && !sc->IsSceneLoading && MainController::instance && LayoutWords::instance &&
                  LayoutWords::instance->levelShown;
         },
-        kDt, 120);
+        kDt, 180);
     EXPECT_TRUE(up) << "the play scene did not show its level";
     return up;
   }

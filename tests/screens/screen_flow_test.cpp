@@ -113,7 +113,7 @@ class ScreenFlow : public ::testing::Test {
   // Starts the game with the test's home screen (or without one: the play screen stands in).
   void Launch(bool withHome = true, bool fresh = true) {
     ASSERT_TRUE(world_.Prepare("en", dataDir_, fresh));
-    if (withHome) eng::SceneManager::Register("Home", BuildTestHome);
+    eng::SceneManager::Register("Home", withHome ? eng::SceneBuilder(BuildTestHome) : eng::SceneBuilder());
     scenes::LoadFirstScene();
   }
   bool RunUntilIdle(int frames = 120) {
@@ -217,8 +217,8 @@ TEST_F(ScreenFlow, WithoutAHomeScreenThePlayScreenStandsIn) {
   EXPECT_TRUE(LayoutWords::instance->levelShown);
 }
 
-// Every frame drawn from the start on is the splash screen or a complete screen: never the
-// play screen's texts before their values ("Level {[num]}") or its board before its level.
+// Every frame drawn from the start on is the splash screen, the curtain or a complete screen:
+// never texts before their values ("Level {[num]}") or the play screen's board before its level.
 TEST_F(ScreenFlow, NoFrameShowsAHalfSetUpScreen) {
   ASSERT_TRUE(world_.Prepare("en", dataDir_, true, /*draw=*/true));
   std::vector<std::string> bad;
@@ -227,17 +227,25 @@ TEST_F(ScreenFlow, NoFrameShowsAHalfSetUpScreen) {
     ++drawn;
     const std::string scene = ActiveScene();
     if (scene == "Splash") return;
-    ++drawnPlay;
+    // Behind the closed curtain the next screen may still be setting itself up.
+    if (ScenesController::Instance() && ScenesController::Instance()->leavesPanel()) return;
     std::string why;
-    if (!LayoutWords::instance || !LayoutWords::instance->levelShown || LayoutWords::instance->Cells().empty())
-      why = "no board";
-    if (!Pan::instance || Pan::instance->letters.empty()) why += " no wheel";
+    if (scene == "Main") {
+      ++drawnPlay;
+      if (!LayoutWords::instance || !LayoutWords::instance->levelShown || LayoutWords::instance->Cells().empty())
+        why = "no board";
+      if (!Pan::instance || Pan::instance->letters.empty()) why += " no wheel";
+    }
     for (GameObject* r : eng::SceneManager::AllRoots())
       for (auto* t : r->GetComponentsInChildren<eng::ui::Text>())
         if (t->text.find("{[") != std::string::npos) why += " placeholder '" + t->text + "'";
     if (!why.empty()) bad.push_back("frame " + std::to_string(eng::Time::frameCount()) + ": " + why);
   });
   scenes::LoadFirstScene();
+  ASSERT_TRUE(RunUntilIdle());
+  ScenePlayer::Frames(5);
+  // From the home screen on to the play screen.
+  SceneHelper::GotoMainScene(true);
   ASSERT_TRUE(RunUntilIdle());
   ScenePlayer::Frames(5);
   eng::ui::Ui::SetAfterDraw(nullptr);

@@ -1,0 +1,686 @@
+#include "scenes/screens_scenes.h"
+
+#include <exception>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/game_data.h"
+#include "content/languages.h"
+#include "content/progress.h"
+#include "content/utils.h"
+#include "core/audio_manager.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/dialog_registry.h"
+#include "engine/core/log.h"
+#include "engine/render/text.h"
+#include "engine/services/files.h"
+#include "engine/services/localization.h"
+#include "engine/services/settings.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/widgets.h"
+#include "play/animate_text.h"
+#include "play/letter.h"
+#include "scenes/art.h"
+#include "scenes/help_dialogs.h"
+#include "screens/countries_controller.h"
+#include "screens/home_controller.h"
+#include "screens/level_list_controller.h"
+#include "server/thumbnails.h"
+
+namespace wf::scenes {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::Image;
+using eng::ui::RectOf;
+using eng::ui::Text;
+namespace pal = art::palette;
+
+namespace {
+
+namespace glyph {
+inline constexpr const char* kGear = "\xef\x80\x93";         // U+F013
+inline constexpr const char* kList = "\xef\x80\xba";         // U+F03A
+inline constexpr const char* kMap = "\xef\x89\xb9";          // U+F279
+inline constexpr const char* kLock = "\xef\x80\xa3";         // U+F023
+inline constexpr const char* kPlay = "\xef\x81\x8b";         // U+F04B
+inline constexpr const char* kRedo = "\xef\x80\x9e";         // U+F01E
+inline constexpr const char* kCheck = "\xef\x80\x8c";        // U+F00C
+inline constexpr const char* kArrowUp = "\xef\x81\xa2";      // U+F062
+inline constexpr const char* kChevronDown = "\xef\x81\xb8";  // U+F078
+inline constexpr const char* kChevronUp = "\xef\x81\xb7";    // U+F077
+inline constexpr const char* kBack = "\xef\x81\xa0";         // U+F060
+inline constexpr const char* kPicture = "\xef\x80\xbe";      // U+F03E
+inline constexpr const char* kPlane = "\xef\x81\xb2";        // U+F072
+inline constexpr const char* kGlobe = "\xef\x82\xac";        // U+F0AC
+}  // namespace glyph
+
+constexpr Color kSky = Color::Hex(0x6FB7F2);
+constexpr Color kSkyDeep = Color::Hex(0x4C7BE0);
+constexpr Color kPaper = Color::Hex(0xFFFFFF);
+constexpr Color kMuted = Color::Hex(0x8A93A8);
+constexpr Color kLockedFace = Color::Hex(0xD9DEE8);
+
+// An element anchored at anchor (both corners), with its pivot, position and size.
+GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = RectOf(go);
+  rt->SetAnchors(anchor, anchor);
+  rt->SetPivot(pivot);
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(pos);
+  return go;
+}
+
+eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
+  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = fontTerm;
+  loc->SetTerm(term);
+  return loc;
+}
+
+// The dialog stack of the screen and its templates (the audio lives on the persistent root).
+void Systems() {
+  GameObject* systems = GameObject::Create("Systems");
+  systems->AddComponent<DialogController>();
+  RegisterHelpDialogs(*systems->AddComponent<DialogRegistry>());
+}
+
+GameObject* MakeCanvas() {
+  GameObject* canvasGo = GameObject::Create("Canvas");
+  canvasGo->AddComponent<eng::ui::Canvas>();
+  return canvasGo;
+}
+
+Image* Gradient(GameObject* go, Color top, Color bottom) {
+  auto* img = go->AddComponent<Image>();
+  img->color = top;
+  img->gradient = true;
+  img->gradientColor = bottom;
+  img->raycastTarget = false;
+  return img;
+}
+
+// A pill button with a glyph and a label.
+eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color face, Color face2,
+                            const char* icon, const std::string& term, float fontSize) {
+  GameObject* go = art::Node(parent, name, pos, size);
+  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.2f);
+  auto* bg = art::Panel(go, "face", {0, 0}, size, face, size.y / 2);
+  bg->gradient = true;
+  bg->gradientColor = face2;
+  bg->raycastTarget = true;
+  if (icon) art::Glyph(go, "icon", {-size.x / 2 + size.y * 0.55f, 0}, size.y * 0.4f, icon, Color::White());
+  auto* label = art::Label(go, "label", {icon ? size.y * 0.25f : 0, 2}, {size.x - size.y * 1.3f, size.y * 0.8f}, term,
+                           fontSize, Color::White(), true);
+  Localize(label, term, "main_font_bold");
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = bg;
+  button->pressedScale = 0.95f;
+  return button;
+}
+
+// The diamond counter: a pill with the diamond, the amount and a plus.
+CoinGroup* DiamondCounter(GameObject* parent, Vec2 anchor, Vec2 pos, eng::ui::RectTransform** icon,
+                          eng::ui::Button** plusOut, eng::ui::Button** pillOut) {
+  GameObject* counter = Anchored(parent, "diamonds", anchor, {0.5f, 0.5f}, pos, {270, 96});
+  art::Shadow(counter, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
+  auto* pill = art::Panel(counter, "pill", {0, 0}, {270, 96}, Color(1, 1, 1, 0.94f), 48);
+  pill->raycastTarget = true;
+  auto* pillButton = counter->AddComponent<eng::ui::Button>();
+  pillButton->targetGraphic = pill;
+  GameObject* diamondIcon = art::Node(counter, "diamond", {-92, 0}, {70, 70});
+  art::Glyph(diamondIcon, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
+  auto* amount = art::Label(counter, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
+  amount->font = eng::render::kDefaultFont;
+  auto* coinGroup = amount->gameObject()->AddComponent<CoinGroup>();
+  coinGroup->amountLabel = amount;
+  auto* plus = art::IconButton(counter, "plus", {106, 0}, 64, art::icon::kPlus, pal::kGreen, Color::White());
+  if (icon) *icon = RectOf(diamondIcon);
+  if (plusOut) *plusOut = plus;
+  if (pillOut) *pillOut = pillButton;
+  return coinGroup;
+}
+
+GameObject* MakeFlyingDiamondHere(GameObject* parent) {
+  GameObject* go = art::Node(parent, "flying diamond", {0, 0}, {80, 80});
+  art::Circle(go, "glow", {0, 0}, 72, Color(0.6f, 0.9f, 1, 0.35f));
+  art::Glyph(go, "diamond", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
+  return go;
+}
+
+void WireRewardFlight(BaseController* c, GameObject* canvas, eng::ui::RectTransform* target) {
+  GameObject* effects = art::Fill(canvas, "effects");
+  c->effectLayer = RectOf(effects);
+  c->extraWordFlyTarget = target;
+  c->DimondAnimImage = MakeFlyingDiamondHere;
+}
+
+bool Rtl() { return eng::Localization::IsRightToLeft(); }
+
+}  // namespace
+
+// --- the home screen --------------------------------------------------------------------------
+
+void HomeBackground::Refresh() {
+  if (!image) image = GetComponent<Image>();
+  if (!image || !Game::hasGameData || Game::GetTotalLevelsOrdinal() == 0) return;
+  int chapter = 0;
+  std::string url;
+  try {
+    chapter = Game::GetUnlockedChapter();
+    url = Game::GetLandmark(chapter).url();
+  } catch (const std::exception& e) {
+    eng::log::Warning(std::string("home picture: ") + e.what());
+    return;
+  }
+  if (chapter == shownChapter_) return;
+  shownChapter_ = chapter;
+  const auto dot = url.find('.');
+  std::optional<eng::Pixels> pixels = MyUtils::GetTextureFromResourceText(dot == std::string::npos ? url : url.substr(0, dot));
+  if (!pixels && eng::Files::DataExists(Game::GetPersistantBGFileName(url)))
+    pixels = MyUtils::GetTextureFromDownloadedFile(url);
+  if (!pixels) return;  // the sky gradient of the scene stays
+  ServerUtils::saveThumbnail(*pixels, chapter);
+  image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+  image->aspect = eng::ui::AspectMode::Cover;
+  image->gradient = false;
+  image->color = Color::White();
+}
+
+void BuildHomeScene() {
+  Systems();
+  GameObject* canvasGo = MakeCanvas();
+
+  GameObject* bg = art::Fill(canvasGo, "background");
+  Gradient(bg, kSky, Color::Hex(0xE0C3FC));
+  bg->AddComponent<HomeBackground>()->image = bg->GetComponent<Image>();
+  // Light at the top for the bar, darker at the bottom so the buttons stand out.
+  Gradient(art::Fill(canvasGo, "overlay"), Color(0.05f, 0.08f, 0.2f, 0.05f), Color(0.05f, 0.08f, 0.2f, 0.55f));
+
+  GameObject* safe = art::Fill(canvasGo, "safe area");
+  safe->AddComponent<eng::ui::SafeArea>();
+  auto* controller = safe->AddComponent<HomeController>();
+
+  // --- top bar: settings and XP on the left, diamonds on the right
+  auto* settings = art::IconButton(Anchored(safe, "settings slot", {0, 1}, {0.5f, 0.5f}, {96, -96}, {120, 120}),
+                                   "settings", {0, 0}, 112, glyph::kGear, Color(1, 1, 1, 0.94f), pal::kInk);
+  eng::Handle<HomeController> self(controller);
+  settings->onClick.AddListener([self] {
+    if (auto* c = self.get()) c->SettingButtonClicked();
+  });
+  GameObject* xp = Anchored(safe, "xp", {0, 1}, {0.5f, 0.5f}, {310, -96}, {230, 96});
+  art::Shadow(xp, "shadow", {0, 0}, {230, 96}, 48, 0.14f);
+  art::Panel(xp, "pill", {0, 0}, {230, 96}, Color(1, 1, 1, 0.94f), 48);
+  art::Glyph(xp, "star", {-72, 0}, 50, art::icon::kStar, Color::Hex(0xFFB21E));
+  auto* xpText = art::Label(xp, "value", {22, 2}, {140, 80}, "0", 46, pal::kInk, true);
+  xpText->font = eng::render::kDefaultFont;
+  controller->xpValue = xpText;
+
+  eng::ui::RectTransform* diamondIcon = nullptr;
+  eng::ui::Button *plus = nullptr, *pill = nullptr;
+  controller->coinGroup = DiamondCounter(safe, {1, 1}, {-170, -96}, &diamondIcon, &plus, &pill);
+  plus->onClick.AddListener([self] {
+    if (auto* c = self.get()) c->ShopButtonClicked();
+  });
+  pill->onClick.AddListener([self] {
+    if (auto* c = self.get()) c->OnCoinsClicked();
+  });
+
+  // --- the game's name
+  GameObject* title = Anchored(safe, "title", {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {900, 200});
+  art::Label(title, "shadow", {4, -6}, {900, 180}, "Wordfarer", 130, Color(0, 0, 0, 0.25f), true)->font =
+      eng::render::kDefaultFont;
+  art::Label(title, "name", {0, 0}, {900, 180}, "Wordfarer", 130, Color::White(), true)->font = eng::render::kDefaultFont;
+  GameObject* plane = art::Node(title, "plane", {300, 100}, {80, 80});
+  art::Glyph(plane, "glyph", {0, 0}, 56, glyph::kPlane, Color::White());
+
+  // --- where the journey is: the landmark (opens its picture) and the progress card
+  GameObject* card = Anchored(safe, "journey", {0.5f, 0}, {0.5f, 0.5f}, {0, 900}, {860, 330});
+  art::Shadow(card, "shadow", {0, 0}, {860, 330}, 48, 0.18f);
+  art::Panel(card, "panel", {0, 0}, {860, 330}, Color(1, 1, 1, 0.9f), 48);
+  GameObject* imageTitle = art::Node(card, "image title", {0, 92}, {800, 120});
+  auto* imageTitleHit = imageTitle->AddComponent<Image>();
+  imageTitleHit->color = Color(1, 1, 1, 0);
+  auto* imageTitleButton = imageTitle->AddComponent<eng::ui::Button>();
+  imageTitleButton->targetGraphic = imageTitleHit;
+  imageTitleButton->onClick.AddListener([self] {
+    if (auto* c = self.get()) c->OnImageTitleClicked();
+  });
+  art::Glyph(imageTitle, "picture", {Rtl() ? 350.f : -350.f, 0}, 54, glyph::kPicture, pal::kAccent);
+  auto* landmark = art::Label(imageTitle, "landmark", {0, 18}, {600, 70}, "", 54, pal::kInk, true);
+  Localize(landmark, "num", "main_font_bold");
+  auto* country = art::Label(imageTitle, "country", {0, -40}, {600, 50}, "", 36, kMuted);
+  Localize(country, "num");
+  controller->landmarkText = landmark;
+  controller->countryText = country;
+
+  auto* chapterLine = art::Label(card, "chapter progress", {0, -28}, {760, 60}, "", 40, pal::kInk, true);
+  Localize(chapterLine, "num", "main_font_bold");
+  controller->chapterProgressText = chapterLine;
+  art::Panel(card, "bar", {0, -90}, {720, 30}, Color::Hex(0xE6EAF2), 15);
+  auto* fill = art::Panel(card, "bar fill", {0, -90}, {720, 30}, pal::kGreen, 15);
+  fill->gradient = true;
+  fill->gradientColor = pal::kGreenDeep;
+  fill->gradientDirection = eng::render::GradientDirection::Horizontal;
+  controller->chapterProgressFill = fill;
+  auto* journey = art::Label(card, "journey", {0, -138}, {760, 50}, "", 34, kMuted);
+  Localize(journey, "num");
+  controller->journeyText = journey;
+
+  // --- play
+  GameObject* playSlot = Anchored(safe, "play slot", {0.5f, 0}, {0.5f, 0.5f}, {0, 560}, {700, 220});
+  GameObject* playGo = art::Node(playSlot, "PlayButton", {0, 0}, {700, 220});
+  art::Shadow(playGo, "shadow", {0, 0}, {700, 220}, 110, 0.25f);
+  auto* playFace = art::Panel(playGo, "face", {0, 0}, {700, 220}, Color::Hex(0x4CD97B), 110);
+  playFace->gradient = true;
+  playFace->gradientColor = pal::kGreenDeep;
+  playFace->raycastTarget = true;
+  GameObject* streakMask = art::Node(playGo, "streak mask", {0, 0}, {640, 220});
+  streakMask->AddComponent<eng::ui::RectMask>();
+  GameObject* streak = art::Node(streakMask, "streak", {-420, 0}, {90, 300});
+  streak->transform().localEulerAngles = {0, 0, -20};
+  auto* streakImage = streak->AddComponent<Image>();
+  streakImage->color = Color(1, 1, 1, 0);
+  streakImage->raycastTarget = false;
+  auto* playLabel = art::Label(playGo, "label", {40, 26}, {480, 110}, "Play", 84, Color::White(), true);
+  Localize(playLabel, "Play", "main_font_bold");
+  auto* playLevel = art::Label(playGo, "level", {40, -52}, {480, 60}, "", 40, Color(1, 1, 1, 0.9f));
+  Localize(playLevel, "Level {[num]}");
+  controller->playLevelText = playLevel;
+  art::Circle(playGo, "icon bg", {-250, 0}, 130, Color(1, 1, 1, 0.25f));
+  art::Glyph(playGo, "icon", {-244, 0}, 66, glyph::kPlay, Color::White());
+  GameObject* star = art::Node(playGo, "flash star", {300, 80}, {90, 90});
+  art::Glyph(star, "glyph", {0, 0}, 80, art::icon::kStar, Color::Hex(0xFFE27A));
+  star->transform().localScale = {0, 0, 1};
+  auto* playButton = playGo->AddComponent<eng::ui::Button>();
+  playButton->targetGraphic = playFace;
+  playButton->pressedScale = 0.96f;
+  controller->playButton = playButton;
+  auto* anim = playSlot->AddComponent<PlayButtonAnim>();
+  anim->playButton = playGo;
+  anim->flashStar = star;
+  anim->flashShadow = streak;
+
+  // --- the way to the list or the map
+  const bool map = LevelSceneKind() == "map";
+  auto* chapters = PillButton(safe, "chapters", {0, 0}, {520, 140}, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
+                              map ? glyph::kGlobe : glyph::kList, "Level List", 54);
+  {
+    auto* rt = RectOf(chapters->gameObject());
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetAnchoredPosition({0, 330});
+  }
+  chapters->onClick.AddListener([self] {
+    if (auto* c = self.get()) c->OnChaptersClicked();
+  });
+
+  WireRewardFlight(controller, canvasGo, diamondIcon);
+}
+
+// --- the level list ---------------------------------------------------------------------------
+
+GameObject* MakeListTip(GameObject* parent) {
+  GameObject* root = art::Node(parent, "tip", {0, 0}, {760, 110});
+  root->AddComponent<eng::ui::CanvasGroup>()->blocksRaycasts = false;
+  art::Panel(root, "bg", {0, 0}, {760, 110}, Color(0.08f, 0.1f, 0.18f, 0.88f), 55);
+  auto* t = art::Label(root, "Text", {0, 2}, {700, 96}, "", 46, Color::White());
+  t->font = art::LanguageFont();
+  t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  return root;
+}
+
+GameObject* MakeChapterRow(GameObject* parent) {
+  GameObject* row = Anchored(parent, "chapter", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1000, 236});
+  auto* item = row->AddComponent<ChapterItem>();
+  const bool rtl = Rtl();
+  const float side = rtl ? -1.f : 1.f;  // the reading side: thumbnail and names at the start
+  art::Shadow(row, "shadow", {0, -118}, {980, 220}, 40, 0.12f);
+  GameObject* toggle = art::Node(row, "toggle", {0, -118}, {980, 220});
+  auto* face = toggle->AddComponent<Image>();
+  face->shape = eng::ui::ImageShape::RoundedRect;
+  face->cornerRadius = 40;
+  auto* button = toggle->AddComponent<eng::ui::Button>();
+  button->targetGraphic = face;
+  button->pressedScale = 0.98f;
+  item->toggleButton = button;
+  item->toggleImage = face;
+
+  GameObject* thumbFrame = art::Node(toggle, "thumbnail", {side * -410, 0}, {96, 192});
+  auto* thumb = thumbFrame->AddComponent<Image>();
+  thumb->shape = eng::ui::ImageShape::RoundedRect;
+  thumb->cornerRadius = 18;
+  thumb->color = kSky;
+  thumb->gradient = true;
+  thumb->gradientColor = Color::Hex(0xE0C3FC);
+  thumb->raycastTarget = false;
+  item->thumbnailImage = thumb;
+
+  auto* name = art::Label(toggle, "name", {side * -90, 34}, {500, 76}, "", 52, pal::kInk, true);
+  name->alignment = rtl ? eng::render::TextAlign::Right : eng::render::TextAlign::Left;
+  Localize(name, "Chapter {[num]}", "main_font_bold");
+  item->nameText = name;
+  auto* landmark = art::Label(toggle, "landmark", {side * -90, -38}, {500, 60}, "", 38, kMuted);
+  landmark->alignment = name->alignment;
+  Localize(landmark, "num");
+  item->landmarkText = landmark;
+
+  auto* badge = art::Panel(toggle, "clear bg", {side * 250, 0}, {190, 80}, pal::kGreen, 40);
+  item->clearBgImage = badge;
+  item->clearGlyph = art::Glyph(badge->gameObject(), "glyph", {-62, 0}, 34, "", Color::White());
+  auto* progress = art::Label(badge->gameObject(), "progress", {18, 2}, {130, 64}, "", 38, Color::White(), true);
+  progress->font = eng::render::kDefaultFont;
+  Localize(progress, "num", "font_number");
+  item->progressText = progress;
+
+  item->toggleGlyph = art::Glyph(toggle, "arrow", {side * 415, 0}, 46, "", pal::kInk);
+  GameObject* mask = art::Fill(toggle, "mask");
+  Gradient(mask, Color(1, 1, 1, 0.4f), Color(1, 1, 1, 0.4f));
+  mask->SetActive(false);
+  item->maskBgImage = mask;
+  GameObject* lock = art::Node(toggle, "lock", {side * 415, 0}, {60, 60});
+  art::Glyph(lock, "glyph", {0, 0}, 46, glyph::kLock, kMuted);
+  lock->SetActive(false);
+  item->lockImage = lock;
+
+  item->openSprite = {Color::Hex(0xFFF4E2), Color::Hex(0xFFE7C4), true, glyph::kChevronUp, pal::kAccentDeep};
+  item->closeSprite = {kPaper, Color::Hex(0xF2F5FA), true, glyph::kChevronDown, pal::kInk};
+  item->lockedBGSprite = {Color::Hex(0xE9ECF2), Color::Hex(0xDDE2EA), true, glyph::kLock, kMuted};
+  item->clearSprite = {pal::kGreen, pal::kGreenDeep, true, glyph::kCheck, Color::White()};
+  item->unclearSprite = {Color::Hex(0xB5BDCC), Color::Hex(0xA3ACBE), true, glyph::kLock, Color::White()};
+  return row;
+}
+
+GameObject* MakeLevelButton(GameObject* parent) {
+  GameObject* go = Anchored(parent, "level", {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, 170});
+  const float side = Rtl() ? -1.f : 1.f;
+  art::Shadow(go, "shadow", {0, -85}, {860, 160}, 80, 0.12f);
+  auto* bg = art::Panel(go, "Image", {0, -85}, {860, 160}, kPaper, 80);
+  bg->raycastTarget = true;
+  auto* text = art::Label(go, "LevelText", {side * -60, -83}, {560, 90}, "", 52, pal::kInk, true);
+  text->alignment = side > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
+  Localize(text, "Level {[num]}", "main_font_bold");
+  GameObject* finished = art::Node(go, "FinishedImage", {side * 230, -85}, {80, 80});
+  art::Glyph(finished, "glyph", {0, 0}, 56, art::icon::kStar, Color::Hex(0xFFB21E));
+  GameObject* icon = art::Node(go, "ClickButtonImage", {side * 340, -85}, {126, 126});
+  auto* iconImage = icon->AddComponent<Image>();
+  iconImage->shape = eng::ui::ImageShape::Circle;
+  iconImage->raycastTarget = false;
+  art::Glyph(icon, "Glyph", {0, 0}, 52, "", Color::White());
+  GameObject* mask = art::Node(go, "MaskImage", {0, -85}, {860, 160});
+  art::Panel(mask, "veil", {0, 0}, {860, 160}, Color(1, 1, 1, 0.45f), 80);
+  mask->SetActive(false);
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = bg;
+  button->pressedScale = 0.97f;
+  return go;
+}
+
+namespace {
+
+struct LevelSceneFrame {
+  GameObject* canvas;
+  GameObject* safe;
+  eng::ui::ScrollRect* scroll;
+  eng::ui::RectTransform* view;
+  eng::ui::RectTransform* content;
+  eng::ui::RectTransform* tips;
+  eng::ui::Text* title;
+  eng::ui::Button* back;
+  eng::ui::Button* home;
+};
+
+// The frame shared by the list and the map: background, top bar, the scroll view, tips.
+LevelSceneFrame BuildFrame(Color top, Color bottom, bool darkBar) {
+  Systems();
+  LevelSceneFrame f{};
+  f.canvas = MakeCanvas();
+  Gradient(art::Fill(f.canvas, "background"), top, bottom);
+  f.safe = art::Fill(f.canvas, "safe area");
+  f.safe->AddComponent<eng::ui::SafeArea>();
+
+  constexpr float kBar = 190;
+  GameObject* viewGo = GameObject::Create("scroll view", f.safe);
+  {
+    auto* rt = RectOf(viewGo);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, -kBar});
+    rt->SetAnchoredPosition({0, -kBar / 2});
+  }
+  auto* viewHit = viewGo->AddComponent<Image>();
+  viewHit->color = Color(1, 1, 1, 0);
+  viewGo->AddComponent<eng::ui::RectMask>();
+  GameObject* contentGo = GameObject::Create("content", viewGo);
+  {
+    auto* rt = RectOf(contentGo);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, 100});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  auto* scroll = viewGo->AddComponent<eng::ui::ScrollRect>();
+  scroll->content = RectOf(contentGo);
+  scroll->vertical = true;
+  scroll->horizontal = false;
+  f.scroll = scroll;
+  f.view = RectOf(viewGo);
+  f.content = RectOf(contentGo);
+
+  GameObject* bar = Anchored(f.safe, "top bar", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, kBar});
+  Gradient(art::Fill(bar, "bg"), darkBar ? Color(0.06f, 0.08f, 0.2f, 0.85f) : Color(1, 1, 1, 0.92f),
+           darkBar ? Color(0.06f, 0.08f, 0.2f, 0.6f) : Color(1, 1, 1, 0.75f));
+  const Color ink = darkBar ? Color::White() : pal::kInk;
+  const float side = Rtl() ? -1.f : 1.f;
+  f.back = art::IconButton(bar, "back", {side * -440, -4}, 112, glyph::kBack, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  if (side < 0) f.back->gameObject()->Find("icon")->transform().localEulerAngles = {0, 0, 180};
+  f.home = art::IconButton(bar, "home", {side * 440, -4}, 112, art::icon::kHome, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  f.title = art::Label(bar, "title", {0, -4}, {640, 100}, "", 60, ink, true);
+  Localize(f.title, "Level List", "main_font_bold");
+
+  GameObject* tips = Anchored(f.safe, "tips", {0.5f, 0}, {0.5f, 0.5f}, {0, 260}, {900, 140});
+  f.tips = RectOf(tips);
+  return f;
+}
+
+}  // namespace
+
+void BuildLevelListScene() {
+  LevelSceneFrame f = BuildFrame(Color::Hex(0xEAF3FF), Color::Hex(0xF6EEFF), false);
+  auto* c = f.safe->AddComponent<LevelListController>();
+  c->chapterTemplate = MakeChapterRow;
+  c->levelTemplate = MakeLevelButton;
+  c->titleTemplate = MakeListTip;
+  c->scrollRect = f.scroll;
+  c->scrollRectTransform = f.view;
+  c->contentTransform = f.content;
+  c->tipPanelTransform = f.tips;
+  c->titleText = f.title;
+  c->levelStartSprite = {pal::kAccent, pal::kAccentDeep, true, glyph::kPlay, Color::White()};
+  c->levelRestartSprite = {pal::kGreen, pal::kGreenDeep, true, glyph::kRedo, Color::White()};
+  c->levelLockedSprite = {kLockedFace, kLockedFace, false, glyph::kLock, kMuted};
+  c->levelNormalBGSprite = {kPaper, Color::Hex(0xF4F6FB), true, "", Color::White()};
+  c->levelActiveBGSprite = {Color::Hex(0xFFF1DC), Color::Hex(0xFFE3BA), true, "", Color::White()};
+  c->levelLockedBGSprite = {Color::Hex(0xEEF0F5), Color::Hex(0xE6E9F0), true, "", Color::White()};
+
+  // The arrow back to the unfolded chapter.
+  auto* arrow = art::IconButton(f.safe, "to current chapter", {0, 0}, 120, glyph::kArrowUp, pal::kAccent, Color::White());
+  {
+    auto* rt = RectOf(arrow->gameObject());
+    rt->SetAnchors({1, 0}, {1, 0});
+    rt->SetAnchoredPosition({-110, 130});
+  }
+  c->goToCurrentChapterButton = RectOf(arrow->gameObject());
+  eng::Handle<LevelListController> self(c);
+  arrow->onClick.AddListener([self] {
+    if (auto* l = self.get()) l->OnGoToCurrentChapterButtonClick();
+  });
+  f.back->onClick.AddListener([self] {
+    if (auto* l = self.get()) l->OnBackButtonClick();
+  });
+  f.home->onClick.AddListener([self] {
+    if (auto* l = self.get()) l->OnHomeButtonClick();
+  });
+  WireRewardFlight(c, f.canvas, RectOf(f.title->gameObject()));
+}
+
+// --- the countries map ------------------------------------------------------------------------
+
+GameObject* MakeMapLetter(GameObject* parent) {
+  GameObject* go = art::Node(parent, "letter", {0, 0}, {30, 30});
+  GameObject* ch = art::Fill(go, "char");
+  auto* t = ch->AddComponent<Text>();
+  t->fontSize = 28;
+  t->minFontSize = 10;
+  t->bold = true;
+  t->wrap = false;
+  t->font = art::LanguageFont();
+  t->raycastTarget = false;
+  t->richText = false;
+  auto* letter = go->AddComponent<Letter>();
+  letter->charText = t;
+  return go;
+}
+
+GameObject* MakeLevelCircle(GameObject* parent) {
+  GameObject* go = Anchored(parent, "level", {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {170, 170});
+  auto* hit = go->AddComponent<Image>();
+  hit->shape = eng::ui::ImageShape::Circle;
+  hit->color = Color(1, 1, 1, 0);
+  GameObject* frame = art::Node(go, "frame", {0, 0}, {176, 176});
+  auto* ring = frame->AddComponent<Image>();
+  ring->shape = eng::ui::ImageShape::Circle;
+  ring->outline = 8;
+  ring->color = Color::Hex(0xFFD34D);
+  ring->raycastTarget = false;
+  auto* disc = art::Circle(go, "disc", {0, 0}, 160, pal::kAccent);
+  disc->gradient = true;
+  disc->gradientColor = pal::kAccentDeep;
+  GameObject* centre = art::Node(go, "center", {0, 0}, {10, 10});
+  auto* number = art::Label(go, "Text", {0, 0}, {90, 56}, "", 40, Color::White(), true);
+  number->font = eng::render::kDefaultFont;
+  GameObject* circle = art::Node(go, "circle", {0, 0}, {160, 160});
+  GameObject* lock = art::Node(circle, "lock", {0, 0}, {160, 160});
+  art::Circle(lock, "face", {0, 0}, 160, Color::Hex(0x3B4470));
+  art::Glyph(lock, "glyph", {0, 36}, 40, glyph::kLock, Color(1, 1, 1, 0.6f));
+  // The number stays readable over the lock.
+  number->gameObject()->SetParent(go, false);
+  auto* lc = go->AddComponent<LevelCircle>();
+  lc->letterObject = MakeMapLetter;
+  lc->centerPoint = RectOf(centre);
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = disc;
+  button->pressedScale = 0.93f;
+  return go;
+}
+
+GameObject* MakeLandmarkTile(GameObject* parent) {
+  GameObject* go = Anchored(parent, "landmark", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {220, 390});
+  art::Shadow(go, "shadow", {0, 0}, {220, 390}, 28, 0.25f);
+  GameObject* bgGo = art::Fill(go, "bg");
+  auto* bg = Gradient(bgGo, kSky, Color::Hex(0xE0C3FC));
+  bg->shape = eng::ui::ImageShape::RoundedRect;
+  bg->cornerRadius = 28;
+  bg->raycastTarget = true;
+  // The name on a dark pill at the foot of the picture (the pill goes with the picture).
+  auto* pill = art::Panel(bgGo, "name pill", {0, -150}, {204, 74}, Color(0.05f, 0.07f, 0.18f, 0.7f), 22);
+  pill->raycastTarget = false;
+  auto* name = art::Label(go, "Text", {0, -149}, {192, 66}, "", 30, Color::White(), true);
+  name->wrap = true;
+  name->minFontSize = 14;
+  name->lineSpacing = 0.9f;
+  GameObject* frame = art::Fill(go, "frame", -8);
+  auto* ring = frame->AddComponent<Image>();
+  ring->shape = eng::ui::ImageShape::RoundedRect;
+  ring->cornerRadius = 34;
+  ring->outline = 8;
+  ring->color = Color::Hex(0xFFD34D);
+  ring->raycastTarget = false;
+  GameObject* lockGo = art::Fill(go, "lock_bg");
+  auto* lockBg = Gradient(lockGo, Color::Hex(0x4A5380), Color::Hex(0x2D3458));
+  lockBg->shape = eng::ui::ImageShape::RoundedRect;
+  lockBg->cornerRadius = 28;
+  lockBg->raycastTarget = true;
+  art::Glyph(lockGo, "glyph", {0, 0}, 70, glyph::kLock, Color(1, 1, 1, 0.55f));
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = bg;
+  button->pressedScale = 0.96f;
+  return go;
+}
+
+GameObject* MakeCountryPanel(GameObject* parent) {
+  GameObject* go = Anchored(parent, "country", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1040, 560});
+  auto* item = go->AddComponent<CountryItem>();
+  const bool rtl = Rtl();
+  // The panel: its own background (inset from the gap to the next panel).
+  GameObject* bgGo = GameObject::Create("bg", go);
+  {
+    auto* rt = RectOf(bgGo);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({0, -24});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  auto* bg = bgGo->AddComponent<Image>();
+  bg->shape = eng::ui::ImageShape::RoundedRect;
+  bg->cornerRadius = 44;
+  bg->raycastTarget = false;
+  item->background = bg;
+  item->countryBGs = {
+      {Color::Hex(0x3A8DDE), Color::Hex(0x2B63B8), true, "", Color::White()},
+      {Color::Hex(0x27AE60), Color::Hex(0x1C8048), true, "", Color::White()},
+      {Color::Hex(0xF0782A), Color::Hex(0xC9541B), true, "", Color::White()},
+      {Color::Hex(0x9B59B6), Color::Hex(0x6E3B8A), true, "", Color::White()},
+      {Color::Hex(0xE0457B), Color::Hex(0xB02E5C), true, "", Color::White()},
+  };
+  const float side = rtl ? -1.f : 1.f;
+  GameObject* header = Anchored(go, "header", {0.5f, 1}, {0.5f, 1}, {0, -26}, {960, 110});
+  art::Glyph(header, "globe", {side * -450, 12}, 44, glyph::kGlobe, Color(1, 1, 1, 0.85f));
+  auto* name = art::Label(header, "name", {side * 20, 22}, {860, 66}, "", 52, Color::White(), true);
+  name->alignment = rtl ? eng::render::TextAlign::Right : eng::render::TextAlign::Left;
+  Localize(name, "num", "main_font_bold");
+  item->countryName = name;
+  auto* range = art::Label(header, "range", {side * 20, -32}, {860, 48}, "", 34, Color(1, 1, 1, 0.85f));
+  range->alignment = name->alignment;
+  Localize(range, "Levels {[x]} - {[y]}");
+  item->levelRange = range;
+  GameObject* landmarks = Anchored(go, "landmarks", {0.5f, 1}, {0.5f, 0.5f}, {0, -335}, {990, 390});
+  (void)landmarks;
+  GameObject* levels = Anchored(go, "levels", {0.5f, 1}, {0.5f, 1}, {0, -545}, {1000, 600});
+  levels->SetActive(false);
+  item->landmarkTemplate = MakeLandmarkTile;
+  item->levelCircleTemplate = MakeLevelCircle;
+  return go;
+}
+
+void BuildCountriesScene() {
+  LevelSceneFrame f = BuildFrame(Color::Hex(0x1B2450), Color::Hex(0x0E1330), true);
+  auto* c = f.safe->AddComponent<CountriesController>();
+  c->countryItemTemplate = MakeCountryPanel;
+  c->titleTemplate = MakeListTip;
+  c->tipPanelTransform = f.tips;
+  c->contentTransform = f.content;
+  c->scrollRect = f.scroll;
+  c->titleText = f.title;
+  eng::Handle<CountriesController> self(c);
+  f.back->onClick.AddListener([self] {
+    if (auto* m = self.get()) m->OnBackButtonClick();
+  });
+  f.home->onClick.AddListener([self] {
+    if (auto* m = self.get()) m->OnHomeButtonClick();
+  });
+  WireRewardFlight(c, f.canvas, RectOf(f.title->gameObject()));
+}
+
+std::string LevelSceneKind() {
+  const std::string kind = eng::Settings::GetString("level_scene", "map");
+  return kind == "list" ? "list" : "map";
+}
+
+void BuildLevelScene() {
+  if (LevelSceneKind() == "list")
+    BuildLevelListScene();
+  else
+    BuildCountriesScene();
+}
+
+}  // namespace wf::scenes

@@ -1,0 +1,384 @@
+#include "screens/countries_controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "content/catalogue.h"
+#include "content/game_data.h"
+#include "content/level_state.h"
+#include "content/progress.h"
+#include "core/ads_status.h"
+#include "core/audio_manager.h"
+#include "engine/core/log.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "play/letter.h"
+#include "platform/platform_utils.h"
+#include "platform/report_helper.h"
+#include "screens/base/game_manager_script.h"
+#include "screens/flow/scene_helper.h"
+#include "server/thumbnails.h"
+
+namespace wf {
+
+namespace tw = eng::tween;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::RectOf;
+
+namespace {
+
+void PlayButtonSound() {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->button);
+}
+
+void Show(GameObject* go, bool active) {
+  if (go && go->activeSelf() != active) go->SetActive(active);
+}
+
+eng::ui::LocalizedText* Loc(GameObject* go) {
+  if (!go) return nullptr;
+  auto* loc = go->GetComponent<eng::ui::LocalizedText>();
+  return loc ? loc : go->AddComponent<eng::ui::LocalizedText>();
+}
+
+void SetParam(eng::ui::Text* text, const std::string& term, const std::string& name, const std::string& value) {
+  if (!text) return;
+  auto* loc = Loc(text->gameObject());
+  if (loc->term() != term) loc->SetTerm(term);
+  loc->SetParameter(name, value);
+}
+
+void DestroyChildren(GameObject* go) {
+  if (!go) return;
+  for (const auto& child : go->children())
+    if (!child->IsDestroying()) eng::Destroy(child.get());
+}
+
+}  // namespace
+
+// --- LevelCircle ------------------------------------------------------------------------------
+
+void LevelCircle::SetData(int levelOrdinal) {
+  if (!centerPoint) return;
+  const CrossGameLevel level = Game::GetLevelAt(levelOrdinal);
+  const int n = static_cast<int>(level.letters.size());
+  for (int k = 0; k < n; ++k) {
+    GameObject* go = eng::Instantiate(letterObject, centerPoint->gameObject());
+    if (!go) return;
+    go->SetActive(true);
+    const float angle = (90.f + k * 360.f / n) * 3.14159265f / 180.f;
+    auto* rt = RectOf(go);
+    rt->SetSizeDelta({kLetterSize, kLetterSize});
+    rt->SetAnchoredPosition({kRadius * std::cos(angle), kRadius * std::sin(angle)});
+    go->transform().localScale = {1, 1, 1};
+    if (auto* letter = go->GetComponent<Letter>()) {
+      letter->value = level.letters[k];
+      letter->SetSprite();
+      letter->SetSpriteWithWhite();
+    }
+  }
+}
+
+// --- CountryItem ------------------------------------------------------------------------------
+
+bool CountryItem::HoldsChapter(int chapter) const {
+  return std::find(chapters.begin(), chapters.end(), chapter) != chapters.end();
+}
+
+void CountryItem::CreateLandmarks() {
+  if (!countryBGs.empty()) countryBGs[static_cast<size_t>(countryIndex) % countryBGs.size()].Apply(background);
+  SetParam(countryName, "num", "num", Game::GetCountryName(countryIndex));
+  const std::vector<int> levels = Game::GetLevelIndexes(countryIndex);
+  if (levelRange && !levels.empty()) {
+    auto* loc = Loc(levelRange->gameObject());
+    if (loc->term() != "Levels {[x]} - {[y]}") loc->SetTerm("Levels {[x]} - {[y]}");
+    loc->SetParameters({{"x", std::to_string(levels.front())}, {"y", std::to_string(levels.back())}});
+  }
+  chapters = Game::GetChapterIndexes(countryIndex);
+  GameObject* grid = LandmarksRoot();
+  const int unlocked = Game::GetUnlockedChapter();
+  const float count = static_cast<float>(chapters.size());
+  // The tiles share the width of the grid; a country of many landmarks gets narrower ones.
+  const float gridWidth = grid ? RectOf(grid)->rect().width : 0;
+  const float spacing = count * tileSpacing > gridWidth && count > 0 ? gridWidth / count : tileSpacing;
+  for (size_t i = 0; i < chapters.size(); ++i) {
+    const int c = chapters[i];
+    GameObject* tile = eng::Instantiate(landmarkTemplate, grid);
+    if (!tile) break;
+    landmarksList.push_back(tile);
+    tile->transform().localScale = {1, 1, 1};
+    auto* rt = RectOf(tile);
+    rt->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * spacing, 0});
+    if (spacing < tileSpacing) {
+      const Vec2 s = rt->sizeDelta();
+      const float scale = spacing / tileSpacing;
+      rt->SetSizeDelta({s.x * scale, s.y * scale});
+    }
+    GameObject* text = tile->Find("Text");
+    if (text) SetParam(text->GetComponent<eng::ui::Text>(), "num", "num", Game::GetChapterName(c));
+    Show(tile->Find("frame"), false);
+    if (c > unlocked) {
+      Show(tile->Find("bg"), false);
+      Show(text, false);
+      Show(tile->Find("lock_bg"), true);
+    } else {
+      Show(tile->Find("lock_bg"), false);
+      Show(text, true);
+      if (auto* button = tile->GetComponent<eng::ui::Button>())
+        button->onClick.AddListener([c] {
+          if (CountriesController::Instance) CountriesController::Instance->LandmarkClicked(c);
+        });
+      const std::string url = Game::GetLandmark(c).url();
+      if (ServerUtils::ThumbnailExists(url)) {
+        eng::log::Info("thumbnail exist");
+        // Read later, one per frame, so that opening the map stays quick.
+        if (CountriesController::Instance)
+          CountriesController::Instance->pendingThumbnails.push_back({eng::Handle<GameObject>(tile), url});
+      } else {
+        eng::log::Info("thumbnail doesn't exist");
+      }
+    }
+    tile->transform().localPosition.z = 0;
+  }
+}
+
+void CountryItem::SetData(int openChapterIndex) {
+  for (size_t i = 0; i < landmarksList.size() && i < chapters.size(); ++i)
+    Show(landmarksList[i]->Find("frame"), chapters[i] == openChapterIndex);
+  GameObject* levels = LevelsRoot();
+  if (!levels) return;
+  DestroyChildren(levels);
+  if (!HoldsChapter(openChapterIndex)) {
+    Show(levels, false);
+    return;
+  }
+  Show(levels, true);
+  const int unlocked = Game::GetUnlockedLevelOrdinal();
+  const std::vector<int> ordinals = Game::GetLevelIndexesFromChapter(openChapterIndex);
+  const int columns = std::max(1, std::min(levelColumns, static_cast<int>(ordinals.size())));
+  for (size_t i = 0; i < ordinals.size(); ++i) {
+    const int o = ordinals[i];
+    GameObject* button = eng::Instantiate(levelCircleTemplate, levels);
+    if (!button) break;
+    button->transform().localScale = {1, 1, 1};
+    const int row = static_cast<int>(i) / levelColumns, col = static_cast<int>(i) % levelColumns;
+    RectOf(button)->SetAnchoredPosition(
+        {(static_cast<float>(col) - (columns - 1) / 2.f) * levelSpacingX, -levelSpacingY * (row + 0.5f)});
+    if (GameObject* text = button->Find("Text"))
+      if (auto* t = text->GetComponent<eng::ui::Text>()) t->text = std::to_string(o);
+    GameObject* lock = button->Find("circle/lock");
+    if (o <= unlocked) {
+      if (auto* b = button->GetComponent<eng::ui::Button>())
+        b->onClick.AddListener([o] {
+          if (CountriesController::Instance) CountriesController::Instance->LevelClicked(o);
+        });
+      if (auto* circle = button->GetComponent<LevelCircle>()) circle->SetData(o);
+      Show(lock, false);
+    } else {
+      Show(lock, true);
+    }
+    Show(button->Find("frame"), o == unlocked);
+  }
+}
+
+// --- CountriesController ----------------------------------------------------------------------
+
+eng::render::RectF CountriesController::GetMySafeArea() {
+  eng::render::RectF area = eng::ui::Screen::safeArea();
+  area.h = std::max(0.f, area.h - AdsStatus::GetBannerHeight());
+  return area;
+}
+
+void CountriesController::Initialize() {
+  lastSafeArea = GetMySafeArea();
+  auto* manager = GameManagerScript::instance;
+  if (manager) manager->sceneStack.push_back(SceneHelper::kLevel);
+  Instance = this;
+  BaseController::Initialize();
+  currentChapter = Game::GetUnlockedChapter();
+  currentLevel = Game::GetUnlockedLevel();
+  chapterButtonNum = Game::GetTotalChapters();
+  currentUnfurledChapter = currentChapter;
+  if (!manager || manager->sceneStack.size() == 1) StartRoutine(StartAsyncAction());
+  GameManagerScript::SetStatusBar(3);
+  if (titleText) {
+    auto* loc = Loc(titleText->gameObject());
+    loc->SetTerm("Level List");
+  }
+}
+
+void CountriesController::Deinitialize() {
+  if (tweener) tweener->Kill();
+  tweener.reset();
+  levelButtonList.clear();
+  chapterItems.clear();
+  if (levelPooler) levelPooler->Clear();
+  levelPooler.reset();
+  BaseController::Deinitialize();
+  if (Instance == this) Instance = nullptr;
+}
+
+void CountriesController::OnDestroy() {
+  if (Instance == this) Instance = nullptr;
+  BaseController::OnDestroy();
+}
+
+void CountriesController::DidLoad() {
+  openChapterIndex = Game::GetUnlockedChapter();
+  if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(true);
+  MakeCountries();
+}
+
+void CountriesController::Update() {
+  const eng::render::RectF area = GetMySafeArea();
+  if (!(area == lastSafeArea)) {
+    eng::log::Info("Safe Area changed!");
+    lastSafeArea = area;
+    if (isEscActive) MakeCountries();
+  }
+  // One stored thumbnail read per frame.
+  while (!pendingThumbnails.empty()) {
+    PendingThumb next = pendingThumbnails.front();
+    pendingThumbnails.pop_front();
+    GameObject* tile = next.tile.get();
+    if (!tile || tile->IsDestroying()) continue;
+    if (auto pixels = ServerUtils::LoadThumbnail(next.url)) {
+      if (GameObject* bg = tile->Find("bg"))
+        if (auto* image = bg->GetComponent<eng::ui::Image>()) {
+          image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+          image->aspect = eng::ui::AspectMode::Cover;
+          image->color = eng::Color::White();
+          image->gradient = false;
+        }
+    }
+    break;
+  }
+}
+
+void CountriesController::MakeCountries() {
+  eng::log::Info("creating countries");
+  GameObject* content = contentTransform ? contentTransform->gameObject() : nullptr;
+  DestroyChildren(content);
+  countryItems.clear();
+  pendingThumbnails.clear();
+  if (!content) return;
+  const int countries = Game::GetTotalCountries();
+  for (int i = 0; i < countries; ++i) {
+    GameObject* go = eng::Instantiate(countryItemTemplate, content);
+    auto* item = go ? go->GetComponent<CountryItem>() : nullptr;
+    if (!item) break;
+    go->SetActive(true);
+    item->countryIndex = i;
+    try {
+      item->CreateLandmarks();
+    } catch (const std::exception& e) {
+      eng::log::Error(std::string("Error in creating a country: ") + e.what());
+    }
+    countryItems.push_back(item);
+  }
+  Layout(false);
+}
+
+void CountriesController::Layout(bool animated) {
+  ++layouts_;
+  float y = 0, sum = 0, open = -1;
+  for (CountryItem* item : countryItems) {
+    item->SetData(openChapterIndex);
+    auto* rt = RectOf(item->gameObject());
+    rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
+    float h = kPanelHeight;
+    if (item->HoldsChapter(openChapterIndex)) {
+      int levels = 0;
+      try {
+        levels = Game::GetLevelNumInChapters(openChapterIndex);
+      } catch (const std::exception&) {
+      }
+      h = levels >= 6 ? kOpenPanelHeightLarge : kOpenPanelHeight;
+      if (open < 0) open = sum;
+    }
+    rt->SetSizeDelta({rt->sizeDelta().x, h});
+    sum += h;
+    y -= h;
+  }
+  eng::log::Info("Scroll pos is " + std::to_string(static_cast<int>(open)));
+  if (!contentTransform) return;
+  contentTransform->SetSizeDelta({contentTransform->sizeDelta().x, sum});
+  if (tweener) tweener->Kill();
+  tweener.reset();
+  if (scrollRect) scrollRect->StopMovement();
+  if (!animated) {
+    contentTransform->SetAnchoredPosition({contentTransform->anchoredPosition().x, open});
+  } else {
+    tweener = eng::ui::tweens::AnchorPosY(contentTransform, open, 0.5f);
+    tweener->SetLink(eng::ObjectHandle(this));
+  }
+}
+
+void CountriesController::LandmarkClicked(int chapter) {
+  eng::log::Info("LandmarkClicked " + std::to_string(chapter));
+  PlayButtonSound();
+  openChapterIndex = chapter == openChapterIndex ? -1 : chapter;
+  Layout(true);
+}
+
+void CountriesController::LevelClicked(int levelOrdinal) {
+  eng::log::Info("LevelClicked " + std::to_string(levelOrdinal));
+  PlayButtonSound();
+  if (levelOrdinal > Game::GetUnlockedLevelOrdinal()) {
+    ShowTip("Level locked.");
+    return;
+  }
+  Game::currentLevelOrdinal = levelOrdinal;
+  Game::LoadCurrentLevelState();
+  SceneHelper::GotoMainScene(true);
+}
+
+void CountriesController::ShowTip(const std::string& text) {
+  GameObject* parent = tipPanelTransform ? tipPanelTransform->gameObject() : nullptr;
+  GameObject* tip = eng::Instantiate(titleTemplate, parent);
+  if (!tip) return;
+  if (GameObject* t = tip->Find("Text")) Loc(t)->SetTerm(text);
+  auto* group = tip->GetComponent<eng::ui::CanvasGroup>();
+  if (!group) group = tip->AddComponent<eng::ui::CanvasGroup>();
+  eng::Handle<GameObject> h(tip);
+  auto seq = tw::Sequence::Create();
+  seq->AppendInterval(1);
+  seq->Append(eng::ui::tweens::Fade(group, 0, 1));
+  seq->OnComplete([h] {
+    if (GameObject* g = h.get()) eng::Destroy(g);
+  });
+  seq->SetLink(eng::ObjectHandle(tip));
+}
+
+void CountriesController::OnBackButtonClick() {
+  PlayButtonSound();
+  PlatformUtils::ReportEvent("level_list", "back", "");
+  auto* manager = GameManagerScript::instance;
+  if (!manager || manager->sceneStack.empty()) {
+    SceneHelper::GotoMainScene(true);
+  } else if (LevelListController::PopBackTarget() == SceneHelper::kHome) {
+    SceneHelper::GotoHomeScene(true);
+  } else {
+    SceneHelper::GotoMainScene(true);
+  }
+  UserBehaviorUtil::TrackUserBehavior("level_list", "back");
+}
+
+void CountriesController::OnHomeButtonClick() {
+  PlayButtonSound();
+  PlatformUtils::ReportEvent("level_list", "home", "");
+  SceneHelper::GotoHomeScene(true);
+  UserBehaviorUtil::TrackUserBehavior("level_list", "back_home");
+}
+
+void CountriesController::OnEscape() {
+  if (!isEscActive) return;
+  if (LevelListController::PopBackTarget() == SceneHelper::kHome)
+    SceneHelper::GotoHomeScene(true);
+  else
+    SceneHelper::GotoMainScene(true);
+}
+
+}  // namespace wf

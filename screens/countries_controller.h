@@ -1,0 +1,129 @@
+#pragma once
+// The countries map (scene "Level" when the settings choose it): a panel per country with its
+// name, its range of levels and a tile per landmark. Tapping an unlocked landmark opens it in
+// its panel, which grows to list the chapter's levels as little wheels of their letters;
+// tapping it again closes it.
+//
+// The panels hang from the top of the scrolled content (anchored at the top, pivot at the
+// top), so the content's anchored y is how far the map is scrolled.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/object_pooler.h"
+#include "engine/core/game_object.h"
+#include "engine/render/types.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+#include "screens/base/base_controller.h"
+#include "screens/level_list_controller.h"
+#include "screens/screen_look.h"
+
+namespace wf {
+
+// The letters of a level on a little wheel: letter k of n at 90 + k * 360 / n degrees
+// (counter-clockwise from the top), 70 units from the centre.
+class LevelCircle : public eng::Component {
+ public:
+  static constexpr float kRadius = 70;
+  static constexpr float kLetterSize = 30;
+  eng::Template letterObject;                   // a Letter
+  eng::ui::RectTransform* centerPoint = nullptr;
+  void SetData(int levelOrdinal);
+};
+
+class CountryItem : public eng::Component {
+ public:
+  // --- scene wiring
+  eng::ui::Text* countryName = nullptr;  // parameter "num"
+  eng::ui::Text* levelRange = nullptr;   // parameters "x" and "y"
+  eng::ui::Image* background = nullptr;  // takes countryBGs in turn
+  std::vector<ScreenSprite> countryBGs;
+  eng::Template landmarkTemplate;
+  eng::Template levelCircleTemplate;
+  // How the tiles and level buttons are laid out in "landmarks" and "levels".
+  float tileSpacing = 246, levelSpacingX = 172, levelSpacingY = 165;
+  int levelColumns = 6;
+
+  // --- state
+  int countryIndex = -1;
+  std::vector<eng::GameObject*> landmarksList;
+  std::vector<int> chapters;  // the chapter of each tile
+
+  void CreateLandmarks();
+  void SetData(int openChapterIndex);
+  bool HoldsChapter(int chapter) const;
+  eng::GameObject* LandmarksRoot() const { return gameObject()->Find("landmarks"); }
+  eng::GameObject* LevelsRoot() const { return gameObject()->Find("levels"); }
+};
+
+class CountriesController : public BaseController {
+ public:
+  // The level list's constants, with the same values.
+  static constexpr float CHAPTER_SPACE = LevelListController::CHAPTER_SPACE;
+  static constexpr float CHAPTER_START_POS = LevelListController::CHAPTER_START_POS;
+  static constexpr float LEVEL_SPACE = LevelListController::LEVEL_SPACE;
+  static constexpr float LEVEL_START_SPACE = LevelListController::LEVEL_START_SPACE;
+  static constexpr float levelStartPos = LevelListController::levelStartPos;
+  static constexpr const char* CHAPTER = LevelListController::CHAPTER;
+  static constexpr const char* LEVEL = LevelListController::LEVEL;
+
+  static constexpr float kPanelHeight = 560;
+  static constexpr float kOpenPanelHeight = 860;       // an open chapter of up to 5 levels
+  static constexpr float kOpenPanelHeightLarge = 1160; // 6 levels or more
+
+  static inline CountriesController* Instance = nullptr;
+
+  // --- scene wiring
+  eng::Template countryItemTemplate;
+  eng::Template titleTemplate;
+  eng::ui::RectTransform* tipPanelTransform = nullptr;
+  eng::ui::RectTransform* contentTransform = nullptr;
+  eng::ui::ScrollRect* scrollRect = nullptr;
+  eng::ui::Text* titleText = nullptr;
+
+  // --- state
+  std::vector<CountryItem*> countryItems;
+  int openChapterIndex = 1;
+  eng::render::RectF lastSafeArea;
+  int currentChapter = 0, currentLevel = 0, chapterButtonNum = 0, currentUnfurledChapter = 0;
+  std::unique_ptr<ObjectPooler<eng::GameObject*>> levelPooler;
+  std::vector<eng::GameObject*> levelButtonList;
+  std::vector<ChapterItem*> chapterItems;
+  eng::tween::TweenPtr tweener;
+
+  void Initialize() override;
+  void Deinitialize() override;
+  void WillLoad() override {}
+  void DidLoad() override;
+  void OnEscape() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void MakeCountries();
+  void Layout(bool animated);
+  void LandmarkClicked(int chapter);
+  void LevelClicked(int levelOrdinal);
+  void ShowTip(const std::string& text);
+  void OnBackButtonClick();
+  void OnHomeButtonClick();
+
+  // The screen's safe area with the banner's height taken off its bottom.
+  static eng::render::RectF GetMySafeArea();
+  // Thumbnails waiting to be read (one per frame): the tile's "bg" image and the url.
+  struct PendingThumb {
+    eng::Handle<eng::GameObject> tile;
+    std::string url;
+  };
+  std::deque<PendingThumb> pendingThumbnails;
+  int layoutsDone() const { return layouts_; }
+
+ private:
+  int layouts_ = 0;
+};
+
+}  // namespace wf

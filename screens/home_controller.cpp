@@ -1,0 +1,234 @@
+#include "screens/home_controller.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/game_data.h"
+#include "content/languages.h"
+#include "content/level_state.h"
+#include "content/progress.h"
+#include "core/ads_status.h"
+#include "core/audio_manager.h"
+#include "core/reg.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/dialog_param.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "platform/platform_utils.h"
+#include "screens/base/game_manager_script.h"
+#include "screens/flow/scene_helper.h"
+#include "screens/home_dialog_params.h"
+
+namespace wf {
+
+namespace tw = eng::tween;
+using eng::GameObject;
+using eng::Vec3;
+
+namespace {
+
+void PlayButtonSound() {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->button);
+}
+
+void SetTerm(eng::ui::Text* text, const std::string& term, const eng::LocalizationParams& params) {
+  if (!text) return;
+  auto* loc = text->GetComponent<eng::ui::LocalizedText>();
+  if (!loc) loc = text->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  if (loc->term() != term) loc->SetTerm(term);
+  loc->SetParameters(params);
+}
+
+void Show(DialogType type, DialogShow mode, DialogParamPtr param = nullptr) {
+  if (DialogController* dialogs = DialogController::Instance()) dialogs->ShowDialog(type, mode, std::move(param));
+}
+
+}  // namespace
+
+void HomeController::Awake() { instance = this; }
+
+void HomeController::Initialize() {
+  BaseController::Initialize();
+  if (!listening_) {
+    Reg::EventDispatcher().AddEventListener("animateCurrency", this, &HomeController::OnAnimateCurrency);
+    eng::Handle<HomeController> self(this);
+    balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldValue, int newValue) {
+      if (HomeController* h = self.get()) h->OnCurrencyChanged(oldValue, newValue);
+    });
+    listening_ = true;
+  }
+}
+
+void HomeController::Deinitialize() {
+  if (instance == this) instance = nullptr;
+  BaseController::Deinitialize();
+  if (listening_) {
+    Reg::EventDispatcher().RemoveEventListener("animateCurrency", this, &HomeController::OnAnimateCurrency);
+    CurrencyController::RemoveOnBalanceChanged(balanceListener_);
+    balanceListener_ = -1;
+    listening_ = false;
+  }
+}
+
+void HomeController::OnDestroy() {
+  if (listening_) Deinitialize();
+  if (instance == this) instance = nullptr;
+  BaseController::OnDestroy();
+}
+
+void HomeController::Start() {
+  BaseController::Start();
+  eng::log::Info("Start HomeController");
+  if (playButton) {
+    eng::Handle<HomeController> self(this);
+    playButton->onClick.AddListener([self] {
+      if (HomeController* h = self.get()) h->PlayButtonClicked();
+    });
+  }
+  auto* manager = GameManagerScript::instance;
+  if (manager) manager->sceneStack.push_back(SceneHelper::kHome);
+  Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
+  if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+  if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(true);
+  StartRoutine(SetGameInNextFrame());
+  GameManagerScript::SetStatusBar(1);
+  // The first screen of the process (no loader ran it): start up by itself.
+  if (!manager) StartRoutine(StartAsyncAction());
+}
+
+eng::Routine HomeController::SetGameInNextFrame() {
+  co_await eng::EndOfFrame{};
+  SetGame();
+  if (!LanguageUtils::IsShownLanguageDialog() && Game::GetMaxUnlockLevelForAllLanguage() == 1)
+    Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, MakeFirstRunLanguageParam());
+}
+
+void HomeController::SetGame() {
+  if (xpValue) xpValue->text = std::to_string(Game::GetXP());
+  if (!Game::hasGameData || Game::GetTotalLevelsOrdinal() == 0) return;
+  try {
+    const int ordinal = Game::GetUnlockedLevelOrdinal();
+    const int chapter = Game::GetUnlockedChapter();
+    const int level = Game::GetUnlockedLevel();
+    const int count = Game::GetLevelNumInChapters(chapter);
+    SetTerm(playLevelText, "Level {[num]}", {{"num", std::to_string(ordinal)}});
+    SetTerm(landmarkText, "num", {{"num", Game::GetChapterName(chapter)}});
+    SetTerm(countryText, "num", {{"num", Game::GetCountryName(Game::GetCountryIndex(chapter))}});
+    SetTerm(chapterProgressText, "Chapter {[num]}: {[x]}/{[y]}",
+            {{"num", std::to_string(chapter)}, {"x", std::to_string(level - 1)}, {"y", std::to_string(count)}});
+    if (chapterProgressFill)
+      chapterProgressFill->fillAmount = count > 0 ? std::clamp(static_cast<float>(level - 1) / count, 0.f, 1.f) : 0.f;
+    SetTerm(journeyText, "Country {[x]} of {[y]}",
+            {{"x", std::to_string(Game::GetCountryIndex(chapter) + 1)}, {"y", std::to_string(Game::GetTotalCountries())}});
+  } catch (const std::exception& e) {
+    eng::log::Warning(std::string("home screen without journey: ") + e.what());
+  }
+}
+
+void HomeController::OnAnimateCurrency(AppEventOf<float>& evt) {
+  if (coinGroup) coinGroup->SetAmountDur(CurrencyController::GetBalance(), evt.data);
+}
+
+void HomeController::OnCurrencyChanged(int, int newValue) {
+  if (coinGroup) coinGroup->SetAmount(newValue, true);
+}
+
+void HomeController::PlayButtonClicked() {
+  eng::log::Info("PlayButtonClicked");
+  PlayButtonSound();
+  GoToCurrentGame();
+}
+
+void HomeController::GoToCurrentGame() {
+  Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
+  Game::LoadCurrentLevelState();
+  SceneHelper::GotoMainScene(true);
+}
+
+void HomeController::OnChaptersClicked() {
+  eng::log::Info("OnChaptersClicked");
+  PlayButtonSound();
+  SceneHelper::GotoLevelListScene(true);
+}
+
+void HomeController::SettingButtonClicked() {
+  if (Game::isDevelopmentBuild) SendPreferLike();
+  eng::log::Info("SettingButtonClicked");
+  Show(DialogType::Setting, DialogShow::REPLACE_CURRENT);
+}
+
+void HomeController::ShopButtonClicked() {
+  eng::log::Info("PurchaseButtonClicked");
+  Show(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, MakeShopParamPlay());
+  PlatformUtils::ReportEvent("shop", "open", "from_home");
+}
+
+void HomeController::OnCoinsClicked() {
+  if (AdsStatus::closedVideoTime >= 0 && eng::Time::unscaledTime() - AdsStatus::closedVideoTime < 0.3) {
+    eng::log::Info("ingoring click");
+    return;
+  }
+  Show(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, MakeShopParamPlay());
+}
+
+void HomeController::OnImageTitleClicked() {
+  Show(DialogType::ImageDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
+}
+
+// --- PlayButtonAnim ---------------------------------------------------------------------------
+
+void PlayButtonAnim::Start() {
+  if (flashShadow) {
+    flashShadowImage = flashShadow->GetComponent<eng::ui::Image>();
+    startFlashShadowX = flashShadow->transform().localPosition.x;
+  }
+  StartRoutine(Run());
+}
+
+eng::Routine PlayButtonAnim::Run() {
+  co_await eng::WaitSeconds{kFirstWait};
+  if (!playButton) co_return;
+  auto seq = tw::Sequence::Create();
+  // The bounce, one scale after another.
+  auto bounce = tw::Sequence::Create();
+  bounce->Append(tw::Scale(playButton, 1.1f, 0.3f)->SetEase(eng::tween::Ease::OutBack));
+  const float steps[][2] = {{0.97f, 0.2f},   {1.02f, 0.135f}, {0.987f, 0.09f}, {1.009f, 0.06f},
+                            {0.994f, 0.04f}, {1.004f, 0.027f}, {0.998f, 0.018f}, {1.f, 0.012f}};
+  for (const auto& s : steps) bounce->Append(tw::Scale(playButton, s[0], s[1]));
+  seq->Append(bounce);
+  // The star.
+  if (flashStar) {
+    auto star = tw::Sequence::Create();
+    star->AppendInterval(0.1f);
+    star->Append(tw::Scale(flashStar, Vec3{1, 1, 1}, 0.2f)->SetEase(eng::tween::Ease::OutSine));
+    star->Join(tw::LocalRotate(flashStar, Vec3{0, 0, 55}, 0.2f));
+    star->Append(tw::Scale(flashStar, Vec3{0, 0, 1}, 0.2f)->SetEase(eng::tween::Ease::InSine));
+    star->Join(tw::LocalRotate(flashStar, Vec3{0, 0, 80}, 0.2f));
+    seq->Insert(0, star);
+  }
+  // The streak.
+  if (flashShadow) {
+    auto streak = tw::Sequence::Create();
+    streak->AppendInterval(0.2f);
+    streak->Append(tw::LocalMoveX(flashShadow, -startFlashShadowX, 0.5f));
+    if (flashShadowImage) {
+      streak->InsertCallback(0.2f, [h = eng::Handle<eng::ui::Image>(flashShadowImage)] {
+        if (auto* img = h.get()) img->SetAlpha(0);
+      });
+      streak->Insert(0.2f, eng::ui::tweens::Fade(flashShadowImage, 0.6f, 0.25f)->SetEase(eng::tween::Ease::InExpo));
+      streak->Insert(0.45f, eng::ui::tweens::Fade(flashShadowImage, 0.f, 0.25f)->SetEase(eng::tween::Ease::OutExpo));
+    }
+    seq->Insert(0, streak);
+  }
+  seq->AppendInterval(kPause);
+  seq->SetLoops(-1);
+  seq->SetLink(eng::ObjectHandle(this));
+  sequence_ = seq;
+}
+
+}  // namespace wf

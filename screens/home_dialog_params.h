@@ -1,0 +1,16 @@
+#pragma once
+// What the home screen hands the dialogs and the server client it opens: the parameters of the
+// first-run language chooser and of the shop opened from the play flow, and the development
+// build's "like" preference report.
+#include "dialogs/dialog_param.h"
+
+namespace wf {
+
+// The language chooser's parameter with isShowingForTheFirstTime set.
+DialogParamPtr MakeFirstRunLanguageParam();
+// The shop's parameter "PLAY".
+DialogParamPtr MakeShopParamPlay();
+// Development builds: sends the preference "like" to the server.
+void SendPreferLike();
+
+}  // namespace wf

@@ -1,0 +1,145 @@
+#pragma once
+// The level list (scene "Level"): one row per chapter, one chapter unfolded at a time with its
+// levels as buttons. Only a screenful of rows exists: they are re-filled as the list scrolls,
+// and the level buttons come from a pool, so a list of a thousand chapters costs what a list
+// of ten does.
+//
+// Coordinates are the list's own: the content is anchored to the top of the view with its
+// pivot at the top, so its anchored y is how far the list is scrolled; rows and buttons are
+// anchored to the top of their parent and placed at negative y.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/object_pooler.h"
+#include "engine/core/game_object.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/widgets.h"
+#include "screens/base/base_controller.h"
+#include "screens/screen_look.h"
+
+namespace wf {
+
+// What a chapter row shows.
+struct ChapterItemData {
+  int currentChapter = 0;          // Game::GetCurrentChapter()
+  int currentLevel = 0;            // Game::GetCurrentLevel()
+  int currentUnlockedChapter = 0;  // the list's currentChapter
+  int currentUnlockedLevel = 0;    // the list's currentLevel
+  int chapter = 0;                 // from 1
+  int levelCount = 0;              // Game::GetLevelNumInChapters(chapter)
+  int startLevelOrdinal = 0;       // Game::GetThisChaptersFirstLevelIndex(chapter)
+  int position = 0;
+};
+
+class ChapterItem : public eng::Component {
+ public:
+  // --- scene wiring
+  eng::ui::Button* toggleButton = nullptr;
+  eng::ui::Image* toggleImage = nullptr;      // the look that openSprite / closeSprite / lockedBGSprite set
+  eng::ui::Text* toggleGlyph = nullptr;       // their glyph
+  eng::ui::Text* nameText = nullptr;          // "Chapter {0}"
+  eng::ui::Text* landmarkText = nullptr;      // the landmark's name (may be null)
+  eng::ui::Text* progressText = nullptr;      // "CLEAR" or "3/20"
+  eng::ui::Image* clearBgImage = nullptr;
+  eng::ui::Text* clearGlyph = nullptr;        // the glyph of clearSprite / unclearSprite
+  eng::GameObject* maskBgImage = nullptr;
+  eng::GameObject* lockImage = nullptr;
+  eng::ui::Image* thumbnailImage = nullptr;   // the landmark's thumbnail (may be null)
+  ScreenSprite openSprite, closeSprite, lockedBGSprite, unclearSprite, clearSprite;
+
+  ChapterItemData itemData;
+  bool isExpanding = false;
+
+  void SetData(const ChapterItemData& data, bool expanding);
+  void Initialize() {}
+  // The thumbnail shown for itemData.chapter (null: the template's picture).
+  void SetThumbnail(const eng::ui::SpritePtr& sprite);
+  int thumbnailChapter() const { return thumbChapter_; }
+
+ private:
+  int shownChapter_ = -1;
+  int shownProgress_ = -2;
+  int thumbChapter_ = -1;
+};
+
+class LevelListController : public BaseController {
+ public:
+  static constexpr float CHAPTER_SPACE = 256;
+  static constexpr float CHAPTER_START_POS = -20;
+  static constexpr float LEVEL_SPACE = 185;
+  static constexpr float LEVEL_START_SPACE = 30.5f;
+  static constexpr float levelStartPos = -225.5f;
+  static constexpr const char* CHAPTER = "Chapter";
+  static constexpr const char* LEVEL = "Level";
+
+  static inline LevelListController* Instance = nullptr;
+
+  // --- scene wiring
+  eng::Template chapterTemplate;  // a ChapterItem row
+  eng::Template levelTemplate;    // a level button
+  eng::Template titleTemplate;    // the tip
+  ScreenSprite levelStartSprite, levelRestartSprite, levelLockedBGSprite, levelNormalBGSprite, levelLockedSprite,
+      levelActiveBGSprite;
+  eng::ui::ScrollRect* scrollRect = nullptr;
+  eng::ui::RectTransform* scrollRectTransform = nullptr;
+  eng::ui::RectTransform* contentTransform = nullptr;
+  eng::ui::RectTransform* tipPanelTransform = nullptr;
+  eng::ui::RectTransform* goToCurrentChapterButton = nullptr;
+  eng::ui::Text* titleText = nullptr;
+
+  // --- state
+  int currentChapter = 0, currentLevel = 0, chapterButtonNum = 0;
+  int currentUnfurledChapter = 0;
+  bool isExpanding = false;
+  std::vector<ChapterItemData> chapterItemDataSource;
+  std::vector<ChapterItem*> chapterItems;
+  std::vector<eng::GameObject*> levelButtonList;
+  std::unique_ptr<ObjectPooler<eng::GameObject*>> levelPooler;
+  eng::tween::TweenPtr tweener;
+
+  void Initialize() override;
+  void Deinitialize() override;
+  void WillLoad() override {}
+  void DidLoad() override;
+  void OnEscape() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void OnScroll(eng::Vec2 value);
+  void ExpandChapterAt(int chapter);
+  void Layout();
+  void GotoCurrentChapter(bool animated);
+  void CenterToSelected(float targetY, bool animated);
+  void OnChaptersButtonClick(ChapterItem* item);
+  void OnLevelButtonClick(int chapter, int level);
+  void ShowTip(const std::string& text);
+  void OnBackButtonClick();
+  void OnHomeButtonClick();
+  void OnGoToCurrentChapterButtonClick();
+
+  // Buttons made by the pool so far (tests: the pool stays bounded).
+  int levelButtonsMade() const { return buttonsMade_; }
+  float ViewHeight() const;
+  float ContentY() const;
+
+  // The back navigation over the screen stack shared by the list and the map: pops this
+  // screen's entry, takes the one below ("Main" when none is left) and pops it too; the
+  // screen to go to ("Home" or "Main").
+  static std::string PopBackTarget();
+
+ private:
+  void ReturnLevelButtons();
+  void SetContentY(float y);
+  int scrollListener_ = -1;
+  int buttonsMade_ = 0;
+  bool inLayout_ = false;
+  // Decoded thumbnails by chapter (null: none stored); at most one is read per frame.
+  std::unordered_map<int, eng::ui::SpritePtr> thumbnails_;
+};
+
+}  // namespace wf
