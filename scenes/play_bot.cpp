@@ -5,6 +5,8 @@
 #include "content/catalogue.h"
 #include "content/level_state.h"
 #include "content/text_utils.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/game/clear_dialogs.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/input.h"
@@ -117,6 +119,35 @@ bool PlayBot::PressPlayButton() {
   return true;
 }
 
+bool PlayBot::PassClearDialog() {
+  DialogController* dialogs = DialogController::Instance();
+  Dialog* current = dialogs ? dialogs->GetCurrentDialog() : nullptr;
+  auto* clear = dynamic_cast<ClearDialogBase*>(current);
+  if (continuePressed_) {
+    // The gift of a chapter flies before the dialog closes itself.
+    if (clear && clear->IsShowing()) return true;
+    continuePressed_ = false;
+    lastLevelContinued = true;
+    ++clearDialogsContinued;
+    return false;
+  }
+  if (!clear) {
+    // The dialog is asked for in the frame the level finishes; give it a few frames to show.
+    if (++dialogWait_ < 3) return true;
+    return false;
+  }
+  eng::ui::Button* button = clear->continueButton;
+  if (!button || !button->gameObject()->activeInHierarchy() || button->transform().localScale.x < 0.999f ||
+      clear->canShowOtherDialogs)
+    return true;
+  if (onClearDialogContinue) onClearDialogContinue(clear->gameObject(), finishedOrdinal_);
+  const Vec2 at = eng::ui::WorldToScreenPoint(button->transform().position());
+  Push(0, at);
+  Push(2, at);
+  continuePressed_ = true;
+  return true;
+}
+
 void PlayBot::Update() {
   if (stuck) return;
   LayoutWords* board = LayoutWords::instance;
@@ -140,11 +171,19 @@ void PlayBot::Update() {
         return;
       }
       if (controller && controller->showNextLandmark) {
+        if (finishedOrdinal_ < 0) {
+          finishedOrdinal_ = Game::currentLevelOrdinal;
+          lastLevelContinued = false;
+          dialogWait_ = 0;
+        }
+        if (PassClearDialog()) return;
         controller->showNextLandmark = false;
         ++levelsFinished;
-        const int finished = Game::currentLevelOrdinal;
+        const int finished = finishedOrdinal_;
+        finishedOrdinal_ = -1;
         if (onLevelFinished) onLevelFinished(finished);
-        if (autoAdvance && MainController::instance) MainController::instance->TransitionToNextLevel();
+        if (autoAdvance && !lastLevelContinued && MainController::instance)
+          MainController::instance->TransitionToNextLevel();
         wait_ = framesBetweenWords;
         return;
       }

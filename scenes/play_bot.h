@@ -4,8 +4,10 @@
 // (half-way first, then onto it, held for a few frames), and a release on the last one. Events
 // go into the backend's input queue, so they take the same way as a real player's touches.
 //
-// When the level is finished and its clear dialog was asked for, the bot moves on to the next
-// level (as the dialog's continue would) when `autoAdvance` is set.
+// When the level is finished, the bot waits for its clear dialog and presses its continue button
+// once it has popped in (the dialog moves the play screen to the next level; with a chapter gift
+// the bot waits for the gift's flight to end). Without a clear dialog it moves on to the next
+// level itself when `autoAdvance` is set.
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,7 +37,12 @@ class PlayBot : public eng::Component {
   // Counters (for tests and the log).
   int wordsPlayed = 0;
   int levelsFinished = 0;
+  int clearDialogsContinued = 0;  // levels left through their clear dialog's continue
+  bool lastLevelContinued = false;  // the last finished level was left through its dialog
   bool stuck = false;
+  // When the continue button of a clear dialog is pressed: the dialog (for reading what it
+  // shows) and the ordinal it was shown for.
+  std::function<void(eng::GameObject* dialog, int ordinal)> onClearDialogContinue;
 
   // The screen positions (pixels) of the boxes that spell a word, or empty when the wheel
   // cannot form it.
@@ -47,6 +54,8 @@ class PlayBot : public eng::Component {
 
  private:
   enum class Phase { Idle, Dragging, Settling, Finishing };
+  // Handles the clear dialog of a finished level; true while the bot must wait for it.
+  bool PassClearDialog();
   void BeginWord();
   // On the home screen (true: nothing else to do this frame).
   bool PressPlayButton();
@@ -61,6 +70,9 @@ class PlayBot : public eng::Component {
   int extrasTried_ = 0;
   int levelOrdinal_ = -1;
   std::vector<std::u16string> triedExtras_;
+  bool continuePressed_ = false;
+  int finishedOrdinal_ = -1;
+  int dialogWait_ = 0;
 };
 
 // The game's --demo: a bot on the persistent root that plays slowly enough to watch and goes

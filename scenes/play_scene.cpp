@@ -26,6 +26,7 @@
 #include "play/text_preview.h"
 #include "play/tip_controller.h"
 #include "scenes/art.h"
+#include "scenes/dialog_templates.h"
 #include "scenes/help_dialogs.h"
 #include "scenes/help_parts.h"
 
@@ -346,7 +347,9 @@ void BuildPlayScene(bool landscape) {
   // Services of the screen (the audio lives on the persistent root).
   GameObject* systems = GameObject::Create("Systems");
   systems->AddComponent<DialogController>();
-  RegisterHelpDialogs(*systems->AddComponent<DialogRegistry>());
+  auto* registry = systems->AddComponent<DialogRegistry>();
+  RegisterHelpDialogs(*registry);
+  RegisterGameDialogs(*registry);
 
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();

@@ -182,6 +182,9 @@ void DrawNode(GameObject* go, GameObject* root, DrawContext& ctx, FrameStats& st
 void RaycastNode(GameObject* go, GameObject* root, Vec2 screen, bool blocked,
                  std::vector<GameObject*>& hits) {
   if (!go->activeInHierarchy()) return;
+  // Scaled to nothing (a button before it pops in): neither it nor anything below it shows, and
+  // its inverse transform does not exist.
+  if (const Vec3& s = go->transform().localScale; s.x == 0 || s.y == 0) return;
   if (go != root && IsSeparateCanvas(go)) return;
   if (auto* g = go->GetComponent<CanvasGroup>(); g && g->enabled())
     blocked = g->ignoreParentGroups ? !g->blocksRaycasts : (blocked || !g->blocksRaycasts);

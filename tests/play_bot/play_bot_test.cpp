@@ -2,7 +2,10 @@
 // the rest of the journey through the real play scene, word by word, dragging over the letter
 // boxes as a finger would. Each level must finish and unlock the next one, and after every
 // word a fresh process (forked, with its own connection to the same preference store) must
-// restore the same board from what was saved.
+// restore the same board from what was saved. Every level is left through its clear dialog's
+// continue button, and the balance at the end is what the rewards add up to: 600 to start,
+// 5 for each level cleared the first time, 1 for each new extra word, and each chapter gift as
+// the dialog showed it (25 to 34).
 //
 // The number of levels: WF_PLAY_BOT_LEVELS="first,spread" (default 15,15; the sanitizer build
 // plays 8,4 unless the variable says otherwise).
@@ -16,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "content/currency.h"
 #include "content/text_utils.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/game/clear_dialogs.h"
 #include "play/cell.h"
 #include "tests/play_scene/scene_fixture.h"
 
@@ -140,7 +146,15 @@ TEST_P(PlayThrough, LevelsFinishThroughTheWheelAndEveryWordSurvivesARestart) {
   int pendingFrames = -1;  // frames since the last word, while its check is due
   int lastFinished = 0;
   int restoreChecks = 0;
-  bot->onWordPlayed = [&](const std::u16string&) { pendingFrames = 0; };
+  // The balance as the rewards should make it, counted here from what the player did and saw.
+  long long expectedBalance = 600;
+  int gifts = 0;
+  int giftCountedAt = 0;  // the level whose gift was counted last
+  bot->onWordPlayed = [&](const std::u16string& word) {
+    pendingFrames = 0;
+    const auto& answers = Game::levelState.gameLevel.answers;
+    if (std::find(answers.begin(), answers.end(), word) == answers.end()) expectedBalance += 1;  // a new extra word
+  };
   bot->onLevelFinished = [&](int ordinal) { lastFinished = ordinal; };
   bot->onStuck = [&](const std::u16string& word, const std::string& why) {
     ADD_FAILURE() << lang << " level " << Game::currentLevelOrdinal << ": " << TextUtils::Utf16ToUtf8(word) << ": "
@@ -161,8 +175,21 @@ TEST_P(PlayThrough, LevelsFinishThroughTheWheelAndEveryWordSurvivesARestart) {
     const int answers = static_cast<int>(Game::levelState.gameLevel.answers.size());
     const int before = bot->levelsFinished;
     const int maxFrames = (answers + 2) * 200 + 600;
-    for (int f = 0; f < maxFrames && bot->levelsFinished == before && !bot->stuck; ++f) {
+    const int continuedBefore = bot->clearDialogsContinued;
+    for (int f = 0; f < maxFrames + 900 && bot->levelsFinished == before && !bot->stuck; ++f) {
       ScenePlayer::Frames(1);
+      // A chapter gift, read off the dialog as the player sees it while it is collected.
+      auto* chapter = dynamic_cast<ChapterClearDialog*>(DialogController::Instance()->GetCurrentDialog());
+      if (chapter && giftCountedAt != ordinal && chapter->giftValue && chapter->giftValue->activeInHierarchy()) {
+        giftCountedAt = ordinal;
+        const std::string shown = chapter->giftAmount->text;
+        ASSERT_EQ(shown.substr(0, 1), "+") << shown;
+        const int gift = std::atoi(shown.c_str() + 1);
+        EXPECT_GE(gift, 25) << lang << " level " << ordinal;
+        EXPECT_LE(gift, 34) << lang << " level " << ordinal;
+        expectedBalance += gift;
+        ++gifts;
+      }
       if (pendingFrames >= 0 && ++pendingFrames >= 66) {
         pendingFrames = -1;
         ++restoreChecks;
@@ -180,13 +207,21 @@ TEST_P(PlayThrough, LevelsFinishThroughTheWheelAndEveryWordSurvivesARestart) {
     ASSERT_FALSE(bot->stuck);
     ASSERT_EQ(bot->levelsFinished, before + 1) << lang << " level " << ordinal << " did not finish";
     EXPECT_EQ(lastFinished, ordinal);
+    // Every level here is cleared for the first time: its reward is paid.
+    expectedBalance += 5;
+    ASSERT_EQ(bot->clearDialogsContinued, continuedBefore + 1) << lang << " level " << ordinal
+                                                               << " was not left through its clear dialog";
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing()) << lang << " level " << ordinal;
+    const int next = ordinal + 1 > Game::GetTotalLevelsOrdinal() ? 1 : ordinal + 1;
+    EXPECT_EQ(Game::currentLevelOrdinal, next) << "continue moves on to the next level";
     EXPECT_TRUE(Game::levelState.gameLevel.answers.size() > 0);
     if (ordinal < Game::GetTotalLevelsOrdinal()) {
       EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), ordinal + 1) << lang << " level " << ordinal;
     }
-    if (k + 1 < plan.size() && plan[k + 1] == ordinal + 1) MainController::instance->TransitionToNextLevel();
   }
   EXPECT_GE(restoreChecks, static_cast<int>(plan.size()));
+  EXPECT_GE(gifts, 1) << "the plan crosses at least one chapter's end";
+  EXPECT_EQ(CurrencyController::GetBalance(), expectedBalance) << lang;
   std::filesystem::remove_all(dataDir);
 }
 

@@ -266,12 +266,12 @@ TEST_F(PlayScene, TheFinishFliesOneDiamondPerUnpaidExtraWordAndPaysThemOnce) {
   EXPECT_EQ(most, 3);
   EXPECT_TRUE(MainController::instance->showNextLandmark) << "the clear dialog was not asked for";
   EXPECT_EQ(Balance(), before + 3);
-  // The clear dialogs have no template yet: nothing is shown.
-  EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
+  EXPECT_EQ(DialogController::Instance()->GetCurrentDialog()->dialogType, DialogType::LevelClear);
   ScenePlayer::Seconds(1.0f);
   EXPECT_EQ(Children(effects, "flying diamond"), 0);
-  // The counter came to the new balance.
-  EXPECT_EQ(MainController::instance->coinGroup->curAmount, before + 3);
+  // The counter came to the new balance (with the level's own reward, paid by its dialog).
+  EXPECT_EQ(Balance(), before + 3 + 5);
+  EXPECT_EQ(MainController::instance->coinGroup->curAmount, before + 3 + 5);
   // Playing the level again pays nothing more for the same words.
   Install(kOrdinal);
   EXPECT_EQ(Game::levelState.GetUnleashedExtraCount(), 0);
@@ -296,6 +296,7 @@ TEST_F(PlayScene, ComplimentsComeTwiceInARowThenSkipOneAcrossTwoLevels) {
   };
   for (const char16_t* w : {u"ten", u"toe", u"net"}) play(w);
   ScenePlayer::Seconds(4.0f);  // the finish
+  DialogController::Instance()->GetCurrentDialog()->Close();  // the clear dialog
   Install(kOrdinal + 1);
   for (const char16_t* w : {u"toe", u"net", u"ten"}) play(w);
   // Yes, Great, then the solving answer always gets one (Awesome); on the next level the

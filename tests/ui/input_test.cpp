@@ -133,6 +133,21 @@ TEST_F(PointerEvents, InactiveDisabledAndNonInteractableTargetsTakeNoClick) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerEvents, AButtonScaledToNothingTakesNoClickAndLetsTheOneUnderItHaveIt) {
+  int under = 0, hidden = 0;
+  MakeButton(canvas_, "under", {0, 0}, {400, 400}, Color::Hex(0x3366FF), &under);
+  auto* popping = MakeButton(canvas_, "popping", {100, 0}, {200, 200}, Color::Hex(0xFF6633), &hidden);
+  for (Vec3 scale : {Vec3{0, 0, 1}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+    popping->transform().localScale = scale;
+    Click({100, 0});
+  }
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(under, 3);
+  popping->transform().localScale = {1, 1, 1};  // popped in
+  Click({100, 0});
+  EXPECT_EQ(hidden, 1);
+}
+
 TEST_F(PointerEvents, APressedButtonShowsThePressedLookUntilReleased) {
   auto* b = MakeButton(canvas_, "b", {0, 0}, {300, 300}, Color::White(), nullptr);
   Vec2 p = At({0, 0});

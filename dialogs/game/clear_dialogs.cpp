@@ -1,0 +1,580 @@
+#include "dialogs/game/clear_dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/languages.h"
+#include "content/level_state.h"
+#include "content/player_prefs.h"
+#include "content/progress.h"
+#include "core/audio_manager.h"
+#include "core/reg.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/help_dialog_params.h"
+#include "engine/core/log.h"
+#include "engine/services/clock.h"
+#include "engine/services/prefs.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/localized_text.h"
+#include "platform/report_helper.h"
+#include "play/add_dimonds_ani.h"
+#include "play/animate_text.h"
+#include "play/flight_paths.h"
+#include "play/layout_words.h"
+#include "play/main_controller.h"
+
+namespace wf {
+
+namespace tw = eng::tween;
+using eng::GameObject;
+using eng::Vec3;
+
+// ---------------------------------------------------------------------------------------------
+// Ads and saving
+
+namespace ClearDialogAds {
+namespace {
+std::function<bool()>& CanShowFn() {
+  static std::function<bool()> fn;
+  return fn;
+}
+std::function<void()>& ShowFn() {
+  static std::function<void()> fn;
+  return fn;
+}
+}  // namespace
+
+void SetInterstitial(std::function<bool()> canShow, std::function<void()> show) {
+  CanShowFn() = std::move(canShow);
+  ShowFn() = std::move(show);
+}
+
+bool CanShowIntestial() { return CanShowFn() && CanShowFn()(); }
+
+void ShowInterstial() {
+  if (ShowFn()) ShowFn()();
+}
+}  // namespace ClearDialogAds
+
+bool SaveTogether(const std::function<void()>& step) {
+  eng::Prefs::Transaction tx;
+  step();
+  if (tx.Commit()) return true;
+  eng::log::Error("A reward and its mark could not be saved; neither is kept");
+  return false;
+}
+
+namespace {
+
+void Play(const AudioClip AudioManager::*clip) {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->*clip);
+}
+
+void PlayBurst(eng::ui::ParticleBurst* p) {
+  if (!p) return;
+  p->gameObject()->SetActive(true);
+  p->Play();
+}
+
+void StopBurst(eng::ui::ParticleBurst* p) {
+  if (p) p->Stop();
+}
+
+void Kill(tw::SequencePtr& seq) {
+  if (seq) seq->Kill();
+  seq.reset();
+}
+
+void SetScale(GameObject* go, float s) {
+  if (go) go->transform().localScale = {s, s, 1};
+}
+
+GameObject* ObjectOf(eng::Component* c) { return c ? c->gameObject() : nullptr; }
+
+tw::TweenPtr ScaleTo(GameObject* go, float s, float duration, tw::Ease ease = tw::Ease::OutQuad) {
+  if (!go) return tw::Delay(duration);
+  auto t = tw::Scale(go, Vec3{s, s, 1}, duration);
+  t->SetEase(ease);
+  return t;
+}
+
+tw::TweenPtr SliderTo(eng::ui::Slider* slider, float end, float duration) {
+  if (!slider) return tw::Delay(duration);
+  eng::Handle<eng::ui::Slider> h(slider);
+  return tw::Float(
+      [h] { return h ? h->value() : 0.f; },
+      [h](float v) {
+        if (h) h->SetValueWithoutNotify(v);
+      },
+      end, duration, eng::ObjectHandle(slider->gameObject()));
+}
+
+float Ratio(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<float>(b) : 0.f; }
+
+std::string LevelName(int chapter, int ordinal) { return UserBehaviorUtil::GetLevelName(chapter, ordinal); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Shared
+
+void ClearDialogBase::SetTapUsable(bool usable) {
+  if (tapButton) tapButton->SetInteractable(usable);
+}
+
+void ClearDialogBase::ShowTitles(int levelOrdinal) {
+  auto set = [](eng::ui::Text* text, const std::string& value) {
+    if (!text) return;
+    if (auto* loc = text->GetComponent<eng::ui::LocalizedText>())
+      loc->SetParameter("num", value);
+    else
+      text->text = value;
+  };
+  set(levelText, std::to_string(levelOrdinal));
+  if (chapterText && Game::hasGameData) {
+    try {
+      set(chapterText, Game::GetCurrentChapterName());
+    } catch (const std::exception& e) {
+      eng::log::Warning(std::string("No chapter name for the clear dialog: ") + e.what());
+    }
+  }
+}
+
+bool ClearDialogBase::DictionaryWanted() {
+  return !Game::wordsForDict.empty() && LanguageUtils::DoesSupportDictionary();
+}
+
+float ClearDialogBase::PayLevelReward() {
+  const int ordinal = Game::currentLevelOrdinal;
+  if (Game::IsLevelRewarded(ordinal) || didRewarded) return -1;
+  didRewarded = true;
+  const bool diamonds = Game::DoWeRewardLevel();
+  const int n = diamonds ? Game::GetLevelReward() : 0;
+  const bool saved = SaveTogether([&] {
+    Game::SetLevelRewarded(ordinal, 1);
+    if (n > 0) CurrencyController::ChangeBalanceBy(n, false);  // the flight's arrival shows it
+  });
+  if (!diamonds) return kAfterNoDiamonds;
+  if (saved && n > 0) {
+    levelRewardPaid_ = n;
+    if (coin) coin->Creat(n, nullptr, diamondImage ? diamondImage->transform().position() : Vec3{}, n);
+  }
+  return kAfterDiamonds;
+}
+
+void ClearDialogBase::StartRewardStep(const std::function<void()>& step) {
+  Kill(rewardSeq);
+  rewardSeq = tw::DelayedCall(kRewardDelay, step);
+  rewardSeq->SetLink(eng::ObjectHandle(gameObject()));
+}
+
+void ClearDialogBase::ShowFireworkParticles() {
+  Kill(fireworkSeq);
+  fireworkSeq = tw::Sequence::Create();
+  fireworkSeq->SetLink(eng::ObjectHandle(gameObject()));
+  eng::Handle<ClearDialogBase> self(this);
+  fireworkSeq->AppendCallback([self] {
+    if (self) PlayBurst(self->systemRed);
+  });
+  fireworkSeq->AppendInterval(0.6f);
+  fireworkSeq->AppendCallback([] { Play(&AudioManager::fireWorkHit); });
+  fireworkSeq->AppendInterval(0.5f);
+  fireworkSeq->AppendCallback([self] {
+    if (self) PlayBurst(self->systemBlue);
+  });
+  fireworkSeq->AppendInterval(0.6f);
+  fireworkSeq->AppendCallback([] { Play(&AudioManager::fireWorkHit); });
+}
+
+void ClearDialogBase::OnDictionaryClicked() {
+  if (Game::wordsForDict.empty()) return;
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::DictionaryDialog, DialogShow::OVER_CURRRENT, MakeDictionaryParam(Game::wordsForDict));
+}
+
+void ClearDialogBase::KillTween() {
+  StopBurst(systemRed);
+  StopBurst(systemBlue);
+  StopBurst(continueButtonSystem);
+  Kill(showButtonSeq);
+  Kill(fireworkSeq);
+  Kill(rewardSeq);
+}
+
+void ClearDialogBase::DoClose() {
+  if (isInited) {
+    isInited = false;
+    KillTween();
+  }
+  Dialog::DoClose();
+}
+
+void ClearDialogBase::OnDestroy() {
+  if (isInited) {
+    isInited = false;
+    KillTween();
+  }
+  Dialog::OnDestroy();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Level clear
+
+void LevelClearDialog::OnShow() {
+  Dialog::OnShow();
+  if (!isInited) {
+    isInited = true;
+    currentParam = DialogParamAs<LevelClearDialogParam>(dialogParam());
+    if (!currentParam) currentParam = std::make_shared<LevelClearDialogParam>();
+    if (continueButton) continueButton->gameObject()->SetActive(false);
+    SetScale(ObjectOf(feedbackButton), 0);
+    SetScale(dictionaryButton, 0);
+    SetTapUsable(false);
+    ReportHelper::LevelClear("show", "");
+    if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+    if (progressSlider)
+      progressSlider->SetValueWithoutNotify(
+          Ratio(currentParam->CurrentLevel - 1, currentParam->NumberOfLevelsInChapter));
+    if (mainPanel) DialogUtils::ModifyTop(mainPanel->gameObject()->parent());
+    if (mainPanel) {
+      if (GameObject* gift = mainPanel->gameObject()->Find("gift"))
+        gift->SetActive(!Game::IsChapterRewarded(currentParam->CurrentChapter));
+    }
+    if (xpValue) xpValue->text = std::to_string(Game::GetXP());
+    ShowTitles(currentParam->CurrentLevelOrdinal);
+  }
+  eng::Handle<LevelClearDialog> self(this);
+  StartRewardStep([self] {
+    if (self) self->OnShowCompeleted();
+  });
+}
+
+void LevelClearDialog::OnShowCompeleted() {
+  const float wait = PayLevelReward();
+  xpDue_ = xpDue_ || wait >= 0;
+  const float afterReward = wait >= 0 ? wait : 0.f;
+  buttonsAt_ = kRewardDelay + afterReward + kButtonsDelay;
+  Kill(rewardSeq);
+  rewardSeq = tw::Sequence::Create();
+  rewardSeq->SetLink(eng::ObjectHandle(gameObject()));
+  rewardSeq->AppendInterval(afterReward);
+  eng::Handle<LevelClearDialog> self(this);
+  rewardSeq->AppendCallback([self] {
+    if (!self) return;
+    self->ShowFireworkParticles();
+    if (self->xpDue_) self->AnimateXP();
+  });
+  rewardSeq->AppendInterval(kButtonsDelay);
+  rewardSeq->AppendCallback([self] {
+    if (self) self->ShowButtons();
+  });
+}
+
+void LevelClearDialog::AnimateXP() {
+  xpDue_ = false;
+  const int start = Game::GetXP();
+  const int end = start + Game::GetXPValueForCurrentLevel();
+  Kill(xpSeq_);
+  xpSeq_ = tw::Sequence::Create();
+  xpSeq_->SetLink(eng::ObjectHandle(gameObject()));
+  eng::Handle<LevelClearDialog> self(this);
+  auto shown = std::make_shared<float>(static_cast<float>(start));
+  xpSeq_->Insert(0, tw::Float(
+                        [shown] { return *shown; },
+                        [shown, self](float v) {
+                          *shown = v;
+                          if (self && self->xpValue) self->xpValue->text = std::to_string(static_cast<int>(v));
+                        },
+                        static_cast<float>(end), kXpDuration));
+  xpSeq_->Insert(0, ScaleTo(sun, 1.1f, kXpDuration / 2));
+  xpSeq_->Insert(kXpDuration / 2, ScaleTo(sun, 1.f, kXpDuration / 2));
+  xpSeq_->OnComplete([self, end] {
+    Game::SetXP(end);
+    if (self && self->xpValue) self->xpValue->text = std::to_string(end);
+  });
+}
+
+void LevelClearDialog::ShowButtons() {
+  if (!canShowOtherDialogs) return;
+  SetTapUsable(true);
+  const float target = Ratio(currentParam->CurrentLevel, currentParam->NumberOfLevelsInChapter);
+  Kill(showButtonSeq);
+  showButtonSeq = tw::Sequence::Create();
+  showButtonSeq->SetLink(eng::ObjectHandle(gameObject()));
+  if (continueButton) {
+    continueButton->gameObject()->SetActive(true);  // (a button takes its resting scale when enabled)
+    SetScale(continueButton->gameObject(), 0);
+  }
+  showButtonSeq->Insert(0, ScaleTo(ObjectOf(continueButton), 1, kPopDuration, tw::Ease::OutBack));
+  eng::Handle<LevelClearDialog> self(this);
+  showButtonSeq->InsertCallback(kPopDuration, [self] {
+    if (!self) return;
+    PlayBurst(self->continueButtonSystem);
+    Play(&AudioManager::pop);
+  });
+  showButtonSeq->Insert(kPopDuration, ScaleTo(ObjectOf(feedbackButton), 1, kPopDuration));
+  if (DictionaryWanted()) showButtonSeq->Insert(kPopDuration, ScaleTo(dictionaryButton, 1, kPopDuration));
+  showButtonSeq->Insert(kPopDuration, SliderTo(progressSlider, target, kPopDuration));
+
+  // The follow-up, first match wins.
+  DialogController* dialogs = DialogController::Instance();
+  if (Game::CanShowReviewAlert()) {
+    followUp_ = "rate";
+    eng::log::Info("level clear: rating prompt");
+    if (dialogs) dialogs->ShowDialog(DialogType::RateUs, DialogShow::OVER_CURRRENT);
+    ++ClearDialogAds::levelPlayedWithoutAds;
+  } else if (ClearDialogAds::CanShowIntestial()) {
+    followUp_ = "interstitial";
+    eng::log::Info("will show ad now");
+    ClearDialogAds::ShowInterstial();
+  } else {
+    ++ClearDialogAds::levelPlayedWithoutAds;
+    if (Game::ShouldShowPreferDialog()) {
+      followUp_ = "prefer";
+      eng::log::Info("level clear: preference prompt");
+      if (dialogs)
+        dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
+                            std::make_shared<DialogBaseParam>("Main"));
+    }
+  }
+  canShowOtherDialogs = false;
+}
+
+void LevelClearDialog::OnContinueClick() {
+  const int chapter = currentParam ? currentParam->CurrentChapter : 0;
+  const int ordinal = currentParam ? currentParam->CurrentLevelOrdinal : 0;
+  ContinueAndClose();
+  UserBehaviorUtil::TrackUserBehavior("level_clear", "continue", LevelName(chapter, ordinal));
+}
+
+void LevelClearDialog::ContinueAndClose() {
+  if (!IsShowing()) return;  // a second press in the same frame
+  Close();
+  Reg::EventDispatcher().DispatchEvent("clearDialogClosed");
+  if (MainController* main = MainController::instance) main->TransitionToNextLevel();
+}
+
+void LevelClearDialog::OnFeedbackClicked() {
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT,
+                        std::make_shared<DialogBaseParam>("LevelClearDialog"));
+}
+
+void LevelClearDialog::KillTween() {
+  ClearDialogBase::KillTween();
+  Kill(xpSeq_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Chapter clear
+
+void ChapterClearDialog::OnShow() {
+  Dialog::OnShow();
+  if (!isInited) {
+    isInited = true;
+    currentParam = DialogParamAs<ChapterClearDialogParam>(dialogParam());
+    if (!currentParam) currentParam = std::make_shared<ChapterClearDialogParam>();
+    for (GameObject* go : {rewardObject, collectGiftText, ObjectOf(feedbackButton), ObjectOf(continueButton)})
+      if (go) go->SetActive(false);
+    if (giftValue) giftValue->SetActive(false);
+    SetScale(dictionaryButton, 0);
+    const int cost = Game::GetHintCost();
+    clearRewardNum = cost / 4 + eng::Random::Range(0, cost / 10);
+    if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+    SetTapUsable(false);
+    ReportHelper::CharpterClear("show", "");
+    if (mainPanel) DialogUtils::ModifyTop(mainPanel->gameObject()->parent());
+    if (progressSlider)
+      progressSlider->SetValueWithoutNotify(
+          Ratio(currentParam->CurrentLevel - 1, Game::GetLevelNumInChapters(currentParam->CurrentChapter)));
+    ShowTitles(currentParam->CurrentLevelOrdinal);
+  }
+  eng::Handle<ChapterClearDialog> self(this);
+  StartRewardStep([self] {
+    if (self) self->OnShowCompeleted();
+  });
+}
+
+void ChapterClearDialog::OnShowCompeleted() {
+  int chapter = currentParam->CurrentChapter;
+  const std::string key(PrefKeys::CHAPTER_PROGRESS);
+  if (Game::IsChapterRewarded(Game::GetCurrentChapter())) {
+    hasReward = false;
+    chapter += 1;
+    CPlayerPrefs::SetInt(key, chapter);
+  } else {
+    hasReward = true;
+  }
+  const int recorded = CPlayerPrefs::GetInt(key, 0);
+  if (recorded < chapter)
+    CPlayerPrefs::SetInt(key, chapter);
+  else
+    ReportHelper::CharpterClear("replay", "");
+
+  const float wait = PayLevelReward();
+  const float afterReward = wait >= 0 ? wait : 0.f;
+  buttonsAt_ = kRewardDelay + afterReward + kButtonsDelay;
+  Kill(rewardSeq);
+  rewardSeq = tw::Sequence::Create();
+  rewardSeq->SetLink(eng::ObjectHandle(gameObject()));
+  rewardSeq->AppendInterval(afterReward);
+  eng::Handle<ChapterClearDialog> self(this);
+  rewardSeq->AppendCallback([self] {
+    if (!self) return;
+    self->AnimateXP();
+    self->ShowFireworkParticles();
+  });
+  rewardSeq->AppendInterval(kButtonsDelay);
+  rewardSeq->AppendCallback([self] {
+    if (self) self->ShowButtons();
+  });
+}
+
+void ChapterClearDialog::AnimateXP() { Game::SetXP(Game::GetXP() + Game::GetXPValueForCurrentLevel()); }
+
+void ChapterClearDialog::ShowParticles() { PlayBurst(system); }
+
+void ChapterClearDialog::ShowButtons() {
+  if (!canShowOtherDialogs) return;
+  SetTapUsable(true);
+  ShowParticles();
+  if (rewardObject) rewardObject->SetActive(hasReward);
+  if (collectGiftText) collectGiftText->SetActive(hasReward);
+  if (continueButton) continueButton->gameObject()->SetActive(true);
+  if (feedbackButton) feedbackButton->gameObject()->SetActive(true);
+  for (GameObject* go : {ObjectOf(continueButton), ObjectOf(feedbackButton), collectGiftText, rewardObject})
+    SetScale(go, 0);
+
+  const float target =
+      Ratio(currentParam->CurrentLevel, Game::GetLevelNumInChapters(currentParam->CurrentChapter));
+  Kill(showButtonSeq);
+  showButtonSeq = tw::Sequence::Create();
+  showButtonSeq->SetLink(eng::ObjectHandle(gameObject()));
+  for (GameObject* go : {ObjectOf(continueButton), collectGiftText, ObjectOf(feedbackButton), rewardObject})
+    showButtonSeq->Insert(0, ScaleTo(go, 1, kPopDuration, tw::Ease::OutBack));
+  if (DictionaryWanted()) showButtonSeq->Insert(0, ScaleTo(dictionaryButton, 1, kPopDuration, tw::Ease::OutQuad));
+  eng::Handle<ChapterClearDialog> self(this);
+  showButtonSeq->InsertCallback(kPopDuration, [self] {
+    if (!self) return;
+    PlayBurst(self->continueButtonSystem);
+    Play(&AudioManager::pop);
+  });
+  showButtonSeq->Insert(kPopDuration, SliderTo(progressSlider, target, kPopDuration));
+  showButtonSeq->OnComplete([self] {
+    if (self) self->SetTapUsable(true);
+  });
+
+  if (Game::ShouldShowPreferDialog()) {
+    eng::log::Info("chapter clear: preference prompt");
+    if (DialogController* dialogs = DialogController::Instance())
+      dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
+                          std::make_shared<DialogBaseParam>("Main"));
+  }
+  ++ClearDialogAds::levelPlayedWithoutAds;
+  canShowOtherDialogs = false;
+}
+
+void ChapterClearDialog::OnContinueClick() {
+  const int chapter = currentParam ? currentParam->CurrentChapter : 0;
+  const int ordinal = currentParam ? currentParam->CurrentLevelOrdinal : 0;
+  ContinueAndClose();
+  UserBehaviorUtil::TrackUserBehavior("chapter_clear", "continue", LevelName(chapter, ordinal));
+}
+
+void ChapterClearDialog::ContinueAndClose() {
+  if (!IsShowing()) return;
+  if (hasReward) {
+    PlayCollectDiamondAnim();
+    return;
+  }
+  Close();
+  Reg::EventDispatcher().DispatchEvent("clearDialogClosed");
+  if (MainController* main = MainController::instance) main->TransitionToNextLevel();
+}
+
+void ChapterClearDialog::PlayCollectDiamondAnim() {
+  if (isShowRewardAnim) return;
+  isShowRewardAnim = true;
+
+  if (giftAmount) giftAmount->text = "+" + std::to_string(clearRewardNum);
+  if (giftValue) {
+    giftValue->SetActive(true);
+    SetScale(giftValue, 0);
+    tw::Scale(giftValue, Vec3{1, 1, 1}, kPopDuration)->SetLink(eng::ObjectHandle(giftValue));
+  }
+  for (GameObject* go : {rewardObject, collectGiftText})
+    if (go) tw::Scale(go, Vec3{0, 0, 1}, kPopDuration)->SetLink(eng::ObjectHandle(go));
+
+  // The gift and its mark, as one step.
+  const int chapter = Game::GetCurrentChapter();
+  const int amount = clearRewardNum;
+  SaveTogether([&] {
+    CurrencyController::ChangeBalanceBy(amount, true);
+    Game::SetChapterRewarded(chapter, 1);
+  });
+
+  Kill(giftSeq_);
+  giftSeq_ = tw::Sequence::Create();
+  giftSeq_->SetLink(eng::ObjectHandle(gameObject()));
+  GameObject* layer = effectLayer ? effectLayer->gameObject() : gameObject();
+  const Vec3 target = diamondImage ? diamondImage->transform().position() : Vec3{};
+  float longest = 0;
+  for (int i = 0; i < kGiftDiamonds && DimondAnimImage; ++i) {
+    GameObject* d = eng::Instantiate(DimondAnimImage, layer);
+    if (!d) continue;
+    d->SetActive(true);
+    d->transform().localScale = {0.05f, 0.05f, 0.05f};
+    d->transform().localPosition = {eng::Random::Range(-100.f, 100.f), eng::Random::Range(-100.f, 100.f), 0};
+    const float t = eng::Random::Range(1.2f, 1.6f);
+    longest = std::max(longest, t);
+    auto path = GetMovePath::GetDiamondMovePath(d->transform().position(), target, ParticleMoveType::LeftUp);
+    auto sub = tw::Sequence::Create();
+    sub->Insert(0, tw::Scale(d, 0.25f, eng::Random::Range(0.2f, 0.8f)));
+    sub->Insert(0, tw::Path(d, std::move(path), t));
+    eng::Handle<GameObject> h(d);
+    sub->OnComplete([h] {
+      if (GameObject* g = h.get()) eng::Destroy(g);
+    });
+    giftSeq_->Join(sub);
+  }
+  giftSeq_->Insert(longest, tw::Delay(1.0f));
+  std::weak_ptr<tw::Sequence> weak = giftSeq_;
+  giftSeq_->InsertCallback(0.3f, [] { Play(&AudioManager::DiamandCollect); });
+  giftSeq_->InsertCallback(0.8f, [weak] {
+    if (auto s = weak.lock()) s->SetTimeScale(1);
+  });
+  eng::Handle<ChapterClearDialog> self(this);
+  giftSeq_->InsertCallback(1.0f, [self] {
+    if (self && self->coinGroup) self->coinGroup->SetAmountDur(CurrencyController::GetBalance(), 0.3f);
+  });
+  giftSeq_->InsertCallback(1.5f, [self] {
+    if (self && self->coin) PlayBurst(self->coin->effect);
+  });
+  giftSeq_->SetTimeScale(5);
+  giftSeq_->OnComplete([self] {
+    ChapterClearDialog* me = self.get();
+    if (!me) return;
+    me->isShowRewardAnim = false;
+    me->giftSeq_.reset();
+    me->Close();
+    if (MainController* main = MainController::instance) main->TransitionToNextLevel();
+  });
+}
+
+void ChapterClearDialog::OnFeedbackClicked() {
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT,
+                        std::make_shared<DialogBaseParam>("ChapterClearDialog"));
+}
+
+void ChapterClearDialog::KillTween() {
+  ClearDialogBase::KillTween();
+  StopBurst(system);
+}
+
+}  // namespace wf

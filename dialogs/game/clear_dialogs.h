@@ -1,0 +1,174 @@
+#pragma once
+// The dialogs of a solved level. LevelClearDialog (a level inside a chapter) and
+// ChapterClearDialog (the last level of a chapter) celebrate with fireworks, pay the level's
+// diamonds once per level, add the level's XP, advance the chapter progress bar, and then show
+// continue, feedback and dictionary. The chapter dialog adds the chapter gift: a diamond amount
+// collected with continue, shown as ten diamonds flying into the dialog's counter.
+//
+// Timeline after the show: 0.3 s the reward step (level diamonds, then 1.5 s; else 0.3 s),
+// fireworks and XP, 1.5 s later the buttons. Continue closes the dialog and moves the play
+// screen to the next level (with a gift: the gift flies first, then the dialog closes itself).
+//
+// Diamonds and the mark that says they were paid are saved as one step (a transaction of the
+// preference store): a kill at any moment leaves both or neither. The flights only show them.
+#include <functional>
+#include <memory>
+
+#include "dialogs/clear_dialog_params.h"
+#include "dialogs/dialog.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widgets.h"
+
+namespace wf {
+
+class AnimateText;
+class AddDimondsAni;
+
+// What the clear dialogs ask of the ads when their buttons appear. The ads service sets the
+// two functions; until it does, no interstitial can be shown (the decision is still made and
+// logged).
+namespace ClearDialogAds {
+// Levels finished since the last interstitial.
+inline int levelPlayedWithoutAds = 0;
+void SetInterstitial(std::function<bool()> canShow, std::function<void()> show);
+bool CanShowIntestial();
+void ShowInterstial();
+}  // namespace ClearDialogAds
+
+// Saves the setters that `step` makes (diamonds and their paid mark) as one step of the
+// preference store. False (logged) when the step could not be saved: nothing of it is kept.
+bool SaveTogether(const std::function<void()>& step);
+
+// What the two clear dialogs share.
+class ClearDialogBase : public Dialog {
+ public:
+  // Fireworks: red, +0.6 s a hit, +0.5 s blue, +0.6 s a hit.
+  static constexpr float kRewardDelay = 0.3f;       // show -> reward step
+  static constexpr float kAfterDiamonds = 1.5f;     // reward step with diamonds -> fireworks
+  static constexpr float kAfterNoDiamonds = 0.3f;   // first clear without diamonds -> fireworks
+  static constexpr float kButtonsDelay = 1.5f;      // fireworks -> buttons
+  static constexpr float kPopDuration = 0.5f;       // each button's pop
+
+  // --- set in the template
+  eng::ui::ParticleBurst* systemRed = nullptr;
+  eng::ui::ParticleBurst* systemBlue = nullptr;
+  eng::ui::ParticleBurst* continueButtonSystem = nullptr;
+  eng::ui::Button* tapButton = nullptr;
+  eng::ui::Button* continueButton = nullptr;
+  eng::ui::Button* feedbackButton = nullptr;
+  eng::GameObject* dictionaryButton = nullptr;
+  eng::GameObject* diamondImage = nullptr;  // the flights land here
+  AnimateText* coinGroup = nullptr;          // the balance in the dialog's top bar
+  AddDimondsAni* coin = nullptr;             // the level reward's flight
+  eng::ui::Slider* progressSlider = nullptr;
+  eng::ui::Text* levelText = nullptr;    // "Level {[num]}": the solved level's ordinal
+  eng::ui::Text* chapterText = nullptr;  // "{[num]}": the chapter's name
+
+  // --- state
+  eng::tween::SequencePtr showButtonSeq;
+  eng::tween::SequencePtr fireworkSeq;
+  eng::tween::SequencePtr rewardSeq;  // the reward step, from the show to the buttons
+  bool isInited = false;
+  bool didRewarded = false;
+  bool canShowOtherDialogs = true;
+
+  void ShowFireworkParticles();
+  void OnDictionaryClicked();
+  virtual void OnContinueClick() = 0;
+  virtual void OnFeedbackClicked() = 0;
+
+  // Seconds from the show to the buttons, as the reward step decided (for tests and shots).
+  float buttonsAt() const { return buttonsAt_; }
+  // The level's diamonds this dialog paid (0 when none).
+  int levelRewardPaid() const { return levelRewardPaid_; }
+
+ protected:
+  // Pays the level's diamonds once per level (with its mark, as one step) and starts their
+  // flight. Returns the wait before the fireworks: 1.5 s with diamonds, 0.3 s for a first
+  // clear without, a negative value when the level was rewarded before.
+  float PayLevelReward();
+  // The dictionary button pops in only when there are words and the language has a dictionary.
+  static bool DictionaryWanted();
+  void StartRewardStep(const std::function<void()>& step);
+  virtual void KillTween();
+  void DoClose() override;
+  void OnDestroy() override;
+  void SetTapUsable(bool usable);
+  void ShowTitles(int levelOrdinal);
+
+  float buttonsAt_ = 0;
+  int levelRewardPaid_ = 0;
+};
+
+class LevelClearDialog : public ClearDialogBase {
+ public:
+  static constexpr float kXpDuration = 0.5f;
+
+  // --- set in the template
+  eng::ui::Text* xpValue = nullptr;
+  eng::GameObject* sun = nullptr;  // pulses while the XP counts up
+
+  std::shared_ptr<LevelClearDialogParam> currentParam;
+
+  void OnShowCompeleted();
+  void AnimateXP();
+  void ShowButtons();
+  void OnContinueClick() override;
+  void ContinueAndClose();
+  void OnFeedbackClicked() override;
+
+  // Which follow-up the buttons chose: "rate", "interstitial", "prefer" or "" (none yet or
+  // nothing).
+  const std::string& followUp() const { return followUp_; }
+
+ protected:
+  void OnShow() override;
+  void KillTween() override;
+
+ private:
+  bool xpDue_ = false;
+  eng::tween::SequencePtr xpSeq_;
+  std::string followUp_;
+};
+
+class ChapterClearDialog : public ClearDialogBase {
+ public:
+  static constexpr int kGiftDiamonds = 10;  // diamonds shown flying in the gift collection
+
+  // --- set in the template
+  eng::ui::ParticleBurst* system = nullptr;  // when the buttons appear
+  eng::GameObject* rewardObject = nullptr;   // the gift box
+  eng::GameObject* collectGiftText = nullptr;
+  eng::GameObject* giftValue = nullptr;  // shows the amount while it is collected
+  eng::ui::Text* giftAmount = nullptr;
+  eng::Template DimondAnimImage;  // one diamond of the gift's flight
+  eng::ui::RectTransform* effectLayer = nullptr;
+
+  std::shared_ptr<ChapterClearDialogParam> currentParam;
+  bool hasReward = false;
+  int clearRewardNum = 0;
+  bool isShowRewardAnim = false;
+
+  void OnShowCompeleted();
+  void ShowButtons();
+  void ShowParticles();
+  void AnimateXP();
+  void OnContinueClick() override;
+  void ContinueAndClose();
+  void PlayCollectDiamondAnim();
+  void OnFeedbackClicked() override;
+
+  // The gift's flight while it runs.
+  const eng::tween::SequencePtr& giftSequence() const { return giftSeq_; }
+
+ protected:
+  void OnShow() override;
+  void KillTween() override;
+
+ private:
+  eng::tween::SequencePtr giftSeq_;
+};
+
+}  // namespace wf

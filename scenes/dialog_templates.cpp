@@ -1,0 +1,492 @@
+#include "scenes/dialog_templates.h"
+
+#include <string>
+
+#include "content/languages.h"
+#include "dialogs/game/clear_dialogs.h"
+#include "dialogs/game/frame_dialogs.h"
+#include "engine/render/text.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/widgets.h"
+#include "play/add_dimonds_ani.h"
+#include "play/animate_text.h"
+#include "scenes/art.h"
+#include "scenes/play_scene.h"
+
+namespace wf::scenes {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::Image;
+using eng::ui::RectOf;
+using eng::ui::Text;
+namespace pal = art::palette;
+
+namespace {
+
+namespace glyph {
+constexpr const char* kGift = "\xef\x81\xab";      // U+F06B
+constexpr const char* kComment = "\xef\x81\xb5";   // U+F075
+constexpr const char* kMusic = "\xef\x80\x81";     // U+F001
+constexpr const char* kVolume = "\xef\x80\xa8";    // U+F028
+constexpr const char* kList = "\xef\x80\xba";      // U+F03A
+constexpr const char* kCog = "\xef\x80\x93";       // U+F013
+constexpr const char* kGlobe = "\xef\x82\xac";     // U+F0AC
+constexpr const char* kEnvelope = "\xef\x83\xa0";  // U+F0E0
+constexpr const char* kShare = "\xef\x87\xa0";     // U+F1E0
+constexpr const char* kPower = "\xef\x80\x91";     // U+F011
+constexpr const char* kClose = "\xef\x80\x8d";     // U+F00D
+}  // namespace glyph
+
+constexpr Color kBackdrop{0.03f, 0.04f, 0.10f, 0.62f};
+constexpr Color kPanel{1, 1, 1, 0.98f};
+constexpr Color kMuted = Color::Hex(0x6B7387);
+constexpr Color kTrack = Color::Hex(0xE4E8F0);
+constexpr Color kOffGrey = Color::Hex(0xB8BECC);
+constexpr Color kSun = Color::Hex(0xFFC940);
+constexpr Color kSunDeep = Color::Hex(0xFF9F1C);
+
+// Right-to-left languages mirror the layout: x positions flip.
+float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
+Vec2 At(float x, float y) { return {x * Dir(), y}; }
+
+eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
+  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = fontTerm;
+  loc->SetTerm(term);
+  return loc;
+}
+
+// A text of a term in the language's font, shrinking to fit its box.
+Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
+                float fontSize, Color color, bool bold = false) {
+  Text* t = art::Label(parent, name, pos, size, term, fontSize, color, bold);
+  t->minFontSize = fontSize * 0.4f;
+  Localize(t, term, bold ? "main_font_bold" : "main_font");
+  return t;
+}
+
+// A pill button with a label (and an optional icon before it, after it in right-to-left).
+eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
+                            Color face, Color face2, const char* icon = nullptr, float fontSize = 52) {
+  GameObject* go = art::Node(parent, name, pos, size);
+  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.16f);
+  auto* faceImg = art::Panel(go, "face", {0, 0}, size, face);
+  faceImg->gradient = true;
+  faceImg->gradientColor = face2;
+  faceImg->raycastTarget = true;
+  float textX = 0, textW = size.x - 60;
+  if (icon) {
+    art::Glyph(go, "icon", At(-size.x / 2 + 70, 0), fontSize * 0.9f, icon, Color::White());
+    textX = 40 * Dir();
+    textW = size.x - 180;
+  }
+  TermLabel(go, "label", {textX, 3}, {textW, size.y - 20}, term, fontSize, Color::White(), true);
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = faceImg;
+  button->pressedScale = 0.95f;
+  button->pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
+  return button;
+}
+
+eng::ui::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 pos, float d, const char* icon,
+                             Color face, Color iconColor) {
+  return art::IconButton(parent, name, pos, d, icon, face, iconColor);
+}
+
+// A soft burst of sparks for fireworks and pops.
+eng::ui::ParticleBurst* Burst(GameObject* parent, const std::string& name, Vec2 pos, Color color, int count,
+                              float speed, float size, std::uint32_t seed) {
+  GameObject* go = art::Node(parent, name, pos, {10, 10});
+  auto* p = go->AddComponent<eng::ui::ParticleBurst>();
+  p->count = count;
+  p->speedMin = speed * 0.35f;
+  p->speedMax = speed;
+  p->gravity = -700;
+  p->lifetime = 1.0f;
+  p->sizeStart = size;
+  p->sizeEnd = size * 0.2f;
+  p->colorStart = color;
+  p->colorEnd = color.WithAlpha(0);
+  p->seed = seed;
+  return p;
+}
+
+struct Shell {
+  GameObject* root = nullptr;
+  GameObject* content = nullptr;  // the main panel's parent (the top bar copy lives here too)
+  GameObject* panel = nullptr;
+};
+
+// The frame every dialog shares: a canvas with a fading group, a dimmed backdrop that takes
+// the touches behind it, and the main panel (a white rounded card with an orange ribbon title).
+template <class D>
+D* MakeShell(GameObject* parent, const std::string& name, Vec2 panelSize, float panelY, const std::string& title,
+             Shell& out) {
+  GameObject* root = GameObject::Create(name, parent);
+  RectOf(root)->Stretch();
+  root->AddComponent<eng::ui::Canvas>();
+  auto* group = root->AddComponent<eng::ui::CanvasGroup>();
+  D* dialog = root->AddComponent<D>();
+  dialog->canvasGroup = group;
+
+  auto* backdrop = art::Fill(root, "backdrop")->AddComponent<Image>();
+  backdrop->color = kBackdrop;
+  backdrop->raycastTarget = true;
+
+  GameObject* content = art::Fill(root, "content");
+  content->AddComponent<eng::ui::SafeArea>();
+  GameObject* panel = art::Node(content, "panel", {0, panelY}, panelSize);
+  art::Shadow(panel, "shadow", {0, 0}, panelSize, 64, 0.22f);
+  art::Panel(panel, "face", {0, 0}, panelSize, kPanel, 64);
+  if (!title.empty()) {
+    const float y = panelSize.y / 2;
+    art::Shadow(panel, "ribbon shadow", {0, y}, {panelSize.x - 160, 140}, 70, 0.18f);
+    auto* ribbon = art::Panel(panel, "ribbon", {0, y}, {panelSize.x - 160, 140}, pal::kAccent, 70);
+    ribbon->gradient = true;
+    ribbon->gradientColor = pal::kAccentDeep;
+    TermLabel(panel, "title", {0, y + 4}, {panelSize.x - 240, 112}, title, 66, Color::White(), true);
+  }
+  dialog->mainPanel = RectOf(panel);
+  out = {root, content, panel};
+  return dialog;
+}
+
+// The close cross at the panel's top corner (top left in right-to-left).
+eng::ui::Button* CloseButton(const Shell& s, Vec2 panelSize) {
+  return RoundButton(s.panel, "close", At(panelSize.x / 2 - 40, panelSize.y / 2 + 20), 104, glyph::kClose,
+                     Color::Hex(0xF2F4F8), pal::kInk);
+}
+
+// The copy of the play screen's top bar that the clear dialogs carry; only the diamond counter
+// stays once DialogUtils::ModifyTop has run.
+struct TopCopy {
+  GameObject* diamond = nullptr;
+  CoinGroup* counter = nullptr;
+  eng::ui::ParticleBurst* arrival = nullptr;
+};
+TopCopy MakeTopCopy(GameObject* content) {
+  GameObject* top = GameObject::Create("Top", content);
+  auto* rt = RectOf(top);
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, 170});
+  rt->SetAnchoredPosition({0, -24});
+  art::Node(top, "LevelHudGroup", {0, 0}, {480, 146});
+  art::Node(top, "title button", {0, 0}, {480, 146});
+  GameObject* group = GameObject::Create("CoinGroup", top);
+  auto* grt = RectOf(group);
+  grt->SetAnchors({1, 0.5f}, {1, 0.5f});
+  grt->SetSizeDelta({270, 96});
+  grt->SetAnchoredPosition({-170, 0});
+  art::Shadow(group, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
+  art::Panel(group, "pill", {0, 0}, {270, 96}, Color(1, 1, 1, 0.96f), 48);
+  GameObject* diamond = art::Node(group, "diamond", {-92, 0}, {70, 70});
+  art::Glyph(diamond, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
+  Text* amount = art::Label(group, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
+  amount->font = eng::render::kDefaultFont;
+  auto* counter = amount->gameObject()->AddComponent<CoinGroup>();
+  counter->amountLabel = amount;
+  GameObject* add = art::Node(group, "AddImage", {106, 0}, {64, 64});
+  art::Circle(add, "face", {0, 0}, 64, pal::kGreen);
+  art::Glyph(add, "glyph", {0, 0}, 30, art::icon::kPlus, Color::White());
+  TopCopy out;
+  out.diamond = diamond;
+  out.counter = counter;
+  out.arrival = Burst(diamond, "arrival", {0, 0}, pal::kDiamond, 16, 420, 20, 31);
+  out.arrival->lifetime = 0.6f;
+  return out;
+}
+
+// The chapter progress bar (filling right to left in right-to-left languages).
+eng::ui::Slider* ProgressBar(GameObject* parent, Vec2 pos, Vec2 size) {
+  GameObject* go = art::Node(parent, "progress", pos, size);
+  if (Dir() < 0) go->transform().localScale = {-1, 1, 1};
+  art::Panel(go, "track", {0, 0}, size, kTrack);
+  GameObject* area = art::Fill(go, "fill area");
+  GameObject* fill = art::Fill(area, "fill");
+  auto* fillImg = fill->AddComponent<Image>();
+  fillImg->shape = eng::ui::ImageShape::RoundedRect;
+  fillImg->cornerRadius = size.y / 2;
+  fillImg->color = pal::kGreen;
+  fillImg->gradient = true;
+  fillImg->gradientColor = pal::kGreenDeep;
+  fillImg->raycastTarget = false;
+  auto* slider = go->AddComponent<eng::ui::Slider>();
+  slider->fillRect = RectOf(fill);
+  slider->SetInteractable(false);  // it shows progress; it is not dragged
+  return slider;
+}
+
+// What both clear dialogs carry: top bar copy, fireworks, level and chapter, progress bar,
+// continue, feedback and dictionary.
+void FillClearCommon(ClearDialogBase* d, const Shell& s, Vec2 panelSize, float barY, float flightY) {
+  TopCopy top = MakeTopCopy(s.content);
+  d->diamondImage = top.diamond;
+  d->coinGroup = top.counter;
+
+  // The level reward's diamonds spread from the middle of the card and fly to the counter
+  // (drawn over the top bar once they leave the spread).
+  GameObject* flight = art::Node(s.content, "reward flight", {0, flightY}, {10, 10});
+  auto* coin = flight->AddComponent<AddDimondsAni>();
+  coin->coinPre = MakeFlyingDiamond;
+  coin->DimondAnimImage = MakeFlyingDiamond;
+  coin->coinGroup = top.counter;
+  coin->effect = top.arrival;
+  coin->initDuration = 0.6f;
+  coin->moveDuration = 0.6f;
+  d->coin = coin;
+
+  d->systemRed = Burst(s.content, "fireworks red", At(-260, 620), Color::Hex(0xFF5A5F), 44, 950, 26, 7);
+  d->systemBlue = Burst(s.content, "fireworks blue", At(260, 660), Color::Hex(0x4FA3FF), 44, 950, 26, 11);
+
+  d->levelText = TermLabel(s.panel, "level", {0, panelSize.y / 2 - 150}, {panelSize.x - 120, 70}, "Level {[num]}",
+                           46, kMuted, true);
+  d->chapterText = TermLabel(s.panel, "chapter", {0, barY + 70}, {panelSize.x - 160, 60}, "{[num]}", 40, pal::kInk);
+  d->progressSlider = ProgressBar(s.panel, {0, barY}, {620, 44});
+
+  const float rowY = -panelSize.y / 2 + 150;
+  d->continueButton = PillButton(s.panel, "continue", {0, rowY}, {480, 128}, "Continue", pal::kGreen, pal::kGreenDeep);
+  d->continueButtonSystem = Burst(d->continueButton->gameObject(), "burst", {0, 0}, Color::Hex(0xFFE27A), 30, 700, 22, 5);
+  d->feedbackButton = RoundButton(s.panel, "feedback", At(-325, rowY), 112, glyph::kComment, Color::Hex(0xF2F4F8),
+                                  pal::kInk);
+  auto* dictionary = RoundButton(s.panel, "dictionary", At(325, rowY), 112, art::icon::kBook, Color::Hex(0xF2F4F8),
+                                 pal::kInk);
+  d->dictionaryButton = dictionary->gameObject();
+
+  eng::Handle<ClearDialogBase> self(d);
+  d->continueButton->onClick.AddListener([self] {
+    if (self) self->OnContinueClick();
+  });
+  d->feedbackButton->onClick.AddListener([self] {
+    if (self) self->OnFeedbackClicked();
+  });
+  dictionary->onClick.AddListener([self] {
+    if (self) self->OnDictionaryClicked();
+  });
+}
+
+// The two switches of the pause and settings dialogs.
+void Switches(OptionsDialogBase* d, GameObject* panel, float y) {
+  auto make = [&](const std::string& name, float x, const char* icon, const std::string& term, GameObject*& button,
+                  GameObject*& on, GameObject*& off) {
+    GameObject* go = art::Node(panel, name, At(x, y), {180, 180});
+    art::Circle(go, "shadow", {0, -8}, 176, Color(0, 0, 0, 0.14f));
+    auto* hit = art::Circle(go, "hit", {0, 0}, 176, Color(1, 1, 1, 0));
+    hit->raycastTarget = true;
+    on = art::Node(go, "on", {0, 0}, {176, 176});
+    auto* onFace = art::Circle(on, "face", {0, 0}, 176, pal::kGreen);
+    onFace->gradient = true;
+    onFace->gradientColor = pal::kGreenDeep;
+    art::Glyph(on, "icon", {0, 0}, 78, icon, Color::White());
+    off = art::Node(go, "off", {0, 0}, {176, 176});
+    art::Circle(off, "face", {0, 0}, 176, kOffGrey);
+    art::Glyph(off, "icon", {0, 0}, 78, icon, Color(1, 1, 1, 0.85f));
+    GameObject* slash = art::Node(off, "slash", {0, 0}, {150, 16});
+    slash->transform().localEulerAngles = {0, 0, -45};
+    auto* slashImg = slash->AddComponent<Image>();
+    slashImg->shape = eng::ui::ImageShape::RoundedRect;
+    slashImg->cornerRadius = 8;
+    slashImg->color = pal::kRed;
+    slashImg->raycastTarget = false;
+    off->SetActive(false);
+    TermLabel(panel, name + " label", At(x, y - 130), {260, 60}, term, 40, pal::kInk, true);
+    auto* b = go->AddComponent<eng::ui::Button>();
+    b->targetGraphic = hit;
+    b->pressedScale = 0.93f;
+    button = go;
+    return b;
+  };
+  eng::Handle<OptionsDialogBase> self(d);
+  make("music", -150, glyph::kMusic, "Music", d->musicImage, d->musicOn, d->musicOff)->onClick.AddListener([self] {
+    if (self) self->OnMusicButtonClick();
+  });
+  make("sound", 150, glyph::kVolume, "Sound", d->soundImage, d->soundOn, d->soundOff)->onClick.AddListener([self] {
+    if (self) self->OnSoundButtonClick();
+  });
+}
+
+// The row of small buttons: language, contact, share, rate, quit.
+void IconRow(OptionsDialogBase* d, GameObject* panel, float y) {
+  struct Item {
+    const char* name;
+    const char* icon;
+    Color face;
+    void (OptionsDialogBase::*action)();
+  };
+  const Item items[] = {
+      {"language", glyph::kGlobe, Color::Hex(0x5AC8FA), &OptionsDialogBase::OnChangeLanguageClick},
+      {"contact", glyph::kEnvelope, Color::Hex(0x8E7CF0), &OptionsDialogBase::OnContactButtonClick},
+      {"share", glyph::kShare, Color::Hex(0x4CD97B), &OptionsDialogBase::OnShareButtonClick},
+      {"rate", art::icon::kStar, Color::Hex(0xFFB347), &OptionsDialogBase::OnReviewButtonClick},
+      {"quit", glyph::kPower, pal::kRed, &OptionsDialogBase::OnQuitButtonClick},
+  };
+  eng::Handle<OptionsDialogBase> self(d);
+  float x = -300;
+  for (const Item& item : items) {
+    auto* b = RoundButton(panel, item.name, At(x, y), 120, item.icon, item.face, Color::White());
+    auto action = item.action;
+    b->onClick.AddListener([self, action] {
+      if (OptionsDialogBase* me = self.get()) (me->*action)();
+    });
+    x += 150;
+  }
+}
+
+Text* PlayerId(GameObject* panel, float y) {
+  return TermLabel(panel, "player id", {0, y}, {700, 56}, "Player ID: {[num]}", 34, kMuted);
+}
+
+}  // namespace
+
+// --- clear dialogs ------------------------------------------------------------------------------
+
+GameObject* MakeLevelClearDialog(GameObject* parent) {
+  const Vec2 size{900, 1060};
+  Shell s;
+  auto* d = MakeShell<LevelClearDialog>(parent, "LevelClearDialog", size, -20, "Level Complete!", s);
+  FillClearCommon(d, s, size, -170, 90);
+
+  // The sun with the XP in it; a tap on it (once the buttons are up) makes it pulse.
+  GameObject* sun = art::Node(s.panel, "sun", {0, 110}, {300, 300});
+  art::Circle(sun, "glow", {0, 0}, 300, Color(1, 0.86f, 0.4f, 0.35f));
+  auto* face = art::Circle(sun, "face", {0, 0}, 230, kSun);
+  face->gradient = true;
+  face->gradientColor = kSunDeep;
+  face->raycastTarget = true;
+  d->xpValue = art::Label(sun, "xp", {0, 22}, {200, 90}, "0", 72, Color::White(), true);
+  d->xpValue->font = eng::render::kDefaultFont;
+  TermLabel(sun, "xp label", {0, -52}, {180, 50}, "XP", 38, Color(1, 1, 1, 0.92f), true);
+  d->sun = sun;
+  auto* tap = sun->AddComponent<eng::ui::Button>();
+  tap->targetGraphic = face;
+  eng::Handle<GameObject> sunHandle(sun);
+  tap->onClick.AddListener([sunHandle] {
+    GameObject* g = sunHandle.get();
+    if (!g) return;
+    auto seq = eng::tween::Sequence::Create();
+    seq->Append(eng::tween::Scale(g, 1.12f, 0.12f)).Append(eng::tween::Scale(g, 1.f, 0.18f));
+    seq->SetLink(eng::ObjectHandle(g));
+  });
+  d->tapButton = tap;
+
+  // The chapter's gift waits at the end of the bar until the chapter is rewarded.
+  GameObject* gift = art::Node(s.panel, "gift", At(350, -170), {90, 90});
+  art::Circle(gift, "bg", {0, 0}, 90, Color::White());
+  art::Glyph(gift, "glyph", {0, 0}, 56, glyph::kGift, Color::Hex(0xFF6F61));
+  return s.root;
+}
+
+GameObject* MakeChapterClearDialog(GameObject* parent) {
+  const Vec2 size{900, 1120};
+  Shell s;
+  auto* d = MakeShell<ChapterClearDialog>(parent, "ChapterClearDialog", size, -20, "Chapter Complete!", s);
+  FillClearCommon(d, s, size, -215, 130);
+  d->levelText->gameObject()->SetActive(false);
+  RectOf(d->chapterText->gameObject())->SetAnchoredPosition({0, size.y / 2 - 150});
+  d->chapterText->fontSize = 50;
+  d->chapterText->bold = true;
+
+  // A warm glow behind the gift.
+  GameObject* stage = art::Node(s.panel, "stage", {0, 150}, {340, 340});
+  art::Circle(stage, "glow", {0, 0}, 340, Color(1, 0.86f, 0.4f, 0.3f));
+
+  GameObject* box = art::Node(s.panel, "gift box", {0, 150}, {260, 260});
+  art::Glyph(box, "glyph", {0, 0}, 190, glyph::kGift, Color::Hex(0xFF6F61));
+  d->rewardObject = box;
+
+  Text* invite = TermLabel(s.panel, "collect", {0, -60}, {size.x - 140, 70}, "Collect your gift!", 48, pal::kInk, true);
+  d->collectGiftText = invite->gameObject();
+
+  GameObject* value = art::Node(s.panel, "gift value", {0, 150}, {420, 160});
+  art::Glyph(value, "diamond", At(-120, 0), 96, art::icon::kDiamond, pal::kDiamond);
+  d->giftAmount = art::Label(value, "amount", At(60, 4), {260, 140}, "+0", 110, pal::kDiamond, true);
+  d->giftAmount->font = eng::render::kDefaultFont;
+  d->giftValue = value;
+
+  d->system = Burst(s.content, "confetti", {0, 150}, Color::Hex(0xFFD34D), 60, 1100, 24, 19);
+
+  GameObject* flights = art::Node(s.root, "gift flights", {0, 130}, {10, 10});
+  d->effectLayer = RectOf(flights);
+  d->DimondAnimImage = MakeFlyingDiamond;
+  return s.root;
+}
+
+// --- pause, settings, quit ----------------------------------------------------------------------
+
+GameObject* MakePauseDialog(GameObject* parent) {
+  const Vec2 size{880, 1300};
+  Shell s;
+  auto* d = MakeShell<PauseDialog>(parent, "PauseDialog", size, 0, "Paused", s);
+  Switches(d, s.panel, 380);
+  eng::Handle<PauseDialog> self(d);
+  auto nav = [&](const std::string& name, float y, const std::string& term, const char* icon, Color a, Color b,
+                 void (PauseDialog::*action)()) {
+    PillButton(s.panel, name, {0, y}, {620, 120}, term, a, b, icon, 48)->onClick.AddListener([self, action] {
+      if (PauseDialog* me = self.get()) (me->*action)();
+    });
+  };
+  nav("home", 120, "Home", art::icon::kHome, pal::kAccent, pal::kAccentDeep, &PauseDialog::OnHomeButtonClick);
+  nav("levels", -20, "Levels", glyph::kList, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
+      &PauseDialog::OnChaptersButtonClick);
+  nav("settings", -160, "Settings", glyph::kCog, Color::Hex(0x8E9AB5), Color::Hex(0x6B7794),
+      &PauseDialog::OnSettingButtonClick);
+  IconRow(d, s.panel, -330);
+  d->userIDValue = PlayerId(s.panel, -500);
+  CloseButton(s, size)->onClick.AddListener([self] {
+    if (self) self->OnCloseButtonClick();
+  });
+  return s.root;
+}
+
+GameObject* MakeSettingDialog(GameObject* parent) {
+  const Vec2 size{880, 940};
+  Shell s;
+  auto* d = MakeShell<SettingDialog>(parent, "SettingDialog", size, 0, "Settings", s);
+  Switches(d, s.panel, 200);
+  IconRow(d, s.panel, -110);
+  d->userIDValue = PlayerId(s.panel, -300);
+  eng::Handle<SettingDialog> self(d);
+  CloseButton(s, size)->onClick.AddListener([self] {
+    if (self) self->OnCloseButtonClick();
+  });
+  return s.root;
+}
+
+GameObject* MakeQuitDialog(GameObject* parent) {
+  const Vec2 size{840, 620};
+  Shell s;
+  auto* d = MakeShell<QuitDialog>(parent, "QuitDialog", size, 0, "Quit", s);
+  Text* message = TermLabel(s.panel, "message", {0, 90}, {size.x - 120, 160}, "Do you really want to quit?", 50,
+                            pal::kInk, true);
+  message->wrap = true;
+  // "YesButton" and "NoButton" are bound by the dialog itself on every show.
+  PillButton(s.panel, "YesButton", At(-190, -150), {330, 124}, "Yes", pal::kRed, pal::kRedDeep);
+  PillButton(s.panel, "NoButton", At(190, -150), {330, 124}, "No", pal::kGreen, pal::kGreenDeep);
+  eng::Handle<QuitDialog> self(d);
+  CloseButton(s, size)->onClick.AddListener([self] {
+    if (self) self->OnCloseClicked();
+  });
+  return s.root;
+}
+
+std::vector<DialogRegistryPair> GameDialogTemplates() {
+  return {
+      {DialogType::LevelClear, MakeLevelClearDialog}, {DialogType::ChapterClear, MakeChapterClearDialog},
+      {DialogType::Pause, MakePauseDialog},           {DialogType::Setting, MakeSettingDialog},
+      {DialogType::PromptQuit, MakeQuitDialog},
+  };
+}
+
+void RegisterGameDialogs(DialogRegistry& registry) {
+  // Into the scene's list (read when the registry wakes) and into its table at once (in case
+  // it is awake already).
+  for (auto& pair : GameDialogTemplates()) {
+    registry.baseDialogs.push_back(pair);
+    registry.Register(pair.dialogType, pair.dialog);
+  }
+}
+
+}  // namespace wf::scenes
