@@ -17,6 +17,8 @@
 #include "engine/ui/localized_text.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
+#include "screens/flow/scene_helper.h"
+#include "screens/flow/scenes_controller.h"
 
 namespace wf {
 
@@ -31,18 +33,6 @@ Sharer& SharerFn() {
 }
 Quitter& QuitterFn() {
   static Quitter fn;
-  return fn;
-}
-Navigator& HomeFn() {
-  static Navigator fn;
-  return fn;
-}
-Navigator& LevelListFn() {
-  static Navigator fn;
-  return fn;
-}
-Check& LoadingFn() {
-  static Check fn;
   return fn;
 }
 }  // namespace
@@ -62,24 +52,6 @@ void QuitApplication() {
   eng::ui::AppInput::FireQuit();
 }
 
-void SetNavigation(Navigator home, Navigator levelList) {
-  HomeFn() = std::move(home);
-  LevelListFn() = std::move(levelList);
-}
-
-void GotoHome(bool hasTransition) {
-  if (HomeFn()) return HomeFn()(hasTransition);
-  eng::log::Warning("no home screen to go to");
-}
-
-void GotoLevelList(bool hasTransition) {
-  if (LevelListFn()) return LevelListFn()(hasTransition);
-  eng::log::Warning("no level list to go to");
-}
-
-void SetIsLoading(Check check) { LoadingFn() = std::move(check); }
-
-bool IsLoading() { return LoadingFn() && LoadingFn()(); }
 }  // namespace FrameActions
 
 namespace {
@@ -195,7 +167,10 @@ void OptionsDialogBase::OnReviewButtonClick() {
 
 void OptionsDialogBase::RedirectForReview() { MiscUtils::OpenURL(MiscUtils::GetReviewURL()); }
 
-bool OptionsDialogBase::CanResponseEscape() { return !FrameActions::IsLoading(); }
+bool OptionsDialogBase::CanResponseEscape() {
+  ScenesController* scenes = ScenesController::Instance();
+  return !(scenes && scenes->IsLoading());
+}
 
 void PauseDialog::OnShow() {
   Dialog::OnShow();
@@ -207,13 +182,13 @@ void PauseDialog::OnShow() {
 void PauseDialog::OnHomeButtonClick() {
   PlaySound(&AudioManager::button);
   Close();
-  FrameActions::GotoHome(true);
+  SceneHelper::GotoHomeScene(true);
 }
 
 void PauseDialog::OnChaptersButtonClick() {
   PlaySound(&AudioManager::button);
   Close();
-  FrameActions::GotoLevelList(true);
+  SceneHelper::GotoLevelListScene(true);
 }
 
 void PauseDialog::OnSettingButtonClick() {

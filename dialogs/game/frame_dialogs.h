@@ -26,15 +26,6 @@ void Share(const std::string& text);
 using Quitter = std::function<void()>;
 Quitter SetQuitter(Quitter quitter);
 void QuitApplication();
-// Home and level list (default: the screen flow).
-using Navigator = std::function<void(bool hasTransition)>;
-void SetNavigation(Navigator home, Navigator levelList);
-void GotoHome(bool hasTransition);
-void GotoLevelList(bool hasTransition);
-// Whether the purchase overlay is showing (the back key then leaves settings alone).
-using Check = std::function<bool()>;
-void SetIsLoading(Check check);
-bool IsLoading();
 }  // namespace FrameActions
 
 // What the pause and settings dialogs share.

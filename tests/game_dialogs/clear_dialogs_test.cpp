@@ -13,6 +13,7 @@
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "dialogs/game/clear_dialogs.h"
+#include "screens/flow/scenes_controller.h"
 #include "tests/game_dialogs/dialog_scene.h"
 
 namespace wf::scene_test {
@@ -216,19 +217,26 @@ TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) 
   EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
 }
 
-TEST_F(ClearDialogs, TheBackKeyNeverClosesAClearDialog) {
+TEST_F(ClearDialogs, TheBackKeyNeverClosesAClearDialogAndTakesThePlayerHome) {
   for (int ordinal : {1, LastOfChapter1()}) {
     ClearLevel(ordinal);
     Dialog* d = Current();
     ASSERT_NE(d, nullptr);
     for (float t : {0.1f, 4.0f}) {  // during the celebration and with the buttons up
       ScenePlayer::Seconds(t);
-      Back();
+      EXPECT_FALSE(Dialogs()->TryCloseCurrentDialog()) << ordinal;
       EXPECT_EQ(Current(), d) << ordinal;
       EXPECT_TRUE(d->IsShowing());
     }
-    d->Close();
-    ScenePlayer::Frames(1);
+    if (ordinal == 1) {
+      d->Close();
+      ScenePlayer::Frames(1);
+      continue;
+    }
+    // The key goes on to the play screen, which leaves for the home screen.
+    ASSERT_FALSE(ScenesController::Instance()->IsSceneLoading);
+    eng::ui::AppInput::FireBack();
+    EXPECT_TRUE(ScenesController::Instance()->IsSceneLoading);
   }
 }
 

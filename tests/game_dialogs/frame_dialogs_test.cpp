@@ -14,6 +14,7 @@
 #include "dialogs/game/frame_dialogs.h"
 #include "engine/core/scene.h"
 #include "engine/services/sound.h"
+#include "screens/flow/scenes_controller.h"
 #include "engine/ui/localized_text.h"
 #include "tests/game_dialogs/dialog_scene.h"
 
@@ -31,7 +32,7 @@ class FrameDialogs : public DialogScene {
   void TearDown() override {
     FrameActions::SetQuitter(nullptr);
     FrameActions::SetSharer(nullptr);
-    FrameActions::SetIsLoading(nullptr);
+    if (auto* sc = ScenesController::Instance()) sc->HideLoadingPanel();
     DialogScene::TearDown();
     GameOptions::ResetLoaded();
   }
@@ -172,6 +173,22 @@ TEST_F(FrameDialogs, YesQuitsThroughTheMainLoopsQuit) {
   eng::ui::AppInput::Remove(id);
 }
 
+TEST_F(FrameDialogs, PausesHomeButtonClosesItAndLeavesForTheHomeScreen) {
+  OpenPause();
+  const int before = ScenesController::Instance()->changesStarted();
+  Tap(Part(Current(), "home"));
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  EXPECT_EQ(ScenesController::Instance()->changesStarted(), before + 1);
+}
+
+TEST_F(FrameDialogs, PausesLevelsButtonClosesItAndLeavesForTheLevelList) {
+  OpenPause();
+  const int before = ScenesController::Instance()->changesStarted();
+  Tap(Part(Current(), "levels"));
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  EXPECT_EQ(ScenesController::Instance()->changesStarted(), before + 1);
+}
+
 TEST_F(FrameDialogs, ShareSendsTheProductNameAndTheStorePage) {
   std::string shared;
   FrameActions::SetSharer([&](const std::string& text) { shared = text; });
@@ -188,14 +205,31 @@ TEST_F(FrameDialogs, TheBackKeyClosesPauseAndQuitAndAsksSettings) {
   };
   for (const Case& c : {Case{T::Pause, false, true}, Case{T::Pause, true, true}, Case{T::Setting, false, true},
                         Case{T::Setting, true, false}, Case{T::PromptQuit, false, true}}) {
-    FrameActions::SetIsLoading([&] { return c.loading; });
+    // The purchases' busy overlay.
+    if (c.loading)
+      ScenesController::Instance()->ShowLoadingPanel();
+    else
+      ScenesController::Instance()->HideLoadingPanel();
     Show(c.type);
     ASSERT_NE(Current(), nullptr);
-    Back();
+    EXPECT_EQ(Dialogs()->TryCloseCurrentDialog(), c.closes) << DialogTypeName(c.type) << " loading " << c.loading;
+    ScenePlayer::Frames(1);
     EXPECT_EQ(Dialogs()->IsDialogShowing(), !c.closes) << DialogTypeName(c.type) << " loading " << c.loading;
     if (Current()) Current()->Close();
     ScenePlayer::Frames(1);
   }
+  // The key that settings leaves alone goes on to the play screen, which leaves for home.
+  ScenesController::Instance()->ShowLoadingPanel();
+  Show(T::Setting);
+  Back();
+  EXPECT_TRUE(ScenesController::Instance()->IsSceneLoading);
+}
+
+TEST_F(FrameDialogs, TheBackKeyWithPauseOpenOnlyClosesIt) {
+  Show(T::Pause);
+  Back();
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  EXPECT_FALSE(ScenesController::Instance()->IsSceneLoading);
 }
 
 TEST_F(FrameDialogs, PauseOverAnOpenDialogIsDropped) {

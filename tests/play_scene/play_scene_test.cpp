@@ -269,9 +269,10 @@ TEST_F(PlayScene, TheFinishFliesOneDiamondPerUnpaidExtraWordAndPaysThemOnce) {
   EXPECT_EQ(DialogController::Instance()->GetCurrentDialog()->dialogType, DialogType::LevelClear);
   ScenePlayer::Seconds(1.0f);
   EXPECT_EQ(Children(effects, "flying diamond"), 0);
-  // The counter came to the new balance (with the level's own reward, paid by its dialog).
+  // The counter came to the new balance; the level's own reward is paid by its dialog, which
+  // counts it into the dialog's own counter.
+  EXPECT_EQ(MainController::instance->coinGroup->curAmount, before + 3);
   EXPECT_EQ(Balance(), before + 3 + 5);
-  EXPECT_EQ(MainController::instance->coinGroup->curAmount, before + 3 + 5);
   // Playing the level again pays nothing more for the same words.
   Install(kOrdinal);
   EXPECT_EQ(Game::levelState.GetUnleashedExtraCount(), 0);
