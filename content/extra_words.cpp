@@ -11,11 +11,8 @@ namespace wf {
 void ExtraWordSet::Clear() {
   chars_.clear();
   spans_.clear();
-  first_.clear();
-  codes8_.clear();
-  codes16_.clear();
+  nodes_.clear();
   alphabet_.clear();
-  narrow_ = true;
   wordCount_ = 0;
 }
 
@@ -93,7 +90,6 @@ void ExtraWordSet::BuildTree() {
   for (size_t w = 0; w < seen.size(); ++w)
     for (uint64_t bits = seen[w]; bits != 0; bits &= bits - 1)
       alphabet_.push_back(static_cast<char16_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
-  narrow_ = alphabet_.size() <= 256;
   codeOf_.assign(65536, 0);
   for (size_t i = 0; i < alphabet_.size(); ++i) codeOf_[alphabet_[i]] = static_cast<uint16_t>(i);
 
@@ -104,30 +100,28 @@ void ExtraWordSet::BuildTree() {
     if (words.empty() || View(words.back()) != View(s)) words.push_back(s);
   wordCount_ = words.size();
 
-  // Breadth first: node n stands for the words [lo, hi) that share a prefix of `depth`
-  // letters; its children are appended together, one per run of the next letter.
+  // Depth first with a stack of its own (words may be long): node n stands for the words
+  // [lo, hi) that share a prefix of `depth` letters; its children are appended together, one
+  // per run of the next letter, and then the lists below them, first child first.
   struct Pending {
-    uint32_t lo, hi, depth;
+    uint32_t node, lo, hi, depth;
   };
   auto letter = [&](uint32_t i, uint32_t depth) { return chars_[words[i].offset + depth]; };
-  std::vector<Pending> pending;
-  std::vector<uint16_t> codes;
-  pending.reserve(chars_.size() / 2 + 1);
-  codes.reserve(chars_.size() / 2 + 1);
-  first_.clear();
-  first_.reserve(chars_.size() / 2 + 2);
-  first_.push_back(0);
-  codes.push_back(0);
-  pending.push_back({0, static_cast<uint32_t>(words.size()), 0});
-  for (size_t n = 0; n < pending.size(); ++n) {
-    const Pending p = pending[n];
+  nodes_.clear();
+  nodes_.reserve(chars_.size() / 2 + 1);
+  nodes_.push_back({0, 0});
+  std::vector<Pending> stack{{0, 0, static_cast<uint32_t>(words.size()), 0}};
+  std::vector<Pending> children;
+  while (!stack.empty()) {
+    const Pending p = stack.back();
+    stack.pop_back();
     uint32_t i = p.lo;
-    uint32_t word = 0;
+    uint32_t link = 0;
     if (i < p.hi && words[i].length == p.depth) {  // the prefix itself sorts first
-      word = kWordBit;
+      link |= kWordBit;
       ++i;
     }
-    first_[n] = static_cast<uint32_t>(pending.size()) | word;
+    children.clear();
     while (i < p.hi) {
       // The run of words with this letter next: gallop, then halve (most runs are short).
       const char16_t c = letter(i, p.depth);
@@ -139,22 +133,31 @@ void ExtraWordSet::BuildTree() {
         if (letter(mid, p.depth) == c) lo = mid + 1;
         else hi = mid;
       }
-      codes.push_back(codeOf_[c]);
-      first_.push_back(0);
-      pending.push_back({i, lo, p.depth + 1});
+      children.push_back({static_cast<uint32_t>(nodes_.size()), i, lo, p.depth + 1});
+      nodes_.push_back({0, codeOf_[c]});
       i = lo;
     }
+    if (!children.empty()) {
+      if (nodes_.size() > kIndexMask) {  // over a billion prefixes: no content comes near
+        nodes_.resize(children.front().node);
+        children.clear();
+      } else {
+        link |= children.front().node;
+        nodes_[children.back().node].link |= kLastBit;
+      }
+    }
+    nodes_[p.node].link |= link;
+    stack.insert(stack.end(), children.rbegin(), children.rend());
   }
-  first_.push_back(static_cast<uint32_t>(pending.size()));  // one past the last node
-  first_.shrink_to_fit();
-  codes8_.clear();
-  codes16_.clear();
-  if (narrow_) {
-    codes8_.assign(codes.begin(), codes.end());
-  } else {
-    codes16_ = std::move(codes);
-    codes16_.shrink_to_fit();
-  }
+  nodes_.shrink_to_fit();
+}
+
+uint32_t ExtraWordSet::ChildCount(Node n) const {
+  uint32_t k = FirstChild(n);
+  if (k == 0) return 0;
+  uint32_t count = 1;
+  while (!IsLastChild(k++)) ++count;
+  return count;
 }
 
 uint32_t ExtraWordSet::CodeOfLetter(char16_t letter) const {
@@ -164,31 +167,20 @@ uint32_t ExtraWordSet::CodeOfLetter(char16_t letter) const {
 }
 
 ExtraWordSet::Node ExtraWordSet::ChildByCode(Node n, uint32_t code) const {
-  uint32_t lo = FirstChild(n), hi = lo + ChildCount(n);
-  while (lo < hi) {
-    const uint32_t mid = lo + (hi - lo) / 2;
-    if (CodeOf(mid) < code) lo = mid + 1;
-    else hi = mid;
+  // Lists are sorted by code and marked at their end; all but the first few are short.
+  for (uint32_t k = FirstChild(n); k != 0; ++k) {
+    const uint32_t c = CodeOf(k);
+    if (c == code) return k;
+    if (c > code || IsLastChild(k)) break;
   }
-  return lo < FirstChild(n) + ChildCount(n) && CodeOf(lo) == code ? lo : kNone;
+  return kNone;
 }
 
 bool ExtraWordSet::ContainsWhileBuilding(std::u16string_view word) const {
-  // Every letter of the collected words has its code in codeOf_; short child lists (nearly all
-  // below the first letters) are read in a row.
+  // Every letter of the collected words has its code in codeOf_.
   Node n = kRoot;
-  for (char16_t c : word) {
-    const uint32_t code = codeOf_[c];
-    const uint32_t first = FirstChild(n), count = ChildCount(n);
-    if (count <= 8) {
-      uint32_t k = first;
-      while (k < first + count && CodeOf(k) < code) ++k;
-      if (k == first + count || CodeOf(k) != code) return false;
-      n = k;
-    } else if ((n = ChildByCode(n, code)) == kNone) {
-      return false;
-    }
-  }
+  for (char16_t c : word)
+    if ((n = ChildByCode(n, codeOf_[c])) == kNone) return false;
   return IsWord(n);
 }
 
@@ -198,7 +190,7 @@ ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
 }
 
 bool ExtraWordSet::Contains(std::u16string_view word) const {
-  if (first_.empty()) return false;
+  if (nodes_.empty()) return false;
   Node n = kRoot;
   for (char16_t c : word)
     if ((n = Child(n, c)) == kNone) return false;
@@ -207,12 +199,12 @@ bool ExtraWordSet::Contains(std::u16string_view word) const {
 
 std::vector<std::u16string> ExtraWordSet::Words() const {
   std::vector<std::u16string> out;
-  if (first_.empty()) return out;
+  if (nodes_.empty()) return out;
   out.reserve(wordCount_);
   std::u16string prefix;
   auto walk = [&](auto& self, Node n) -> void {
     if (IsWord(n)) out.push_back(prefix);
-    for (uint32_t k = FirstChild(n), end = k + ChildCount(n); k < end; ++k) {
+    for (uint32_t k = FirstChild(n); k != 0; k = IsLastChild(k) ? 0 : k + 1) {
       prefix.push_back(LetterOf(k));
       self(self, k);
       prefix.pop_back();
@@ -223,8 +215,7 @@ std::vector<std::u16string> ExtraWordSet::Words() const {
 }
 
 size_t ExtraWordSet::MemoryBytes() const {
-  return first_.capacity() * sizeof(uint32_t) + codes8_.capacity() + codes16_.capacity() * sizeof(uint16_t) +
-         alphabet_.capacity() * sizeof(char16_t);
+  return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t);
 }
 
 namespace {
@@ -236,7 +227,6 @@ class FastSearch {
       : maxSteps_(limits.maxSteps),
         letters_(letters.substr(0, std::min({letters.size(), limits.maxLetters, kMaxLetters}))),
         words_(words),
-        answers_(answers),
         positionsOf_(words.Alphabet().size(), 0) {
     lettersCut_ = letters.size() > letters_.size();
     // The positions of each letter, as a bit mask, by the letter's code; letters that no word
@@ -245,10 +235,19 @@ class FastSearch {
       const uint32_t code = words_.CodeOfLetter(letters_[p]);
       if (code != ExtraWordSet::kNone) positionsOf_[code] |= uint64_t{1} << p;
     }
+    // The answers as the tree nodes that end them: the walk then tells an answer by its node.
+    // An answer that is not in the set is never reached anyway.
+    for (const auto& a : answers) {
+      ExtraWordSet::Node n = ExtraWordSet::kRoot;
+      for (char16_t c : a)
+        if (n != ExtraWordSet::kNone) n = words_.Child(n, c);
+      if (n != ExtraWordSet::kNone && !a.empty()) answerNodes_.push_back(n);
+    }
   }
 
   std::vector<std::u16string> Run() {
-    if (words_.NodeCount() > 0) Visit(ExtraWordSet::kRoot, 0);
+    found_.reserve(64);
+    if (words_.NodeCount() > 0 && words_.FirstChild(ExtraWordSet::kRoot) != 0) Visit(ExtraWordSet::kRoot, 0, 0);
     return std::move(found_);
   }
   bool truncated() const { return stepsRanOut_ || lettersCut_; }
@@ -256,47 +255,51 @@ class FastSearch {
  private:
   static constexpr size_t kMaxLetters = 64;  // positions are bits of one word
 
-  bool IsAnswer(size_t length) const {
-    const std::u16string_view word(current_, length);
-    for (const auto& a : answers_)
-      if (a == word) return true;
+  bool IsAnswer(ExtraWordSet::Node node) const {
+    for (ExtraWordSet::Node a : answerNodes_)
+      if (a == node) return true;
     return false;
   }
 
-  // `node`: the prefix current_[0, depth).
-  void Visit(ExtraWordSet::Node node, size_t depth) {
-    if (depth >= 2 && words_.IsWord(node) && !IsAnswer(depth)) {
-      // Each distinct string is reached once (see below), so no duplicates.
-      found_.emplace_back(current_, depth);
-    }
-    const uint32_t first = words_.FirstChild(node);
-    const uint32_t end = first + words_.ChildCount(node);
-    if (first == end) return;
-    steps_ += end - first;
-    if (steps_ > maxSteps_) {
-      stepsRanOut_ = true;
-      return;
-    }
+  // `node` ends the word current_[0, length).
+  void Found(ExtraWordSet::Node node, size_t length) {
+    // Each distinct string is reached once (see Visit), so no duplicates.
+    if (length >= 2 && !IsAnswer(node)) found_.emplace_back(current_, length);
+  }
+
+  // `node`: the prefix current_[0, depth), which has children; `used`: its positions.
+  void Visit(ExtraWordSet::Node node, size_t depth, uint64_t used) {
     // Of several free positions with the same letter only the first is tried: the later ones
     // would give the same strings again, after it. So the positions to try are, for each letter
     // that continues a word here, its first free position; in position order, as the literal
     // search meets them.
     uint64_t tryPositions = 0;
     ExtraWordSet::Node* childAt = childAt_[depth];
-    for (uint32_t k = first; k < end; ++k) {
-      const uint64_t free = positionsOf_[words_.CodeOf(k)] & ~used_;
-      if (free == 0) continue;
-      const int p = std::countr_zero(free);
-      tryPositions |= uint64_t{1} << p;
-      childAt[p] = k;
+    size_t steps = 0;
+    const uint64_t* positionsOf = positionsOf_.data();
+    for (ExtraWordSet::Node k = words_.FirstChild(node);; ++k) {
+      ++steps;
+      const uint64_t free = positionsOf[words_.CodeOf(k)] & ~used;
+      if (free != 0) {
+        const int p = std::countr_zero(free);
+        tryPositions |= uint64_t{1} << p;
+        childAt[p] = k;
+      }
+      if (words_.IsLastChild(k)) break;
+    }
+    steps_ += steps;
+    if (steps_ > maxSteps_) {
+      stepsRanOut_ = true;
+      return;
     }
     while (tryPositions != 0) {
       const int p = std::countr_zero(tryPositions);
       tryPositions &= tryPositions - 1;
-      used_ |= uint64_t{1} << p;
+      const ExtraWordSet::Node child = childAt[p];
       current_[depth] = letters_[static_cast<size_t>(p)];
-      Visit(childAt[p], depth + 1);
-      used_ &= ~(uint64_t{1} << p);
+      if (words_.IsWord(child)) Found(child, depth + 1);
+      if (words_.FirstChild(child) == 0) continue;  // a leaf: nothing below
+      Visit(child, depth + 1, used | uint64_t{1} << p);
       if (stepsRanOut_) return;
     }
   }
@@ -304,11 +307,10 @@ class FastSearch {
   size_t maxSteps_;
   std::u16string_view letters_;
   const ExtraWordSet& words_;
-  const std::vector<std::u16string>& answers_;
+  std::vector<ExtraWordSet::Node> answerNodes_;
   std::vector<uint64_t> positionsOf_;                         // by letter code
   ExtraWordSet::Node childAt_[kMaxLetters + 1][kMaxLetters];  // per depth, per position
   char16_t current_[kMaxLetters + 1];
-  uint64_t used_ = 0;
   std::vector<std::u16string> found_;
   size_t steps_ = 0;
   bool stepsRanOut_ = false;  // the step limit was reached

@@ -2,8 +2,8 @@
 // The words that may count as extra words, and the two searches for the extra words of a
 // level's letters.
 //
-// ExtraWordSet keeps its words as a prefix tree laid out level by level, so that the letters
-// that may follow a prefix sit side by side in memory, in about five bytes per prefix.
+// ExtraWordSet keeps its words as a prefix tree in six bytes per prefix, laid out so that the
+// letters that may follow a prefix sit side by side in memory.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,18 +34,21 @@ class ExtraWordSet {
   // Bytes the finished set keeps (the tree and its alphabet).
   size_t MemoryBytes() const;
 
-  // The prefix tree, laid out level by level. Node 0 is the empty prefix; the children of a
-  // node are the nodes FirstChild .. FirstChild + ChildCount - 1, in ascending order of their
-  // letter, and the children of consecutive nodes follow each other, so a node keeps only
-  // where its children start. A node's letter is kept as its code: its place in the sorted
-  // alphabet of the set (one byte for up to 256 letters, else two).
+  // The prefix tree. Node 0 is the empty prefix; the children of a node are the nodes
+  // FirstChild .. FirstChild + ChildCount - 1, in ascending order of their letter. The child
+  // lists are laid out depth first (a node's list, then the lists below its first child, ...),
+  // so a walk down the tree reads memory close to what it read last. A node is six bytes: where
+  // its children start, a mark for "this prefix is a word" and one for "last of its list", and
+  // its letter's code, the letter's place in the sorted alphabet of the set.
   using Node = uint32_t;
   static constexpr Node kRoot = 0;
   static constexpr Node kNone = UINT32_MAX;
-  bool IsWord(Node n) const { return (first_[n] & kWordBit) != 0; }
-  uint32_t FirstChild(Node n) const { return first_[n] & ~kWordBit; }
-  uint32_t ChildCount(Node n) const { return (first_[n + 1] & ~kWordBit) - (first_[n] & ~kWordBit); }
-  uint32_t CodeOf(Node n) const { return narrow_ ? codes8_[n] : codes16_[n]; }
+  bool IsWord(Node n) const { return (nodes_[n].link & kWordBit) != 0; }
+  bool IsLastChild(Node n) const { return (nodes_[n].link & kLastBit) != 0; }
+  // The first child of n, or 0 when n has none (the root is nobody's child).
+  uint32_t FirstChild(Node n) const { return nodes_[n].link & kIndexMask; }
+  uint32_t ChildCount(Node n) const;
+  uint32_t CodeOf(Node n) const { return nodes_[n].code; }
   char16_t LetterOf(Node n) const { return alphabet_[CodeOf(n)]; }
   // The alphabet: every letter of the set, ascending; a letter's code is its index.
   const std::u16string& Alphabet() const { return alphabet_; }
@@ -53,14 +56,21 @@ class ExtraWordSet {
   uint32_t CodeOfLetter(char16_t letter) const;
   // The child of n reached by `letter`, or kNone.
   Node Child(Node n, char16_t letter) const;
-  size_t NodeCount() const { return first_.empty() ? 0 : first_.size() - 1; }
+  size_t NodeCount() const { return nodes_.size(); }
 
  private:
   struct Span {
     uint32_t offset;
     uint32_t length;
   };
+  struct __attribute__((packed)) TreeNode {
+    uint32_t link;  // first child | kWordBit | kLastBit
+    uint16_t code;
+  };
+  static_assert(sizeof(TreeNode) == 6);
   static constexpr uint32_t kWordBit = 0x80000000u;
+  static constexpr uint32_t kLastBit = 0x40000000u;
+  static constexpr uint32_t kIndexMask = 0x3fffffffu;
   std::u16string_view View(const Span& s) const { return {chars_.data() + s.offset, s.length}; }
   // Sorts the collected words; true when it has already built the tree of all of them.
   bool SortSpans();
@@ -73,12 +83,10 @@ class ExtraWordSet {
   std::vector<Span> spans_;
   std::vector<uint16_t> codeOf_;  // while building: the code of every letter
   // Finished: the tree.
-  std::vector<uint32_t> first_;  // per node, plus one past the last: first child, kWordBit
-  std::vector<uint8_t> codes8_;
-  std::vector<uint16_t> codes16_;
-  bool narrow_ = true;
+  std::vector<TreeNode> nodes_;
   std::u16string alphabet_;
   size_t wordCount_ = 0;
+
 };
 
 // Limits of the fast search on untrusted content: letters past maxLetters are not used, and
