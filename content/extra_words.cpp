@@ -9,11 +9,27 @@
 namespace wf {
 
 void ExtraWordSet::Clear() {
+  source_ = nullptr;
   chars_.clear();
   spans_.clear();
   nodes_.clear();
   alphabet_.clear();
   wordCount_ = 0;
+}
+
+void ExtraWordSet::SetSource(std::function<void(ExtraWordSet&)> fill) {
+  Clear();
+  source_ = std::move(fill);
+}
+
+void ExtraWordSet::Prepare() const {
+  if (!source_) return;
+  // Filling changes the set, which is never truly const: the queries see the built set.
+  auto fill = std::move(source_);
+  source_ = nullptr;
+  auto& self = const_cast<ExtraWordSet&>(*this);
+  fill(self);
+  self.Finish();
 }
 
 void ExtraWordSet::Reserve(size_t words, size_t chars) {
@@ -35,14 +51,25 @@ void ExtraWordSet::Add(std::u16string_view word) {
 
 bool ExtraWordSet::SortSpans() {
   auto less = [this](const Span& a, const Span& b) { return View(a) < View(b); };
+  auto equal = [this](const Span& a, const Span& b) { return View(a) == View(b); };
   // Content lists its extra words sorted and appends the answers of its levels, which are
-  // nearly all among the extra words already. So: a tree of the sorted start, the appended
-  // words it lacks sorted on their own, and one merge.
-  auto sortedEnd = std::is_sorted_until(spans_.begin(), spans_.end(), less);
-  if (sortedEnd == spans_.end()) return false;
-  const size_t run = static_cast<size_t>(sortedEnd - spans_.begin());
-  if (run >= spans_.size() / 4) {
-    std::vector<Span> tail(sortedEnd, spans_.end());
+  // nearly all among the extra words already. So: one pass keeps the sorted start without its
+  // repeats; then a tree of it, the appended words it lacks sorted on their own, and one merge.
+  size_t run = 0, i = 0;
+  for (; i < spans_.size(); ++i) {
+    if (run > 0) {
+      const int order = View(spans_[run - 1]).compare(View(spans_[i]));
+      if (order == 0) continue;
+      if (order > 0) break;
+    }
+    spans_[run++] = spans_[i];
+  }
+  if (i == spans_.size()) {
+    spans_.resize(run);
+    return false;
+  }
+  if (run >= (spans_.size() - i + run) / 4) {
+    std::vector<Span> tail(spans_.begin() + static_cast<std::ptrdiff_t>(i), spans_.end());
     spans_.resize(run);
     BuildTree();
     std::vector<Span> missing;
@@ -50,6 +77,7 @@ bool ExtraWordSet::SortSpans() {
       if (!ContainsWhileBuilding(View(s))) missing.push_back(s);
     if (missing.empty()) return true;  // the tree of the start holds every word
     std::sort(missing.begin(), missing.end(), less);
+    missing.erase(std::unique(missing.begin(), missing.end(), equal), missing.end());
     spans_.insert(spans_.end(), missing.begin(), missing.end());
     std::inplace_merge(spans_.begin(), spans_.begin() + static_cast<std::ptrdiff_t>(run), spans_.end(), less);
     return false;
@@ -61,16 +89,19 @@ bool ExtraWordSet::SortSpans() {
     Span span;
   };
   std::vector<Keyed> keyed(spans_.size());
-  for (size_t i = 0; i < spans_.size(); ++i) {
-    const Span s = spans_[i];
+  for (size_t k = 0; k < spans_.size(); ++k) {
+    const Span s = spans_[k];
     uint64_t key = 0;
-    for (uint32_t k = 0; k < 4; ++k) key = (key << 16) | (k < s.length ? chars_[s.offset + k] : 0u);
-    keyed[i] = {key, s};
+    for (uint32_t c = 0; c < 4; ++c) key = (key << 16) | (c < s.length ? chars_[s.offset + c] : 0u);
+    keyed[k] = {key, s};
   }
   std::sort(keyed.begin(), keyed.end(), [this](const Keyed& a, const Keyed& b) {
     return a.key != b.key ? a.key < b.key : View(a.span) < View(b.span);
   });
-  for (size_t i = 0; i < keyed.size(); ++i) spans_[i] = keyed[i].span;
+  spans_.clear();
+  for (size_t k = 0; k < keyed.size(); ++k)
+    if (k == 0 || keyed[k].key != keyed[k - 1].key || !equal(keyed[k].span, keyed[k - 1].span))
+      spans_.push_back(keyed[k].span);
   return false;
 }
 
@@ -80,6 +111,7 @@ void ExtraWordSet::Finish() {
   std::u16string().swap(chars_);
   std::vector<Span>().swap(spans_);
   std::vector<uint16_t>().swap(codeOf_);
+  std::vector<Node>().swap(rootChild_);
 }
 
 void ExtraWordSet::BuildTree() {
@@ -93,11 +125,7 @@ void ExtraWordSet::BuildTree() {
   codeOf_.assign(65536, 0);
   for (size_t i = 0; i < alphabet_.size(); ++i) codeOf_[alphabet_[i]] = static_cast<uint16_t>(i);
 
-  // Sorted spans with duplicates side by side: drop the repeats.
-  std::vector<Span> words;
-  words.reserve(spans_.size());
-  for (const Span& s : spans_)
-    if (words.empty() || View(words.back()) != View(s)) words.push_back(s);
+  const std::vector<Span>& words = spans_;  // sorted, no repeats
   wordCount_ = words.size();
 
   // Depth first with a stack of its own (words may be long): node n stands for the words
@@ -150,6 +178,8 @@ void ExtraWordSet::BuildTree() {
     stack.insert(stack.end(), children.rbegin(), children.rend());
   }
   nodes_.shrink_to_fit();
+  rootChild_.assign(alphabet_.size(), kNone);
+  for (Node k = FirstChild(kRoot); k != 0; k = IsLastChild(k) ? 0 : k + 1) rootChild_[CodeOf(k)] = k;
 }
 
 uint32_t ExtraWordSet::ChildCount(Node n) const {
@@ -161,6 +191,7 @@ uint32_t ExtraWordSet::ChildCount(Node n) const {
 }
 
 uint32_t ExtraWordSet::CodeOfLetter(char16_t letter) const {
+  Prepare();
   auto it = std::lower_bound(alphabet_.begin(), alphabet_.end(), letter);
   if (it == alphabet_.end() || *it != letter) return kNone;
   return static_cast<uint32_t>(it - alphabet_.begin());
@@ -177,11 +208,12 @@ ExtraWordSet::Node ExtraWordSet::ChildByCode(Node n, uint32_t code) const {
 }
 
 bool ExtraWordSet::ContainsWhileBuilding(std::u16string_view word) const {
-  // Every letter of the collected words has its code in codeOf_.
-  Node n = kRoot;
-  for (char16_t c : word)
-    if ((n = ChildByCode(n, codeOf_[c])) == kNone) return false;
-  return IsWord(n);
+  // Every letter of the collected words has its code in codeOf_, and the root's children (the
+  // one long list) are found by code in rootChild_.
+  if (word.empty()) return IsWord(kRoot);
+  Node n = rootChild_[codeOf_[word[0]]];
+  for (size_t i = 1; i < word.size() && n != kNone; ++i) n = ChildByCode(n, codeOf_[word[i]]);
+  return n != kNone && IsWord(n);
 }
 
 ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
@@ -190,6 +222,7 @@ ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
 }
 
 bool ExtraWordSet::Contains(std::u16string_view word) const {
+  Prepare();
   if (nodes_.empty()) return false;
   Node n = kRoot;
   for (char16_t c : word)
@@ -198,6 +231,7 @@ bool ExtraWordSet::Contains(std::u16string_view word) const {
 }
 
 std::vector<std::u16string> ExtraWordSet::Words() const {
+  Prepare();
   std::vector<std::u16string> out;
   if (nodes_.empty()) return out;
   out.reserve(wordCount_);
@@ -215,6 +249,7 @@ std::vector<std::u16string> ExtraWordSet::Words() const {
 }
 
 size_t ExtraWordSet::MemoryBytes() const {
+  Prepare();
   return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t);
 }
 
@@ -358,6 +393,7 @@ class LiteralSearch {
 std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
                                            const std::vector<std::u16string>& answers,
                                            bool* truncated, SearchLimits limits) {
+  words.Prepare();
   FastSearch search(letters, words, answers, limits);
   std::vector<std::u16string> out = search.Run();
   if (truncated) *truncated = search.truncated();

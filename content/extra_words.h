@@ -6,6 +6,7 @@
 // letters that may follow a prefix sit side by side in memory.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -25,10 +26,19 @@ class ExtraWordSet {
   void AddUtf8(std::string_view word);
   void Add(std::u16string_view word);
   void Finish();
+  // Or lazily: `fill` adds the words (the set calls Finish itself) when the set is first asked
+  // (Contains, size, Words, FindExtraWords, ...). Clear() or another source drops a pending one.
+  void SetSource(std::function<void(ExtraWordSet&)> fill);
+  // Builds the set from a pending source; the tree accessors below need it done first (the
+  // other queries and FindExtraWords see to it themselves).
+  void Prepare() const;
 
   bool Contains(std::u16string_view word) const;
-  size_t size() const { return wordCount_; }
-  bool empty() const { return wordCount_ == 0; }
+  size_t size() const {
+    Prepare();
+    return wordCount_;
+  }
+  bool empty() const { return size() == 0; }
   // Every word, in sorted order (rebuilt from the tree; for tests and tools).
   std::vector<std::u16string> Words() const;
   // Bytes the finished set keeps (the tree and its alphabet).
@@ -51,12 +61,18 @@ class ExtraWordSet {
   uint32_t CodeOf(Node n) const { return nodes_[n].code; }
   char16_t LetterOf(Node n) const { return alphabet_[CodeOf(n)]; }
   // The alphabet: every letter of the set, ascending; a letter's code is its index.
-  const std::u16string& Alphabet() const { return alphabet_; }
+  const std::u16string& Alphabet() const {
+    Prepare();
+    return alphabet_;
+  }
   // The code of `letter`, or kNone when no word has it.
   uint32_t CodeOfLetter(char16_t letter) const;
   // The child of n reached by `letter`, or kNone.
   Node Child(Node n, char16_t letter) const;
-  size_t NodeCount() const { return nodes_.size(); }
+  size_t NodeCount() const {
+    Prepare();
+    return nodes_.size();
+  }
 
  private:
   struct Span {
@@ -72,16 +88,19 @@ class ExtraWordSet {
   static constexpr uint32_t kLastBit = 0x40000000u;
   static constexpr uint32_t kIndexMask = 0x3fffffffu;
   std::u16string_view View(const Span& s) const { return {chars_.data() + s.offset, s.length}; }
-  // Sorts the collected words; true when it has already built the tree of all of them.
+  // Sorts the collected words and drops repeats; true when it has already built the tree of
+  // all of them.
   bool SortSpans();
   void BuildTree();
   Node ChildByCode(Node n, uint32_t code) const;
   bool ContainsWhileBuilding(std::u16string_view word) const;  // needs codeOf_
 
+  mutable std::function<void(ExtraWordSet&)> source_;  // pending lazy filling
   // While collecting: the words, as spans of one buffer.
   std::u16string chars_;
   std::vector<Span> spans_;
   std::vector<uint16_t> codeOf_;  // while building: the code of every letter
+  std::vector<Node> rootChild_;   // while building: the root's child of every code
   // Finished: the tree.
   std::vector<TreeNode> nodes_;
   std::u16string alphabet_;

@@ -86,20 +86,29 @@ std::optional<DataStuff::GameData> ParseDownloaded(const std::string& lang) {
   return data;
 }
 
-void BuildExtras(const DataStuff::GameData& data, ExtraWordSet& set) {
-  set.Clear();
-  size_t words = static_cast<size_t>(data.extrawords_size());
+// Adds the words that count as extra words: the content's extra words, every answer of its
+// levels and `dropped` (answers of levels that the repair removed).
+void AddExtras(const DataStuff::GameData& data, const std::vector<std::string>& dropped, ExtraWordSet& set) {
+  size_t words = static_cast<size_t>(data.extrawords_size()) + dropped.size();
   size_t bytes = 0;
   for (const auto& w : data.extrawords()) bytes += w.size();
   for (const auto& level : data.levels()) {
     words += static_cast<size_t>(level.answers_size());
     for (const auto& a : level.answers()) bytes += a.size();
   }
+  for (const auto& a : dropped) bytes += a.size();
   set.Reserve(words, bytes);
   for (const auto& w : data.extrawords()) set.AddUtf8(w);
   for (const auto& level : data.levels())
     for (const auto& a : level.answers()) set.AddUtf8(a);
-  set.Finish();
+  for (const auto& a : dropped) set.AddUtf8(a);
+}
+
+// Answers of the levels that the last repair of the content removed: they still count as
+// extra words.
+std::vector<std::string>& DroppedAnswers() {
+  static std::vector<std::string> answers;
+  return answers;
 }
 
 // True when the repaired content holds at least one level, that is one complete landmark.
@@ -148,11 +157,15 @@ void ReadLocalVersion() {
   hasGameData = true;
 }
 
-void CreateAllExtras() { BuildExtras(gameData, extraWords); }
+void CreateAllExtras() {
+  extraWords.Clear();
+  AddExtras(gameData, {}, extraWords);
+  extraWords.Finish();
+}
 
 void FixGameData() { FixGameData(gameData); }
 
-void FixGameData(DataStuff::GameData& data) {
+void FixGameData(DataStuff::GameData& data, std::vector<std::string>* droppedAnswers) {
   const std::int64_t levels = data.levels_size();
   std::int64_t total = 0;
   int countriesSeen = 0, keptCountries = 0, keptLandmarks = 0;
@@ -176,6 +189,9 @@ void FixGameData(DataStuff::GameData& data) {
     if (stop) break;
   }
   auto* levelList = data.mutable_levels();
+  if (droppedAnswers)
+    for (std::int64_t i = total; i < levelList->size(); ++i)
+      for (auto& a : *levelList->Mutable(static_cast<int>(i))->mutable_answers()) droppedAnswers->push_back(std::move(a));
   if (levelList->size() > total)
     levelList->DeleteSubrange(static_cast<int>(total), levelList->size() - static_cast<int>(total));
   auto* countries = data.mutable_countries();
@@ -189,13 +205,15 @@ void FixGameData(DataStuff::GameData& data) {
 }
 
 bool UseGameData(DataStuff::GameData data) {
-  ExtraWordSet extras;
-  BuildExtras(data, extras);
-  FixGameData(data);
+  std::vector<std::string> dropped;
+  FixGameData(data, &dropped);
   if (!IsPlayable(data)) return false;
   gameData = std::move(data);
-  extraWords = std::move(extras);
+  DroppedAnswers() = std::move(dropped);
   hasGameData = true;
+  // The extra-word set is built when it is first needed (the first level built), from the
+  // content as repaired and the answers the repair dropped: the same words as before it.
+  extraWords.SetSource([](ExtraWordSet& set) { AddExtras(gameData, DroppedAnswers(), set); });
   return true;
 }
 

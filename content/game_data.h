@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "content/extra_words.h"
 #include "content/proto/GameData.pb.h"
@@ -45,8 +46,9 @@ std::string GetServerGameDataFileName(std::string_view lang);
 std::string GetPersistantBGFileName(std::string_view url);
 std::string GetPersistantThumbnailFileName(std::string_view url);
 
-// Builds the extra-word set of `data`, repairs it and makes it the content (gameData,
-// extraWords). Returns false and changes nothing when no complete landmark remains.
+// Repairs `data` and makes it the content (gameData, and extraWords built from it and the
+// answers of the levels the repair removed, on first use). Returns false and changes nothing
+// when no complete landmark remains.
 bool UseGameData(DataStuff::GameData data);
 
 // Reads, prepares and returns the content of the game language (also kept in gameData).
@@ -61,7 +63,8 @@ bool ShouldUseDownloadedGameData();
 void CreateAllExtras();
 // Keeps only the landmarks whose levels all exist and drops everything after the last one.
 void FixGameData();
-void FixGameData(DataStuff::GameData& data);
+// `droppedAnswers`, when given, receives the answers of the levels that it removes.
+void FixGameData(DataStuff::GameData& data, std::vector<std::string>* droppedAnswers = nullptr);
 // Forgets downloaded content after the application has been updated.
 void FirstTimeDownloadOrUpdate();
 // Reads the content again after a language change, then the unlocked level and its state.

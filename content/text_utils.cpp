@@ -11,27 +11,28 @@ constexpr char16_t kReplacement = 0xFFFD;
 void AppendUtf16(std::u16string& out, std::string_view utf8) {
   const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
   const size_t n = utf8.size();
+  // Never more code units than bytes: write into room made once, then trim.
+  const size_t at = out.size();
+  out.resize(at + n);
+  char16_t* const begin = out.data() + at;
+  char16_t* d = begin;
   size_t i = 0;
-  // Plain ASCII, the common case, in one go.
-  while (i < n && s[i] < 0x80) ++i;
-  if (i > 0) {
-    const size_t at = out.size();
-    out.resize(at + i);
-    for (size_t k = 0; k < i; ++k) out[at + k] = static_cast<char16_t>(s[k]);
-  }
   while (i < n) {
     const unsigned char b0 = s[i];
-    if (b0 < 0x80) {
-      out.push_back(static_cast<char16_t>(b0));
+    if (b0 < 0x80) {  // ASCII
+      *d++ = static_cast<char16_t>(b0);
       ++i;
+      continue;
+    }
+    if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80) {  // two bytes
+      *d++ = static_cast<char16_t>(((b0 & 0x1F) << 6) | (s[i + 1] & 0x3F));
+      i += 2;
       continue;
     }
     int len = 0;
     std::uint32_t cp = 0;
     std::uint32_t min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    if (b0 >= 0xE0 && b0 <= 0xEF) {
       len = 3, cp = b0 & 0x0F, min = 0x800;
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
       len = 4, cp = b0 & 0x07, min = 0x10000;
@@ -45,20 +46,21 @@ void AppendUtf16(std::u16string& out, std::string_view utf8) {
     if (ok && (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
     if (!ok) {
       // Skip the lead byte and any continuation bytes that follow it.
-      out.push_back(kReplacement);
+      *d++ = kReplacement;
       ++i;
       while (i < n && (s[i] & 0xC0) == 0x80) ++i;
       continue;
     }
     if (cp < 0x10000) {
-      out.push_back(static_cast<char16_t>(cp));
+      *d++ = static_cast<char16_t>(cp);
     } else {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      *d++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *d++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     }
     i += static_cast<size_t>(len);
   }
+  out.resize(at + static_cast<size_t>(d - begin));
 }
 
 void AppendUtf8(std::string& out, std::u16string_view utf16) {

@@ -5,7 +5,8 @@
 //
 // Pairs to compare in one run (lang 0 = en, 1 = ar):
 //   BM_GetLevelAt/lang/letters  against  BM_GetLevelAtLiteral/lang/letters
-//   BM_ReadGameData/lang        against  BM_ParseGameData/lang   (same bytes)
+//   BM_ReadGameData/lang        against  BM_ParseGameData/lang   (same bytes; the extra-word
+//                                index is built at the first level: BM_ReadGameDataAndFirstLevel)
 // BM_IndexMemory/lang reports the extra-word index's bytes against its words' bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -206,6 +207,28 @@ void BM_ReadGameData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ReadGameData)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What the first level costs after a read: ReadGameData, then the first GetLevelAt, which
+// builds the extra-word index (compare with BM_ParseGameData too).
+void BM_ReadGameDataAndFirstLevel(benchmark::State& state) {
+  TheWorld(LanguageOf(state));
+  for (auto _ : state) {
+    Game::ReadGameData();
+    benchmark::DoNotOptimize(Game::GetLevelAt(1));
+  }
+}
+BENCHMARK(BM_ReadGameDataAndFirstLevel)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The part of ReadGameData that is ours: the extra-word index of the content as read.
+void BM_BuildExtraWordIndex(benchmark::State& state) {
+  TheWorld(LanguageOf(state));
+  for (auto _ : state) {
+    Game::CreateAllExtras();
+    benchmark::DoNotOptimize(Game::extraWords.size());
+  }
+  state.counters["words"] = static_cast<double>(Game::extraWords.size());
+}
+BENCHMARK(BM_BuildExtraWordIndex)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The extra-word index's memory against the bytes of its words (UTF-8 as in the file, and
 // UTF-16 as the game compares them); "previous_layout" is what the same words took in the

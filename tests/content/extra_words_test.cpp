@@ -79,6 +79,27 @@ TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
             FindExtraWordsLiteral(letters, HashSet(wide.begin(), wide.end()), {}));
 }
 
+// A lazy set is filled once, when it is first asked; clearing drops a pending filling.
+TEST(ExtraWordSet, LazySourceIsFilledOnFirstUse) {
+  int fills = 0;
+  auto source = [&fills](ExtraWordSet& set) {
+    ++fills;
+    set.Add(u"tea");
+    set.Add(u"at");
+  };
+  ExtraWordSet set;
+  set.SetSource(source);
+  EXPECT_EQ(fills, 0);
+  EXPECT_EQ(FindExtraWords(u"tea", set, {}), (Words{u"tea", u"at"}));
+  EXPECT_TRUE(set.Contains(u"at"));
+  EXPECT_EQ(set.size(), 2u);
+  EXPECT_EQ(fills, 1);
+  set.SetSource(source);
+  set.Clear();
+  EXPECT_TRUE(set.empty());
+  EXPECT_EQ(fills, 1);
+}
+
 TEST(ExtraWordSearch, FindsWordsInDiscoveryOrder) {
   struct Case {
     const char* name;
