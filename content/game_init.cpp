@@ -14,7 +14,6 @@ void Init() {
   ReadGameData();
   SetFirstDateLoginIfNeeded();
   SetLastDateLogin();
-  if (isDevelopmentBuild) SetUnlockedLevelOrdinal(1000);
   currentLevelOrdinal = GetUnlockedLevelOrdinal();
   LoadCurrentLevelState();
   IncreaseNumberOfRuns();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 #include "content/catalogue.h"
 #include "content/currency.h"
@@ -22,6 +23,12 @@ void SetAndSave(std::string_view key, int value) {
   CPlayerPrefs::Save();
 }
 
+// A stored counter plus `add`, held at the ends of int (a value edited by hand may sit there).
+int Plus(int value, int add) {
+  const long long sum = static_cast<long long>(value) + add;
+  return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 int RemoteInt(const char* key, int defaultValue) {
   return static_cast<int>(eng::RemoteSettings::GetInt(key, defaultValue));
 }
@@ -34,6 +41,9 @@ constexpr std::array<int, 8> kReviewLevels{27, 58, 108, 203, 288, 388, 499, 693}
 int GetUnlockedLevelOrdinal() {
   int value = CPlayerPrefs::GetInt(PrefKeys::UnlockedLevelKey(Lang()), 1);
   if (value == 1) value = CPlayerPrefs::GetInt(PrefKeys::LEGACY_UNLOCKED_LEVEL, 1);
+  // The development switch opens the first levels in this run only; the store keeps the
+  // player's own progress.
+  if (isDevelopmentBuild) value = std::max(value, kDevelopmentUnlockedLevel);
   return std::min(value, GetTotalLevelsOrdinal());
 }
 
@@ -77,7 +87,7 @@ int GetVideoReward() { return 50 + eng::Random::Range(0, 11); }
 int GetHintCost() { return 100; }
 int GetHintHave() { return CurrencyController::GetBalance() / GetHintCost(); }
 void IncreaseFreeHintsUsed() {
-  SetAndSave(PrefKeys::NUM_FREE_HINT_USED, CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0) + 1);
+  SetAndSave(PrefKeys::NUM_FREE_HINT_USED, Plus(CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0), 1));
 }
 int GetEffectiveHintCost() {
   return CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0) < RemoteInt("max_free_hint", 1) ? 0 : GetHintCost();
@@ -85,7 +95,7 @@ int GetEffectiveHintCost() {
 
 int GetAllUnreceivedExtraWordsCount() { return CPlayerPrefs::GetInt(PrefKeys::UNRECEIVED_EXTRA_WORDS, 0); }
 void SetExtraWordsCount(int count) { SetAndSave(PrefKeys::UNRECEIVED_EXTRA_WORDS, count); }
-void IncreaseExtraWordsCount(int add) { SetExtraWordsCount(GetAllUnreceivedExtraWordsCount() + add); }
+void IncreaseExtraWordsCount(int add) { SetExtraWordsCount(Plus(GetAllUnreceivedExtraWordsCount(), add)); }
 int GetExtraWordThresHold() {
   const int m = GetMaxUnlockLevelForAllLanguage();
   if (m <= 30) return 5;
@@ -103,7 +113,7 @@ int ReceiveExtraWords(int threshold) {
 
 int GetNumberOfRuns() { return CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0); }
 void SetNumberOfRuns(int num) { SetAndSave(PrefKeys::NUMBER_OF_RUNS, num); }
-void IncreaseNumberOfRuns() { SetNumberOfRuns(GetNumberOfRuns() + 1); }
+void IncreaseNumberOfRuns() { SetNumberOfRuns(Plus(GetNumberOfRuns(), 1)); }
 std::string GetUserID() { return CPlayerPrefs::GetString(PrefKeys::USER_ID, ""); }
 void SetUserID(const std::string& user_id) {
   CPlayerPrefs::SetString(PrefKeys::USER_ID, user_id);
@@ -118,7 +128,7 @@ void SetFirstDateLoginIfNeeded() {
 void SetLastDateLogin() {
   const int today = eng::Clock::DayOfYear();
   if (today != CPlayerPrefs::GetInt(PrefKeys::LAST_DATE_LOGIN, -1))
-    CPlayerPrefs::SetInt(PrefKeys::TOTAL_DAY_LOGIN, CPlayerPrefs::GetInt(PrefKeys::TOTAL_DAY_LOGIN, 0) + 1);
+    CPlayerPrefs::SetInt(PrefKeys::TOTAL_DAY_LOGIN, Plus(CPlayerPrefs::GetInt(PrefKeys::TOTAL_DAY_LOGIN, 0), 1));
   SetAndSave(PrefKeys::LAST_DATE_LOGIN, today);
 }
 bool ShouldRewardToday() {

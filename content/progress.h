@@ -75,5 +75,7 @@ void SetIPLanguage(const std::string& lang);
 
 // The development-build switch (extra keys, re-collectable rewards). Off unless set.
 inline bool isDevelopmentBuild = false;
+// With the development switch every level up to this one is open (in memory only).
+inline constexpr int kDevelopmentUnlockedLevel = 1000;
 
 }  // namespace wf::Game

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -435,15 +439,51 @@ fs::path Prefs::Path() { return Current() ? Current()->Path() : fs::path(); }
 
 bool Prefs::HasKey(std::string_view key) { return S().Lookup(key).kind != Value::Absent; }
 
+namespace {
+// A number written as text (by another tool, or an older version): the whole text must be the
+// number, else it is no number.
+std::optional<std::int64_t> TextInt(const std::string& s) {
+  std::int64_t n = 0;
+  const char* b = s.data();
+  const char* e = b + s.size();
+  if (b != e && *b == '+') ++b;
+  auto [end, ec] = std::from_chars(b, e, n);
+  if (ec == std::errc::result_out_of_range) {
+    // Wider than 64 bits: held at the end its sign points to.
+    return s.find('-') == std::string::npos ? INT64_MAX : INT64_MIN;
+  }
+  if (ec != std::errc() || end != e || b == e) return std::nullopt;
+  return n;
+}
+std::optional<double> TextFloat(const std::string& s) {
+  double d = 0;
+  const char* b = s.data();
+  const char* e = b + s.size();
+  if (b != e && *b == '+') ++b;
+  auto [end, ec] = std::from_chars(b, e, d);
+  if (ec != std::errc() || end != e || b == e || !std::isfinite(d)) return std::nullopt;
+  return d;
+}
+int ClampInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+}  // namespace
+
 int Prefs::GetInt(std::string_view key, int defaultValue) {
   const Value& v = S().Lookup(key);
-  return v.kind == Value::Int ? static_cast<int>(v.i) : defaultValue;
+  // A value wider than int is held at the nearest end, never cut to its low bits.
+  if (v.kind == Value::Int) return ClampInt(v.i);
+  if (v.kind == Value::Text) {
+    if (auto n = TextInt(v.s)) return ClampInt(*n);
+  }
+  return defaultValue;
 }
 
 float Prefs::GetFloat(std::string_view key, float defaultValue) {
   const Value& v = S().Lookup(key);
   if (v.kind == Value::Float) return static_cast<float>(v.f);
   if (v.kind == Value::Int) return static_cast<float>(v.i);
+  if (v.kind == Value::Text) {
+    if (auto d = TextFloat(v.s)) return static_cast<float>(*d);
+  }
   return defaultValue;
 }
 

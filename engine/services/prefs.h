@@ -48,7 +48,9 @@ class Prefs {
 
   static bool HasKey(std::string_view key);
   // The stored value when the key holds a value of that type, else `defaultValue`.
-  // An int key read as float gives its value as a float; other type mismatches give the default.
+  // An int key read as float gives its value as a float; a number stored as text (the whole
+  // text) reads as that number; a stored integer wider than int reads clamped to int's range;
+  // other type mismatches give the default.
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0.0f);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});

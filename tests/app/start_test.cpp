@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/services/prefs.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -89,6 +91,29 @@ TEST(GameStart, MalformedSettingsFileNamesFileAndLine) {
   EXPECT_EQ(r.status, 1) << r.output;
   EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+}
+
+// `--dev` opens levels for its own run; the player's stored progress stays as it was, before
+// and after a normal run on the same folder.
+TEST(GameStart, TheDevelopmentSwitchLeavesTheStoredProgressAlone) {
+  const char* codes[] = {"en", "es", "tr", "ru", "pt", "ar", "fa"};
+  for (int stored : {1500, 5}) {
+    SCOPED_TRACE(stored);
+    fs::path dir = TempDir("start_dev_" + std::to_string(stored));
+    fs::path data = dir / "data";
+    fs::create_directories(data);
+    ASSERT_TRUE(eng::Prefs::Open(data / "prefs.sqlite"));
+    for (const char* c : codes) eng::Prefs::SetInt(std::string("keyCrossMaxLevelOridnal_") + c, stored);
+    eng::Prefs::Close();
+    for (const char* args : {"--dev", ""}) {
+      Outcome r = Start(std::string("--headless --frames 60 ") + args + " --data-dir " + data.string());
+      ASSERT_EQ(r.status, 0) << r.output;
+      ASSERT_TRUE(eng::Prefs::Open(data / "prefs.sqlite"));
+      for (const char* c : codes)
+        EXPECT_EQ(eng::Prefs::GetInt(std::string("keyCrossMaxLevelOridnal_") + c, -1), stored) << c << " " << args;
+      eng::Prefs::Close();
+    }
+  }
 }
 
 }  // namespace

@@ -103,6 +103,40 @@ TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
   EXPECT_NE(board_->hintCostText->color, LayoutWords::red);
 }
 
+// The hint at the edges of its price: exactly the price buys it, a free hint needs no diamonds,
+// one diamond short opens the shop and changes nothing.
+TEST_F(BoardFlow, TheHintAtTheEdgesOfItsPrice) {
+  RegisterDialog(DialogType::Shop);
+  struct Case {
+    const char* name;
+    bool free;
+    int balance;
+    bool buys;
+    int balanceAfter;
+  } const cases[] = {
+      {"exactly the price", false, 100, true, 0},
+      {"free with nothing", true, 0, true, 0},
+      {"one short", false, 99, false, 99},
+      {"free with plenty", true, 150, true, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CPlayerPrefs::SetInt(PrefKeys::NUM_FREE_HINT_USED, c.free ? 0 : 10);
+    CurrencyController::SetBalance(c.balance, true);
+    Load(CatLevel());
+    board_->ShowHint();
+    int shown = 0;
+    for (const auto& w : Game::levelState.shownLetters)
+      for (bool b : w) shown += b ? 1 : 0;
+    EXPECT_EQ(shown > 0, c.buys);
+    EXPECT_EQ(CurrencyController::GetBalance(), c.balanceAfter);
+    EXPECT_EQ(controller_->IsDialogShowing(DialogType::Shop), !c.buys);
+    EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0), c.free ? 1 : 10);
+    if (controller_->IsDialogShowing()) controller_->CloseCurrentDialog();
+    Frames(2);
+  }
+}
+
 TEST_F(BoardFlow, TheDictionaryOpensOverTheCurrentDialogWithTheNewestWordFirst) {
   RegisterDialog(DialogType::DictionaryDialog);
   Load(CatLevel());

@@ -328,6 +328,36 @@ TEST_F(ProgressTest, DevelopmentBuildRewardsAgain) {
   EXPECT_TRUE(Game::IsLevelRewarded(3));
 }
 
+// Counters a hand edit left at the largest int stay there instead of overflowing.
+TEST_F(ProgressTest, CountersAtTheLargestIntStayThere) {
+  CPlayerPrefs::SetInt(PrefKeys::NUM_FREE_HINT_USED, INT_MAX);
+  CPlayerPrefs::SetInt(PrefKeys::NUMBER_OF_RUNS, INT_MAX);
+  CPlayerPrefs::SetInt(PrefKeys::UNRECEIVED_EXTRA_WORDS, INT_MAX - 1);
+  CPlayerPrefs::SetInt(PrefKeys::TOTAL_DAY_LOGIN, INT_MAX);
+  CPlayerPrefs::SetInt(PrefKeys::LAST_DATE_LOGIN, eng::Clock::DayOfYear() - 1);
+  Game::IncreaseFreeHintsUsed();
+  Game::IncreaseNumberOfRuns();
+  Game::IncreaseExtraWordsCount(5);
+  Game::SetLastDateLogin();
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::NUM_FREE_HINT_USED, 0), INT_MAX);
+  EXPECT_EQ(Game::GetNumberOfRuns(), INT_MAX);
+  EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), INT_MAX);
+  EXPECT_EQ(Game::TotalDayLogin(), INT_MAX);
+}
+
+// The development switch opens levels for its run only: the stored progress is the player's.
+TEST_F(ProgressTest, TheDevelopmentUnlockStaysInMemory) {
+  InstallContent(1500);
+  for (int stored : {5, 1200}) {
+    SCOPED_TRACE(stored);
+    Game::SetUnlockedLevelOrdinal(stored);
+    Game::isDevelopmentBuild = true;
+    EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), std::max(stored, 1000));
+    Game::isDevelopmentBuild = false;
+    EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), stored);
+  }
+}
+
 TEST_F(ProgressTest, SettersAreDurableAtOnce) {
   // Every setter has saved by the time it returns: a second connection sees the values.
   CurrencyController::ChangeBalanceBy(-100, false);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -475,6 +476,60 @@ TEST_F(PrefsStep, KillAtAnyPointLeavesAllOrNothing) {
     }
     Prefs::Close();
   }
+}
+
+}  // namespace
+
+namespace {
+namespace fs = std::filesystem;
+using eng::Prefs;
+
+// Values another tool (or a hand edit) left in the store: integers wider than int read clamped,
+// numbers stored as text read as numbers, anything else as the default.
+TEST(PrefsValues, WideIntegersClampAndNumbersStoredAsTextRead) {
+  fs::path file = wf_test::FreshDir() / "prefs.sqlite";
+  ASSERT_TRUE(Prefs::Open(file));
+  Prefs::SetInt("made", 1);
+  Prefs::Close();
+  struct Case {
+    const char* sqlValue;
+    int asInt;
+    float asFloat;
+  } const cases[] = {
+      {"4294967301", INT_MAX, 4294967301.0f},  // 2^32 + 5, not 5
+      {"-1099511627776", INT_MIN, -1099511627776.0f},
+      {"2147483647", INT_MAX, 2147483647.0f},
+      {"'6'", 6, 6.0f},
+      {"'+7'", 7, 7.0f},
+      {"'-12'", -12, -12.0f},
+      {"'99999999999999999999'", INT_MAX, 1e20f},
+      {"'0.25'", -1, 0.25f},
+      {"' 6'", -1, -1.0f},
+      {"'6x'", -1, -1.0f},
+      {"''", -1, -1.0f},
+      {"'nan'", -1, -1.0f},
+      {"2.5", -1, 2.5f},
+  };
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string sql = "INSERT INTO prefs (key, value) VALUES ('k";
+    sql += std::to_string(i);
+    sql += "', ";
+    sql += cases[i].sqlValue;
+    sql += ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  }
+  sqlite3_close(db);
+  ASSERT_TRUE(Prefs::Open(file));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].sqlValue);
+    std::string key = "k";
+    key += std::to_string(i);
+    EXPECT_EQ(Prefs::GetInt(key, -1), cases[i].asInt);
+    EXPECT_FLOAT_EQ(Prefs::GetFloat(key, -1.0f), cases[i].asFloat);
+  }
+  Prefs::Close();
 }
 
 }  // namespace
