@@ -240,6 +240,13 @@ void UpdateLevelStateWithSavedObject(LevelState& state) {
     for (size_t w = 0; w < state.shownLetters.size(); ++w)
       for (size_t j = 0; j < state.shownLetters[w].size(); ++j)
         if (state.shownLetters[w][j]) state.RevealLetter(static_cast<int>(w), static_cast<int>(j));
+    // Letters shown on one answer but not on the answer crossing it: once the crossings are
+    // filled in, such a state may solve the level, and a solved board that was never
+    // finished takes no word and no hint. Start the level afresh instead.
+    if (fits && state.IsSolved()) {
+      eng::log::Warning("saved level state cannot be laid out (its crossings solve the level); starting the level afresh");
+      state.SetValues(state.gameLevel);
+    }
     wordsForDict.clear();
     state.UpdateWordsDict();
   }

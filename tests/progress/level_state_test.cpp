@@ -173,7 +173,7 @@ TEST_F(LevelStateTest, AStateThatDoesNotFitStartsFresh) {
     std::string text;
     const char* message;
   };
-  const std::vector<Case> cases{
+  std::vector<Case> cases{
       {"one extra word more in the content",
        R"({"extraSolved":[true],"shownLetters":)" + shown3 + R"(,"gotCoinsAlreadyExtras":[false]})", "incosistent"},
       {"paid flags of another length",
@@ -194,9 +194,24 @@ TEST_F(LevelStateTest, AStateThatDoesNotFitStartsFresh) {
       {"flags that are not booleans", R"({"extraSolved":[0,1],"shownLetters":)" + shown3 + "}", "incosistent"},
       {"inner arrays that are not arrays", R"({"extraSolved":[false,false],"shownLetters":[true,true,true]})",
        "incosistent"},
+      // CAT fully shown, COW and TOE without the letters they share with it: the crossings
+      // fill those in on restore and the level would come back solved.
+      {"crossings that solve the level",
+       R"({"extraSolved":[false,false],"shownLetters":[[true,true,true],[false,true,true],[false,true,true]]})",
+       "cannot be laid out"},
   };
+  // Every answer is checked, not only the first: each in turn one letter short, then one long.
+  for (int k = 0; k < 3; ++k) {
+    for (const char* odd : {"[true,false]", "[true,false,false,false]"}) {
+      std::string shown = "[";
+      for (int w = 0; w < 3; ++w) shown += std::string(w ? "," : "") + (w == k ? odd : "[false,false,false]");
+      shown += "]";
+      cases.push_back({"answer of another length", R"({"extraSolved":[false,false],"shownLetters":)" + shown + "}",
+                       "incosistent"});
+    }
+  }
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.why);
+    SCOPED_TRACE(std::string(c.why) + ": " + c.text);
     CPlayerPrefs::SetString("LevelState cross0_en", c.text);
     LevelState s(CrossLevel());
     s.FoundAnswer(2);  // whatever was in memory is replaced
