@@ -11,6 +11,7 @@
 #include "content/progress.h"
 #include "content/progress.h"
 #include "engine/core/log.h"
+#include "engine/services/json_limits.h"
 
 namespace wf {
 
@@ -176,6 +177,7 @@ std::string LevelState::ToJson() const {
 }
 
 std::optional<StoredLevelState> ParseStoredLevelState(const std::string& text) {
+  if (!eng::JsonDepthWithin(text)) return std::nullopt;
   nlohmann::json j = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   StoredLevelState s;

@@ -4,6 +4,7 @@
 
 #include "core/reg.h"
 #include "engine/core/log.h"
+#include "engine/services/json_limits.h"
 #include "engine/services/resources.h"
 #include "platform/platform_utils.h"
 
@@ -36,6 +37,10 @@ void ConfigController::OnNewbieGiftPackClaimed(AppEventOf<int>& e) {
 
 bool ConfigController::LoadLocal(std::string_view documentText) {
   // Parsed member by member in document order, so that a repeated key keeps its last value.
+  if (!eng::JsonDepthWithin(documentText)) {
+    eng::log::Warning("configuration: the document is nested too deep; ignored");
+    return false;
+  }
   nlohmann::ordered_json doc = nlohmann::ordered_json::parse(documentText, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return false;
   for (auto it = doc.begin(); it != doc.end(); ++it) local_[it.key()] = nlohmann::json(it.value());
@@ -44,7 +49,7 @@ bool ConfigController::LoadLocal(std::string_view documentText) {
 
 std::optional<nlohmann::json> ConfigController::GetTrigger(std::string_view key) const {
   std::optional<std::string> remote = PlatformUtils::getConfigString();
-  if (remote && !remote->empty()) {
+  if (remote && !remote->empty() && eng::JsonDepthWithin(*remote)) {
     nlohmann::json doc = nlohmann::json::parse(*remote, nullptr, false);
     if (!doc.is_discarded()) {
       if (!doc.is_object()) return std::nullopt;

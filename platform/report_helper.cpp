@@ -10,6 +10,7 @@
 #include "content/progress.h"
 #include "engine/services/settings.h"
 #include "platform/platform_utils.h"
+#include "engine/services/json_limits.h"
 
 namespace wf {
 
@@ -37,6 +38,7 @@ std::string ToJson(const StrategyFields& f) {
 }
 
 std::optional<StrategyFields> FromJson(const std::string& text) {
+  if (!eng::JsonDepthWithin(text)) return std::nullopt;
   nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   StrategyFields f;

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/services/clock.h"
 #include "engine/services/files.h"
+#include "engine/services/json_limits.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -87,7 +88,7 @@ void RemoteSettings::Load(const std::optional<fs::path>& file) {
   fs::path path = file ? *file : Files::DataDir() / "remote_settings.json";
   auto text = Files::ReadFile(path);
   if (!text) return;
-  json doc = json::parse(*text, nullptr, false);
+  json doc = JsonDepthWithin(*text) ? json::parse(*text, nullptr, false) : json(json::value_t::discarded);
   if (doc.is_discarded() || !doc.is_object()) {
     log::Warning("remote settings: " + path.string() + " is not a JSON object; using defaults");
     return;

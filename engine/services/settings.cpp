@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "engine/services/resources.h"
+#include "engine/services/json_limits.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -97,6 +98,9 @@ size_t LineOf(std::string_view text, size_t byte) {
 }  // namespace
 
 json Settings::ParseDocument(std::string_view text, const std::string& fileName) {
+  if (!JsonDepthWithin(text, kMaxJsonDepth, /*ignoreComments=*/true))
+    throw SettingsError("settings file " + fileName + ": nested deeper than " + std::to_string(kMaxJsonDepth) +
+                        " levels");
   try {
     json doc = json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
     if (!doc.is_object())
@@ -131,7 +135,7 @@ void Settings::Load(const fs::path& builtInFile, const std::optional<fs::path>& 
     }
   }
   for (const auto& [key, value] : overrides) {
-    json v = json::parse(value, nullptr, false);
+    json v = JsonDepthWithin(value) ? json::parse(value, nullptr, false) : json(json::value_t::discarded);
     if (v.is_discarded()) v = value;
     SetDotted(doc, key, std::move(v));
   }

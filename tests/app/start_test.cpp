@@ -91,6 +91,13 @@ TEST(GameStart, MalformedSettingsFileNamesFileAndLine) {
   EXPECT_EQ(r.status, 1) << r.output;
   EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
   EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+
+  // Nested 200,000 deep: refused with its name, where it used to end the process (SIGSEGV).
+  std::ofstream(dir / "data" / "settings.json") << std::string(200000, '[') << std::string(200000, ']');
+  r = Start("--headless --frames 1 --data-dir " + (dir / "data").string());
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("settings.json"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("nested deeper"), std::string::npos) << r.output;
 }
 
 // `--dev` opens levels for its own run; the player's stored progress stays as it was, before

@@ -196,6 +196,7 @@ TEST_F(LevelStateTest, AStateThatDoesNotFitStartsFresh) {
        "incosistent"},
       // CAT fully shown, COW and TOE without the letters they share with it: the crossings
       // fill those in on restore and the level would come back solved.
+      {"nested 100,000 deep", std::string(100000, '[') + std::string(100000, ']'), "incosistent"},
       {"crossings that solve the level",
        R"({"extraSolved":[false,false],"shownLetters":[[true,true,true],[false,true,true],[false,true,true]]})",
        "cannot be laid out"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/files.h"
+#include "engine/services/json_limits.h"
 #include "engine/services/resources.h"
 #include "test_dir.h"
 
@@ -75,6 +76,49 @@ TEST_F(SettingsFile, MalformedFileStopsWithFileAndLine) {
   }
   // A missing built-in file is an error too.
   EXPECT_THROW(Settings::Load(dir_ / "absent.json", std::nullopt), SettingsError);
+}
+
+// A document nested 200,000 deep used to end the process (the merge copies recursively); now it
+// is a settings error like any malformed file, and documents up to the limit still load.
+TEST_F(SettingsFile, DeeplyNestedFileIsRefusedNotFatal) {
+  auto nested = [](int depth, const char* open, const char* close) {
+    std::string s = "{\"ads\": ";
+    for (int i = 0; i < depth; ++i) s += open;
+    s += "1";
+    for (int i = 0; i < depth; ++i) s += close;
+    return s + "}";
+  };
+  for (const std::string& text : {nested(200000, "{\"a\":", "}"), nested(200000, "[", "]"),
+                                   nested(eng::kMaxJsonDepth, "[", "]")}) {
+    SCOPED_TRACE(text.size());
+    wf_test::WriteText(dir_ / "user.json", text);
+    try {
+      Settings::Load(dir_ / "settings.json", dir_ / "user.json");
+      ADD_FAILURE() << "no error";
+    } catch (const SettingsError& e) {
+      EXPECT_NE(std::string(e.what()).find("nested deeper than 64 levels"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("user.json"), std::string::npos) << e.what();
+    }
+  }
+  // One level less (the outer object counts) is fine, in the file and in a flag's value.
+  wf_test::WriteText(dir_ / "user.json", nested(eng::kMaxJsonDepth - 1, "[", "]"));
+  Settings::Load(dir_ / "settings.json", dir_ / "user.json", {{"x", std::string(100000, '[')}});
+  EXPECT_TRUE(Settings::Has("ads"));
+  EXPECT_EQ(Settings::GetString("x"), std::string(100000, '[')) << "kept as text";
+}
+
+TEST(JsonDepth, CountsOnlyArraysAndObjects) {
+  const std::pair<std::string, bool> cases[] = {
+      {"[[[1]]]", true},
+      {"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[\"", true},
+      {std::string(64, '[') + std::string(64, ']'), true},
+      {std::string(65, '[') + std::string(65, ']'), false},
+      {std::string(65, '['), false},  // cut short: still too deep
+      {"not json at all", true},      // left to the parse to refuse
+  };
+  for (const auto& [text, ok] : cases) EXPECT_EQ(eng::JsonDepthWithin(text), ok) << text.substr(0, 40);
+  EXPECT_FALSE(eng::JsonDepthWithin("[[[]]]", 2));
+  EXPECT_TRUE(eng::JsonDepthWithin("// note\n[[]]", 2, /*ignoreComments=*/true));
 }
 
 TEST_F(SettingsFile, ShippedSettingsHoldTheDeploymentValues) {
