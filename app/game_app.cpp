@@ -81,8 +81,12 @@ int RunGame(const Flags& flags) {
     return Fail(e.what());
   }
 
+  // One game per data folder: a second one would write the same store.
+  if (std::string why; !eng::Files::LockDataDir(&why)) return Fail(why);
+  // A store that cannot be written leaves the run on its values in memory (the play screen
+  // says that progress cannot be saved).
   if (!eng::Prefs::OpenDefault())
-    return Fail("cannot open the preference store in " + eng::Files::DataDir().string());
+    eng::log::Warning("the preference store in " + eng::Files::DataDir().string() + " cannot be written");
   if (!flags.lang.empty()) LanguageUtils::SetSelectedLanguage(flags.lang);
 
   // The content is read by the start-up component once the splash screen is up; the interface

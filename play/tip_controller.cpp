@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/services/localization.h"
+#include "engine/services/prefs.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -20,6 +21,10 @@ std::string& LastTipRef() {
 int& TipCountRef() {
   static int n = 0;
   return n;
+}
+bool& ToldStoreTroubleRef() {
+  static bool told = false;
+  return told;
 }
 
 // A plain tip: a dark rounded panel with a white line of text.
@@ -53,6 +58,15 @@ int TipController::TipCount() { return TipCountRef(); }
 void TipController::ResetHistory() {
   LastTipRef().clear();
   TipCountRef() = 0;
+  ToldStoreTroubleRef() = false;
+}
+
+void TipController::Update() {
+  // Once per run: the store runs in memory, or a change could not be written.
+  if (ToldStoreTroubleRef() || (eng::Prefs::IsPersistent() && !eng::Prefs::HasUnsavedChanges())) return;
+  if (!gameObject()->activeInHierarchy()) return;
+  ToldStoreTroubleRef() = true;
+  ShowTip(kCannotSaveTip);
 }
 
 void TipController::ShowTip(std::string term) {

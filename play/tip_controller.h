@@ -33,6 +33,11 @@ class TipController : public eng::Component {
   static int TipCount();
   static void ResetHistory();
 
+  // Told once per run when the preference store cannot save (it runs in memory, or a change
+  // could not be written and waits to be tried again).
+  static constexpr const char* kCannotSaveTip = "Progress cannot be saved";
+  void Update() override;
+
   TipController();
   ~TipController() override;
 

@@ -1,6 +1,7 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +54,29 @@ fs::path Files::DefaultDataDir() {
   const char* home = std::getenv("HOME");
   if (home && *home) return fs::path(home) / ".local" / "share" / "wordfarer";
   return fs::current_path() / "wordfarer-data";
+}
+
+bool Files::LockDataDir(std::string* why) {
+  static int held = -1;
+  if (held >= 0) return true;
+  const fs::path file = DataDir() / "wordfarer.lock";
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    // A folder that cannot hold the lock cannot hold a second writer's files either.
+    if (why) *why = "cannot make " + file.string() + ": " + std::strerror(errno);
+    return errno == EROFS || errno == ENOSPC || errno == EACCES;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int e = errno;
+    ::close(fd);
+    if (why) {
+      *why = e == EWOULDBLOCK ? "another Wordfarer is already running with the data folder " + DataDir().string()
+                              : "cannot lock " + file.string() + ": " + std::strerror(e);
+    }
+    return false;
+  }
+  held = fd;
+  return true;
 }
 
 fs::path Files::DataDir() {

@@ -25,6 +25,10 @@ class Files {
   static std::filesystem::path DataDir();
   // The directory the environment names ($XDG_DATA_HOME/wordfarer or ~/.local/share/wordfarer).
   static std::filesystem::path DefaultDataDir();
+  // Claims the data directory for this process (a lock on "wordfarer.lock" in it, held until
+  // the process ends), so that two games never write one folder. False when another process
+  // holds it (`why` says so) or the lock file cannot be made; a second call is a no-op.
+  static bool LockDataDir(std::string* why = nullptr);
 
   // True when `relative` is a safe name inside a folder: not empty, not absolute, no "..",
   // no "." part, no backslash, no NUL, no empty part.

@@ -65,12 +65,75 @@ class Store {
       return false;
     }
     bool ok = Setup(why, true);
-    if (!ok) lastError_ = sqlite3_errcode(db_) & 0xff;
-    return ok;
+    if (!ok) {
+      lastError_ = sqlite3_errcode(db_) & 0xff;
+      return false;
+    }
+    // Opened, but only for reading (a read-only file or folder): every write would fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+      why = "the file can only be read";
+      lastError_ = SQLITE_READONLY;
+      CloseDb();
+      return false;
+    }
+    return true;
   }
 
   // Another process holds the database locked: the file is fine, just not ours right now.
   bool WasBusy() const { return lastError_ == SQLITE_BUSY || lastError_ == SQLITE_LOCKED; }
+  // SQLite found the file damaged or not a database: the only case for moving it aside.
+  bool WasCorrupt() const { return corrupt_ || lastError_ == SQLITE_CORRUPT || lastError_ == SQLITE_NOTADB; }
+
+  // Reads every row that can still be read from the store file `from` into this store (one
+  // step); returns how many. A damaged file gives the rows before the damage.
+  int CopyRowsFrom(const fs::path& from) {
+    std::string uri = "file:";
+    for (char c : from.string()) {
+      if (c == '?' || c == '#' || c == '%') {
+        static const char* hex = "0123456789ABCDEF";
+        uri += '%';
+        uri += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+        uri += hex[static_cast<unsigned char>(c) & 15];
+      } else {
+        uri += c;
+      }
+    }
+    int copied = 0;
+    // Read-only first (sees a write-ahead log); where even that needs a write (a full disk,
+    // a read-only folder), as an unchanging file.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+      sqlite3* src = nullptr;
+      sqlite3_stmt* rows = nullptr;
+      if (sqlite3_open_v2((uri + mode).c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+          sqlite3_prepare_v2(src, "SELECT key, value FROM prefs", -1, &rows, nullptr) == SQLITE_OK) {
+        Begin();
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+          Value v;
+          switch (sqlite3_column_type(rows, 1)) {
+            case SQLITE_INTEGER: v.kind = Value::Int, v.i = sqlite3_column_int64(rows, 1); break;
+            case SQLITE_FLOAT: v.kind = Value::Float, v.f = sqlite3_column_double(rows, 1); break;
+            case SQLITE_TEXT:
+              v.kind = Value::Text;
+              v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(rows, 1)),
+                         static_cast<size_t>(sqlite3_column_bytes(rows, 1)));
+              break;
+            default: continue;
+          }
+          const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
+          if (k && Put(std::string_view(k, static_cast<size_t>(sqlite3_column_bytes(rows, 0))), v)) ++copied;
+        }
+        sqlite3_finalize(rows);
+        sqlite3_close_v2(src);
+        if (!End(true)) copied = 0;
+        if (copied > 0) break;
+        continue;
+      }
+      sqlite3_finalize(rows);
+      if (src) sqlite3_close_v2(src);
+    }
+    cache_.clear();
+    return copied;
+  }
 
   bool OpenMemory(std::string& why) {
     path_.clear();
@@ -299,6 +362,7 @@ class Store {
       if (rc != SQLITE_ROW) return false;
       if (result != "ok") {
         why = "integrity check failed: " + result;
+        corrupt_ = true;
         return false;
       }
       if (!Exec("PRAGMA journal_mode=WAL", why)) return false;
@@ -348,6 +412,7 @@ class Store {
   sqlite3_stmt* del_ = nullptr;
   sqlite3_stmt* delAll_ = nullptr;
   int lastError_ = 0;
+  bool corrupt_ = false;
   int depth_ = 0;          // nesting of open transactions
   bool doomed_ = false;    // something of the open step failed to write
   bool abandoned_ = false; // a level of the open step ended without Commit()
@@ -408,29 +473,51 @@ bool Prefs::Open(const fs::path& file) {
     return true;
   }
   store->CloseDb();
-  fs::path movedTo;
-  if (store->WasBusy()) {
-    log::Error("preference store " + file.string() + " is in use by another process (" + why +
-               "); keeping preferences in memory for this run");
-  } else if (fs::exists(file, ec) && MoveAside(file, movedTo)) {
-    log::Error("preference store " + file.string() + " is unusable (" + why + "); moved it to " +
-               movedTo.string() + " and started a fresh store");
-    std::string why2;
-    if (store->OpenFile(file, why2)) {
+  // Only a file that SQLite calls damaged or not a database is moved aside, and what can
+  // still be read of it goes into the fresh store. Anything else (a lock held by another
+  // process, a read-only file, a full disk, an I/O error) leaves the file as it is: the run
+  // works on a copy of its values in memory.
+  if (store->WasCorrupt() && fs::is_regular_file(file, ec)) {
+    fs::path movedTo;
+    if (MoveAside(file, movedTo)) {
+      std::string why2;
+      if (store->OpenFile(file, why2)) {
+        const int salvaged = store->CopyRowsFrom(movedTo);
+        log::Error("preference store " + file.string() + " is unusable (" + why + "); moved it to " +
+                   movedTo.string() + " and started a fresh store with the " + std::to_string(salvaged) +
+                   " values that could still be read");
+        Current() = std::move(store);
+        return true;
+      }
+      log::Error("preference store " + file.string() + " is unusable (" + why + "); moved it to " +
+                 movedTo.string() + ", and a fresh store cannot be made (" + why2 + ")");
+      store->CloseDb();
+      std::string whyMem;
+      store->OpenMemory(whyMem);
+      const int salvaged = store->CopyRowsFrom(movedTo);
+      log::Error("preference store: keeping preferences in memory for this run (" + std::to_string(salvaged) +
+                 " values read from " + movedTo.string() + "); progress cannot be saved");
       Current() = std::move(store);
-      return true;
+      return false;
     }
-    why = why2;
   }
-  store->CloseDb();
-  if (!store->WasBusy())
-    log::Error("preference store " + file.string() + " cannot be opened (" + why +
-               "); keeping preferences in memory for this run");
+  const bool busy = store->WasBusy();
   std::string whyMem;
   store->OpenMemory(whyMem);
+  const int read = fs::is_regular_file(file, ec) ? store->CopyRowsFrom(file) : 0;
+  if (busy) {
+    log::Error("preference store " + file.string() + " is in use by another process (" + why +
+               "); keeping preferences in memory for this run (" + std::to_string(read) + " values read)");
+  } else {
+    log::Error("preference store " + file.string() + " cannot be written (" + why +
+               "); it is left as it is and preferences are kept in memory for this run (" + std::to_string(read) +
+               " values read); progress cannot be saved");
+  }
   Current() = std::move(store);
   return false;
 }
+
+bool Prefs::IsPersistent() { return !Current() || !Current()->Path().empty(); }
 
 bool Prefs::OpenDefault() { return Open(Files::DataDir() / "prefs.sqlite"); }
 void Prefs::Close() { Current().reset(); }

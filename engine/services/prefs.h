@@ -8,10 +8,11 @@
 // A write that fails (full disk, read-only file, another writer) is kept in memory and tried
 // again with the next write or Save(); the cache of what was read only holds what is on disk.
 //
-// A store file that cannot be opened or fails its integrity check is moved aside (renamed to
-// "<name>.broken-<n>") with an error line in the log, and a fresh store starts; nothing is
-// silently overwritten. If even a fresh file cannot be made, or another process holds the file
-// locked, the store runs in memory for the rest of the process and says so in the log.
+// A store file that SQLite reports damaged or not a database is moved aside (renamed to
+// "<name>.broken-<n>"), and a fresh store starts with every value that could still be read from
+// it (the log says how many); nothing is silently overwritten. A store that cannot be written
+// (read-only, a full disk, an I/O error, locked by another process) is left as it is: the run
+// works on its values in memory, IsPersistent() is false, and the log says so.
 //
 // Several setters that belong together (diamonds and what they pay for) are saved as one step
 // with a Transaction: a kill at any moment leaves all of them or none.
@@ -38,6 +39,9 @@ class Prefs {
   // Opens (creating if needed) the store at `file`, closing any store that was open.
   // Returns false when the store had to fall back to memory.
   static bool Open(const std::filesystem::path& file);
+  // False while the store runs in memory (nothing set in this run reaches the disk); true
+  // for a store on disk and before any store is opened.
+  static bool IsPersistent();
   // Opens "prefs.sqlite" in the persistent data directory (Files::DataDir()).
   static bool OpenDefault();
   // Closes the store; the next call of any operation opens the default store.

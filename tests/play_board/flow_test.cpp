@@ -1,5 +1,7 @@
 // The board with the parts of the play screen it calls: the dialog stack, the wheel's letters
 // and the diamond flight.
+#include <sqlite3.h>
+
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
@@ -303,6 +305,34 @@ TEST_F(BoardFlow, ASolvedLevelTakesNoMoreWordsHintsOrDiamonds) {
   board_->CheckAnswer(u"act");
   EXPECT_EQ(Game::levelState.GetNumExtraSolved(), 1);
   Game::isDevelopmentBuild = false;
+}
+
+// A found word that cannot be saved (another process holds the store's write lock) stays in
+// the run and is saved with the next write; the player is told once per run.
+TEST_F(BoardFlow, AWordThatCannotBeSavedIsKeptAndThePlayerIsToldOnce) {
+  Load(CatLevel());
+  Frames(2);
+  EXPECT_NE(TipController::LastTip(), TipController::kCannotSaveTip);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(PrefsFile().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA busy_timeout=0; BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  board_->CheckAnswer(u"cat");
+  Frames(2);
+  EXPECT_EQ(TipController::LastTip(), TipController::kCannotSaveTip);
+  const int tips = TipController::TipCount();
+  board_->CheckAnswer(u"cow");
+  Frames(2);
+  EXPECT_EQ(TipController::TipCount(), tips) << "once per run";
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(eng::Prefs::HasUnsavedChanges());
+  eng::Prefs::Save();  // the next save takes both words with it
+  EXPECT_FALSE(eng::Prefs::HasUnsavedChanges());
+  eng::Prefs::Close();
+  eng::Prefs::Open(PrefsFile());
+  const LevelState stored = Stored(CatLevel());
+  EXPECT_TRUE(stored.IsSolved(0));
+  EXPECT_TRUE(stored.IsSolved(1));
 }
 
 }  // namespace

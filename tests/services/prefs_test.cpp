@@ -138,7 +138,6 @@ TEST(PrefsBroken, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
          std::string garbage(60000, '\xA5');
          io.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
        }},
-      {"directory", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -159,6 +158,89 @@ TEST(PrefsBroken, UnusableFileIsMovedAsideAndAFreshStoreStarts) {
     Prefs::SetInt("fresh", 1);
     EXPECT_EQ(Prefs::GetInt("fresh"), 1);
     Prefs::Close();
+  }
+}
+
+// A damaged store is moved aside, and what can still be read of it goes into the fresh store.
+TEST(PrefsBroken, WhatCanStillBeReadOfADamagedStoreIsSalvaged) {
+  fs::path dir = wf_test::FreshDir();
+  fs::path file = dir / "prefs.sqlite";
+  ASSERT_TRUE(Prefs::Open(file));
+  {
+    Prefs::Transaction tx;
+    for (int i = 0; i < 3000; ++i) Prefs::SetString("key" + std::to_string(10000 + i), std::string(60, 'a' + i % 26));
+    ASSERT_TRUE(tx.Commit());
+  }
+  Prefs::Close();
+  // Damage the last pages only.
+  const auto size = fs::file_size(file);
+  {
+    std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+    io.seekp(static_cast<std::streamoff>(size - 3 * 4096));
+    std::string garbage(3 * 4096, '\xA5');
+    io.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+  }
+  eng::log::Capture logs;
+  EXPECT_TRUE(Prefs::Open(file));
+  ASSERT_TRUE(logs.Contains("is unusable")) << logs.Text();
+  EXPECT_TRUE(fs::exists(dir / "prefs.sqlite.broken-1"));
+  int salvaged = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string v = Prefs::GetString("key" + std::to_string(10000 + i), "");
+    if (v.empty()) continue;
+    EXPECT_EQ(v, std::string(60, 'a' + i % 26));
+    ++salvaged;
+  }
+  EXPECT_GT(salvaged, 100) << logs.Text();
+  EXPECT_TRUE(logs.Contains("fresh store with the " + std::to_string(salvaged) + " values")) << logs.Text();
+  Prefs::Close();
+  ASSERT_TRUE(Prefs::Open(file));
+  EXPECT_EQ(Prefs::GetString("key10000", ""), std::string(60, 'a')) << "the salvage is on disk";
+  Prefs::Close();
+}
+
+// A store that is fine but cannot be written is never moved aside: the run works on its values
+// in memory and says that progress cannot be saved.
+TEST(PrefsBroken, StoreThatCannotBeWrittenIsLeftAloneAndItsValuesRead) {
+  struct Case {
+    const char* name;
+    bool hasValues;
+    std::function<bool(const fs::path&)> make;  // false: the case cannot be made here
+  };
+  // (A read-only file and a full disk are played through the game in tests/app: they need a
+  // private mount, as root writes a read-only file anyway.)
+  const Case cases[] = {
+      {"directory", false, [](const fs::path& f) { return fs::create_directories(f / "inside"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::path dir = wf_test::FreshDir(std::string("-") + c.name);
+    fs::path file = dir / "prefs.sqlite";
+    if (c.hasValues) {
+      ASSERT_TRUE(Prefs::Open(file));
+      Prefs::SetInt("keyCrossMaxLevelOridnal_en", 1500);
+      Prefs::SetString("LevelState cross0_en", "{}");
+      Prefs::Close();
+    }
+    ASSERT_TRUE(c.make(file));
+    std::string before;
+    if (fs::is_regular_file(file)) before = *eng::Files::ReadFile(file);
+    eng::log::Capture logs;
+    EXPECT_FALSE(Prefs::Open(file));
+    EXPECT_FALSE(Prefs::IsPersistent());
+    EXPECT_TRUE(logs.Contains("cannot be written")) << logs.Text();
+    EXPECT_TRUE(logs.Contains("progress cannot be saved")) << logs.Text();
+    EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.broken-1"));
+    if (c.hasValues) {
+      EXPECT_EQ(Prefs::GetInt("keyCrossMaxLevelOridnal_en"), 1500);
+      EXPECT_EQ(Prefs::GetString("LevelState cross0_en"), "{}");
+    }
+    Prefs::SetInt("this run", 1);
+    EXPECT_EQ(Prefs::GetInt("this run"), 1);
+    Prefs::Close();
+    if (!before.empty()) {
+      EXPECT_EQ(*eng::Files::ReadFile(file), before) << "left as it was";
+    }
   }
 }
 
@@ -214,6 +296,7 @@ TEST(PrefsBroken, StoreLockedByAnotherProcessIsLeftAlone) {
     EXPECT_FALSE(Prefs::Open(file));
     EXPECT_TRUE(logs.Contains("in use by another process")) << logs.Text();
     EXPECT_FALSE(fs::exists(dir / "prefs.sqlite.broken-1")) << "a locked store is not broken";
+    EXPECT_FALSE(Prefs::IsPersistent());
     Prefs::Close();
   }
   sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
