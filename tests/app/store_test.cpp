@@ -77,7 +77,7 @@ TEST(GameStore, AStoreThatCannotBeWrittenIsLeftAsItIs) {
     SCOPED_TRACE(c.name);
     const fs::path out = dir / "out.txt";
     const std::string game =
-        Bin().string() + " --headless --frames 100 --data-dir " + small;
+        Bin().string() + " --headless --demo --frames 400 --data-dir " + small;  // the demo opens the play screen
     // Inside the namespace: copy the store in, make the folder unwritable, run the game, then
     // check that the store is byte for byte the same and nothing was moved aside.
     const int rc = Shell("unshare -rm sh -c '" + mount + " && cp " + (dir / "seed.sqlite").string() + " " + small +
