@@ -15,6 +15,7 @@
 #include "core/ads_status.h"
 #include "core/audio_manager.h"
 #include "core/reg.h"
+#include "core/ui_effects.h"
 #include "dialogs/clear_dialog_params.h"
 #include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
@@ -264,11 +265,7 @@ void MainController::Start() {
   lastSafeArea = UsableArea();
 }
 
-eng::ui::Rect MainController::UsableArea() {
-  const eng::render::RectF safe = eng::ui::Screen::safeArea();
-  const float banner = AdsStatus::GetBannerHeight();
-  return {safe.x, safe.y + banner, safe.w, safe.h - banner};
-}
+eng::ui::Rect MainController::UsableArea() { return ChangeTopPosForIPhoneX::GetMySafeArea(); }
 
 void MainController::SetGameAtEndOfFrame() {
   if (setGamePending_) return;

@@ -6,6 +6,7 @@
 
 #include "core/audio_manager.h"
 #include "core/frame_timer.h"
+#include "core/ui_effects.h"
 #include "engine/core/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/layout.h"
@@ -111,7 +112,13 @@ GameObject* MakeLoadingPanel(GameObject* parent) {
   canvas->sortingOrder = 50;
   GameObject* dim = art::Fill(root, "dim");
   dim->AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.14f, 0.55f);  // takes every press
-  art::Panel(root, "card", {0, 0}, {560, 220}, Color(1, 1, 1, 0.96f), 48);
+  art::Panel(root, "card", {0, 40}, {620, 330}, Color(1, 1, 1, 0.96f), 48);
+  // A spinning ring above the letters.
+  GameObject* spinner = art::Node(root, "spinner", {0, 110}, {90, 90});
+  auto* ring = art::Circle(spinner, "ring", {0, 0}, 90, art::palette::kAccent);
+  ring->outline = 12;
+  art::Circle(spinner, "gap", {0, 38}, 26, Color(1, 1, 1, 0.96f));
+  spinner->AddComponent<RotateAnimate>()->Run();
   auto* panel = root->AddComponent<LoadingPanel>();
   panel->frameTimer = root->AddComponent<FrameTimer>();
   panel->frameTimer->frameTime = 0.18f;
@@ -185,7 +192,16 @@ GameObject* MakeSplashLook(GameObject* parent) {
   bg->gradientColor = Color::Hex(0xE0C3FC);
   // The name on a white card with the wheel's orange ring, and a leaf.
   GameObject* logo = art::Node(root, "logo", {0, 180}, {760, 760});
+  logo->AddComponent<PopAnim>()->delayTime = 0.05f;
   art::Circle(logo, "halo", {0, 0}, 640, Color(1, 1, 1, 0.35f));
+  // A slow wheel of sparkles behind the ring.
+  GameObject* sparkles = art::Node(logo, "sparkles", {0, 0}, {700, 700});
+  for (int i = 0; i < 8; ++i) {
+    const float a = static_cast<float>(i) * 3.14159265f / 4;
+    art::Glyph(sparkles, "sparkle", {300 * std::cos(a), 300 * std::sin(a)}, i % 2 ? 34 : 48, art::icon::kStar,
+               Color(1, 1, 1, 0.8f));
+  }
+  sparkles->AddComponent<Rotate>()->speed = -20;
   auto* ring = art::Circle(logo, "ring", {0, 0}, 460, art::palette::kAccent);
   ring->outline = 26;
   art::Circle(logo, "disc", {0, 0}, 400, Color(1, 1, 1, 0.95f));
@@ -198,11 +214,27 @@ GameObject* MakeSplashLook(GameObject* parent) {
     tile->gradientColor = art::palette::kAccentDeep;
     art::Label(tile->gameObject(), "char", {0, 3}, {120, 120}, letters[i], 70, Color::White(), true);
   }
-  art::Glyph(logo, "leaf", {0, 0}, 90, kLeaf, kLeafMid);
+  // The leaf points the way the language reads.
+  art::Glyph(logo, "leaf", {0, 0}, 90, kLeaf, kLeafMid)->gameObject()->AddComponent<XScaler>();
   auto* name = art::Label(root, "name", {0, -330}, {1000, 170}, "Wordfarer", 136, Color::White(), true);
   name->font = eng::render::kDefaultFont;
-  auto* tagline = art::Label(root, "tagline", {0, -450}, {1000, 80}, "", 52, Color(1, 1, 1, 0.92f));
-  tagline->text = "\xe2\x9c\xa6  \xe2\x9c\xa6  \xe2\x9c\xa6";
+  // The name swells softly once, on a curve.
+  auto* swell = name->gameObject()->AddComponent<ScaleAnimate2D>();
+  swell->animationCurve = [](float t) {
+    return t > 0.3f && t < 0.9f ? 1 + 0.06f * std::sin((t - 0.3f) / 0.6f * 3.14159265f) : 1.f;
+  };
+  swell->Run();
+  // The seven languages of the journey, each in its own script.
+  auto* tagline = art::Label(root, "languages", {0, -450}, {1040, 80},
+                             "English \xc2\xb7 Espa\xc3\xb1ol \xc2\xb7 T\xc3\xbcrk\xc3\xa7" "e \xc2\xb7 "
+                             "\xd0\xa0\xd1\x83\xd1\x81\xd1\x81\xd0\xba\xd0\xb8\xd0\xb9 \xc2\xb7 "
+                             "Portugu\xc3\xaas \xc2\xb7 "
+                             "\xd8\xa7\xd9\x84\xd8\xb9\xd8\xb1\xd8\xa8\xd9\x8a\xd8\xa9 \xc2\xb7 "
+                             "\xd9\x81\xd8\xa7\xd8\xb1\xd8\xb3\xdb\x8c",
+                             40, Color(1, 1, 1, 0.92f));
+  tagline->minFontSize = 20;
+  tagline->wrap = false;
+  tagline->gameObject()->AddComponent<fixer>()->t = tagline;
   return root;
 }
 
@@ -212,8 +244,14 @@ void BuildSplashScene() {
   MakeSplashLook(canvasGo);
   // The busy indicator: three dots that breathe.
   GameObject* busy = art::Node(canvasGo, "activity", {0, -720}, {300, 80});
-  for (int i = 0; i < 3; ++i)
-    art::Circle(busy, "dot", {static_cast<float>(i - 1) * 70, 0}, 40, Color(1, 1, 1, 0.9f));
+  for (int i = 0; i < 3; ++i) {
+    auto* dot = art::Circle(busy, "dot", {static_cast<float>(i - 1) * 70, 0}, 40, Color(1, 1, 1, 0.9f));
+    auto* breathe = dot->gameObject()->AddComponent<ImageAlphaAnimate>();
+    breathe->minAlpha = 0.25f;
+    breathe->speed = 2.5f;
+    dot->color.a = 0.25f + 0.3f * static_cast<float>(i);  // one after the other
+    breathe->Run();
+  }
   GameObject* controller = GameObject::Create("SpalshController", canvasGo);
   controller->AddComponent<SpalshController>()->activityIndicator = busy;
   GameObject* keeper = GameObject::Create("DonotDestroyOnLoad");

@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "content/game_data.h"
 #include "core/audio_manager.h"
+#include "core/ui_effects.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
 #include "engine/core/log.h"
@@ -366,7 +367,8 @@ void BuildPlayScene(bool landscape) {
                Color(0.04f, 0.05f, 0.12f, 0.5f));
 
   GameObject* safe = art::Fill(canvasGo, "safe area");
-  safe->AddComponent<eng::ui::SafeArea>();
+  // The usable area: the safe area less the banner at the bottom.
+  safe->AddComponent<ChangeTopPosForIPhoneX>();
   // Portrait: the board above the wheel. Landscape: the board on the left half, the preview
   // and the wheel on the right half, both below the top bar.
   GameObject* boardSide = safe;
@@ -396,6 +398,7 @@ void BuildPlayScene(bool landscape) {
     rt->SetSizeDelta({120, 120});
     rt->SetAnchoredPosition({96, 0});
   }
+  pauseSlot->AddComponent<BounceLeftAnim>()->showOnStart = true;
   auto* pause = art::IconButton(pauseSlot, "pause", {0, 0}, 112, art::icon::kPause, Color::White(), pal::kInk);
   Look(pause->gameObject()->Find("face"), Color(1, 1, 1, 0.92f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.88f));
   InkFollowsLook(pause->gameObject()->Find("icon")->GetComponent<Text>());
@@ -423,6 +426,7 @@ void BuildPlayScene(bool landscape) {
     rt->SetSizeDelta({270, 96});
     rt->SetAnchoredPosition({-170, 0});
   }
+  counter->AddComponent<BounceRightAnim>()->showOnStart = true;
   art::Shadow(counter, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
   // The counter and the price turn white on dark levels: their pills follow the look.
   Look(art::Panel(counter, "pill", {0, 0}, {270, 96}, Color::White(), 48)->gameObject(), Color(1, 1, 1, 0.94f),
@@ -437,6 +441,8 @@ void BuildPlayScene(bool landscape) {
   plus->onClick.AddListener([] {
     if (MainController::instance) MainController::instance->OnCoinsClicked();
   });
+  // Now and then the plus bounces: the shop is there.
+  plus->gameObject()->AddComponent<BounceScaleAnim>()->interval = 8;
   auto* arrival = Sparks(diamondIcon, "arrival", pal::kDiamond, 16, 420, 20);
 
   // --- board
