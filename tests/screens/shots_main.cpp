@@ -1,0 +1,115 @@
+// Screenshots of the start and the screen changes in a real window (run it under xvfb-run): the
+// splash screen, the curtain half closed, the blind half closed between two levels, the play
+// screen in landscape (1920 x 1080) and on a tablet (1024 x 768 and 768 x 1024).
+// Usage: screens_shots [OUT_DIR] [--headless] [--only NAME]
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/catalogue.h"
+#include "play/layout_words.h"
+#include "screens/flow/scene_helper.h"
+#include "screens/flow/scenes_controller.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace wf;
+using namespace wf::scene_test;
+
+namespace {
+
+bool window = true;
+std::string only;
+
+void GoTo(int ordinal) {
+  Game::SetUnlockedLevelOrdinal(ordinal);
+  Game::currentLevelOrdinal = ordinal;
+  Game::LoadCurrentLevelState();
+  MainController::instance->SetGame();
+  ScenePlayer::Frames(5);
+}
+
+// Two answers through the wheel, then one hint.
+void TwoWordsAndAHint(ScenePlayer& player) {
+  const auto answers = Game::levelState.gameLevel.answers;
+  int played = 0;
+  for (std::size_t i = answers.size(); i-- > 0 && played < 2;) {
+    if (Game::levelState.IsSolved(static_cast<int>(i))) continue;
+    player.Swipe(answers[i]);
+    ScenePlayer::Seconds(1.4f);
+    ++played;
+  }
+  player.Tap(LayoutWords::instance->part->parent());
+  ScenePlayer::Seconds(2.0f);
+}
+
+// `play`: start as the game does up to the play screen; else only up to the first scene.
+bool Shoot(const fs::path& out, const std::string& name, int w, int h, bool play,
+           const std::function<void(ScenePlayer&)>& setup) {
+  if (!only.empty() && only != name) return true;
+  SceneWorld world;
+  world.width = w;
+  world.height = h;
+  const fs::path data = TmpRoot() / ("screens_shots_" + name);
+  const bool up = play ? world.Start("en", data, true, true, window) : world.Prepare("en", data, true, true, window);
+  if (!up) return false;
+  ScenePlayer player(world);
+  setup(player);
+  bool written = false;
+  const fs::path file = out / (name + ".png");
+  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
+    if (!written) written = b.SaveFramePng(file.string());
+  });
+  ScenePlayer::Frames(1);
+  eng::ui::Ui::SetAfterDraw(nullptr);
+  world.Stop();
+  fs::remove_all(data);
+  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out = "shots";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--headless")
+      window = false;
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else
+      out = a;
+  }
+  fs::create_directories(out);
+  bool ok = true;
+  ok &= Shoot(out, "splash", 540, 960, false, [](ScenePlayer&) {
+    scenes::LoadFirstScene();
+    ScenePlayer::Frames(4);  // the busy indicator shows after the first frame
+  });
+  ok &= Shoot(out, "curtain_half_closed", 540, 960, true, [](ScenePlayer&) {
+    GoTo(21);
+    SceneHelper::GotoMainScene(true);
+    ScenePlayer::Seconds(ScenesController::ANIM_DURATION / 2);
+  });
+  ok &= Shoot(out, "blind_half_closed", 540, 960, true, [](ScenePlayer& p) {
+    GoTo(21);
+    TwoWordsAndAHint(p);
+    MainController::instance->TransitionToNextLevel();
+    ScenePlayer::Seconds(0.45f);
+  });
+  ok &= Shoot(out, "landscape_1920x1080", 1920, 1080, true, [](ScenePlayer& p) {
+    GoTo(21);
+    TwoWordsAndAHint(p);
+  });
+  ok &= Shoot(out, "tablet_1024x768", 1024, 768, true, [](ScenePlayer& p) {
+    GoTo(28);
+    TwoWordsAndAHint(p);
+  });
+  ok &= Shoot(out, "tablet_768x1024", 768, 1024, true, [](ScenePlayer& p) {
+    GoTo(21);
+    TwoWordsAndAHint(p);
+  });
+  return ok ? 0 : 1;
+}
