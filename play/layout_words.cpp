@@ -359,6 +359,17 @@ void LayoutWords::CheckAnswer(std::u16string text) {
     ShowLine(kWrongColor);
     return;
   }
+  if (fixedAnswer) {
+    if (text != *fixedAnswer) {
+      eng::log::Error("wrong text");
+      ShowLine(kCorrectColor);
+      return;
+    }
+    links::PreviewBackground(links::PreviewLook::Correct);
+    ShowLine(kCorrectColor);
+    if (onFixedAnswer) onFixedAnswer();
+    return;
+  }
   const auto& answers = state.gameLevel.answers;
   const auto& extras = state.gameLevel.extraWords;
   const int answer = static_cast<int>(std::find(answers.begin(), answers.end(), text) - answers.begin());

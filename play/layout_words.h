@@ -7,6 +7,7 @@
 // coin, bonusStartAnimationPosition, diamondImage, dictionaryButton. The board's own rect
 // transform is the space the grid is fitted into.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class LayoutWords : public eng::Component {
   std::function<void()> startShowSwipeToFormAWord;
   // Marks the swipe guide as done (set by the guides when there are some).
   std::function<void()> swipeGuideDone;
+  // The presentation scenes: the one word that counts (others only fade the line) and what
+  // follows when it is formed.
+  std::optional<std::u16string> fixedAnswer;
+  std::function<void()> onFixedAnswer;
 
   // --- state
   std::vector<WordView> wordViews;

@@ -354,6 +354,12 @@ void MainController::SetDynamicBGs() {
 void MainController::SetGame() {
   ++setGames_;
   if (IsSliderScene() || IsSliderScene2()) SliderSetUp();
+  if (IsSliderScene2()) {
+    ShowInShowing();
+    SetAnswers();
+  }
+  if (IsSliderScene() && !choosenBG.empty())
+    ShowPicture(choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()]);
   SetDynamicBGs();
 
   SetNum(levelText, VersionUtils::GetLocalizedNumber(std::to_string(Game::currentLevelOrdinal)));
@@ -373,8 +379,20 @@ void MainController::SetGame() {
   ShowBalance();
   GameManagerScript::SetStatusBar(LevelIsLight() ? 1 : 3);
   SetLandmarkBG();
-  if (IsSliderScene()) ShowPicture(choosenBG.empty() ? nullptr : choosenBG[curIndexOfBG % choosenBG.size()]);
-  if (IsSliderScene2()) SetAnswers();
+  if (IsSliderScene()) {
+    if (!choosenBG.empty()) ShowPicture(choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()]);
+    if (LayoutWords::instance) {
+      LayoutWords::instance->fixedAnswer = answers[static_cast<std::size_t>(curIndexOfBG) % answers.size()];
+      eng::Handle<MainController> self(this);
+      LayoutWords::instance->onFixedAnswer = [self] {
+        if (MainController* c = self.get()) c->SliderAnswered();
+      };
+    }
+  }
+  if (IsSliderScene2()) {
+    ShowInShowing();
+    SetAnswers();
+  }
 }
 
 // --- backgrounds ---------------------------------------------------------------------------
@@ -389,6 +407,7 @@ void MainController::ShowPicture(const eng::ui::SpritePtr& sprite) {
 }
 
 void MainController::SetLandmarkBG() {
+  if (IsSliderScene() || IsSliderScene2()) return;  // their pictures are their own
   if (IsLandscape() && showNextLandmark && spriteForAd) {
     ShowPicture(spriteForAd);
     return;
@@ -664,11 +683,96 @@ void MainController::CountryClicked(GameObject* button) {
   int index = -1;
   for (std::size_t i = 0; i < countryNames.size(); ++i)
     if (text && countryNames[i] && countryNames[i]->gameObject() == text) index = static_cast<int>(i);
-  if (index != correctAnswerIndex) {
+  if (index != correctAnswerIndex || index < 0) {
     eng::log::Error("incorrect answer");
     return;
   }
   eng::log::Info("correct answer");
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::WaitSeconds{0.3f};
+    if (Compliment::instance) Compliment::instance->Show(self->ComplimentForPicture());
+    if (AudioManager* audio = AudioManager::instance(); audio && !audio->scoreCollect.empty())
+      audio->PlayClip(audio->scoreCollect[std::min<std::size_t>(static_cast<std::size_t>(curIndexOfBG),
+                                                                audio->scoreCollect.size() - 1)]);
+    co_await eng::WaitSeconds{1.0f};
+    if (curIndexOfBG + 1 < static_cast<int>(self->choosenBG.size())) {
+      self->SwipeBG();
+    } else {
+      if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->clear);
+      self->ShowClearDialog();
+    }
+  }(this));
+}
+
+Compliment::ComplimentType MainController::ComplimentForPicture() const {
+  return static_cast<Compliment::ComplimentType>(std::clamp(curIndexOfBG, 0, 4));
+}
+
+void MainController::SliderAnswered() {
+  if (AudioManager* audio = AudioManager::instance(); audio && !audio->scoreCollect.empty()) {
+    const int count = static_cast<int>(audio->scoreCollect.size());
+    audio->PlayClip(audio->scoreCollect[static_cast<std::size_t>(std::min(curIndexOfBG + 1, count) - 1)]);
+  }
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::WaitSeconds{0.5f};
+    if (Compliment::instance) Compliment::instance->Show(self->ComplimentForPicture());
+    co_await eng::WaitSeconds{0.5f};
+    if (curIndexOfBG + 1 < static_cast<int>(answers.size())) {
+      self->ChangeBG();
+    } else {
+      self->ShowClearDialog();
+      if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->clear);
+    }
+  }(this));
+}
+
+void MainController::ChangeBG() {
+  if (choosenBG.empty()) return;
+  curIndexOfBG = (curIndexOfBG + 1) % static_cast<int>(choosenBG.size());
+  eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
+  if (!image) {
+    SetGame();
+    return;
+  }
+  auto seq = tw::Sequence::Create();
+  seq->AppendInterval(0.5f);
+  seq->Append(eng::ui::tweens::Fade(image, 0, 0.5f));
+  eng::Handle<MainController> self(this);
+  seq->AppendCallback([self] {
+    if (MainController* c = self.get()) c->ShowPicture(c->choosenBG[static_cast<std::size_t>(curIndexOfBG)]);
+  });
+  seq->Append(eng::ui::tweens::Fade(image, 1, 0.5f));
+  seq->OnComplete([self] {
+    if (MainController* c = self.get()) c->SetGame();
+  });
+}
+
+void MainController::ShowInShowing() {
+  if (!showing || choosenBG.empty()) return;
+  const auto& sprite = choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()];
+  showing->sprite = sprite;
+  showing->aspect = eng::ui::AspectMode::Cover;
+  const eng::Vec2 size = eng::ui::RectOf(showing->gameObject())->size();
+  eng::log::Info("width " + std::to_string(static_cast<int>(size.x)) + " height " +
+                 std::to_string(static_cast<int>(size.y)));
+}
+
+void MainController::SwipeBG() {
+  if (!showing || !hidden || choosenBG.empty()) return;
+  curIndexOfBG = (curIndexOfBG + 1) % static_cast<int>(choosenBG.size());
+  hidden->sprite = choosenBG[static_cast<std::size_t>(curIndexOfBG)];
+  hidden->aspect = eng::ui::AspectMode::Cover;
+  auto seq = tw::Sequence::Create();
+  seq->Append(tw::LocalMoveX(showing->gameObject(), -1288.3f, 0.5f));
+  seq->Join(tw::LocalMoveX(hidden->gameObject(), 0, 0.5f));
+  eng::Handle<MainController> self(this);
+  seq->OnComplete([self] {
+    MainController* c = self.get();
+    if (!c) return;
+    std::swap(c->showing, c->hidden);
+    c->hidden->transform().localPosition.x += 2576.6f;
+    c->SetAnswers();
+  });
 }
 
 }  // namespace wf

@@ -27,6 +27,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
+#include "play/compliment.h"
 #include "screens/base/base_controller.h"
 
 namespace wf {
@@ -213,6 +214,11 @@ class MainController : public BaseController {
   void ShowPicture(const eng::ui::SpritePtr& sprite);
   void SliderSetUp();
   void SetAnswers();
+  void SliderAnswered();
+  void ChangeBG();
+  void SwipeBG();
+  void ShowInShowing();
+  Compliment::ComplimentType ComplimentForPicture() const;
   bool listening_ = false;
   int balanceListener_ = -1;
   int bonusFlights_ = 0;

@@ -112,9 +112,10 @@ GameObject* MakeLoadingPanel(GameObject* parent) {
   canvas->sortingOrder = 50;
   GameObject* dim = art::Fill(root, "dim");
   dim->AddComponent<Image>()->color = Color(0.05f, 0.07f, 0.14f, 0.55f);  // takes every press
-  art::Panel(root, "card", {0, 40}, {620, 330}, Color(1, 1, 1, 0.96f), 48);
+  GameObject* card = art::Panel(root, "card", {0, 40}, {620, 330}, Color(1, 1, 1, 0.96f), 48)->gameObject();
+  card->AddComponent<PopAnim>()->delayTime = 0.1f;
   // A spinning ring above the letters.
-  GameObject* spinner = art::Node(root, "spinner", {0, 110}, {90, 90});
+  GameObject* spinner = art::Node(card, "spinner", {0, 70}, {90, 90});
   auto* ring = art::Circle(spinner, "ring", {0, 0}, 90, art::palette::kAccent);
   ring->outline = 12;
   art::Circle(spinner, "gap", {0, 38}, 26, Color(1, 1, 1, 0.96f));
@@ -125,7 +126,7 @@ GameObject* MakeLoadingPanel(GameObject* parent) {
   const std::string word = "LOADING";
   for (std::size_t i = 0; i < word.size(); ++i) {
     const float x = (static_cast<float>(i) - static_cast<float>(word.size() - 1) / 2) * 66;
-    auto* tile = art::Panel(root, std::string("letter ") + word[i], {x, 0}, {58, 72}, art::palette::kAccent, 12);
+    auto* tile = art::Panel(card, std::string("letter ") + word[i], {x, -40}, {58, 72}, art::palette::kAccent, 12);
     art::Label(tile->gameObject(), "char", {0, 2}, {58, 72}, std::string(1, word[i]), 44, Color::White(), true);
     panel->letters.push_back(tile->gameObject());
   }
@@ -192,7 +193,6 @@ GameObject* MakeSplashLook(GameObject* parent) {
   bg->gradientColor = Color::Hex(0xE0C3FC);
   // The name on a white card with the wheel's orange ring, and a leaf.
   GameObject* logo = art::Node(root, "logo", {0, 180}, {760, 760});
-  logo->AddComponent<PopAnim>()->delayTime = 0.05f;
   art::Circle(logo, "halo", {0, 0}, 640, Color(1, 1, 1, 0.35f));
   // A slow wheel of sparkles behind the ring.
   GameObject* sparkles = art::Node(logo, "sparkles", {0, 0}, {700, 700});

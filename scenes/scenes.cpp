@@ -6,6 +6,7 @@
 #include "scenes/persistent_root.h"
 #include "scenes/play_scene.h"
 #include "scenes/screens_scenes.h"
+#include "scenes/slider_scenes.h"
 #include "screens/base/game_manager_script.h"
 
 namespace wf::scenes {
@@ -15,6 +16,8 @@ void RegisterScenes() {
   eng::SceneManager::Register("Splash", BuildSplashScene);
   eng::SceneManager::Register("Main", BuildMainScene);
   eng::SceneManager::Register("Main Landscape", BuildMainLandscapeScene);
+  eng::SceneManager::Register("Slider Scene", BuildSliderScene);
+  eng::SceneManager::Register("Slider Scene2", BuildSliderScene2);
   eng::SceneManager::Register("Home", BuildHomeScene);
   eng::SceneManager::Register("Level", BuildLevelScene);
 }

@@ -203,5 +203,56 @@ TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
   EXPECT_EQ(Board(), wide);
 }
 
+// The presentation scenes: a fixed answer per picture on the wheel; four countries to choose.
+TEST_F(PlayFlow, TheSliderScenesPlayTheirFixedSeries) {
+  MainController::curIndexOfBG = 0;
+  SceneHelper::LoadScene("Slider Scene", false);
+  ASSERT_TRUE(eng::Engine::RunUntil(
+      [] { return ActiveScene() == "Slider Scene" && !ScenesController::Instance()->IsSceneLoading; }, kDt, 120));
+  MainController* c = MainController::instance;
+  ASSERT_TRUE(c->IsSliderScene());
+  ASSERT_EQ(c->choosenBG.size(), 4u);
+  std::u16string letters = Game::levelState.gameLevel.letters, want = u"brasil";
+  std::sort(letters.begin(), letters.end());
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(letters, want);
+  EXPECT_EQ(MainController::choosenText.size(), 6u);
+  // Another word only fades the line; the answer moves on to the next picture.
+  player_.Swipe(u"bras");
+  ScenePlayer::Seconds(1.5f);
+  EXPECT_EQ(MainController::curIndexOfBG, 0);
+  player_.Swipe(u"brasil");
+  ScenePlayer::Seconds(2.8f);
+  EXPECT_EQ(MainController::curIndexOfBG, 1);
+  letters = Game::levelState.gameLevel.letters;
+  std::sort(letters.begin(), letters.end());
+  want = u"egito";
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(letters, want);
+
+  MainController::curIndexOfBG = 0;
+  SceneHelper::LoadScene("Slider Scene2", false);
+  ASSERT_TRUE(eng::Engine::RunUntil(
+      [] { return ActiveScene() == "Slider Scene2" && !ScenesController::Instance()->IsSceneLoading; }, kDt, 120));
+  c = MainController::instance;
+  ASSERT_TRUE(c->IsSliderScene2());
+  ASSERT_EQ(c->countryNames.size(), 4u);
+  ASSERT_GE(c->correctAnswerIndex, 0);
+  EXPECT_EQ(Num(c->countryNames[static_cast<std::size_t>(c->correctAnswerIndex)]), "España");
+  const int wrong = (c->correctAnswerIndex + 1) % 4;
+  EXPECT_NE(Num(c->countryNames[static_cast<std::size_t>(wrong)]), "España");
+  c->CountryClicked(c->countryNames[static_cast<std::size_t>(wrong)]->gameObject()->parent());
+  ScenePlayer::Seconds(2);
+  EXPECT_EQ(MainController::curIndexOfBG, 0);
+  eng::ui::Image* first = c->showing;
+  c->CountryClicked(c->countryNames[static_cast<std::size_t>(c->correctAnswerIndex)]->gameObject()->parent());
+  ScenePlayer::Seconds(2);
+  EXPECT_EQ(MainController::curIndexOfBG, 1);
+  EXPECT_NE(c->showing, first);  // the next picture slid in
+  EXPECT_NEAR(c->showing->gameObject()->transform().localPosition.x, 0, 0.5f);
+  EXPECT_EQ(Num(c->countryNames[static_cast<std::size_t>(c->correctAnswerIndex)]), "Egipto");
+  MainController::curIndexOfBG = 0;
+}
+
 }  // namespace
 }  // namespace wf::scene_test
