@@ -1,6 +1,7 @@
 // The world: scenes, the object tree, the component lifecycle and the main loop.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -29,6 +30,9 @@ struct WorldAccess {
     g->persistent_ = true;
     g->scene_ = s;
   }
+  // enabledState_ and its copy in the world's flag array (the passes read the flags first, so
+  // disabled and inactive components cost one byte each per pass).
+  static void SetEnabledState(Component* c, bool on);
   static void StartPass();
   static void UpdatePass(bool late);
   static void FixedPass();
@@ -55,6 +59,7 @@ struct World {
   std::unique_ptr<Scene> active = std::make_unique<Scene>("");
   std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
   std::vector<Component*> registry;
+  std::vector<std::uint8_t> live;  // registry[i]->enabledState_, kept beside it
   std::size_t registryHoles = 0;
   std::vector<Handle<GameObject>> destroyObjects;
   std::vector<Handle<Component>> destroyComponents;
@@ -88,6 +93,7 @@ std::vector<std::function<void()>>& ResetHooks() {
 void Register(Component* c, std::size_t& index) {
   index = W().registry.size();
   W().registry.push_back(c);
+  W().live.push_back(0);  // not enabled before it wakes
 }
 
 void RunHooks(Phase phase) {
@@ -194,7 +200,7 @@ void WorldAccess::Awaken(Component* c) {
     c->Awake();
   }
   if (ShouldBeEnabled(c) && !c->enabledState_) {
-    c->enabledState_ = true;
+    SetEnabledState(c, true);
     c->OnEnable();
   }
 }
@@ -209,7 +215,7 @@ void WorldAccess::Refresh(GameObject* go) {
     Component* c = go->components_[i].get();
     if (!now) {
       if (c->enabledState_) {
-        c->enabledState_ = false;
+        SetEnabledState(c, false);
         c->OnDisable();
       }
       c->StopAllRoutines();
@@ -234,7 +240,7 @@ void WorldAccess::CallDisable(GameObject* go) {
   for (std::size_t i = 0; i < go->components_.size(); ++i) {
     Component* c = go->components_[i].get();
     if (c->enabledState_) {
-      c->enabledState_ = false;
+      SetEnabledState(c, false);
       c->OnDisable();
     }
     c->StopAllRoutines();
@@ -291,7 +297,7 @@ void WorldAccess::DestroyComponentNow(Component* c) {
   GameObject* go = c->gameObject_;
   c->destroying_ = true;
   if (c->enabledState_) {
-    c->enabledState_ = false;
+    SetEnabledState(c, false);
     c->OnDisable();
   }
   if (c->awoken_) c->OnDestroy();
@@ -359,18 +365,28 @@ void CompactRegistry() {
     Component* c = w.registry[i];
     if (!c) continue;
     w.registry[out] = c;
+    w.live[out] = w.live[i];
     WorldAccess::SetIndex(c, out);
     ++out;
   }
   w.registry.resize(out);
+  w.live.resize(out);
   w.registryHoles = 0;
 }
 
 }  // namespace
 
+void WorldAccess::SetEnabledState(Component* c, bool on) {
+  c->enabledState_ = on;
+  auto& w = W();
+  const std::size_t i = c->registryIndex_;
+  if (i < w.registry.size() && w.registry[i] == c) w.live[i] = on ? 1 : 0;
+}
+
 void WorldAccess::StartPass() {
   auto& w = W();
   for (std::size_t i = 0; i < w.registry.size(); ++i) {
+    if (!w.live[i]) continue;
     Component* c = w.registry[i];
     if (!c || c->started_ || !c->enabledState_ || c->IsDestroying()) continue;
     c->started_ = true;
@@ -385,6 +401,7 @@ void WorldAccess::FixedPass() {
     w.fixedAccumulator -= w.fixedStep;
     const std::size_t n = w.registry.size();
     for (std::size_t i = 0; i < n; ++i) {
+      if (!w.live[i]) continue;
       Component* c = w.registry[i];
       if (c && c->started_ && c->enabledState_ && !c->IsDestroying()) c->FixedUpdate();
     }
@@ -396,6 +413,7 @@ void WorldAccess::UpdatePass(bool late) {
   auto& w = W();
   const std::size_t n = w.registry.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (!w.live[i]) continue;
     Component* c = w.registry[i];
     if (!c || !c->started_ || !c->enabledState_ || c->IsDestroying()) continue;
     if (late)
@@ -591,6 +609,7 @@ Component::~Component() {
   auto& w = W();
   if (registryIndex_ < w.registry.size() && w.registry[registryIndex_] == this) {
     w.registry[registryIndex_] = nullptr;
+    w.live[registryIndex_] = 0;
     ++w.registryHoles;
   }
 }
@@ -601,10 +620,10 @@ void Component::SetEnabled(bool enabled) {
   if (!awoken_ || destroying_) return;
   bool should = WorldAccess::ShouldBeEnabled(this);
   if (should && !enabledState_) {
-    enabledState_ = true;
+    WorldAccess::SetEnabledState(this, true);
     OnEnable();
   } else if (!should && enabledState_) {
-    enabledState_ = false;
+    WorldAccess::SetEnabledState(this, false);
     OnDisable();
   }
 }
