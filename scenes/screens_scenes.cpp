@@ -136,6 +136,7 @@ CoinGroup* DiamondCounter(GameObject* parent, Vec2 anchor, Vec2 pos, eng::ui::Re
   amount->font = eng::render::kDefaultFont;
   auto* coinGroup = amount->gameObject()->AddComponent<CoinGroup>();
   coinGroup->amountLabel = amount;
+  coinGroup->isDynamic = false;  // the pill stays white whatever the landmark's light
   auto* plus = art::IconButton(counter, "plus", {106, 0}, 64, art::icon::kPlus, pal::kGreen, Color::White());
   if (icon) *icon = RectOf(diamondIcon);
   if (plusOut) *plusOut = plus;
@@ -528,9 +529,10 @@ void BuildLevelListScene() {
 
 GameObject* MakeMapLetter(GameObject* parent) {
   GameObject* go = art::Node(parent, "letter", {0, 0}, {30, 30});
-  GameObject* ch = art::Fill(go, "char");
+  // Arabic letters are small in their line: a larger box for them, around the same centre.
+  GameObject* ch = art::Fill(go, "char", art::LanguageFont() == eng::render::kArabicFont ? -14.f : -2.f);
   auto* t = ch->AddComponent<Text>();
-  t->fontSize = 28;
+  t->fontSize = art::LanguageFont() == eng::render::kArabicFont ? 44 : 30;
   t->minFontSize = 10;
   t->bold = true;
   t->wrap = false;
@@ -543,25 +545,25 @@ GameObject* MakeMapLetter(GameObject* parent) {
 }
 
 GameObject* MakeLevelCircle(GameObject* parent) {
-  GameObject* go = Anchored(parent, "level", {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {170, 170});
+  GameObject* go = Anchored(parent, "level", {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {160, 160});
   auto* hit = go->AddComponent<Image>();
   hit->shape = eng::ui::ImageShape::Circle;
   hit->color = Color(1, 1, 1, 0);
-  GameObject* frame = art::Node(go, "frame", {0, 0}, {176, 176});
+  GameObject* frame = art::Node(go, "frame", {0, 0}, {166, 166});
   auto* ring = frame->AddComponent<Image>();
   ring->shape = eng::ui::ImageShape::Circle;
   ring->outline = 8;
   ring->color = Color::Hex(0xFFD34D);
   ring->raycastTarget = false;
-  auto* disc = art::Circle(go, "disc", {0, 0}, 160, pal::kAccent);
+  auto* disc = art::Circle(go, "disc", {0, 0}, 152, pal::kAccent);
   disc->gradient = true;
   disc->gradientColor = pal::kAccentDeep;
   GameObject* centre = art::Node(go, "center", {0, 0}, {10, 10});
   auto* number = art::Label(go, "Text", {0, 0}, {90, 56}, "", 40, Color::White(), true);
   number->font = eng::render::kDefaultFont;
-  GameObject* circle = art::Node(go, "circle", {0, 0}, {160, 160});
-  GameObject* lock = art::Node(circle, "lock", {0, 0}, {160, 160});
-  art::Circle(lock, "face", {0, 0}, 160, Color::Hex(0x3B4470));
+  GameObject* circle = art::Node(go, "circle", {0, 0}, {152, 152});
+  GameObject* lock = art::Node(circle, "lock", {0, 0}, {152, 152});
+  art::Circle(lock, "face", {0, 0}, 152, Color::Hex(0x3B4470));
   art::Glyph(lock, "glyph", {0, 36}, 40, glyph::kLock, Color(1, 1, 1, 0.6f));
   // The number stays readable over the lock.
   number->gameObject()->SetParent(go, false);
@@ -647,6 +649,7 @@ GameObject* MakeCountryPanel(GameObject* parent) {
   (void)landmarks;
   GameObject* levels = Anchored(go, "levels", {0.5f, 1}, {0.5f, 1}, {0, -545}, {1000, 600});
   levels->SetActive(false);
+  item->mirrored = rtl;
   item->landmarkTemplate = MakeLandmarkTile;
   item->levelCircleTemplate = MakeLevelCircle;
   return go;

@@ -110,7 +110,8 @@ void CountryItem::CreateLandmarks() {
     landmarksList.push_back(tile);
     tile->transform().localScale = {1, 1, 1};
     auto* rt = RectOf(tile);
-    rt->SetAnchoredPosition({(static_cast<float>(i) - (count - 1) / 2) * spacing, 0});
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * spacing;
+    rt->SetAnchoredPosition({mirrored ? -x : x, 0});
     if (spacing < tileSpacing) {
       const Vec2 s = rt->sizeDelta();
       const float scale = spacing / tileSpacing;
@@ -164,8 +165,8 @@ void CountryItem::SetData(int openChapterIndex) {
     if (!button) break;
     button->transform().localScale = {1, 1, 1};
     const int row = static_cast<int>(i) / levelColumns, col = static_cast<int>(i) % levelColumns;
-    RectOf(button)->SetAnchoredPosition(
-        {(static_cast<float>(col) - (columns - 1) / 2.f) * levelSpacingX, -levelSpacingY * (row + 0.5f)});
+    const float x = (static_cast<float>(col) - (columns - 1) / 2.f) * levelSpacingX;
+    RectOf(button)->SetAnchoredPosition({mirrored ? -x : x, -levelSpacingY * (row + 0.5f)});
     if (GameObject* text = button->Find("Text"))
       if (auto* t = text->GetComponent<eng::ui::Text>()) t->text = std::to_string(o);
     GameObject* lock = button->Find("circle/lock");
@@ -238,6 +239,7 @@ void CountriesController::Update() {
     lastSafeArea = area;
     if (isEscActive) MakeCountries();
   }
+  CullPanels();
   // One stored thumbnail read per frame.
   while (!pendingThumbnails.empty()) {
     PendingThumb next = pendingThumbnails.front();
@@ -255,6 +257,25 @@ void CountriesController::Update() {
     }
     break;
   }
+}
+
+void CountriesController::CullPanels() {
+  if (!contentTransform || countryItems.size() != panelTops_.size()) return;
+  const auto* view = contentTransform->parentRect();
+  const float viewHeight = view ? view->rect().height : 0;
+  const float top = contentTransform->anchoredPosition().y - viewHeight;
+  const float bottom = contentTransform->anchoredPosition().y + 2 * viewHeight;
+  for (size_t i = 0; i < countryItems.size(); ++i) {
+    GameObject* go = countryItems[i]->gameObject();
+    const bool near = panelTops_[i] < bottom && panelTops_[i] + panelHeights_[i] > top;
+    if (go->activeSelf() != near) go->SetActive(near);
+  }
+}
+
+int CountriesController::activePanels() const {
+  int n = 0;
+  for (CountryItem* item : countryItems) n += item->gameObject()->activeSelf() ? 1 : 0;
+  return n;
 }
 
 void CountriesController::MakeCountries() {
@@ -284,6 +305,8 @@ void CountriesController::MakeCountries() {
 void CountriesController::Layout(bool animated) {
   ++layouts_;
   float y = 0, sum = 0, open = -1;
+  panelTops_.clear();
+  panelHeights_.clear();
   for (CountryItem* item : countryItems) {
     item->SetData(openChapterIndex);
     auto* rt = RectOf(item->gameObject());
@@ -299,6 +322,8 @@ void CountriesController::Layout(bool animated) {
       if (open < 0) open = sum;
     }
     rt->SetSizeDelta({rt->sizeDelta().x, h});
+    panelTops_.push_back(sum);
+    panelHeights_.push_back(h);
     sum += h;
     y -= h;
   }
@@ -310,6 +335,7 @@ void CountriesController::Layout(bool animated) {
   if (scrollRect) scrollRect->StopMovement();
   if (!animated) {
     contentTransform->SetAnchoredPosition({contentTransform->anchoredPosition().x, open});
+    CullPanels();
   } else {
     tweener = eng::ui::tweens::AnchorPosY(contentTransform, open, 0.5f);
     tweener->SetLink(eng::ObjectHandle(this));

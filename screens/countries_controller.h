@@ -46,8 +46,10 @@ class CountryItem : public eng::Component {
   eng::Template landmarkTemplate;
   eng::Template levelCircleTemplate;
   // How the tiles and level buttons are laid out in "landmarks" and "levels".
-  float tileSpacing = 246, levelSpacingX = 172, levelSpacingY = 165;
+  float tileSpacing = 246, levelSpacingX = 166, levelSpacingY = 165;
   int levelColumns = 6;
+  // Right-to-left languages: the first tile and the first level on the right.
+  bool mirrored = false;
 
   // --- state
   int countryIndex = -1;
@@ -121,9 +123,14 @@ class CountriesController : public BaseController {
   };
   std::deque<PendingThumb> pendingThumbnails;
   int layoutsDone() const { return layouts_; }
+  // Panels further than a screen from the view are switched off (their objects cost nothing
+  // per frame then); the number of panels switched on.
+  int activePanels() const;
 
  private:
+  void CullPanels();
   int layouts_ = 0;
+  std::vector<float> panelTops_, panelHeights_;  // from the top of the content, per country
 };
 
 }  // namespace wf

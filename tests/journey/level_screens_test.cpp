@@ -367,6 +367,41 @@ TEST_F(CountriesMap, LettersSitOnTheirLittleWheelFirstAtTheTop) {
   }
 }
 
+TEST_F(CountriesMap, RightToLeftLanguagesStartTheTilesAndLevelsOnTheRight) {
+  for (const char* language : {"English", "Arabic", "Persian"}) {
+    SCOPED_TRACE(language);
+    Prepare("map");
+    ASSERT_TRUE(eng::Localization::SetLanguage(language));
+    const bool rtl = std::string(language) != "English";
+    ASSERT_TRUE(OpenLevelScene(MakeJourney({3, 4, 2}, 3), 1));
+    CountryItem* panel = CountriesController::Instance->countryItems[0];
+    const float first = RectOf(panel->landmarksList.front())->anchoredPosition().x;
+    const float last = RectOf(panel->landmarksList.back())->anchoredPosition().x;
+    EXPECT_EQ(first > last, rtl);
+    const std::vector<GameObject*> circles = LevelCircles(panel);
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_EQ(RectOf(circles[0])->anchoredPosition().x > RectOf(circles[2])->anchoredPosition().x, rtl);
+    world_.Stop();
+  }
+}
+
+TEST_F(LevelList, RightToLeftLanguagesAlignTheRowsToTheRight) {
+  for (const char* language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Prepare("list");
+    ASSERT_TRUE(eng::Localization::SetLanguage(language));
+    ASSERT_TRUE(OpenLevelScene(MakeJourney({3, 4}, 2), 2));
+    const bool rtl = std::string(language) == "Arabic";
+    ChapterItem* row = RowOf(1);
+    EXPECT_EQ(row->nameText->alignment == eng::render::TextAlign::Right, rtl);
+    // The name starts on the reading side, the progress badge on the other.
+    EXPECT_EQ(RectOf(row->nameText->gameObject())->anchoredPosition().x > 0, rtl);
+    EXPECT_EQ(RectOf(row->clearBgImage->gameObject())->anchoredPosition().x < 0, rtl);
+    EXPECT_EQ(TextOf(row->nameText->gameObject()), rtl ? "\u0627\u0644\u0641\u0635\u0644 1" : "Chapter 1");
+    world_.Stop();
+  }
+}
+
 TEST_F(CountriesMap, LivePanelsAndLevelButtonsStayBoundedThroughEveryCountry) {
   Prepare("map");
   Game::SetContentLanguageOverride("en");
@@ -381,9 +416,14 @@ TEST_F(CountriesMap, LivePanelsAndLevelButtonsStayBoundedThroughEveryCountry) {
   ASSERT_EQ(static_cast<int>(map->countryItems.size()), 250);
   const float end = map->contentTransform->sizeDelta().y;
   const int children = map->contentTransform->gameObject()->childCount();
+  // Panels within a screen of the view are on, the others off.
+  const float view = map->contentTransform->parentRect()->rect().height;
+  const int most = static_cast<int>(std::ceil(3 * view / 560)) + 2;
   for (float y = 0; y < end; y += 900) {
     ScrollTo(map->contentTransform, y);
     ASSERT_EQ(map->contentTransform->gameObject()->childCount(), children);
+    ASSERT_LE(map->activePanels(), most);
+    ASSERT_GE(map->activePanels(), 3);
   }
   // Opening chapters one after another keeps one chapter's level buttons alive.
   for (int chapter : {1, 2, 3, 1}) {
