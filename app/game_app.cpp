@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 #include "app/signals.h"
+#include "app/window_place.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,7 +39,7 @@
 namespace wf {
 namespace {
 
-// A phone-shaped window on a desktop; the canvas scales the 1080 x 1920 layout into it.
+// The headless target: phone-shaped; the canvas scales the 1080 x 1920 layout into it.
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -99,7 +100,10 @@ int RunGame(const Flags& flags) {
 
   std::unique_ptr<eng::render::Backend> backend;
   if (!flags.headless) {
-    backend = eng::render::MakeSdlBackend(kWindowWidth, kWindowHeight, "Wordfarer");
+    // Where the player left it, else the largest phone-shaped window the display can hold.
+    eng::render::WindowPlace place;
+    place.last = LoadWindowPlace();
+    backend = eng::render::MakeSdlBackend(place, "Wordfarer");
     if (!backend) return Fail("no window could be opened (no display?); try --headless");
   } else {
     backend = eng::render::MakeHeadlessBackend(kWindowWidth, kWindowHeight);
@@ -159,6 +163,7 @@ int RunGame(const Flags& flags) {
     }
   }
 
+  if (auto rect = backend->WindowRect()) SaveWindowPlace(*rect);
   eng::ui::Ui::Detach();
   eng::Engine::Reset();
   eng::Sound::Shutdown();

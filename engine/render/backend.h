@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,6 +99,8 @@ class Backend {
   virtual bool TakeRedrawRequest() { return false; }
   // Sleeps until a platform event is pending or `seconds` have passed (headless: sleeps).
   virtual void WaitForEvents(double seconds);
+  // A window's size and place on the desktop (its inside, screen coordinates); none headless.
+  virtual std::optional<RectI> WindowRect() const { return std::nullopt; }
 
   // On-screen keyboard / IME text for input fields; Text events flow while it is on.
   virtual void StartTextInput() = 0;
@@ -115,6 +118,19 @@ class Backend {
 // A window of width x height pixels. Logs the reason and returns nullptr when no display
 // (or no renderer) can be had.
 std::unique_ptr<Backend> MakeSdlBackend(int width, int height, std::string_view title);
+
+// Where a window opens.
+struct WindowPlace {
+  // The size and place the player left the window at last (screen coordinates of the desktop,
+  // the window's inside without its frame); used when it still lies on one of the displays.
+  std::optional<RectI> last;
+  // Otherwise: the largest window of this width : height shape that fits the usable area of
+  // the display (without task bars and the window's own frame), centred on it.
+  int shapeWidth = 9, shapeHeight = 16;
+};
+std::unique_ptr<Backend> MakeSdlBackend(const WindowPlace& place, std::string_view title);
+// The largest w x h of the given shape within `area`, centred in it.
+RectI FitShape(const RectI& area, int shapeWidth, int shapeHeight);
 // How an off-screen target draws. ownQuads: axis-aligned quads (plain colour, a two-colour
 // gradient along one axis, a texture at one texel per pixel with one tint) are drawn by the
 // backend's own loops, with SDL's arithmetic; off, SDL's rasteriser draws every triangle (to

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,9 +13,40 @@
 namespace eng::render {
 namespace {
 
+// A window at `r` moved and shrunk into the usable area of the display that shows most of
+// it; none when no display shows enough of it to be found (a display that is gone).
+std::optional<RectI> OntoADisplay(const RectI& r) {
+  const int n = SDL_GetNumVideoDisplays();
+  std::optional<RectI> best;
+  long long bestArea = 0;
+  for (int i = 0; i < n; ++i) {
+    SDL_Rect b{};
+    if (SDL_GetDisplayUsableBounds(i, &b) != 0 && SDL_GetDisplayBounds(i, &b) != 0) continue;
+    const RectI area{b.x, b.y, b.w, b.h};
+    const RectI inside = Intersect(r, area);
+    if (inside.w < std::min(r.w, 120) || inside.h < std::min(r.h, 120)) continue;
+    const long long shown = static_cast<long long>(inside.w) * inside.h;
+    if (shown <= bestArea) continue;
+    bestArea = shown;
+    RectI fit = r;
+    fit.w = std::min(fit.w, area.w);
+    fit.h = std::min(fit.h, area.h);
+    fit.x = std::clamp(fit.x, area.x, area.x + area.w - fit.w);
+    fit.y = std::clamp(fit.y, area.y, area.y + area.h - fit.h);
+    best = fit;
+  }
+  return best;
+}
+
 class SdlBackend final : public detail::RendererBackend {
  public:
   bool Start(int width, int height, std::string_view title) {
+    return Start(WindowPlace{RectI{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                                   width, height}},
+                 title, /*exact=*/true);
+  }
+
+  bool Start(const WindowPlace& place, std::string_view title, bool exact = false) {
     // Touches are read as fingers; mouse clicks must not come back as extra touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -23,13 +55,36 @@ class SdlBackend final : public detail::RendererBackend {
       return false;
     }
     videoUp_ = true;
-    window_ = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Made hidden, so that it can be placed once its frame is known, then shown.
+    std::optional<RectI> last;
+    if (place.last && place.last->w > 0 && place.last->h > 0)
+      last = exact ? place.last : OntoADisplay(*place.last);
+    const bool keep = last.has_value();
+    const RectI at = keep ? *last : RectI{0, 0, 540, 960};
+    window_ = SDL_CreateWindow(std::string(title).c_str(), keep ? at.x : SDL_WINDOWPOS_CENTERED,
+                               keep ? at.y : SDL_WINDOWPOS_CENTERED, at.w, at.h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) {
       log::Error(std::string("render: no window: ") + SDL_GetError());
       return false;
     }
+    if (!keep) {
+      int display = SDL_GetWindowDisplayIndex(window_);
+      SDL_Rect area{};
+      if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) {
+        display = 0;
+        SDL_GetDisplayUsableBounds(0, &area);
+      }
+      int top = 0, left = 0, bottom = 0, right = 0;
+      SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);  // 0s without a frame
+      const RectI inner{area.x + left, area.y + top, area.w - left - right, area.h - top - bottom};
+      if (inner.w > 0 && inner.h > 0) {
+        const RectI fit = FitShape(inner, place.shapeWidth, place.shapeHeight);
+        SDL_SetWindowSize(window_, fit.w, fit.h);
+        SDL_SetWindowPosition(window_, fit.x, fit.y);
+      }
+    }
+    SDL_ShowWindow(window_);
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
@@ -92,6 +147,13 @@ class SdlBackend final : public detail::RendererBackend {
   }
   bool TextInputActive() const override { return textInput_; }
 
+  std::optional<RectI> WindowRect() const override {
+    RectI r;
+    SDL_GetWindowPosition(window_, &r.x, &r.y);
+    SDL_GetWindowSize(window_, &r.w, &r.h);
+    return r;
+  }
+
   bool TakeRedrawRequest() override { return std::exchange(redraw_, false); }
 
   void WaitForEvents(double seconds) override {
@@ -122,6 +184,24 @@ class SdlBackend final : public detail::RendererBackend {
 };
 
 }  // namespace
+
+RectI FitShape(const RectI& area, int shapeWidth, int shapeHeight) {
+  if (area.w <= 0 || area.h <= 0 || shapeWidth <= 0 || shapeHeight <= 0) return {area.x, area.y, 0, 0};
+  const long long sw = shapeWidth, sh = shapeHeight;
+  int h = area.h;
+  int w = static_cast<int>(h * sw / sh);
+  if (w > area.w) {
+    w = area.w;
+    h = static_cast<int>(w * sh / sw);
+  }
+  return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+}
+
+std::unique_ptr<Backend> MakeSdlBackend(const WindowPlace& place, std::string_view title) {
+  auto backend = std::make_unique<SdlBackend>();
+  if (!backend->Start(place, title)) return nullptr;
+  return backend;
+}
 
 std::unique_ptr<Backend> MakeSdlBackend(int width, int height, std::string_view title) {
   auto backend = std::make_unique<SdlBackend>();
