@@ -35,6 +35,7 @@
 #include "server/install.h"
 #include "scenes/scenes.h"
 #include "screens/base/game_manager_script.h"
+#include "screens/flow/scenes_controller.h"
 
 namespace wf {
 namespace {
@@ -64,6 +65,17 @@ int WriteScreenshot(const eng::Pixels& frame, const std::string& path) {
     return Fail("could not write the screenshot " + path + ": " + error);
   eng::log::Info("screenshot written to " + path);
   return 0;
+}
+
+// Logs once the first frame in which the player can act on the first screen: a screen's
+// controller has taken over and no screen change runs (measured by the cold-start benchmark).
+bool ReportFirstInteractiveFrame(int frames) {
+  const ScenesController* scenes = ScenesController::Instance();
+  if (!scenes || scenes->IsSceneLoading || !scenes->currentController()) return false;
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - StartTime()).count();
+  eng::log::Info("first interactive frame: frame " + std::to_string(frames) + ", " +
+                 std::to_string(static_cast<int>(ms)) + " ms after main()");
+  return true;
 }
 
 }  // namespace
@@ -136,6 +148,8 @@ int RunGame(const Flags& flags) {
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  bool interactive = false;
+  int frames = 0;
   while (!quit && !StopRequested()) {
     if (framesLeft > 0) --framesLeft;
     float dt = kFrameSeconds;
@@ -146,6 +160,7 @@ int RunGame(const Flags& flags) {
       if (dt > 0.1f) dt = 0.1f;  // a stall (window dragged, debugger) is not a time jump
     }
     eng::Engine::Step(dt);
+    if (!interactive) interactive = ReportFirstInteractiveFrame(++frames);
     if (framesLeft == 0) break;
     if (!flags.headless) {
       auto spent = clock::now() - last;

@@ -11,9 +11,17 @@ volatile std::sig_atomic_t stopSignal = 0;
 
 extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
 
+std::chrono::steady_clock::time_point& Start() {
+  static std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  return start;
+}
+
 }  // namespace
 
+std::chrono::steady_clock::time_point StartTime() { return Start(); }
+
 void InstallStopSignals() {
+  Start();
   struct sigaction stop {};
   stop.sa_handler = OnStopSignal;
   sigemptyset(&stop.sa_mask);

@@ -7,6 +7,9 @@
 //   BM_UndrawnFrame/<light|dark>/drag         the same frame without drawing, side by side, so
 //                                             that the difference is what drawing costs
 //   BM_DrawOnly/<light|dark>                  Ui::DrawCanvases of the unchanged screen alone
+//   BM_BlindHalfClosed/<draw_only|frame>      the blind between two levels frozen half closed
+//                                             (16 slats on the 1080 x 1920 canvas, 0.4 s into
+//                                             its 0.8 s closing): drawing alone, and a whole frame
 //   .../uncached                              the same with UiOptions::drawCaches off (every
 //                                             picture scaled and every gradient tinted each
 //                                             frame, as before those caches), side by side
@@ -15,6 +18,7 @@
 
 #include <string>
 
+#include "screens/flow/transitions.h"
 #include "tests/play_scene/scene_fixture.h"
 
 namespace {
@@ -113,5 +117,36 @@ WF_DRAW_ONLY(BM_DrawOnly/light, true, true);
 WF_DRAW_ONLY(BM_DrawOnly/light/uncached, true, false);
 WF_DRAW_ONLY(BM_DrawOnly/dark, false, true);
 WF_DRAW_ONLY(BM_DrawOnly/dark/uncached, false, false);
+
+void BM_BlindHalfClosed(benchmark::State& state, bool drawOnly) {
+  Screen screen(true, !drawOnly);
+  if (!screen.ok || !TransController::Instance()) {
+    state.SkipWithError("the play scene (or its transitions) did not start");
+    return;
+  }
+  TransitionBase* blind = TransController::Instance()->OnTransition(TransitionType::Blind);
+  if (!blind) {
+    state.SkipWithError("no blind");
+    return;
+  }
+  ScenePlayer::Seconds(0.4f);
+  eng::Time::SetTimeScale(0);  // frozen half closed
+  auto* backend = screen.world.backend();
+  for (auto _ : state) {
+    if (drawOnly) {
+      backend->BeginFrame({0, 0, 0, 255});
+      eng::ui::Ui::DrawCanvases();
+      backend->EndFrame();
+    } else {
+      eng::Engine::Step(kDt);
+    }
+  }
+  eng::Time::SetTimeScale(1);
+  state.counters["slats"] = static_cast<double>(static_cast<BlindTransition*>(blind)->cellList.size());
+}
+BENCHMARK_CAPTURE(BM_BlindHalfClosed, draw_only, true)->Name("BM_BlindHalfClosed/draw_only")
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_BlindHalfClosed, frame, false)->Name("BM_BlindHalfClosed/frame")
+    ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
