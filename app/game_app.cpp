@@ -33,6 +33,9 @@
 #include "engine/ui/ui.h"
 #include "scenes/play_bot.h"
 #include "server/install.h"
+#include "server/server_utils.h"
+#include "server/thumbnails.h"
+#include "play/main_controller.h"
 #include "scenes/scenes.h"
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/scenes_controller.h"
@@ -109,6 +112,12 @@ int RunGame(const Flags& flags) {
   eng::ConfigureHttpFromSettings();
   eng::InstallHttpPump();
   ServerUtils::InstallServerClient();
+  // The play screen's landmark pictures that are not built in come through the server client.
+  MainController::Landmarks().IsAlreadyDownloaded = ServerUtils::IsAlreadyDownloaded;
+  MainController::Landmarks().DownloadImageIfNeeded = ServerUtils::DownloadImageIfNeeded;
+  MainController::Landmarks().SaveThumbnail = [](int chapter, const eng::Pixels& picture) {
+    ServerUtils::saveThumbnail(picture, chapter);
+  };
 
   std::unique_ptr<eng::render::Backend> backend;
   if (!flags.headless) {

@@ -325,8 +325,8 @@ void MainController::OnImageDownloaded(AppEventOf<int>& e) {
   } catch (const std::exception&) {
     return;
   }
-  // The event carries the chapter index (from 0); chapters count from 1.
-  if (e.data == chapter - 1) {
+  // The event carries the chapter's number, as the landmark lookups take it.
+  if (e.data == chapter) {
     eng::log::Info("it's the same chapter, try to set");
     SetLandmarkBG();
   }
@@ -447,7 +447,7 @@ void MainController::SetLandmarkBG() {
       pixels = eng::Resources::ReadImage(name);
       if (pixels) eng::log::Info("image exist in resource folder");
     }
-    if (!pixels && images.ReadDownloaded) pixels = images.ReadDownloaded(name);
+    if (!pixels) pixels = images.ReadDownloaded ? images.ReadDownloaded(url) : MyUtils::GetTextureFromDownloadedFile(url);
     if (!pixels) {
       SetDefaultBGIfNeeded();
       return;

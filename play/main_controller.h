@@ -103,9 +103,10 @@ class MainController : public BaseController {
   struct LandmarkImages {
     // Whether the chapter's picture is at hand (ServerUtils.IsAlreadyDownloaded).
     std::function<bool(int chapter)> IsAlreadyDownloaded;
-    // The downloaded file of that name, decoded, or nothing.
-    std::function<std::optional<eng::Pixels>(const std::string& name)> ReadDownloaded;
-    // Starts the download of the chapter's picture; "OnImageDownloaded" (chapter index) follows.
+    // The downloaded picture of a landmark url, decoded, or nothing (unset: the file in the
+    // data folder, MyUtils::GetTextureFromDownloadedFile).
+    std::function<std::optional<eng::Pixels>(const std::string& url)> ReadDownloaded;
+    // Starts the download of the chapter's picture; "OnImageDownloaded" (the chapter) follows.
     std::function<void(int chapter)> DownloadImageIfNeeded;
     // Stores a thumbnail of a picture shown for the chapter.
     std::function<void(int chapter, const eng::Pixels& picture)> SaveThumbnail;

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "content/text_utils.h"
+#include "core/reg.h"
 #include "core/timer.h"
+#include "engine/services/resources.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/layout.h"
@@ -201,6 +203,51 @@ TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
       },
       kDt, 120));
   EXPECT_EQ(Board(), wide);
+}
+
+// A chapter whose picture is not built in: the default background at once and its download
+// asked for; the picture when it arrives while the player is still in that chapter; set up
+// twice in the chapter, it is read once; arriving after the player left, it changes nothing.
+TEST_F(PlayFlow, ALandmarkPictureThatArrivesLaterReplacesTheDefault) {
+  std::vector<int> missing;
+  for (int chapter = 1; chapter <= Game::GetTotalChapters() && missing.size() < 2; ++chapter) {
+    const std::string url = Game::GetLandmark(chapter).url();
+    if (!eng::Resources::Exists(url.substr(0, url.find('.')))) missing.push_back(chapter);
+  }
+  ASSERT_EQ(missing.size(), 2u) << "every landmark picture is built in";
+  const std::string firstUrl = Game::GetLandmark(1).url();
+  std::vector<int> asked;
+  std::vector<int> arrived;
+  int reads = 0;
+  auto& images = MainController::Landmarks();
+  images.IsAlreadyDownloaded = [&](int chapter) {
+    return std::find(arrived.begin(), arrived.end(), chapter) != arrived.end();
+  };
+  images.DownloadImageIfNeeded = [&](int chapter) { asked.push_back(chapter); };
+  images.ReadDownloaded = [&](const std::string&) {
+    ++reads;
+    return eng::Resources::ReadImage(firstUrl.substr(0, firstUrl.find('.')));
+  };
+  MainController* c = MainController::instance;
+  GoTo(Game::GetLevelOrdinal(missing[0], 1));
+  EXPECT_TRUE(c->whatBGIsUsed == 0 || c->whatBGIsUsed == 1);
+  EXPECT_EQ(asked, std::vector<int>{missing[0]});
+  arrived.push_back(missing[0]);
+  Reg::EventDispatcher().DispatchEventWith("OnImageDownloaded", missing[0]);
+  EXPECT_EQ(c->whatBGIsUsed, 2);
+  EXPECT_EQ(c->lastUsedPath, Game::GetLandmark(missing[0]).url());
+  EXPECT_EQ(reads, 1);
+  GoTo(Game::GetLevelOrdinal(missing[0], 2));
+  EXPECT_EQ(reads, 1);  // same picture: not read again
+
+  GoTo(Game::GetLevelOrdinal(missing[1], 1));
+  const int look = c->whatBGIsUsed;
+  EXPECT_TRUE(look == 0 || look == 1);
+  arrived.push_back(missing[0]);
+  Reg::EventDispatcher().DispatchEventWith("OnImageDownloaded", missing[0]);  // the chapter left
+  EXPECT_EQ(c->whatBGIsUsed, look);
+  EXPECT_EQ(reads, 1);
+  images = {};
 }
 
 // The presentation scenes: a fixed answer per picture on the wheel; four countries to choose.
