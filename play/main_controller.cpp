@@ -29,6 +29,8 @@
 #include "platform/report_helper.h"
 #include "play/animate_text.h"
 #include "play/compliment.h"
+#include "play/free_hint.h"
+#include "play/guide.h"
 #include "play/layout_words.h"
 #include "play/line_drawer.h"
 #include "play/pan.h"
@@ -224,6 +226,7 @@ void MainController::Initialize() {
   auto& bus = Reg::EventDispatcher();
   bus.AddEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
   bus.AddEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+  if (GuideController::instance) GuideController::instance->Initialize();
   eng::Handle<MainController> self(this);
   balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
     if (MainController* c = self.get()) c->OnCurrencyChanged(oldBalance, newBalance);
@@ -239,6 +242,7 @@ void MainController::Deinitialize() {
     if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
     balanceListener_ = -1;
     listening_ = false;
+    if (GuideController::instance) GuideController::instance->Deinitialize();
   }
   if (instance == this) instance = nullptr;
 }
@@ -629,11 +633,7 @@ void MainController::OnBonusClicked() {
   UserBehaviorUtil::TrackUserBehavior("game", "extra_word", true);
 }
 
-void MainController::OnFreeHintButtonClick() {
-  // The free hint for a video: the free-hint dialog of the extra words and free hints.
-  if (DialogController* d = DialogController::Instance())
-    d->ShowDialog(DialogType::FreeHintDialog, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
-}
+void MainController::OnFreeHintButtonClick() { FreeHintButton::OnFreeHintButtonClick(); }
 
 void MainController::OnFeedbackClicked() {
   if (DialogController* d = DialogController::Instance())

@@ -13,5 +13,10 @@ namespace wf::scenes {
 void RegisterHelpDialogs(DialogRegistry& registry);
 
 eng::GameObject* MakeDictionaryDialog(eng::GameObject* parent);
+eng::GameObject* MakeLanguageDialog(eng::GameObject* parent);
+eng::GameObject* MakeExtraWordBonusDialog(eng::GameObject* parent);
+eng::GameObject* MakeFreeHintDialog(eng::GameObject* parent);
+eng::GameObject* MakeFreeHintCollectDialog(eng::GameObject* parent);
+eng::GameObject* MakeHowToPlayDialog(eng::GameObject* parent);
 
 }  // namespace wf::scenes

@@ -1,5 +1,6 @@
 #include "scenes/help_parts.h"
 
+#include "play/free_hint.h"
 #include "play/guide.h"
 #include "play/hint_light.h"
 #include "scenes/art.h"
@@ -39,6 +40,14 @@ HintLight* AddHintLight(GameObject* hintButton, float diameter) {
   auto* light = hintButton->AddComponent<HintLight>();
   light->lightImage = glow;
   return light;
+}
+
+GameObject* AddFreeHintButton(GameObject* parent, eng::Vec2 pos) {
+  auto* b = art::IconButton(parent, "free hint", pos, 100, "\xef\x80\xbd", art::palette::kGreen, Color::White());
+  b->gameObject()->AddComponent<FreeHintButton>();
+  b->onClick.AddListener([] { FreeHintButton::OnFreeHintButtonClick(); });
+  b->gameObject()->SetActive(false);
+  return b->gameObject();
 }
 
 }  // namespace wf::scenes

@@ -623,6 +623,7 @@ void BuildPlayScene(bool landscape) {
   auto* price = art::Label(hintGo, "price text", {14, -72}, {84, 48}, "", 34, LayoutWords::normal, true);
   price->gameObject()->AddComponent<eng::ui::LocalizedText>()->fontTerm = "font_number";
   AddHintLight(hintGo, 130);
+  GameObject* freeHint = AddFreeHintButton(wheel, {436, -40});
   GameObject* spark = MakeHintSpark(hintGo);
   spark->SetActive(false);
 
@@ -663,6 +664,7 @@ void BuildPlayScene(bool landscape) {
   controller->bonusEndPoint = RectOf(extra->gameObject());
   controller->effectLayer = RectOf(effects);
   controller->extraStar = extraStar;
+  controller->freeHintButton = freeHint;
   controller->canvasBG = RectOf(bg);
   controller->DimondAnimImage = MakeFlyingDiamond;
   controller->extraWordFlyTarget = RectOf(diamondIcon);
