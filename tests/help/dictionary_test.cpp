@@ -58,7 +58,9 @@ TEST(DictionaryPage, FromDefinitionText) {
 class BuiltInDictionary : public ::testing::Test {
  protected:
   void SetUp() override {
-    data_ = scene_test::TmpRoot() / "help_dictionary";
+    // One folder per test: CTest runs the tests of this file side by side.
+    data_ = scene_test::TmpRoot() /
+            (std::string("help_dictionary_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(data_);
     fs::create_directories(data_);
     eng::Prefs::Open(data_ / "prefs.sqlite");
