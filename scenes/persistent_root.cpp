@@ -10,7 +10,9 @@
 #include "engine/core/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/layout.h"
+#include "monetisation/ads_manager.h"
 #include "platform/config_controller.h"
+#include "scenes/ad_card.h"
 #include "scenes/art.h"
 #include "scenes/play_bot.h"
 #include "screens/base/game_manager_script.h"
@@ -166,8 +168,11 @@ GameObject* MakePersistentRoot(GameObject* parent) {
   root->AddComponent<GameManagerScript>();
   // Services that answer the start-up broadcast, one line each.
   Service<ConfigController>(root, "ConfigController");
+  Service<VideoRewardUtil>(root, "VideoRewardUtil");
 
   Service<AudioManager>(root, "Audio");
+  Service<AdsManager>(root, "AdsManager");
+  InstallAdCardPresenter(root);
 
   GameObject* leavesCanvas = GameObject::Create("LeavesCanvas", root);
   auto* lc = leavesCanvas->AddComponent<eng::ui::Canvas>();

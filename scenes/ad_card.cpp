@@ -1,0 +1,83 @@
+#include "scenes/ad_card.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/services/ads.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/ui.h"
+#include "scenes/art.h"
+
+namespace wf::scenes {
+namespace {
+
+using eng::Color;
+using eng::GameObject;
+
+constexpr const char* kPlayGlyph = "\xef\x81\x8b";   // U+F04B
+constexpr const char* kImageGlyph = "\xef\x80\xbe";  // U+F03E
+
+// Counts the card's seconds down and removes it at the end (real time: ads ignore the time
+// scale).
+class AdCard : public eng::Component {
+ public:
+  double endsAt = 0;
+  eng::ui::LocalizedText* countdown = nullptr;
+  int shown = -1;
+  void Update() override {
+    const double left = endsAt - eng::Time::unscaledTime();
+    if (left <= 0) {
+      eng::Destroy(gameObject());
+      return;
+    }
+    const int seconds = static_cast<int>(std::ceil(left));
+    if (seconds != shown && countdown) {
+      shown = seconds;
+      countdown->SetParameter("num", std::to_string(seconds));
+    }
+  }
+};
+
+eng::ui::LocalizedText* Localized(eng::ui::Text* t, const std::string& term) {
+  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = "main_font";
+  loc->SetTerm(term);
+  return loc;
+}
+
+void ShowCard(eng::Handle<GameObject> rootHandle, const eng::AdShow& show) {
+  GameObject* root = rootHandle.get();
+  if (!root) return;
+  GameObject* card = GameObject::Create("AdCard", root);
+  auto* canvas = card->AddComponent<eng::ui::Canvas>();
+  canvas->sortingLayerName = "Transition";
+  canvas->sortingOrder = 300;  // above the curtain and every dialog
+  GameObject* back = art::Fill(card, "backdrop");
+  auto* dim = back->AddComponent<eng::ui::Image>();
+  dim->color = Color::Hex(0x1B1F2E);
+  dim->raycastTarget = true;  // the game under it takes no presses while the ad shows
+  const bool video = show.kind == eng::AdKind::RewardedVideo;
+  art::Shadow(card, "shadow", {0, 0}, {860, 900}, 48);
+  art::Panel(card, "panel", {0, 0}, {860, 900}, Color::White(), 48);
+  art::Panel(card, "tag", {0, 330}, {420, 96}, video ? art::palette::kGreen : art::palette::kAccent);
+  Localized(art::Label(card, "kind", {0, 330}, {400, 90}, "", 44, Color::White(), true),
+            video ? "Rewarded video" : "Advertisement");
+  art::Circle(card, "mark", {0, 90}, 260, Color::Hex(0xEEF1F7));
+  art::Glyph(card, "icon", {0, 90}, 120, video ? kPlayGlyph : kImageGlyph, art::palette::kInk);
+  Localized(art::Label(card, "what", {0, -130}, {760, 120}, "", 40, art::palette::kInk), "A sample ad from the game's local ad service");
+  auto* counter = card->AddComponent<AdCard>();
+  counter->endsAt = eng::Time::unscaledTime() + show.seconds;
+  counter->countdown = Localized(art::Label(card, "countdown", {0, -300}, {600, 80}, "", 40, Color::Hex(0x8A93A8)),
+                                 "Closes in {[num]} s");
+  counter->Update();
+}
+
+}  // namespace
+
+void InstallAdCardPresenter(GameObject* root) {
+  eng::Handle<GameObject> handle(root);
+  eng::Ads::SetPresenter([handle](const eng::AdShow& show) { ShowCard(handle, show); });
+}
+
+}  // namespace wf::scenes
