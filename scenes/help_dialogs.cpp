@@ -415,7 +415,7 @@ GameObject* MakeLanguageDialog(GameObject* parent) {
   Frame f;
   auto* d = MakeFrame<LanguageDialog>(parent, "LanguageDialog", kSize, f, /*scaleUp=*/false);
   Localize(f.title, "Language", "main_font_bold");
-  d->innerBg = RectOf(art::Panel(f.panel, "inner", {0, -40}, {kSize.x - 80, 1060}, Color::Hex(0xF4F6FA), 36)->gameObject());
+  d->innerBg = RectOf(art::Panel(f.panel, "inner", {0, -30}, {kSize.x - 80, 1040}, Color::Hex(0xF4F6FA), 36)->gameObject());
   GameObject* globe = art::Node(f.panel, "globe", {-kSize.x / 2 + 90, kSize.y / 2 - 80}, {90, 90});
   art::Glyph(globe, "glyph", {0, 0}, 60, glyph::kGlobe, Color::White());
   GameObject* buttons = art::Node(f.panel, "languages", {0, -40}, {kSize.x - 80, 1060});
@@ -442,7 +442,7 @@ GameObject* MakeLanguageDialog(GameObject* parent) {
   auto* close = CloseButton(f, kSize);
   close->onClick.AddListener([d] { d->OnCloseButtonClick(); });
   d->closeButton = close;
-  auto* play = PillButton(f.panel, "play", {0, -kSize.y / 2 + 100}, {460, 120}, "Play", pal::kGreen, pal::kGreenDeep);
+  auto* play = PillButton(f.panel, "play", {0, -kSize.y / 2 + 86}, {460, 116}, "Play", pal::kGreen, pal::kGreenDeep);
   play->onClick.AddListener([d, play] { d->OnLanguageChoosen(play->gameObject()); });
   d->playButton = play;
   return f.root;

@@ -1,0 +1,133 @@
+// Screenshots of the help dialogs and the swipe guide on the play scene in a real window (run
+// it under xvfb-run): the dictionary in English and in Spanish, the language chooser on the
+// first run and with Arabic as the game language, the extra-words dialog, the swipe guide in
+// motion, how to play and the free-hint offer.
+// Usage: help_shots [OUT_DIR] [--headless] [--only NAME]
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/progress.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/help_dialog_params.h"
+#include "play/guide.h"
+#include "play/layout_words.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace wf;
+using namespace wf::scene_test;
+
+namespace {
+
+bool window = true;
+std::string only;
+
+void GoTo(int ordinal) {
+  Game::SetUnlockedLevelOrdinal(std::max(ordinal, Game::GetUnlockedLevelOrdinal()));
+  Game::currentLevelOrdinal = ordinal;
+  Game::LoadCurrentLevelState();
+  MainController::instance->SetGame();
+  ScenePlayer::Frames(5);
+}
+
+int LevelWith(int from, size_t answers, size_t extras) {
+  for (int o = from; o <= Game::GetTotalLevelsOrdinal(); ++o) {
+    const CrossGameLevel l = Game::GetLevelAt(o);
+    if (l.answers.size() >= answers && l.extraWords.size() >= extras) return o;
+  }
+  return from;
+}
+
+void FindAnswers(ScenePlayer& p, int count) {
+  const auto answers = Game::levelState.gameLevel.answers;
+  for (std::size_t i = 0; i < answers.size() && count > 0; ++i) {
+    if (Game::levelState.IsSolved(static_cast<int>(i))) continue;
+    p.Swipe(answers[i]);
+    ScenePlayer::Seconds(1.6f);
+    --count;
+  }
+}
+
+void Show(DialogType type, DialogShow mode, DialogParamPtr param = nullptr) {
+  DialogController::Instance()->ShowDialog(type, mode, std::move(param));
+  ScenePlayer::Seconds(1.0f);
+}
+
+bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
+           const std::function<void(ScenePlayer&)>& setup) {
+  if (!only.empty() && only != name) return true;
+  SceneWorld world;
+  const fs::path data = TmpRoot() / ("help_shots_" + name);
+  if (!world.Start(lang, data, true, true, window)) return false;
+  ScenePlayer player(world);
+  setup(player);
+  bool written = false;
+  const fs::path file = out / (name + ".png");
+  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
+    if (!written) written = b.SaveFramePng(file.string());
+  });
+  ScenePlayer::Frames(1);
+  eng::ui::Ui::SetAfterDraw(nullptr);
+  world.Stop();
+  fs::remove_all(data);
+  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out = "shots";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--headless")
+      window = false;
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else
+      out = a;
+  }
+  fs::create_directories(out);
+  bool ok = true;
+  ok &= Shoot("en", out, "dictionary_en", [](ScenePlayer& p) {
+    GoTo(LevelWith(12, 5, 0));
+    FindAnswers(p, 3);
+    p.Tap(LayoutWords::instance->dictionaryButton);
+    ScenePlayer::Seconds(1.0f);
+  });
+  ok &= Shoot("es", out, "dictionary_es", [](ScenePlayer& p) {
+    GoTo(LevelWith(12, 5, 0));
+    FindAnswers(p, 2);
+    p.Tap(LayoutWords::instance->dictionaryButton);
+    ScenePlayer::Seconds(1.0f);
+  });
+  ok &= Shoot("en", out, "language_first_run", [](ScenePlayer&) {
+    Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(true));
+  });
+  ok &= Shoot("ar", out, "language_arabic", [](ScenePlayer&) {
+    GoTo(8);
+    Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(false));
+  });
+  ok &= Shoot("en", out, "extra_words", [](ScenePlayer& p) {
+    GoTo(LevelWith(12, 4, 6));
+    const auto extras = Game::levelState.gameLevel.extraWords;
+    for (size_t i = 0; i < 5; ++i) {
+      p.Swipe(extras[i]);
+      ScenePlayer::Seconds(1.6f);
+    }
+    p.Tap(LayoutWords::instance->extraWord);
+    ScenePlayer::Seconds(1.0f);
+  });
+  ok &= Shoot("en", out, "swipe_guide", [](ScenePlayer&) {
+    ScenePlayer::Seconds(1.15f + 0.45f);  // the hand half-way through its first pass
+  });
+  ok &= Shoot("en", out, "how_to_play", [](ScenePlayer&) { Show(DialogType::HowToPlay, DialogShow::REPLACE_CURRENT); });
+  ok &= Shoot("en", out, "free_hint", [](ScenePlayer&) {
+    GoTo(8);
+    Show(DialogType::FreeHintDialog, DialogShow::REPLACE_CURRENT);
+  });
+  return ok ? 0 : 1;
+}
