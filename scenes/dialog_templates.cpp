@@ -5,6 +5,7 @@
 #include "content/languages.h"
 #include "dialogs/game/clear_dialogs.h"
 #include "dialogs/game/frame_dialogs.h"
+#include "dialogs/game/reward_dialogs.h"
 #include "engine/render/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/localized_text.h"
@@ -472,11 +473,56 @@ GameObject* MakeQuitDialog(GameObject* parent) {
   return s.root;
 }
 
+// --- rewards -----------------------------------------------------------------------------------
+
+namespace {
+
+// A reward card: a glowing diamond with the amount, a line of text, claim and close.
+template <class D>
+GameObject* RewardDialog(GameObject* parent, const std::string& name, const std::string& title,
+                         const std::string& message) {
+  const Vec2 size{840, 900};
+  Shell s;
+  D* d = MakeShell<D>(parent, name, size, 0, title, s);
+  GameObject* prize = art::Node(s.panel, "prize", {0, 150}, {360, 360});
+  art::Circle(prize, "glow", {0, 0}, 360, Color(0.55f, 0.88f, 1, 0.35f));
+  art::Circle(prize, "halo", {0, 0}, 250, Color(1, 1, 1, 0.9f));
+  art::Glyph(prize, "diamond", {0, 16}, 150, art::icon::kDiamond, pal::kDiamond);
+  Text* amount = art::Label(s.panel, "amount", {0, -70}, {500, 120}, "", 96, pal::kDiamond, true);
+  d->initCountText = amount;
+  auto* loc = amount->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = "font_number";
+  loc->SetTerm("num");
+  Text* text = TermLabel(s.panel, "message", {0, -175}, {size.x - 140, 110}, message, 40, kMuted);
+  text->wrap = true;
+  auto* claim = PillButton(s.panel, "claim", {0, -330}, {480, 128}, "Claim", pal::kGreen, pal::kGreenDeep);
+  eng::Handle<D> self(d);
+  claim->onClick.AddListener([self] {
+    if (self) self->OnClaimButtonClick();
+  });
+  CloseButton(s, size)->onClick.AddListener([self] {
+    if (self) self->OnCloseButtonClick();
+  });
+  return s.root;
+}
+
+}  // namespace
+
+GameObject* MakeLoginRewardDialog(GameObject* parent) {
+  return RewardDialog<LoginRewardDialog>(parent, "LoginRewardDialog", "Daily Reward",
+                                         "Welcome back! Here is your daily gift.");
+}
+
+GameObject* MakeLuckyRewardDialog(GameObject* parent) {
+  return RewardDialog<LuckyRewardDialog>(parent, "LuckyRewardDialog", "Lucky Reward", "You got free diamonds!");
+}
+
 std::vector<DialogRegistryPair> GameDialogTemplates() {
   return {
       {DialogType::LevelClear, MakeLevelClearDialog}, {DialogType::ChapterClear, MakeChapterClearDialog},
       {DialogType::Pause, MakePauseDialog},           {DialogType::Setting, MakeSettingDialog},
-      {DialogType::PromptQuit, MakeQuitDialog},
+      {DialogType::PromptQuit, MakeQuitDialog},       {DialogType::LoginRewardDialog, MakeLoginRewardDialog},
+      {DialogType::LuckyRewardDialog, MakeLuckyRewardDialog},
   };
 }
 

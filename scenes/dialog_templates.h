@@ -15,6 +15,8 @@ eng::GameObject* MakeChapterClearDialog(eng::GameObject* parent);
 eng::GameObject* MakePauseDialog(eng::GameObject* parent);
 eng::GameObject* MakeSettingDialog(eng::GameObject* parent);
 eng::GameObject* MakeQuitDialog(eng::GameObject* parent);
+eng::GameObject* MakeLoginRewardDialog(eng::GameObject* parent);
+eng::GameObject* MakeLuckyRewardDialog(eng::GameObject* parent);
 
 // Every template of this file with its type, for a scene's DialogRegistry.
 std::vector<DialogRegistryPair> GameDialogTemplates();

@@ -21,6 +21,7 @@
 #include "play/animate_text.h"
 #include "play/letter.h"
 #include "scenes/art.h"
+#include "scenes/dialog_templates.h"
 #include "scenes/help_dialogs.h"
 #include "screens/countries_controller.h"
 #include "screens/home_controller.h"
@@ -84,7 +85,9 @@ eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::st
 void Systems() {
   GameObject* systems = GameObject::Create("Systems");
   systems->AddComponent<DialogController>();
-  RegisterHelpDialogs(*systems->AddComponent<DialogRegistry>());
+  auto* registry = systems->AddComponent<DialogRegistry>();
+  RegisterHelpDialogs(*registry);
+  RegisterGameDialogs(*registry);
 }
 
 GameObject* MakeCanvas() {

@@ -1,0 +1,115 @@
+#include "dialogs/game/reward_dialogs.h"
+
+#include <string>
+
+#include "content/progress.h"
+#include "core/audio_manager.h"
+#include "core/reg.h"
+#include "engine/core/log.h"
+#include "engine/services/clock.h"
+#include "engine/services/prefs.h"
+#include "engine/ui/localized_text.h"
+#include "platform/platform_utils.h"
+#include "screens/base/base_controller.h"
+#include "server/server_utils.h"
+
+namespace wf {
+
+namespace {
+
+void PlaySound(const AudioClip AudioManager::*clip) {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->*clip);
+}
+
+void ShowAmount(eng::ui::Text* text, const std::string& value) {
+  if (!text) return;
+  if (auto* loc = text->GetComponent<eng::ui::LocalizedText>())
+    loc->SetParameter("num", value);
+  else
+    text->text = value;
+}
+
+void SendRewards(int diamonds) { Reg::EventDispatcher().DispatchEventWith("AddSomeRewards", diamonds); }
+
+}  // namespace
+
+// --- log-in reward ------------------------------------------------------------------------------
+
+void LoginRewardDialog::OnShow() {
+  Dialog::OnShow();
+  PlaySound(&AudioManager::open);
+  currentParam = DialogParamAs<LoginRewardDialogParam>(dialogParam());
+  // The amount follows the hint price, whatever the parameter says.
+  const int cost = Game::GetHintCost();
+  rewardNum = cost / 4 + eng::Random::Range(0, cost / 10);
+  ShowAmount(initCountText, std::string("+").append(std::to_string(rewardNum)));
+  PlatformUtils::recordLoginRewardShown();
+}
+
+void LoginRewardDialog::Reward() {
+  if (rewarded_) return;  // both buttons in one frame
+  rewarded_ = true;
+  // The day's mark and the diamonds (credited by the screen's controller as the event arrives)
+  // are saved as one step.
+  eng::Prefs::Transaction tx;
+  Game::SetRewardedToday();
+  SendRewards(rewardNum);
+  if (!tx.Commit()) eng::log::Error("The log-in reward could not be saved; it is offered again");
+}
+
+void LoginRewardDialog::OnClaimButtonClick() {
+  Reward();
+  closeAndCleanUp();
+}
+
+void LoginRewardDialog::OnCloseButtonClick() {
+  PlaySound(&AudioManager::close);
+  Reward();
+  closeAndCleanUp();
+}
+
+void LoginRewardDialog::closeAndCleanUp() {
+  Close();
+  BaseController::isShowingRewardDialog = false;
+}
+
+// --- lucky reward -------------------------------------------------------------------------------
+
+void LuckyRewardDialog::OnShow() {
+  Dialog::OnShow();
+  PlaySound(&AudioManager::open);
+  currentParam = DialogParamAs<LuckyRewardDialogParam>(dialogParam());
+  if (!currentParam) {
+    // Nothing to give: the dialog goes away without paying anything.
+    eng::log::Error("LuckyRewardDialog shown without its LuckyRewardDialogParam");
+    rewardNum = 0;
+    rewarded_ = true;
+    Close();
+    return;
+  }
+  rewardNum = currentParam->normalDiamond;
+  ShowAmount(initCountText, std::to_string(rewardNum));
+  PlatformUtils::recordLoginRewardShown();
+}
+
+void LuckyRewardDialog::Reward() {
+  if (rewarded_) return;
+  rewarded_ = true;
+  ServerUtils::CoinsClaimed();
+  SendRewards(rewardNum);
+}
+
+void LuckyRewardDialog::OnClaimButtonClick() {
+  Close();
+  Reward();
+}
+
+void LuckyRewardDialog::OnCloseButtonClick() {
+  PlaySound(&AudioManager::close);
+  Close();
+  Reward();
+}
+
+void LuckyRewardDialog::closeAndCleanUp() { Close(); }
+
+}  // namespace wf

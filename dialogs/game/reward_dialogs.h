@@ -1,0 +1,54 @@
+#pragma once
+// The two dialogs that give free diamonds: the daily log-in reward (opened by the screen
+// controllers once a day) and the lucky reward (opened when the game server grants diamonds).
+// Neither pays by itself: both send "AddSomeRewards" and the current screen controller credits
+// the diamonds with its flight. Both buttons of each dialog give the reward (the close button is
+// no refusal); the back key closes either without it.
+#include <memory>
+
+#include "dialogs/dialog.h"
+#include "dialogs/reward_dialog_params.h"
+#include "engine/ui/graphics.h"
+
+namespace wf {
+
+class LoginRewardDialog : public Dialog {
+ public:
+  // --- set in the template
+  eng::ui::Text* initCountText = nullptr;  // the amount, through its parameter "num"
+
+  std::shared_ptr<LoginRewardDialogParam> currentParam;
+  int rewardNum = 0;
+
+  void Reward();
+  void OnClaimButtonClick();
+  void OnCloseButtonClick();
+  void closeAndCleanUp();
+
+ protected:
+  void OnShow() override;
+
+ private:
+  bool rewarded_ = false;
+};
+
+class LuckyRewardDialog : public Dialog {
+ public:
+  eng::ui::Text* initCountText = nullptr;
+
+  std::shared_ptr<LuckyRewardDialogParam> currentParam;
+  int rewardNum = 0;
+
+  void Reward();
+  void OnClaimButtonClick();
+  void OnCloseButtonClick();
+  void closeAndCleanUp();
+
+ protected:
+  void OnShow() override;
+
+ private:
+  bool rewarded_ = false;
+};
+
+}  // namespace wf
