@@ -42,7 +42,7 @@ constexpr const char* kClose = "\xef\x80\x8d";     // U+F00D
 }  // namespace glyph
 
 constexpr Color kBackdrop{0.03f, 0.04f, 0.10f, 0.62f};
-constexpr Color kPanel{1, 1, 1, 0.98f};
+constexpr Color kPanel{1, 1, 1, 1};
 constexpr Color kMuted = Color::Hex(0x6B7387);
 constexpr Color kTrack = Color::Hex(0xE4E8F0);
 constexpr Color kOffGrey = Color::Hex(0xB8BECC);
@@ -411,7 +411,13 @@ GameObject* MakeChapterClearDialog(GameObject* parent) {
 
   GameObject* flights = art::Node(s.root, "gift flights", {0, 130}, {10, 10});
   d->effectLayer = RectOf(flights);
-  d->DimondAnimImage = MakeFlyingDiamond;
+  // Drawn large: the flight shows it at a twentieth to a quarter of its size.
+  d->DimondAnimImage = [](GameObject* parent) {
+    GameObject* go = art::Node(parent, "gift diamond", {0, 0}, {320, 320});
+    art::Circle(go, "glow", {0, 0}, 300, Color(0.6f, 0.9f, 1, 0.35f));
+    art::Glyph(go, "diamond", {0, 0}, 200, art::icon::kDiamond, pal::kDiamond);
+    return go;
+  };
   return s.root;
 }
 

@@ -1,0 +1,133 @@
+// Screenshots of the game's dialogs in a real window (run it under xvfb-run): the level clear
+// dialog after a level played through the wheel, the chapter clear dialog with its gift in
+// flight, the log-in reward, pause, settings, the quit prompt, and the level clear in Arabic.
+// Usage: game_dialogs_shots [OUT_DIR] [--headless] [--only NAME]
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "content/catalogue.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/game/clear_dialogs.h"
+#include "dialogs/reward_dialog_params.h"
+#include "play/layout_words.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace wf;
+using namespace wf::scene_test;
+
+namespace {
+
+bool window = true;
+std::string only;
+
+void GoTo(int ordinal) {
+  Game::SetUnlockedLevelOrdinal(ordinal);
+  Game::currentLevelOrdinal = ordinal;
+  Game::LoadCurrentLevelState();
+  MainController::instance->SetGame();
+  ScenePlayer::Seconds(1.5f);  // the blind, if any
+}
+
+// Plays every answer of the level through the wheel; the clear dialog follows.
+void SolveLevel(ScenePlayer& player) {
+  const auto answers = Game::levelState.gameLevel.answers;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    if (Game::levelState.IsSolved(static_cast<int>(i))) continue;
+    player.Swipe(answers[i]);
+    ScenePlayer::Seconds(1.3f);
+  }
+}
+
+ClearDialogBase* ClearDialog() {
+  return dynamic_cast<ClearDialogBase*>(DialogController::Instance()->GetCurrentDialog());
+}
+
+// Until the clear dialog's buttons have popped in.
+void UntilButtons() {
+  for (int i = 0; i < 600; ++i) {
+    ClearDialogBase* d = ClearDialog();
+    if (d && d->continueButton->gameObject()->activeInHierarchy()) break;
+    ScenePlayer::Frames(1);
+  }
+  ScenePlayer::Seconds(1.2f);
+}
+
+void Show(DialogType type, DialogParamPtr param = nullptr, DialogShow mode = DialogShow::REPLACE_CURRENT) {
+  DialogController::Instance()->ShowDialog(type, mode, std::move(param));
+  ScenePlayer::Seconds(0.8f);
+}
+
+bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
+           const std::function<void(ScenePlayer&)>& setup) {
+  if (!only.empty() && only != name) return true;
+  SceneWorld world;
+  const fs::path data = TmpRoot() / ("dialog_shots_" + name);
+  if (!world.Start(lang, data, true, true, window)) return false;
+  ScenePlayer player(world);
+  setup(player);
+  bool written = false;
+  const fs::path file = out / (name + ".png");
+  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
+    if (!written) written = b.SaveFramePng(file.string());
+  });
+  ScenePlayer::Frames(1);
+  eng::ui::Ui::SetAfterDraw(nullptr);
+  world.Stop();
+  fs::remove_all(data);
+  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out = "shots";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--headless")
+      window = false;
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else
+      out = a;
+  }
+  fs::create_directories(out);
+  bool ok = true;
+  ok &= Shoot("en", out, "level_clear", [](ScenePlayer& p) {
+    GoTo(3);
+    SolveLevel(p);
+    UntilButtons();
+  });
+  ok &= Shoot("en", out, "chapter_clear", [](ScenePlayer& p) {
+    GoTo(Game::GetLevelNumInChapters(1));
+    SolveLevel(p);
+    UntilButtons();
+  });
+  ok &= Shoot("en", out, "chapter_clear_gift_in_flight", [](ScenePlayer& p) {
+    GoTo(Game::GetLevelNumInChapters(1));
+    SolveLevel(p);
+    UntilButtons();
+    p.Tap(ClearDialog()->continueButton->gameObject());
+    ScenePlayer::Frames(6);  // the gift's diamonds on their way (the flight starts five times faster)
+  });
+  ok &= Shoot("en", out, "login_reward", [](ScenePlayer&) {
+    auto param = std::make_shared<LoginRewardDialogParam>();
+    param->normalDiamond = 66;
+    param->from = "home";
+    Show(DialogType::LoginRewardDialog, param, DialogShow::OVER_CURRRENT);
+  });
+  ok &= Shoot("en", out, "pause", [](ScenePlayer&) { Show(DialogType::Pause); });
+  ok &= Shoot("en", out, "settings", [](ScenePlayer&) { Show(DialogType::Setting); });
+  ok &= Shoot("en", out, "quit_prompt", [](ScenePlayer&) { Show(DialogType::PromptQuit); });
+  ok &= Shoot("ar", out, "arabic_level_clear", [](ScenePlayer& p) {
+    GoTo(3);
+    SolveLevel(p);
+    UntilButtons();
+  });
+  ok &= Shoot("ar", out, "arabic_pause", [](ScenePlayer&) { Show(DialogType::Pause); });
+  return ok ? 0 : 1;
+}
