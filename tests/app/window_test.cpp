@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -32,8 +31,20 @@ std::string RunGame(const std::string& args) {
 
 // "WxH" of the log line "render: window WxH on ...".
 std::string WindowSize(const std::string& log) {
-  std::smatch m;
-  return std::regex_search(log, m, std::regex("render: window (\\d+x\\d+) on")) ? m[1].str() : "none";
+  // Plain string search: g++ 12 warns inside <regex> in the sanitizer build.
+  const std::string tag = "render: window ";
+  for (size_t at = log.find(tag); at != std::string::npos; at = log.find(tag, at + 1)) {
+    const size_t start = at + tag.size();
+    const size_t end = log.find(' ', start);
+    if (end == std::string::npos) break;
+    const std::string size = log.substr(start, end - start);
+    const size_t x = size.find('x');
+    auto digits = [](const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; };
+    if (x != std::string::npos && digits(size.substr(0, x)) && digits(size.substr(x + 1)) &&
+        log.compare(end, 4, " on ") == 0)
+      return size;
+  }
+  return "none";
 }
 
 std::string Read(const fs::path& p) {
