@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/progress.h"
+#include "core/ads_status.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialogs.h"
 #include "dialogs/help_dialog_params.h"
@@ -11,7 +12,9 @@
 #include "engine/services/analytics.h"
 #include "engine/services/prefs.h"
 #include "engine/services/settings.h"
+#include "engine/core/time.h"
 #include "engine/ui/events.h"
+#include "play/free_hint.h"
 #include "platform/report_helper.h"
 
 namespace wf {
@@ -50,9 +53,17 @@ void AdsManager::Start() {
   };
   rewardBasedVideo->onClosed = [self] {
     eng::log::Info("HandleRewardBasedVideoClosed event received");
+    // The screens' buttons ignore a press that comes right after a video closed.
+    AdsStatus::closedVideoTime = eng::Time::unscaledTime();
     if (AdsManager* m = self.get()) m->rewardBasedVideo->Load();
   };
   rewardBasedVideo->Load();
+  // What the screens ask of the ads, and the free-hint button's video.
+  AdsStatus::isVideoReady = [self] { return self.get() && self.get()->IsVideoReady(); };
+  AdsStatus::bannerHeight = [self] { return self.get() ? static_cast<float>(self.get()->GetBannerHeight()) : 0.f; };
+  FreeHint::showVideo = [self] {
+    if (AdsManager* m = self.get()) m->ShowVideo();
+  };
   // The clear dialogs ask through their own small door.
   ClearDialogAds::SetInterstitial(
       [self] { return self.get() && self.get()->CanShowIntestial(); },
@@ -64,6 +75,9 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
   if (focusListener_ >= 0) eng::ui::AppInput::Remove(focusListener_);
   ClearDialogAds::SetInterstitial(nullptr, nullptr);
+  AdsStatus::isVideoReady = nullptr;
+  AdsStatus::bannerHeight = nullptr;
+  FreeHint::showVideo = nullptr;
 }
 
 void AdsManager::LoadInterstitial() {

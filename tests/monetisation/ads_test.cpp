@@ -13,6 +13,7 @@
 #include "engine/services/analytics.h"
 #include "engine/services/clock.h"
 #include "engine/services/prefs.h"
+#include "core/ads_status.h"
 #include "monetisation/ads_manager.h"
 #include "tests/content/content_env.h"
 #include "tests/content/test_dir.h"
@@ -205,6 +206,8 @@ TEST_F(Ads, AVideoWatchedToTheEndRewardsOnceAndOneClosedEarlyNever) {
     EXPECT_EQ(rewards, early ? 0u : 1u) << early;
     EXPECT_TRUE(log.Contains("HandleRewardBasedVideoClosed event received"));
     EXPECT_TRUE(ads->IsVideoReady()) << "the next video is loaded after the close";
+    EXPECT_TRUE(AdsStatus::IsVideoReady()) << "the screens see it";
+    EXPECT_GE(AdsStatus::closedVideoTime, 0);
     eng::Ads::Reset();
   }
 }
