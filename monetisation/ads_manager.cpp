@@ -33,6 +33,7 @@ double SecondsSince(AdsManager::TimePoint t) {
 }  // namespace
 
 void AdsManager::Awake() {
+  levelPlayedWithoutAds = 0;
   const TimePoint now = eng::Clock::Now();
   lastTimeAdsShow = now - std::chrono::hours(3);
   focusTime = now;

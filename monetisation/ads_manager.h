@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/component_singleton.h"
+#include "dialogs/game/clear_dialogs.h"
 #include "engine/core/game_object.h"
 #include "engine/services/ads.h"
 #include "engine/services/clock.h"
@@ -27,7 +28,9 @@ class AdsManager : public ComponentSingleton<AdsManager> {
 
   static constexpr int kSessionGapSeconds = 180;
 
-  int levelPlayedWithoutAds = 0;
+  // Levels cleared since the last interstitial: the clear dialogs count them (the counter they
+  // share with the ads is theirs, one layer below).
+  int& levelPlayedWithoutAds = ClearDialogAds::levelPlayedWithoutAds;
   int numberOfTimesAdsShownForThisSession = 0;
   TimePoint lastTimeAdsShow{};
   TimePoint focusTime{};
