@@ -47,7 +47,10 @@ bool SafeName(const std::string& s, bool upperAllowed) {
 
 TEST(World, TravelsThroughEnoughCountriesStartingWithTheBuiltInFive) {
   const auto& w = World();
-  ASSERT_GE(w.size(), 23u);
+  ASSERT_GE(w.size(), 50u);
+  size_t landmarks = 0;
+  for (const auto& c : w) landmarks += c.landmarks.size();
+  EXPECT_GE(landmarks, 200u);
   const char* first[] = {"USA", "France", "Italy", "Australia", "Canada"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(w[static_cast<size_t>(i)].id, first[i]);
   EXPECT_EQ(kBuiltinCountries, 5);

@@ -286,6 +286,153 @@ void Sails(Mask& m, float x0, float x1, float base, float h, float inset) {
   m.Poly(p);
 }
 
+// An observation wheel on an A-frame: rim, spokes and cabins (lit at night).
+void BigWheel(Scene& s, Mask& m, float cx, float cy, float r, int spokes, float base) {
+  m.Ellipse(cx, cy, r, r);
+  m.Ellipse(cx, cy, r - 0.008f, r - 0.008f, true);
+  for (int i = 0; i < spokes; ++i) {
+    float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(spokes);
+    P rim{cx + std::cos(a) * r, cy + std::sin(a) * r};
+    m.Line({cx, cy}, rim, 0.0025f);
+    m.Ellipse(rim.x, rim.y + 0.008f, 0.009f, 0.008f);
+    if (s.night) s.acc.Circle(rim.x, rim.y, 0.004f);
+  }
+  m.Circle(cx, cy, 0.012f);
+  m.Line({cx, cy}, {cx - r * 0.55f, base}, 0.008f);
+  m.Line({cx, cy}, {cx + r * 0.55f, base}, 0.008f);
+}
+
+// A waterfall: white water down a cliff face, mist at its foot.
+void Fall(Scene& s, float x0, float x1, float top, float bottom) {
+  s.acc.Poly({{x0, top}, {x1, top}, {x1 + 0.01f, bottom}, {x0 - 0.01f, bottom}});
+  s.glow.Ellipse((x0 + x1) / 2, bottom, (x1 - x0) * 1.4f, 0.03f, false, 0.03f);
+  s.glowCol = {250, 252, 255};
+}
+
+// A castle: a wall with crenels and towers with pointed or flat, crenellated tops.
+void Castle(Mask& m, float x0, float x1, float base, float h, int towers, bool pointed) {
+  m.Rect(x0, base - h, x1, base);
+  Crenels(m, x0, x1, base - h, 0.012f, static_cast<int>((x1 - x0) / 0.022f));
+  for (int i = 0; i < towers; ++i) {
+    float cx = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(std::max(1, towers - 1));
+    float th = h * (i % 2 ? 1.45f : 1.8f);
+    float w = 0.05f;
+    m.Rect(cx - w / 2, base - th, cx + w / 2, base);
+    if (pointed) Cone(m, cx, base - th + 0.002f, w * 1.3f, 0.07f);
+    else Crenels(m, cx - w * 0.6f, cx + w * 0.6f, base - th, 0.012f, 4);
+  }
+  ArchCut(m, (x0 + x1) / 2, base, 0.04f, h * 0.6f);
+}
+
+// A church: nave, a gable and one or two spires.
+void Church(Mask& m, float cx, float base, float w, float h, float spireH, int spires) {
+  m.Rect(cx - w / 2, base - h, cx + w / 2, base);
+  m.Tri({cx - w / 2, base - h + 0.002f}, {cx + w / 2, base - h + 0.002f}, {cx, base - h - w * 0.35f});
+  for (int i = 0; i < spires; ++i) {
+    float x = spires == 1 ? cx : cx + (i ? 0.3f : -0.3f) * w;
+    float tw = w * 0.18f;
+    m.Rect(x - tw / 2, base - h - spireH * 0.45f, x + tw / 2, base);
+    m.Tri({x - tw * 0.6f, base - h - spireH * 0.45f + 0.002f}, {x + tw * 0.6f, base - h - spireH * 0.45f + 0.002f},
+          {x, base - h - spireH});
+  }
+  PointedArchCut(m, cx, base, w * 0.12f, h * 0.45f);
+}
+
+// A stepped temple mountain: terraces narrowing upwards, with a small top.
+void SteppedTemple(Mask& m, float cx, float base, float w, float h, int steps) {
+  float sh = h / static_cast<float>(steps + 1);
+  for (int i = 0; i < steps; ++i) {
+    float tw = w * (1 - 0.75f * static_cast<float>(i) / static_cast<float>(steps));
+    m.Rect(cx - tw / 2, base - sh * (i + 1), cx + tw / 2, base - sh * i + 0.001f);
+  }
+}
+
+// Tall rounded limestone rocks (karsts) or sandstone towers.
+void Karsts(Scene& s, Mask& m, float x0, float x1, float base, float hmin, float hmax, float width) {
+  for (float x = x0; x < x1; x += width * s.rng.Range(0.7f, 1.3f)) {
+    float h = s.rng.Range(hmin, hmax);
+    float w = width * s.rng.Range(0.4f, 0.7f);
+    m.Poly({{x - w, base + 0.003f}, {x - w * 0.8f, base - h * 0.6f}, {x - w * 0.45f, base - h * 0.95f},
+            {x, base - h}, {x + w * 0.5f, base - h * 0.9f}, {x + w * 0.85f, base - h * 0.5f},
+            {x + w, base + 0.003f}});
+  }
+}
+
+// The northern lights: soft green curtains in the night sky.
+void Aurora(Scene& s, float y, float amp) {
+  for (int band = 0; band < 2; ++band) {
+    float ph = s.rng.Range(0, 6.28f);
+    for (int i = 0; i <= 40; ++i) {
+      float x = static_cast<float>(i) / 40;
+      float cy = y + band * 0.06f + std::sin(x * 5 + ph) * amp;
+      s.glow.Ellipse(x, cy, 0.05f, 0.09f, false, 0.05f);
+    }
+  }
+  s.glowCol = {110, 255, 170};
+}
+
+// A stone bridge on round arches from x0 to x1.
+void ArchBridge(Mask& m, float x0, float x1, float deck, float base, int arches) {
+  m.Rect(x0, deck, x1, base + 0.003f);
+  float w = (x1 - x0) / static_cast<float>(arches);
+  for (int i = 0; i < arches; ++i) ArchCut(m, x0 + w * (i + 0.5f), base + 0.004f, w * 0.72f, (base - deck) * 0.8f);
+}
+
+// A row of gabled houses of varying height.
+void Gables(Scene& s, Mask& m, float x0, float x1, float base, float hmin, float hmax) {
+  for (float x = x0; x < x1;) {
+    float w = s.rng.Range(0.04f, 0.07f);
+    float h = s.rng.Range(hmin, hmax);
+    m.Rect(x, base - h, x + w, base);
+    m.Tri({x - 0.002f, base - h + 0.001f}, {x + w + 0.002f, base - h + 0.001f}, {x + w / 2, base - h - w * 0.6f});
+    Windows(s, x + 0.006f, base - h + 0.01f, x + w - 0.006f, base - 0.01f, 2, 3, 0.6f);
+    x += w + 0.004f;
+  }
+}
+
+// An umbrella-shaped acacia.
+void Acacia(Mask& m, float x, float base, float h) {
+  m.Line({x, base}, {x + h * 0.05f, base - h * 0.7f}, 0.006f);
+  m.Line({x + h * 0.03f, base - h * 0.5f}, {x - h * 0.2f, base - h * 0.8f}, 0.004f);
+  m.Ellipse(x + h * 0.02f, base - h * 0.85f, h * 0.42f, h * 0.09f);
+  m.Ellipse(x - h * 0.2f, base - h * 0.82f, h * 0.2f, h * 0.06f);
+}
+
+// A flat-topped mountain with steep sides.
+void Mesa(Mask& m, float x0, float x1, float base, float h) {
+  m.Poly({{x0 - 0.08f, base + 0.003f}, {x0, base - h * 0.7f}, {x0 + 0.03f, base - h}, {x1 - 0.03f, base - h * 0.98f},
+          {x1, base - h * 0.72f}, {x1 + 0.1f, base + 0.003f}});
+}
+
+// A lighthouse: tapering tower, lamp house and its beam at night.
+void Lighthouse(Scene& s, Mask& m, float cx, float base, float h) {
+  m.Poly({{cx - 0.03f, base}, {cx + 0.03f, base}, {cx + 0.018f, base - h}, {cx - 0.018f, base - h}});
+  m.Rect(cx - 0.024f, base - h - 0.035f, cx + 0.024f, base - h);
+  Dome(m, cx, base - h - 0.034f, 0.024f, 0.02f);
+  s.acc.Rect(cx - 0.016f, base - h - 0.03f, cx + 0.016f, base - h - 0.006f);
+  s.glow.Ellipse(cx, base - h - 0.018f, 0.08f, 0.05f, false, 0.06f);
+}
+
+// A heap of boulders or a rocky cape reaching into the sea.
+void Headland(Mask& m, float x0, float x1, float base, float h, bool fromLeft) {
+  if (fromLeft)
+    m.Poly({{-0.02f, base + 0.003f}, {-0.02f, base - h}, {x0, base - h * 1.05f}, {x1 - 0.08f, base - h * 0.7f},
+            {x1, base - h * 0.2f}, {x1 + 0.03f, base + 0.003f}});
+  else
+    m.Poly({{1.02f, base + 0.003f}, {1.02f, base - h}, {x1, base - h * 1.05f}, {x0 + 0.08f, base - h * 0.7f},
+            {x0, base - h * 0.2f}, {x0 - 0.03f, base + 0.003f}});
+}
+
+// A bell-shaped stupa on a square base with a golden spire of rings.
+void Stupa(Scene& s, Mask& m, float cx, float base, float r) {
+  m.Rect(cx - r * 1.6f, base - r * 0.25f, cx + r * 1.6f, base);
+  m.Rect(cx - r * 1.3f, base - r * 0.45f, cx + r * 1.3f, base);
+  Dome(m, cx, base - r * 0.44f, r, r * 0.75f);
+  m.Rect(cx - r * 0.3f, base - r * 1.55f, cx + r * 0.3f, base - r * 1.15f);
+  s.acc2.Tri({cx - r * 0.28f, base - r * 1.55f}, {cx + r * 0.28f, base - r * 1.55f}, {cx, base - r * 2.5f});
+  s.acc2Col = {232, 180, 70};
+}
+
 // ---- the landmarks --------------------------------------------------------------------------
 
 std::map<std::string, Motif> MakeMotifs() {
@@ -2309,6 +2456,1423 @@ std::map<std::string, Motif> MakeMotifs() {
     Chedi(s.shape, 0.9f, G, 0.04f, 0.22f);
     s.shape.Rect(0.0f, G - 0.02f, 1.0f, G + 0.003f);
     for (int i = 0; i < 12; ++i) s.shape.Rect(0.03f + i * 0.08f, G - 0.05f, 0.05f + i * 0.08f, G, false);
+  };
+
+  // ---- South Korea, Vietnam, Indonesia, Cambodia, Nepal --------------------------------------
+
+  m["gyeongbokgung"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Ridge(s, s.far, G, 0.2f, 0.3f, 2);
+    auto& k = s.shape;
+    k.Rect(0.2f, G - 0.12f, 0.8f, G);
+    PagodaRoof(k, 0.5f, G - 0.115f, 0.78f, 0.07f);
+    k.Rect(0.28f, G - 0.21f, 0.72f, G - 0.16f);
+    PagodaRoof(k, 0.5f, G - 0.2f, 0.6f, 0.06f);
+    Columns(s.acc, 0.24f, 0.76f, G, 0.1f, 12, 0.008f);
+    s.accCol = {190, 60, 50};
+    s.tint = {60, 70, 80};
+    s.tintAmount = 0.3f;
+  };
+
+  m["n_seoul_tower"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.03f, 0.1f, true);
+    Hill(s.shape, 0.5f, G, 0.9f, 0.12f);
+    Pines(s, s.shape, 0.1f, 0.9f, G - 0.03f, 0.06f);
+    Needle(s.shape, 0.5f, G - 0.11f, 0.05f, 0.3f, 0.24f, 0.06f, 0.12f);
+    Lights(s, {{0.47f, G - 0.35f}, {0.5f, G - 0.35f}, {0.53f, G - 0.35f}, {0.5f, G - 0.52f}});
+  };
+
+  m["bulguksa"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Ridge(s, s.far, G, 0.22f, 0.2f, 1);
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.05f);
+    auto& k = s.shape;
+    k.Rect(0.15f, G - 0.1f, 0.85f, G);
+    for (int i = 0; i < 5; ++i) ArchCut(k, 0.25f + i * 0.125f, G, 0.05f, 0.07f);
+    k.Rect(0.3f, G - 0.18f, 0.7f, G - 0.1f);
+    PagodaRoof(k, 0.5f, G - 0.175f, 0.56f, 0.08f);
+    Pagoda(k, 0.2f, G - 0.1f, 0.08f, 0.16f, 3);
+    s.tint = {120, 60, 40};
+    s.tintAmount = 0.35f;
+  };
+
+  m["hallasan"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    s.shape.Poly({{-0.02f, G + 0.003f}, {0.2f, G - 0.1f}, {0.38f, G - 0.2f}, {0.44f, G - 0.22f}, {0.56f, G - 0.22f},
+                  {0.62f, G - 0.2f}, {0.8f, G - 0.1f}, {1.02f, G - 0.02f}, {1.02f, G + 0.003f}});
+    s.acc.Ellipse(0.5f, G - 0.215f, 0.05f, 0.008f);
+    s.accCol = {120, 170, 200};
+    Trees(s, s.front, -0.02f, 0.3f, G + 0.01f, 0.03f);
+    s.tint = {70, 110, 80};
+    s.tintAmount = 0.5f;
+  };
+
+  m["ha_long_bay"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Karsts(s, s.far, -0.05f, 1.05f, G, 0.08f, 0.16f, 0.09f);
+    Karsts(s, s.shape, 0.05f, 0.95f, G, 0.14f, 0.3f, 0.16f);
+    s.shape.Poly({{0.4f, G - 0.01f}, {0.52f, G - 0.01f}, {0.5f, G + 0.003f}, {0.42f, G + 0.003f}});
+    s.shape.Tri({0.44f, G - 0.012f}, {0.5f, G - 0.012f}, {0.46f, G - 0.07f});
+    s.tint = {50, 90, 80};
+    s.tintAmount = 0.45f;
+  };
+
+  m["hoi_an"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.06f, 0.12f);
+    auto& k = s.shape;
+    k.Rect(0.3f, G - 0.04f, 0.7f, G - 0.025f);
+    Dome(k, 0.5f, G - 0.035f, 0.2f, 0.04f);
+    k.Rect(0.42f, G - 0.14f, 0.58f, G - 0.07f);
+    PagodaRoof(k, 0.5f, G - 0.135f, 0.22f, 0.05f);
+    for (int i = 0; i < 9; ++i) {
+      float x = 0.08f + i * 0.105f, y = G - 0.2f + 0.02f * std::sin(i * 1.3f);
+      s.acc.Ellipse(x, y, 0.012f, 0.016f);
+      s.glow.Ellipse(x, y, 0.04f, 0.04f, false, 0.035f);
+    }
+    s.glowCol = {255, 170, 80};
+  };
+
+  m["one_pillar_pagoda"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.06f);
+    auto& k = s.shape;
+    k.Rect(0.49f, G - 0.12f, 0.51f, G);
+    k.Rect(0.42f, G - 0.13f, 0.58f, G - 0.12f);
+    k.Rect(0.44f, G - 0.2f, 0.56f, G - 0.13f);
+    PagodaRoof(k, 0.5f, G - 0.195f, 0.22f, 0.06f);
+    s.tint = {140, 60, 40};
+    s.tintAmount = 0.4f;
+  };
+
+  m["golden_bridge_da_nang"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Ridge(s, s.far, G, 0.28f, 0.3f, 2);
+    Pts deck = Curve({-0.05f, G - 0.2f}, {1.05f, G - 0.16f}, 0.06f);
+    s.acc.Polyline(deck, 0.02f);
+    s.accCol = {236, 190, 80};
+    auto& k = s.shape;
+    for (float x : {0.2f, 0.62f}) {
+      k.Poly({{x - 0.05f, G + 0.003f}, {x - 0.03f, G - 0.16f}, {x, G - 0.2f}, {x + 0.05f, G - 0.18f},
+              {x + 0.07f, G + 0.003f}});
+      k.Ellipse(x + 0.03f, G - 0.18f, 0.035f, 0.02f);
+    }
+    s.tint = {110, 110, 100};
+    s.tintAmount = 0.5f;
+    s.clouds = true;
+  };
+
+  m["borobudur"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Peak(s, s.far, 0.2f, G, 0.5f, 0.26f, false);
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.04f);
+    SteppedTemple(s.shape, 0.5f, G, 0.8f, 0.2f, 6);
+    for (int i = 0; i < 7; ++i) Chedi(s.shape, 0.26f + i * 0.08f, G - 0.165f, 0.015f, 0.05f);
+    Chedi(s.shape, 0.5f, G - 0.17f, 0.04f, 0.12f);
+    s.tint = {110, 100, 90};
+    s.tintAmount = 0.5f;
+  };
+
+  m["prambanan"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    auto spire = [&](float cx, float w, float h) {
+      for (int i = 0; i < 7; ++i) {
+        float t = static_cast<float>(i) / 7;
+        float tw = w * (1 - t * 0.85f);
+        s.shape.Rect(cx - tw / 2, G - h * (t + 1.0f / 7), cx + tw / 2, G - h * t + 0.001f);
+      }
+      s.shape.Tri({cx - w * 0.1f, G - h}, {cx + w * 0.1f, G - h}, {cx, G - h * 1.1f});
+    };
+    spire(0.5f, 0.16f, 0.42f);
+    spire(0.27f, 0.11f, 0.3f);
+    spire(0.73f, 0.11f, 0.3f);
+    spire(0.1f, 0.07f, 0.18f);
+    spire(0.9f, 0.07f, 0.18f);
+    s.tint = {90, 80, 70};
+    s.tintAmount = 0.55f;
+  };
+
+  m["tanah_lot"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Poly({{0.3f, G + 0.003f}, {0.33f, G - 0.1f}, {0.4f, G - 0.14f}, {0.6f, G - 0.14f}, {0.66f, G - 0.1f},
+            {0.7f, G + 0.003f}});
+    Pagoda(k, 0.45f, G - 0.13f, 0.1f, 0.2f, 5);
+    Pagoda(k, 0.58f, G - 0.13f, 0.07f, 0.13f, 3);
+    Palm(s.far, 0.15f, G, 0.18f, 0.04f);
+    Palm(s.far, 0.85f, G, 0.15f, -0.03f);
+    s.tint = {70, 50, 40};
+    s.tintAmount = 0.5f;
+  };
+
+  m["mount_bromo"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    Ridge(s, s.far, G, 0.18f, 0.3f, 3);
+    auto& k = s.shape;
+    k.Poly({{0.15f, G + 0.003f}, {0.32f, G - 0.16f}, {0.4f, G - 0.2f}, {0.46f, G - 0.17f}, {0.52f, G - 0.2f},
+            {0.62f, G - 0.15f}, {0.8f, G + 0.003f}});
+    Peak(s, k, 0.78f, G, 0.3f, 0.3f, false);
+    s.glow.Ellipse(0.46f, G - 0.24f, 0.08f, 0.06f, false, 0.06f);
+    s.glowCol = {250, 245, 240};
+    s.tint = {90, 80, 80};
+    s.tintAmount = 0.5f;
+  };
+
+  m["angkor_wat"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.04f);
+    auto& k = s.shape;
+    k.Rect(0.1f, G - 0.06f, 0.9f, G);
+    k.Rect(0.2f, G - 0.1f, 0.8f, G);
+    auto tower = [&](float cx, float h, float w) {
+      k.Poly({{cx - w / 2, G - 0.09f}, {cx - w * 0.45f, G - h * 0.5f}, {cx - w * 0.3f, G - h * 0.85f},
+              {cx, G - h}, {cx + w * 0.3f, G - h * 0.85f}, {cx + w * 0.45f, G - h * 0.5f}, {cx + w / 2, G - 0.09f}});
+    };
+    tower(0.5f, 0.4f, 0.11f);
+    tower(0.34f, 0.28f, 0.08f);
+    tower(0.66f, 0.28f, 0.08f);
+    tower(0.2f, 0.22f, 0.07f);
+    tower(0.8f, 0.22f, 0.07f);
+    s.tint = {60, 50, 50};
+    s.tintAmount = 0.4f;
+  };
+
+  m["bayon"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.06f);
+    auto& k = s.shape;
+    SteppedTemple(k, 0.5f, G, 0.8f, 0.12f, 3);
+    for (float x : {0.22f, 0.36f, 0.5f, 0.64f, 0.78f}) {
+      float h = x == 0.5f ? 0.34f : 0.24f;
+      k.Rect(x - 0.045f, G - h, x + 0.045f, G - 0.08f);
+      Dome(k, x, G - h, 0.045f, 0.05f);
+      s.acc.Ellipse(x - 0.015f, G - h + 0.04f, 0.01f, 0.004f);
+      s.acc.Ellipse(x + 0.015f, G - h + 0.04f, 0.01f, 0.004f);
+      s.acc.Rect(x - 0.02f, G - h + 0.07f, x + 0.02f, G - h + 0.075f);
+    }
+    s.accCol = {70, 60, 50};
+    s.tint = {120, 110, 90};
+    s.tintAmount = 0.5f;
+  };
+
+  m["ta_prohm"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    auto& k = s.shape;
+    k.Rect(0.25f, G - 0.2f, 0.75f, G);
+    ArchCut(k, 0.5f, G, 0.12f, 0.15f);
+    Dome(k, 0.5f, G - 0.2f, 0.12f, 0.08f);
+    for (float x : {0.2f, 0.8f}) {
+      s.far.Rect(x - 0.02f, G - 0.46f, x + 0.02f, G);
+      for (int c = 0; c < 5; ++c)
+        s.far.Ellipse(x + s.rng.Range(-0.12f, 0.12f), G - 0.46f - s.rng.Range(0.0f, 0.08f), 0.07f, 0.05f);
+      for (int r = -2; r <= 2; ++r) k.Line({x + r * 0.01f, G - 0.22f}, {x + r * 0.04f, G + 0.002f}, 0.008f);
+    }
+    s.tint = {90, 100, 80};
+    s.tintAmount = 0.45f;
+  };
+
+  m["royal_palace_phnom_penh"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    s.lit = true;
+    auto& k = s.shape;
+    k.Rect(0.2f, G - 0.1f, 0.8f, G);
+    for (int i = 0; i < 3; ++i) PagodaRoof(k, 0.5f, G - 0.1f - i * 0.05f, 0.7f - i * 0.16f, 0.06f);
+    k.Tri({0.47f, G - 0.24f}, {0.53f, G - 0.24f}, {0.5f, G - 0.42f});
+    Chedi(s.far, 0.12f, G, 0.03f, 0.2f);
+    Chedi(s.far, 0.88f, G, 0.03f, 0.2f);
+  };
+
+  m["mount_everest"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Snow;
+    Ridge(s, s.far, G, 0.22f, 0.5f, 4);
+    Peak(s, s.shape, 0.55f, G, 0.7f, 0.46f, true);
+    Peak(s, s.shape, 0.2f, G, 0.4f, 0.3f, true);
+    Peak(s, s.shape, 0.85f, G, 0.35f, 0.26f, true);
+    s.glow.Ellipse(0.62f, G - 0.45f, 0.1f, 0.02f, false, 0.04f);
+    s.glowCol = {255, 255, 255};
+    s.tint = {90, 100, 130};
+    s.tintAmount = 0.45f;
+  };
+
+  m["boudhanath"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.05f, 0.1f);
+    Stupa(s, s.shape, 0.5f, G, 0.17f);
+    s.acc.Ellipse(0.47f, G - 0.235f, 0.012f, 0.005f);
+    s.acc.Ellipse(0.53f, G - 0.235f, 0.012f, 0.005f);
+    s.accCol = {40, 60, 110};
+    for (int i = 0; i < 10; ++i) {
+      float t = static_cast<float>(i) / 9;
+      s.acc2.Line({0.5f, G - 0.42f}, {0.05f + 0.9f * t, G - 0.12f}, 0.002f);
+    }
+    s.tint = {240, 240, 235};
+    s.tintAmount = 0.6f;
+  };
+
+  m["swayambhunath"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Hill(s.shape, 0.5f, G, 1.1f, 0.16f);
+    Stupa(s, s.shape, 0.5f, G - 0.14f, 0.1f);
+    Pines(s, s.far, -0.02f, 1.02f, G, 0.08f);
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.02f, 0.05f, true);
+    s.glow.Ellipse(0.5f, G - 0.32f, 0.05f, 0.06f, false, 0.05f);
+    s.glowCol = {255, 200, 110};
+  };
+
+  m["annapurna"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Peak(s, s.far, 0.3f, G, 0.8f, 0.38f, true);
+    Peak(s, s.far, 0.78f, G, 0.6f, 0.3f, true);
+    Ridge(s, s.shape, G, 0.12f, 0.4f, 3);
+    for (int i = 0; i < 5; ++i) s.acc2.Rect(0.0f, G - 0.02f - i * 0.022f, 1.0f, G - 0.017f - i * 0.022f);
+    s.acc2Col = {120, 170, 90};
+    s.tint = {60, 90, 70};
+    s.tintAmount = 0.5f;
+  };
+
+  // ---- Jordan, Saudi Arabia, Kenya, Tanzania, South Africa -----------------------------------
+
+  m["petra"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    s.clouds = false;
+    auto& k = s.shape;
+    k.Rect(-0.02f, G - 0.6f, 1.02f, G + 0.003f);
+    k.Rect(0.26f, G - 0.44f, 0.74f, G, true);
+    s.acc.Rect(0.28f, G - 0.42f, 0.72f, G);
+    s.acc.Tri({0.27f, G - 0.24f}, {0.73f, G - 0.24f}, {0.5f, G - 0.3f});
+    Columns(s.acc2, 0.3f, 0.7f, G, 0.2f, 6, 0.018f);
+    s.acc2.Rect(0.46f, G - 0.42f, 0.54f, G - 0.3f);
+    Dome(s.acc2, 0.5f, G - 0.42f, 0.04f, 0.03f);
+    s.accCol = {232, 160, 120};
+    s.acc2Col = {176, 96, 70};
+    s.tint = {150, 80, 60};
+    s.tintAmount = 0.8f;
+  };
+
+  m["wadi_rum"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    s.clouds = false;
+    Karsts(s, s.far, -0.05f, 1.05f, G, 0.1f, 0.18f, 0.14f);
+    Mesa(s.shape, 0.6f, 0.95f, G, 0.28f);
+    Mesa(s.shape, 0.05f, 0.25f, G, 0.2f);
+    s.tint = {190, 90, 60};
+    s.tintAmount = 0.7f;
+  };
+
+  m["jerash"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    Hill(s.far, 0.3f, G, 0.8f, 0.1f);
+    auto& k = s.shape;
+    for (int i = 0; i < 12; ++i) {
+      float t = static_cast<float>(i) / 11;
+      float x = 0.08f + 0.84f * t, h = 0.2f + 0.1f * std::sin(t * kPi);
+      if (i == 4) continue;
+      k.Rect(x - 0.012f, G - h, x + 0.012f, G);
+      k.Rect(x - 0.018f, G - h - 0.01f, x + 0.018f, G - h);
+    }
+    k.Rect(0.08f, G - 0.31f, 0.5f, G - 0.29f);
+    ArchBridge(s.far, 0.7f, 0.98f, G - 0.16f, G, 3);
+    s.tint = {200, 170, 120};
+    s.tintAmount = 0.6f;
+  };
+
+  m["dead_sea"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    s.clouds = false;
+    Ridge(s, s.far, G, 0.12f, 0.2f, 2);
+    for (int i = 0; i < 6; ++i) s.acc.Ellipse(0.1f + i * 0.17f, G - 0.004f, 0.05f, 0.006f);
+    s.accCol = {250, 248, 236};
+    s.shape.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.08f}, {0.15f, G - 0.05f}, {0.3f, G + 0.003f}});
+    s.tint = {170, 130, 110};
+    s.tintAmount = 0.5f;
+  };
+
+  m["kingdom_centre"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.03f, 0.12f, true);
+    auto& k = s.shape;
+    k.Poly({{0.38f, G}, {0.62f, G}, {0.6f, G - 0.36f}, {0.56f, G - 0.5f}, {0.5f, G - 0.54f}, {0.44f, G - 0.5f},
+            {0.4f, G - 0.36f}});
+    k.Poly({{0.45f, G - 0.38f}, {0.55f, G - 0.38f}, {0.53f, G - 0.48f}, {0.5f, G - 0.5f}, {0.47f, G - 0.48f}}, true);
+    k.Rect(0.44f, G - 0.385f, 0.56f, G - 0.37f);
+    s.acc.Poly({{0.45f, G - 0.38f}, {0.55f, G - 0.38f}, {0.53f, G - 0.47f}, {0.5f, G - 0.49f}, {0.47f, G - 0.47f}});
+    s.glow.Ellipse(0.5f, G - 0.43f, 0.08f, 0.08f, false, 0.06f);
+    s.glowCol = {120, 160, 255};
+    Windows(s, 0.41f, G - 0.34f, 0.59f, G - 0.02f, 10, 20, 0.5f);
+  };
+
+  m["hegra"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    s.clouds = false;
+    auto& k = s.shape;
+    k.Poly({{0.2f, G + 0.003f}, {0.22f, G - 0.3f}, {0.3f, G - 0.36f}, {0.5f, G - 0.38f}, {0.7f, G - 0.35f},
+            {0.78f, G - 0.28f}, {0.82f, G + 0.003f}});
+    s.acc.Rect(0.4f, G - 0.26f, 0.6f, G);
+    s.acc.Poly({{0.38f, G - 0.26f}, {0.42f, G - 0.3f}, {0.46f, G - 0.26f}, {0.5f, G - 0.3f}, {0.54f, G - 0.26f},
+                {0.58f, G - 0.3f}, {0.62f, G - 0.26f}});
+    s.acc2.Rect(0.47f, G - 0.14f, 0.53f, G);
+    s.accCol = {222, 170, 120};
+    s.acc2Col = {90, 50, 40};
+    s.tint = {170, 100, 60};
+    s.tintAmount = 0.75f;
+  };
+
+  m["edge_of_the_world"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    s.clouds = false;
+    auto& k = s.shape;
+    k.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.3f}, {0.3f, G - 0.32f}, {0.5f, G - 0.28f}, {0.56f, G - 0.18f},
+            {0.62f, G - 0.05f}, {0.7f, G + 0.003f}});
+    Mesa(s.far, 0.72f, 0.96f, G, 0.2f);
+    s.tint = {180, 120, 80};
+    s.tintAmount = 0.6f;
+  };
+
+  m["masmak_fort"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    s.clouds = false;
+    Palm(s.far, 0.08f, G, 0.22f, 0.03f);
+    Palm(s.far, 0.92f, G, 0.2f, -0.03f);
+    auto& k = s.shape;
+    k.Rect(0.22f, G - 0.16f, 0.78f, G);
+    for (float x : {0.24f, 0.76f}) {
+      k.Poly({{x - 0.06f, G}, {x + 0.06f, G}, {x + 0.045f, G - 0.28f}, {x - 0.045f, G - 0.28f}});
+      Crenels(k, x - 0.05f, x + 0.05f, G - 0.28f, 0.015f, 5);
+    }
+    Crenels(k, 0.3f, 0.7f, G - 0.16f, 0.015f, 14);
+    k.Rect(0.46f, G - 0.1f, 0.54f, G, true);
+    s.tint = {200, 150, 100};
+    s.tintAmount = 0.75f;
+  };
+
+  m["maasai_mara"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    Ridge(s, s.far, G, 0.06f, 0.2f, 2);
+    Acacia(s.shape, 0.3f, G, 0.28f);
+    Acacia(s.shape, 0.78f, G, 0.2f);
+    auto& k = s.shape;
+    for (float x : {0.52f, 0.6f}) {
+      k.Ellipse(x, G - 0.06f, 0.03f, 0.02f);
+      k.Line({x + 0.02f, G - 0.07f}, {x + 0.05f, G - 0.18f}, 0.008f);
+      k.Ellipse(x + 0.055f, G - 0.185f, 0.012f, 0.007f);
+      k.Line({x - 0.02f, G - 0.05f}, {x - 0.02f, G}, 0.005f);
+      k.Line({x + 0.015f, G - 0.05f}, {x + 0.015f, G}, 0.005f);
+    }
+    s.tint = {80, 50, 30};
+    s.tintAmount = 0.5f;
+  };
+
+  m["mount_kenya"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    auto& k = s.shape;
+    k.Poly({{-0.02f, G + 0.003f}, {0.3f, G - 0.16f}, {0.42f, G - 0.3f}, {0.46f, G - 0.4f}, {0.49f, G - 0.34f},
+            {0.53f, G - 0.42f}, {0.57f, G - 0.3f}, {0.7f, G - 0.18f}, {1.02f, G + 0.003f}});
+    s.acc.Poly({{0.43f, G - 0.3f}, {0.46f, G - 0.4f}, {0.49f, G - 0.34f}, {0.53f, G - 0.42f}, {0.56f, G - 0.31f},
+                {0.5f, G - 0.3f}});
+    s.accCol = {250, 252, 255};
+    Acacia(s.far, 0.12f, G, 0.14f);
+    s.tint = {60, 80, 90};
+    s.tintAmount = 0.5f;
+  };
+
+  m["lake_nakuru"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Ridge(s, s.far, G, 0.1f, 0.3f, 2);
+    for (int i = 0; i < 30; ++i) {
+      float x = 0.03f + i * 0.032f + s.rng.Range(-0.01f, 0.01f);
+      float y = G - 0.005f + s.rng.Range(-0.004f, 0.004f);
+      s.acc.Ellipse(x, y - 0.03f, 0.009f, 0.006f);
+      s.acc.Line({x, y - 0.03f}, {x, y}, 0.002f);
+      s.acc.Line({x + 0.006f, y - 0.032f}, {x + 0.01f, y - 0.05f}, 0.002f);
+    }
+    s.accCol = {240, 130, 150};
+    Acacia(s.shape, 0.85f, G, 0.2f);
+    s.tint = {60, 60, 50};
+    s.tintAmount = 0.4f;
+  };
+
+  m["fort_jesus"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Poly({{0.12f, G + 0.003f}, {0.16f, G - 0.18f}, {0.84f, G - 0.18f}, {0.88f, G + 0.003f}});
+    for (float x : {0.16f, 0.84f}) k.Poly({{x - 0.08f, G + 0.003f}, {x - 0.05f, G - 0.22f}, {x + 0.05f, G - 0.22f}, {x + 0.08f, G + 0.003f}});
+    Crenels(k, 0.2f, 0.8f, G - 0.18f, 0.012f, 18);
+    Palm(s.far, 0.5f, G - 0.18f, 0.14f, 0.02f);
+    s.tint = {200, 160, 110};
+    s.tintAmount = 0.7f;
+  };
+
+  m["kilimanjaro"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    auto& k = s.shape;
+    k.Poly({{-0.02f, G + 0.003f}, {0.25f, G - 0.14f}, {0.42f, G - 0.26f}, {0.6f, G - 0.27f}, {0.78f, G - 0.16f},
+            {1.02f, G - 0.02f}, {1.02f, G + 0.003f}});
+    s.acc.Poly({{0.38f, G - 0.235f}, {0.42f, G - 0.26f}, {0.6f, G - 0.27f}, {0.66f, G - 0.235f}, {0.56f, G - 0.24f},
+                {0.5f, G - 0.225f}, {0.44f, G - 0.24f}});
+    s.accCol = {250, 252, 255};
+    Acacia(s.front, 0.2f, G + 0.02f, 0.16f);
+    Acacia(s.front, 0.75f, G + 0.015f, 0.12f);
+    s.tint = {90, 90, 110};
+    s.tintAmount = 0.5f;
+  };
+
+  m["serengeti"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Acacia(s.far, 0.85f, G, 0.12f);
+    Acacia(s.shape, 0.18f, G, 0.24f);
+    auto& k = s.shape;
+    for (int i = 0; i < 7; ++i) {
+      float x = 0.35f + i * 0.07f, y = G - 0.002f;
+      k.Ellipse(x, y - 0.035f, 0.025f, 0.013f);
+      k.Line({x - 0.015f, y - 0.03f}, {x - 0.015f, y}, 0.004f);
+      k.Line({x + 0.015f, y - 0.03f}, {x + 0.015f, y}, 0.004f);
+      k.Ellipse(x + 0.028f, y - 0.045f, 0.009f, 0.007f);
+    }
+    s.tint = {70, 50, 40};
+    s.tintAmount = 0.5f;
+  };
+
+  m["ngorongoro"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    s.far.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.18f}, {0.2f, G - 0.2f}, {0.5f, G - 0.19f}, {0.8f, G - 0.21f},
+                {1.02f, G - 0.17f}, {1.02f, G + 0.003f}});
+    s.acc.Ellipse(0.6f, G - 0.02f, 0.16f, 0.015f);
+    s.accCol = {150, 190, 210};
+    s.shape.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.08f}, {0.2f, G - 0.05f}, {0.3f, G + 0.003f}});
+    Acacia(s.shape, 0.12f, G - 0.06f, 0.12f);
+    s.tint = {50, 80, 60};
+    s.tintAmount = 0.5f;
+  };
+
+  m["stone_town"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.05f, 0.1f);
+    auto& k = s.shape;
+    k.Rect(0.15f, G - 0.16f, 0.85f, G);
+    Windows(s, 0.16f, G - 0.15f, 0.84f, G - 0.01f, 20, 5, 0.6f);
+    Minaret(k, 0.7f, G - 0.16f, 0.03f, 0.16f);
+    Tower(k, 0.3f, G - 0.16f, 0.06f, 0.1f, 0.0f);
+    k.Tri({0.05f, G - 0.005f}, {0.12f, G - 0.005f}, {0.08f, G - 0.09f});
+  };
+
+  m["table_mountain"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Mesa(s.shape, 0.18f, 0.78f, G, 0.26f);
+    s.shape.Poly({{0.78f, G - 0.19f}, {0.88f, G - 0.26f}, {0.93f, G - 0.22f}, {1.02f, G - 0.1f}, {1.02f, G + 0.003f}, {0.8f, G + 0.003f}});
+    s.acc.Rect(0.22f, G - 0.275f, 0.74f, G - 0.255f);
+    s.accCol = {250, 250, 252};
+    Skyline(s, s.far, 0.05f, 0.9f, G, 0.01f, 0.04f, false);
+    s.tint = {80, 90, 110};
+    s.tintAmount = 0.45f;
+  };
+
+  m["cape_of_good_hope"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Headland(s.shape, 0.3f, 0.75f, G, 0.22f, true);
+    Lighthouse(s, s.shape, 0.35f, G - 0.22f, 0.08f);
+    s.accCol = {255, 236, 170};
+    s.glowCol = {255, 236, 170};
+    s.tint = {70, 80, 70};
+    s.tintAmount = 0.45f;
+  };
+
+  m["kruger_park"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.03f);
+    auto& k = s.shape;
+    // An elephant.
+    k.Ellipse(0.5f, G - 0.1f, 0.1f, 0.065f);
+    k.Ellipse(0.6f, G - 0.12f, 0.045f, 0.045f);
+    k.Polyline({{0.63f, G - 0.11f}, {0.66f, G - 0.06f}, {0.65f, G - 0.02f}}, 0.014f);
+    for (float x : {0.43f, 0.47f, 0.53f, 0.57f}) k.Rect(x - 0.012f, G - 0.06f, x + 0.012f, G);
+    s.acc.Ellipse(0.585f, G - 0.125f, 0.03f, 0.04f);
+    s.accCol = {110, 100, 96};
+    Acacia(s.shape, 0.15f, G, 0.2f);
+    s.tint = {80, 76, 70};
+    s.tintAmount = 0.45f;
+  };
+
+  m["blyde_river_canyon"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    auto& k = s.shape;
+    for (float x : {0.34f, 0.5f, 0.66f}) {
+      k.Poly({{x - 0.06f, G + 0.003f}, {x - 0.055f, G - 0.14f}, {x - 0.04f, G - 0.2f}, {x - 0.02f, G - 0.24f},
+              {x + 0.02f, G - 0.25f}, {x + 0.04f, G - 0.21f}, {x + 0.06f, G + 0.003f}});
+      Trees(s, s.acc2, x - 0.04f, x + 0.04f, G - 0.24f, 0.012f);
+    }
+    s.acc2Col = {90, 130, 70};
+    Ridge(s, s.far, G, 0.14f, 0.2f, 2);
+    s.tint = {170, 110, 70};
+    s.tintAmount = 0.6f;
+  };
+
+  // ---- Chile, Colombia, Cuba, Ireland, Norway ------------------------------------------------
+
+  m["easter_island_moai"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    s.far.Rect(-0.02f, G - 0.01f, 1.02f, G + 0.003f);
+    auto& k = s.shape;
+    k.Rect(0.1f, G - 0.03f, 0.9f, G + 0.003f);
+    for (int i = 0; i < 5; ++i) {
+      float x = 0.2f + i * 0.15f, h = 0.24f + 0.02f * (i % 2);
+      k.Poly({{x - 0.04f, G - 0.03f}, {x + 0.04f, G - 0.03f}, {x + 0.035f, G - h * 0.6f}, {x + 0.03f, G - h},
+              {x - 0.035f, G - h}, {x - 0.045f, G - h * 0.75f}, {x - 0.035f, G - h * 0.55f}});
+      s.acc.Rect(x - 0.03f, G - h + 0.02f, x + 0.03f, G - h + 0.03f);
+    }
+    s.accCol = {60, 50, 50};
+    s.tint = {90, 80, 70};
+    s.tintAmount = 0.5f;
+  };
+
+  m["torres_del_paine"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Ridge(s, s.far, G, 0.14f, 0.4f, 3);
+    auto& k = s.shape;
+    const std::pair<float, float> items[] = {{0.38f, 0.42f}, {0.5f, 0.48f}, {0.62f, 0.4f}};
+    for (auto [x, h] : items) {
+      k.Poly({{x - 0.06f, G - 0.1f}, {x - 0.04f, G - h * 0.8f}, {x - 0.015f, G - h}, {x + 0.02f, G - h * 0.98f},
+              {x + 0.045f, G - h * 0.75f}, {x + 0.06f, G - 0.1f}});
+    }
+    k.Poly({{0.2f, G + 0.003f}, {0.3f, G - 0.14f}, {0.7f, G - 0.14f}, {0.82f, G + 0.003f}});
+    s.tint = {70, 80, 100};
+    s.tintAmount = 0.5f;
+  };
+
+  m["atacama_desert"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Sand;
+    for (int i = 0; i < 60; ++i) {
+      float t = static_cast<float>(i) / 59;
+      s.glow.Ellipse(0.1f + 0.8f * t, G * (0.25f + 0.2f * std::sin(t * 3.0f)), 0.04f, 0.03f, false, 0.04f);
+    }
+    s.glowCol = {180, 170, 230};
+    Ridge(s, s.shape, G, 0.12f, 0.2f, 2);
+    Peak(s, s.shape, 0.7f, G, 0.4f, 0.22f, false);
+  };
+
+  m["valparaiso"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Hill(s.far, 0.5f, G, 1.3f, 0.3f);
+    for (int row = 0; row < 4; ++row) {
+      float base = G - row * 0.06f;
+      float half = 0.5f - row * 0.08f;
+      for (float x = 0.5f - half; x < 0.5f + half; x += 0.055f) {
+        float h = s.rng.Range(0.04f, 0.07f);
+        s.shape.Rect(x, base - h, x + 0.045f, base);
+        Mask& m = row % 2 ? s.acc : s.acc2;
+        m.Rect(x + 0.005f, base - h + 0.005f, x + 0.04f, base - 0.005f);
+      }
+    }
+    s.accCol = {236, 120, 90};
+    s.acc2Col = {90, 170, 200};
+    s.tint = {200, 190, 170};
+    s.tintAmount = 0.4f;
+  };
+
+  m["cartagena_walls"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.far, -0.02f, 1.02f, G - 0.08f, 0.04f, 0.1f);
+    auto& k = s.shape;
+    k.Rect(-0.02f, G - 0.09f, 1.02f, G + 0.003f);
+    Crenels(k, -0.02f, 1.02f, G - 0.09f, 0.012f, 40);
+    Tower(k, 0.7f, G - 0.09f, 0.07f, 0.18f, 0.05f);
+    Dome(k, 0.3f, G - 0.09f, 0.06f, 0.08f);
+    k.Rect(0.297f, G - 0.2f, 0.303f, G - 0.16f);
+    s.acc.Rect(0.4f, G - 0.16f, 0.5f, G - 0.1f);
+    s.accCol = {240, 200, 90};
+    s.tint = {210, 180, 140};
+    s.tintAmount = 0.6f;
+  };
+
+  m["las_lajas"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    s.far.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.45f}, {0.3f, G - 0.42f}, {0.3f, G + 0.003f}});
+    s.far.Poly({{0.7f, G + 0.003f}, {0.7f, G - 0.4f}, {1.02f, G - 0.44f}, {1.02f, G + 0.003f}});
+    ArchBridge(s.shape, 0.28f, 0.72f, G - 0.16f, G, 2);
+    Church(s.shape, 0.5f, G - 0.16f, 0.2f, 0.14f, 0.2f, 2);
+    s.tint = {200, 190, 180};
+    s.tintAmount = 0.55f;
+  };
+
+  m["cocora_valley"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Ridge(s, s.far, G, 0.2f, 0.3f, 2);
+    for (float x : {0.15f, 0.3f, 0.52f, 0.7f, 0.88f}) {
+      float h = s.rng.Range(0.36f, 0.5f);
+      s.shape.Line({x, G}, {x + 0.005f, G - h}, 0.006f);
+      for (int k = 0; k < 6; ++k) {
+        float a = kPi * (0.1f + 0.8f * static_cast<float>(k) / 5);
+        s.shape.Line({x + 0.005f, G - h}, {x + std::cos(a) * 0.05f, G - h - std::sin(a) * 0.02f + 0.02f}, 0.005f);
+      }
+    }
+    s.tint = {60, 100, 70};
+    s.tintAmount = 0.5f;
+  };
+
+  m["monserrate"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.03f, 0.09f, true);
+    Peak(s, s.shape, 0.5f, G, 0.8f, 0.36f, false);
+    s.shape.Rect(0.46f, G - 0.42f, 0.54f, G - 0.34f);
+    s.shape.Tri({0.49f, G - 0.42f}, {0.51f, G - 0.42f}, {0.5f, G - 0.48f});
+    s.acc.Rect(0.47f, G - 0.41f, 0.53f, G - 0.35f);
+    s.glow.Ellipse(0.5f, G - 0.4f, 0.07f, 0.07f, false, 0.06f);
+    s.glowCol = {255, 220, 150};
+  };
+
+  m["el_capitolio"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Palm(s.far, 0.08f, G, 0.2f, 0.03f);
+    Palm(s.far, 0.92f, G, 0.22f, -0.03f);
+    auto& k = s.shape;
+    k.Rect(0.12f, G - 0.1f, 0.88f, G);
+    Columns(k, 0.38f, 0.62f, G - 0.1f, 0.1f, 6, 0.014f);
+    k.Rect(0.38f, G - 0.22f, 0.62f, G - 0.19f);
+    k.Rect(0.43f, G - 0.3f, 0.57f, G - 0.22f);
+    Dome(k, 0.5f, G - 0.3f, 0.07f, 0.1f);
+    k.Rect(0.496f, G - 0.44f, 0.504f, G - 0.39f);
+    s.tint = {220, 210, 190};
+    s.tintAmount = 0.5f;
+  };
+
+  m["malecon"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.far, -0.02f, 1.02f, G - 0.03f, 0.05f, 0.14f);
+    s.shape.Rect(-0.02f, G - 0.035f, 1.02f, G + 0.003f);
+    Pts lamps;
+    for (int i = 0; i < 8; ++i) {
+      float x = 0.06f + i * 0.125f;
+      s.shape.Rect(x - 0.002f, G - 0.1f, x + 0.002f, G - 0.035f);
+      lamps.push_back({x, G - 0.1f});
+    }
+    Lights(s, lamps);
+  };
+
+  m["morro_castle"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Headland(s.shape, 0.15f, 0.65f, G, 0.1f, true);
+    Castle(s.shape, 0.08f, 0.45f, G - 0.1f, 0.06f, 3, false);
+    Lighthouse(s, s.shape, 0.55f, G - 0.1f, 0.16f);
+    s.accCol = {255, 240, 190};
+    s.tint = {190, 160, 120};
+    s.tintAmount = 0.6f;
+  };
+
+  m["vinales_valley"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Karsts(s, s.far, -0.05f, 1.05f, G, 0.12f, 0.22f, 0.2f);
+    Palm(s.shape, 0.2f, G, 0.22f, 0.03f);
+    Palm(s.shape, 0.32f, G, 0.17f, -0.02f);
+    Palm(s.shape, 0.8f, G, 0.2f, -0.03f);
+    s.shape.Rect(0.5f, G - 0.04f, 0.62f, G);
+    s.shape.Tri({0.49f, G - 0.039f}, {0.63f, G - 0.039f}, {0.56f, G - 0.08f});
+    s.tint = {50, 90, 60};
+    s.tintAmount = 0.5f;
+  };
+
+  m["cliffs_of_moher"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.3f}, {0.2f, G - 0.28f}, {0.24f, G - 0.1f}, {0.3f, G + 0.003f}});
+    k.Poly({{0.35f, G + 0.003f}, {0.38f, G - 0.2f}, {0.6f, G - 0.22f}, {0.64f, G + 0.003f}});
+    k.Poly({{0.7f, G + 0.003f}, {0.72f, G - 0.14f}, {1.02f, G - 0.16f}, {1.02f, G + 0.003f}});
+    s.acc.Rect(-0.02f, G - 0.31f, 0.2f, G - 0.285f);
+    s.acc.Rect(0.38f, G - 0.225f, 0.6f, G - 0.205f);
+    s.acc.Rect(0.72f, G - 0.165f, 1.02f, G - 0.145f);
+    s.accCol = {120, 180, 90};
+    Tower(s.acc, 0.1f, G - 0.3f, 0.02f, 0.04f, 0);
+    s.tint = {60, 60, 70};
+    s.tintAmount = 0.5f;
+  };
+
+  m["rock_of_cashel"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    auto& k = s.shape;
+    Hill(k, 0.5f, G, 0.8f, 0.1f);
+    Castle(k, 0.3f, 0.62f, G - 0.09f, 0.12f, 2, false);
+    Tower(k, 0.72f, G - 0.08f, 0.035f, 0.22f, 0.04f);
+    Church(k, 0.46f, G - 0.09f, 0.2f, 0.1f, 0.0f, 0);
+    s.tint = {100, 100, 100};
+    s.tintAmount = 0.4f;
+  };
+
+  m["hapenny_bridge"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.08f, 0.16f);
+    Pts arc = Curve({0.1f, G - 0.02f}, {0.9f, G - 0.02f}, 0.1f);
+    s.shape.Polyline(arc, 0.012f);
+    Pts rail = Curve({0.1f, G - 0.06f}, {0.9f, G - 0.06f}, 0.1f);
+    s.shape.Polyline(rail, 0.004f);
+    Pts lamps;
+    for (size_t i = 2; i < rail.size(); i += 5) {
+      s.shape.Line(rail[i], {rail[i].x, rail[i].y - 0.05f}, 0.003f);
+      lamps.push_back({rail[i].x, rail[i].y - 0.055f});
+    }
+    Lights(s, lamps);
+  };
+
+  m["blarney_castle"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.06f);
+    auto& k = s.shape;
+    k.Rect(0.38f, G - 0.36f, 0.58f, G);
+    Crenels(k, 0.38f, 0.58f, G - 0.36f, 0.016f, 6);
+    k.Rect(0.58f, G - 0.26f, 0.66f, G);
+    Crenels(k, 0.58f, 0.66f, G - 0.26f, 0.014f, 3);
+    for (int j = 0; j < 4; ++j) k.Rect(0.46f, G - 0.3f + j * 0.07f, 0.48f, G - 0.27f + j * 0.07f, true);
+    s.tint = {110, 110, 100};
+    s.tintAmount = 0.45f;
+  };
+
+  m["geirangerfjord"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.46f}, {0.15f, G - 0.4f}, {0.3f, G - 0.15f}, {0.36f, G + 0.003f}});
+    k.Poly({{1.02f, G + 0.003f}, {1.02f, G - 0.44f}, {0.85f, G - 0.42f}, {0.7f, G - 0.16f}, {0.62f, G + 0.003f}});
+    s.far.Poly({{0.2f, G + 0.003f}, {0.5f, G - 0.3f}, {0.8f, G + 0.003f}});
+    Fall(s, 0.16f, 0.175f, G - 0.38f, G - 0.02f);
+    s.shape.Poly({{0.45f, G - 0.005f}, {0.56f, G - 0.005f}, {0.55f, G + 0.003f}, {0.46f, G + 0.003f}});
+    s.accCol = {245, 250, 255};
+    s.tint = {50, 80, 70};
+    s.tintAmount = 0.5f;
+  };
+
+  m["preikestolen"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Ridge(s, s.far, G, 0.25f, 0.3f, 2);
+    s.shape.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.38f}, {0.52f, G - 0.38f}, {0.5f, G - 0.3f},
+                  {0.42f, G - 0.28f}, {0.4f, G + 0.003f}});
+    s.shape.Circle(0.3f, G - 0.395f, 0.006f);
+    s.shape.Rect(0.298f, G - 0.39f, 0.302f, G - 0.375f);
+    s.tint = {90, 90, 90};
+    s.tintAmount = 0.45f;
+  };
+
+  m["bryggen"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Ridge(s, s.far, G, 0.26f, 0.3f, 2);
+    const Col cols[] = {{200, 60, 50}, {230, 190, 80}, {240, 236, 220}, {200, 110, 60}};
+    for (int i = 0; i < 10; ++i) {
+      float x = 0.02f + i * 0.098f, h = 0.12f + 0.02f * (i % 3);
+      Mask& m = i % 2 ? s.acc : s.acc2;
+      m.Rect(x, G - h, x + 0.09f, G);
+      m.Tri({x, G - h + 0.001f}, {x + 0.09f, G - h + 0.001f}, {x + 0.045f, G - h - 0.06f});
+      s.shape.Rect(x + 0.03f, G - h + 0.02f, x + 0.06f, G - h + 0.05f);
+    }
+    s.accCol = cols[0];
+    s.acc2Col = cols[1];
+    s.tint = {60, 50, 40};
+    s.tintAmount = 0.4f;
+  };
+
+  m["lofoten"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Aurora(s, G * 0.35f, 0.05f);
+    Peak(s, s.shape, 0.3f, G, 0.6f, 0.34f, true);
+    Peak(s, s.shape, 0.75f, G, 0.5f, 0.28f, true);
+    for (int i = 0; i < 6; ++i) {
+      float x = 0.1f + i * 0.13f;
+      s.shape.Rect(x, G - 0.03f, x + 0.05f, G + 0.003f);
+      s.shape.Tri({x - 0.003f, G - 0.029f}, {x + 0.053f, G - 0.029f}, {x + 0.025f, G - 0.05f});
+      s.acc.Rect(x + 0.015f, G - 0.022f, x + 0.03f, G - 0.01f);
+    }
+  };
+
+  // ---- Sweden, Switzerland, Austria, Czechia, Hungary ----------------------------------------
+
+  m["stockholm_city_hall"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Rect(0.15f, G - 0.12f, 0.7f, G);
+    k.Rect(0.62f, G - 0.42f, 0.72f, G);
+    k.Rect(0.61f, G - 0.44f, 0.73f, G - 0.42f);
+    k.Rect(0.645f, G - 0.5f, 0.695f, G - 0.44f);
+    s.acc.Rect(0.66f, G - 0.56f, 0.68f, G - 0.5f);
+    s.acc.Circle(0.67f, G - 0.57f, 0.012f);
+    s.accCol = {230, 190, 80};
+    for (int i = 0; i < 8; ++i) ArchCut(k, 0.2f + i * 0.055f, G, 0.03f, 0.05f);
+    s.tint = {160, 70, 50};
+    s.tintAmount = 0.6f;
+  };
+
+  m["gamla_stan"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.shape, -0.02f, 1.02f, G, 0.08f, 0.16f);
+    Tower(s.shape, 0.3f, G - 0.14f, 0.04f, 0.12f, 0.14f);
+    Tower(s.shape, 0.72f, G - 0.14f, 0.035f, 0.08f, 0.11f);
+  };
+
+  m["turning_torso"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.02f, 0.06f, false);
+    for (int i = 0; i < 9; ++i) {
+      float y = G - i * 0.055f;
+      float off = 0.02f * std::sin(i * 0.7f);
+      s.shape.Poly({{0.45f + off, y}, {0.56f + off, y}, {0.55f + off * 1.3f, y - 0.052f}, {0.46f + off * 1.3f, y - 0.052f}});
+    }
+    s.shape.Line({0.5f, G}, {0.5f, G - 0.5f}, 0.004f);
+    s.tint = {170, 180, 190};
+    s.tintAmount = 0.5f;
+  };
+
+  m["abisko"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Snow;
+    Aurora(s, G * 0.3f, 0.08f);
+    Ridge(s, s.shape, G, 0.16f, 0.2f, 2);
+    Pines(s, s.front, -0.02f, 0.35f, G + 0.02f, 0.08f);
+  };
+
+  m["matterhorn"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Snow;
+    Ridge(s, s.far, G, 0.18f, 0.4f, 3);
+    auto& k = s.shape;
+    k.Poly({{0.1f, G + 0.003f}, {0.36f, G - 0.24f}, {0.44f, G - 0.42f}, {0.5f, G - 0.52f}, {0.53f, G - 0.5f},
+            {0.6f, G - 0.36f}, {0.7f, G - 0.26f}, {0.95f, G + 0.003f}});
+    s.acc.Poly({{0.42f, G - 0.38f}, {0.5f, G - 0.52f}, {0.53f, G - 0.5f}, {0.58f, G - 0.39f}, {0.52f, G - 0.42f},
+                {0.47f, G - 0.37f}});
+    s.accCol = {252, 252, 255};
+    Pines(s, s.front, -0.02f, 0.3f, G + 0.02f, 0.07f);
+    s.tint = {80, 90, 110};
+    s.tintAmount = 0.45f;
+  };
+
+  m["chillon_castle"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Ridge(s, s.far, G, 0.3f, 0.3f, 2);
+    auto& k = s.shape;
+    Castle(k, 0.25f, 0.75f, G, 0.12f, 4, true);
+    k.Rect(0.46f, G - 0.3f, 0.54f, G);
+    Cone(k, 0.5f, G - 0.298f, 0.1f, 0.08f);
+    s.tint = {190, 180, 170};
+    s.tintAmount = 0.5f;
+  };
+
+  m["chapel_bridge"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.06f, 0.12f);
+    auto& k = s.shape;
+    k.Poly({{-0.02f, G - 0.04f}, {0.6f, G - 0.07f}, {0.6f, G - 0.05f}, {-0.02f, G - 0.02f}});
+    k.Poly({{-0.02f, G - 0.04f}, {0.6f, G - 0.07f}, {0.6f, G - 0.09f}, {-0.02f, G - 0.07f}});
+    k.Poly({{0.58f, G}, {0.7f, G}, {0.69f, G - 0.2f}, {0.59f, G - 0.2f}});
+    k.Poly({{0.585f, G - 0.2f}, {0.695f, G - 0.2f}, {0.64f, G - 0.27f}});
+    Pts lamps;
+    for (int i = 0; i < 6; ++i) lamps.push_back({0.05f + i * 0.1f, G - 0.045f - i * 0.005f});
+    Lights(s, lamps);
+  };
+
+  m["jungfraujoch"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Snow;
+    Peak(s, s.far, 0.2f, G, 0.6f, 0.34f, true);
+    Peak(s, s.far, 0.82f, G, 0.5f, 0.3f, true);
+    auto& k = s.shape;
+    k.Poly({{0.3f, G + 0.003f}, {0.45f, G - 0.26f}, {0.55f, G - 0.27f}, {0.7f, G + 0.003f}});
+    k.Rect(0.48f, G - 0.34f, 0.52f, G - 0.26f);
+    Dome(k, 0.5f, G - 0.34f, 0.03f, 0.03f);
+    s.tint = {70, 80, 110};
+    s.tintAmount = 0.5f;
+  };
+
+  m["schonbrunn_palace"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Palace(s, s.shape, 0.08f, 0.92f, G, 0.14f, 3, false);
+    s.far.Rect(0.45f, G - 0.28f, 0.55f, G - 0.2f);
+    Columns(s.far, 0.3f, 0.7f, G - 0.18f, 0.06f, 8, 0.008f);
+    s.far.Rect(0.3f, G - 0.25f, 0.7f, G - 0.235f);
+    s.tint = {230, 190, 90};
+    s.tintAmount = 0.7f;
+  };
+
+  m["st_stephens_cathedral"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.06f, 0.1f);
+    auto& k = s.shape;
+    k.Rect(0.3f, G - 0.16f, 0.75f, G);
+    k.Tri({0.3f, G - 0.158f}, {0.75f, G - 0.158f}, {0.52f, G - 0.26f});
+    Tower(k, 0.32f, G - 0.16f, 0.07f, 0.14f, 0.22f);
+    Tower(k, 0.74f, G - 0.16f, 0.05f, 0.05f, 0.06f);
+    for (int i = 0; i < 6; ++i) s.acc.Line({0.36f + i * 0.05f, G - 0.17f}, {0.41f + i * 0.05f, G - 0.23f}, 0.006f);
+    s.accCol = {80, 140, 110};
+    s.tint = {120, 110, 90};
+    s.tintAmount = 0.45f;
+  };
+
+  m["hallstatt"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Peak(s, s.far, 0.3f, G, 0.9f, 0.42f, true);
+    Peak(s, s.far, 0.85f, G, 0.6f, 0.36f, false);
+    Gables(s, s.shape, 0.05f, 0.7f, G, 0.05f, 0.09f);
+    Tower(s.shape, 0.42f, G - 0.07f, 0.03f, 0.1f, 0.1f);
+    s.tint = {220, 210, 190};
+    s.tintAmount = 0.4f;
+  };
+
+  m["wiener_riesenrad"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    s.lit = true;  // the wheel's red frame under its lamps
+    Trees(s, s.far, -0.02f, 1.02f, G, 0.05f);
+    BigWheel(s, s.shape, 0.5f, G - 0.25f, 0.2f, 15, G);
+  };
+
+  m["charles_bridge"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    s.lit = true;
+    Castle(s.far, 0.55f, 0.95f, G - 0.1f, 0.08f, 3, true);
+    Tower(s.far, 0.8f, G - 0.17f, 0.04f, 0.1f, 0.1f);
+    ArchBridge(s.shape, -0.02f, 0.8f, G - 0.08f, G, 6);
+    Tower(s.shape, 0.86f, G, 0.09f, 0.22f, 0.1f);
+  };
+
+  m["prague_castle"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Hill(s.far, 0.5f, G, 1.2f, 0.1f);
+    Palace(s, s.shape, 0.1f, 0.9f, G - 0.06f, 0.1f, 2, false);
+    auto& k = s.shape;
+    Tower(k, 0.45f, G - 0.16f, 0.035f, 0.14f, 0.16f);
+    Tower(k, 0.55f, G - 0.16f, 0.035f, 0.14f, 0.16f);
+    Tower(k, 0.62f, G - 0.16f, 0.05f, 0.1f, 0.05f);
+    s.tint = {150, 140, 130};
+    s.tintAmount = 0.4f;
+  };
+
+  m["prague_astronomical_clock"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.08f, 0.14f);
+    auto& k = s.shape;
+    k.Rect(0.38f, G - 0.46f, 0.62f, G);
+    k.Poly({{0.37f, G - 0.46f}, {0.63f, G - 0.46f}, {0.6f, G - 0.5f}, {0.4f, G - 0.5f}});
+    for (float x : {0.4f, 0.6f}) Cone(k, x, G - 0.5f, 0.02f, 0.05f);
+    Cone(k, 0.5f, G - 0.5f, 0.1f, 0.08f);
+    s.acc.Circle(0.5f, G - 0.24f, 0.075f);
+    s.acc2.Circle(0.5f, G - 0.24f, 0.05f);
+    s.acc2.Circle(0.5f, G - 0.24f, 0.045f, true);
+    s.acc2.Line({0.5f, G - 0.24f}, {0.53f, G - 0.28f}, 0.004f);
+    s.accCol = {70, 110, 170};
+    s.acc2Col = {230, 190, 90};
+    s.tint = {90, 80, 80};
+    s.tintAmount = 0.45f;
+  };
+
+  m["cesky_krumlov"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Hill(s.far, 0.5f, G, 1.2f, 0.14f);
+    Gables(s, s.shape, -0.02f, 1.02f, G, 0.04f, 0.08f);
+    auto& k = s.shape;
+    k.Rect(0.28f, G - 0.36f, 0.34f, G);
+    k.Ellipse(0.31f, G - 0.36f, 0.035f, 0.015f);
+    k.Rect(0.3f, G - 0.42f, 0.32f, G - 0.36f);
+    Dome(k, 0.31f, G - 0.42f, 0.018f, 0.03f);
+    s.acc.Rect(0.29f, G - 0.33f, 0.33f, G - 0.26f);
+    s.accCol = {220, 140, 120};
+    s.tint = {200, 150, 120};
+    s.tintAmount = 0.5f;
+  };
+
+  m["hungarian_parliament"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    s.lit = true;
+    auto& k = s.shape;
+    k.Rect(0.05f, G - 0.1f, 0.95f, G);
+    for (int i = 0; i < 14; ++i) Cone(k, 0.08f + i * 0.065f, G - 0.098f, 0.02f, 0.05f);
+    k.Rect(0.42f, G - 0.2f, 0.58f, G - 0.09f);
+    Dome(k, 0.5f, G - 0.2f, 0.08f, 0.12f);
+    k.Tri({0.49f, G - 0.31f}, {0.51f, G - 0.31f}, {0.5f, G - 0.4f});
+    for (float x : {0.25f, 0.75f}) Tower(k, x, G - 0.1f, 0.03f, 0.06f, 0.1f);
+  };
+
+  m["fishermans_bastion"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    auto& k = s.shape;
+    k.Rect(0.05f, G - 0.12f, 0.95f, G);
+    for (int i = 0; i < 9; ++i) ArchCut(k, 0.12f + i * 0.095f, G - 0.02f, 0.05f, 0.08f);
+    for (float x : {0.15f, 0.35f, 0.65f, 0.85f}) {
+      k.Rect(x - 0.03f, G - 0.2f, x + 0.03f, G - 0.12f);
+      Cone(k, x, G - 0.198f, 0.07f, 0.1f);
+    }
+    k.Rect(0.45f, G - 0.28f, 0.55f, G - 0.12f);
+    Cone(k, 0.5f, G - 0.278f, 0.11f, 0.14f);
+    s.tint = {230, 225, 210};
+    s.tintAmount = 0.6f;
+  };
+
+  m["chain_bridge"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Hill(s.far, 0.8f, G, 0.7f, 0.14f);
+    auto& k = s.shape;
+    for (float x : {0.3f, 0.7f}) {
+      k.Rect(x - 0.05f, G - 0.26f, x + 0.05f, G);
+      ArchCut(k, x, G - 0.06f, 0.05f, 0.14f);
+      k.Rect(x - 0.055f, G - 0.27f, x + 0.055f, G - 0.255f);
+    }
+    k.Rect(-0.02f, G - 0.07f, 1.02f, G - 0.055f);
+    Pts chain = Curve({0.3f, G - 0.24f}, {0.7f, G - 0.24f}, -0.14f);
+    k.Polyline(chain, 0.006f);
+    k.Polyline(Curve({-0.05f, G - 0.1f}, {0.3f, G - 0.24f}, -0.05f, 10), 0.006f);
+    k.Polyline(Curve({0.7f, G - 0.24f}, {1.05f, G - 0.1f}, -0.05f, 10), 0.006f);
+    s.tint = {120, 120, 110};
+    s.tintAmount = 0.4f;
+  };
+
+  m["lake_balaton"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Hill(s.far, 0.25f, G, 0.6f, 0.08f);
+    Hill(s.far, 0.75f, G, 0.7f, 0.1f);
+    const std::pair<float, float> items[] = {{0.3f, 0.18f}, {0.55f, 0.22f}, {0.75f, 0.15f}};
+    for (auto [x, h] : items) {
+      s.shape.Poly({{x - 0.035f, G - 0.005f}, {x + 0.04f, G - 0.005f}, {x + 0.03f, G + 0.003f}, {x - 0.03f, G + 0.003f}});
+      s.shape.Tri({x - 0.025f, G - 0.01f}, {x + 0.005f, G - 0.01f}, {x, G - h});
+      s.acc.Tri({x + 0.008f, G - 0.01f}, {x + 0.035f, G - 0.01f}, {x + 0.008f, G - h * 0.8f});
+    }
+    s.accCol = {250, 250, 245};
+    s.tint = {60, 80, 100};
+    s.tintAmount = 0.4f;
+  };
+
+  // ---- Poland, Croatia, Iceland, New Zealand, Singapore --------------------------------------
+
+  m["wawel_castle"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Hill(s.shape, 0.5f, G, 1.0f, 0.08f);
+    Castle(s.shape, 0.2f, 0.8f, G - 0.07f, 0.1f, 4, true);
+    Dome(s.acc, 0.52f, G - 0.17f, 0.03f, 0.04f);
+    s.accCol = {230, 190, 80};
+    s.tint = {190, 140, 110};
+    s.tintAmount = 0.5f;
+  };
+
+  m["malbork_castle"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Rect(0.1f, G - 0.12f, 0.9f, G);
+    for (int i = 0; i < 6; ++i) {
+      float x = 0.12f + i * 0.15f;
+      k.Rect(x - 0.035f, G - 0.2f, x + 0.035f, G);
+      k.Tri({x - 0.04f, G - 0.198f}, {x + 0.04f, G - 0.198f}, {x, G - 0.27f});
+    }
+    Tower(k, 0.45f, G - 0.2f, 0.05f, 0.14f, 0.04f);
+    s.tint = {160, 70, 50};
+    s.tintAmount = 0.65f;
+  };
+
+  m["palace_of_culture"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    s.lit = true;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.04f, 0.14f, true);
+    auto& k = s.shape;
+    k.Rect(0.25f, G - 0.12f, 0.75f, G);
+    k.Rect(0.35f, G - 0.24f, 0.65f, G);
+    k.Rect(0.41f, G - 0.36f, 0.59f, G);
+    k.Rect(0.45f, G - 0.44f, 0.55f, G);
+    k.Tri({0.47f, G - 0.44f}, {0.53f, G - 0.44f}, {0.5f, G - 0.56f});
+  };
+
+  m["morskie_oko"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Peak(s, s.shape, 0.35f, G, 0.7f, 0.36f, true);
+    Peak(s, s.shape, 0.72f, G, 0.5f, 0.3f, true);
+    Pines(s, s.far, -0.02f, 1.02f, G, 0.06f);
+    s.tint = {60, 70, 80};
+    s.tintAmount = 0.5f;
+  };
+
+  m["dubrovnik_walls"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Hill(s.far, 0.5f, G, 1.4f, 0.22f);
+    auto& k = s.shape;
+    k.Rect(-0.02f, G - 0.1f, 1.02f, G + 0.003f);
+    Crenels(k, -0.02f, 1.02f, G - 0.1f, 0.012f, 40);
+    Gables(s, s.acc, 0.05f, 0.95f, G - 0.1f, 0.03f, 0.07f);
+    s.accCol = {220, 110, 70};
+    k.Ellipse(0.82f, G - 0.12f, 0.06f, 0.05f);
+    k.Rect(0.76f, G - 0.16f, 0.88f, G - 0.1f);
+    Tower(k, 0.4f, G - 0.1f, 0.03f, 0.1f, 0.04f);
+    s.tint = {220, 200, 170};
+    s.tintAmount = 0.6f;
+  };
+
+  m["plitvice_lakes"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Trees(s, s.far, -0.02f, 1.02f, G - 0.2f, 0.05f);
+    auto& k = s.shape;
+    k.Rect(-0.02f, G - 0.2f, 1.02f, G - 0.12f);
+    k.Rect(0.0f, G - 0.12f, 0.35f, G);
+    k.Rect(0.65f, G - 0.12f, 1.0f, G);
+    for (float x : {0.18f, 0.32f, 0.48f, 0.62f, 0.8f}) Fall(s, x, x + 0.02f, G - 0.19f, G - 0.01f);
+    s.accCol = {235, 250, 255};
+    s.tint = {40, 90, 70};
+    s.tintAmount = 0.55f;
+  };
+
+  m["diocletians_palace"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    s.lit = true;
+    auto& k = s.shape;
+    k.Rect(0.05f, G - 0.16f, 0.95f, G);
+    for (int i = 0; i < 10; ++i) ArchCut(k, 0.1f + i * 0.09f, G - 0.02f, 0.05f, 0.1f);
+    Tower(k, 0.5f, G - 0.16f, 0.07f, 0.22f, 0.08f);
+    for (int j = 0; j < 3; ++j) ArchCut(k, 0.5f, G - 0.2f - j * 0.06f, 0.03f, 0.04f);
+    Palm(s.far, 0.15f, G, 0.22f, 0.02f);
+  };
+
+  m["zlatni_rat"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Ridge(s, s.far, G, 0.14f, 0.3f, 2);
+    s.acc.Poly({{0.2f, G - 0.004f}, {0.5f, G - 0.012f}, {0.82f, G + 0.004f}, {0.5f, G + 0.003f}});
+    s.accCol = {245, 230, 190};
+    Pines(s, s.shape, 0.35f, 0.55f, G - 0.01f, 0.06f);
+    s.tint = {40, 80, 60};
+    s.tintAmount = 0.5f;
+  };
+
+  m["hallgrimskirkja"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Stone;
+    Gables(s, s.far, -0.02f, 1.02f, G, 0.04f, 0.08f);
+    auto& k = s.shape;
+    for (int i = 0; i < 6; ++i) {
+      float off = 0.02f + i * 0.03f;
+      float h = 0.08f + i * 0.06f;
+      k.Rect(0.5f - off - 0.03f, G - h, 0.5f - off, G);
+      k.Rect(0.5f + off, G - h, 0.5f + off + 0.03f, G);
+    }
+    k.Rect(0.47f, G - 0.5f, 0.53f, G);
+    k.Tri({0.47f, G - 0.5f}, {0.53f, G - 0.5f}, {0.5f, G - 0.56f});
+    k.Rect(0.497f, G - 0.6f, 0.503f, G - 0.55f);
+    s.tint = {220, 220, 215};
+    s.tintAmount = 0.6f;
+  };
+
+  m["skogafoss"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    auto& k = s.shape;
+    k.Rect(-0.02f, G - 0.36f, 0.4f, G + 0.003f);
+    k.Rect(0.56f, G - 0.36f, 1.02f, G + 0.003f);
+    k.Rect(0.4f, G - 0.36f, 0.56f, G - 0.34f);
+    Fall(s, 0.4f, 0.56f, G - 0.34f, G);
+    s.accCol = {248, 252, 255};
+    s.acc2.Rect(-0.02f, G - 0.37f, 1.02f, G - 0.355f);
+    s.acc2Col = {110, 160, 90};
+    s.tint = {50, 60, 60};
+    s.tintAmount = 0.5f;
+  };
+
+  m["kirkjufell"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Aurora(s, G * 0.28f, 0.06f);
+    s.shape.Poly({{0.35f, G + 0.003f}, {0.48f, G - 0.18f}, {0.58f, G - 0.3f}, {0.62f, G - 0.31f}, {0.7f, G - 0.2f},
+                  {0.9f, G + 0.003f}});
+    s.shape.Rect(-0.02f, G - 0.02f, 0.3f, G + 0.003f);
+  };
+
+  m["jokulsarlon"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    s.far.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.12f}, {0.5f, G - 0.16f}, {1.02f, G - 0.1f}, {1.02f, G + 0.003f}});
+    const std::tuple<float, float, float> items[] = {{0.15f, 0.12f, 0.06f}, {0.42f, 0.18f, 0.09f}, {0.7f, 0.1f, 0.05f}, {0.88f, 0.08f, 0.07f}};
+    for (auto [x, w, h] : items) {
+      s.acc.Poly({{x - w / 2, G + 0.002f}, {x - w * 0.3f, G - h}, {x + w * 0.1f, G - h * 1.1f}, {x + w / 2, G + 0.002f}});
+      s.acc2.Poly({{x + w * 0.1f, G - h * 1.1f}, {x + w / 2, G + 0.002f}, {x + w * 0.15f, G + 0.002f}});
+    }
+    s.accCol = {200, 230, 250};
+    s.acc2Col = {130, 190, 230};
+    s.tint = {200, 210, 220};
+    s.tintAmount = 0.5f;
+  };
+
+  m["milford_sound"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    auto& k = s.shape;
+    k.Poly({{0.35f, G + 0.003f}, {0.5f, G - 0.3f}, {0.58f, G - 0.44f}, {0.64f, G - 0.4f}, {0.8f, G - 0.12f},
+            {0.9f, G + 0.003f}});
+    k.Poly({{-0.02f, G + 0.003f}, {-0.02f, G - 0.3f}, {0.12f, G - 0.24f}, {0.3f, G + 0.003f}});
+    Ridge(s, s.far, G, 0.2f, 0.3f, 2);
+    s.tint = {40, 70, 60};
+    s.tintAmount = 0.5f;
+  };
+
+  m["sky_tower"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.05f, 0.16f, true);
+    Needle(s.shape, 0.5f, G, 0.06f, 0.36f, 0.3f, 0.045f, 0.16f);
+    s.shape.Ellipse(0.5f, G - 0.36f, 0.03f, 0.015f);
+    s.acc.Ellipse(0.5f, G - 0.3f, 0.04f, 0.008f);
+    s.glow.Ellipse(0.5f, G - 0.3f, 0.1f, 0.05f, false, 0.06f);
+    s.glowCol = {140, 120, 255};
+  };
+
+  m["hobbiton"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Grass;
+    Hill(s.far, 0.7f, G, 0.9f, 0.12f);
+    Hill(s.shape, 0.35f, G, 0.8f, 0.16f);
+    s.acc.Circle(0.32f, G - 0.06f, 0.035f);
+    s.acc.Rect(0.285f, G - 0.06f, 0.355f, G);
+    s.acc2.Circle(0.32f, G - 0.055f, 0.025f);
+    s.acc2.Rect(0.295f, G - 0.055f, 0.345f, G);
+    s.accCol = {250, 236, 200};
+    s.acc2Col = {60, 120, 60};
+    Trees(s, s.shape, 0.6f, 0.72f, G - 0.12f, 0.05f);
+    s.tint = {70, 120, 60};
+    s.tintAmount = 0.6f;
+  };
+
+  m["aoraki"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Peak(s, s.shape, 0.58f, G, 0.8f, 0.44f, true);
+    Peak(s, s.far, 0.2f, G, 0.5f, 0.28f, true);
+    for (int i = 0; i < 20; ++i) {
+      float x = 0.02f + i * 0.05f;
+      s.front.Line({x, G + 0.03f}, {x, G + 0.01f}, 0.004f);
+      s.acc2.Ellipse(x, G + 0.005f, 0.006f, 0.015f);
+    }
+    s.acc2Col = {160, 120, 200};
+    s.tint = {80, 100, 120};
+    s.tintAmount = 0.45f;
+  };
+
+  m["marina_bay_sands"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.06f, 0.2f, true);
+    auto& k = s.shape;
+    for (float x : {0.32f, 0.5f, 0.68f}) {
+      k.Poly({{x - 0.05f, G}, {x + 0.04f, G}, {x + 0.035f, G - 0.3f}, {x - 0.035f, G - 0.3f}});
+      Windows(s, x - 0.03f, G - 0.28f, x + 0.03f, G - 0.02f, 4, 14, 0.6f);
+    }
+    k.Poly({{0.22f, G - 0.3f}, {0.8f, G - 0.3f}, {0.83f, G - 0.33f}, {0.24f, G - 0.32f}});
+    s.acc.Rect(0.25f, G - 0.32f, 0.78f, G - 0.31f);
+  };
+
+  m["gardens_by_the_bay"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.04f, 0.1f, true);
+    auto& k = s.shape;
+    const std::pair<float, float> items[] = {{0.18f, 0.22f}, {0.36f, 0.3f}, {0.52f, 0.36f}, {0.68f, 0.28f}, {0.84f, 0.2f}};
+    for (auto [x, h] : items) {
+      k.Poly({{x - 0.012f, G}, {x + 0.012f, G}, {x + 0.006f, G - h}, {x - 0.006f, G - h}});
+      k.Poly({{x - 0.006f, G - h}, {x + 0.006f, G - h}, {x + 0.055f, G - h - 0.05f}, {x - 0.055f, G - h - 0.05f}});
+      s.acc.Ellipse(x, G - h - 0.045f, 0.05f, 0.008f);
+      s.glow.Ellipse(x, G - h - 0.03f, 0.07f, 0.05f, false, 0.05f);
+    }
+    s.glowCol = {200, 90, 220};
+  };
+
+  m["merlion"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Skyline(s, s.far, 0.0f, 1.0f, G, 0.05f, 0.22f, false);
+    auto& k = s.shape;
+    k.Rect(0.35f, G - 0.06f, 0.65f, G + 0.003f);
+    k.Poly({{0.44f, G - 0.06f}, {0.56f, G - 0.06f}, {0.55f, G - 0.2f}, {0.5f, G - 0.24f}, {0.44f, G - 0.22f}});
+    k.Ellipse(0.5f, G - 0.27f, 0.05f, 0.05f);
+    k.Ellipse(0.45f, G - 0.24f, 0.03f, 0.02f);
+    s.acc.Polyline(Curve({0.42f, G - 0.25f}, {0.22f, G - 0.02f}, 0.06f, 12), 0.01f);
+    s.accCol = {230, 245, 255};
+    s.tint = {230, 230, 225};
+    s.tintAmount = 0.6f;
+  };
+
+  m["singapore_flyer"] = [](Scene& s) {
+    const float G = s.G;
+    s.ground = Ground::Water;
+    Skyline(s, s.far, 0.55f, 1.0f, G, 0.06f, 0.2f, false);
+    BigWheel(s, s.shape, 0.38f, G - 0.28f, 0.24f, 28, G);
+    s.shape.Rect(0.2f, G - 0.03f, 0.56f, G);
+    s.tint = {150, 160, 180};
+    s.tintAmount = 0.5f;
   };
 
   return m;
