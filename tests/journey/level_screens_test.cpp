@@ -233,7 +233,9 @@ TEST_F(LevelList, PoolsStayBoundedThroughEveryEnglishChapterAndTenTimesThat) {
     }
     ASSERT_TRUE(OpenLevelScene(data, 40));
     ScrollThroughList(static_cast<int>(std::ceil(LevelListController::Instance->ViewHeight() / 256)) + 2);
-    EXPECT_EQ(LevelListController::Instance->chapterButtonNum, 100 * times);
+    int chapters = 0;  // every chapter of the English journey
+    for (const auto& country : english.countries()) chapters += country.landmarks_size();
+    EXPECT_EQ(LevelListController::Instance->chapterButtonNum, chapters * times);
     world_.Stop();
     Prepare("list");
   }
@@ -413,7 +415,7 @@ TEST_F(CountriesMap, LivePanelsAndLevelButtonsStayBoundedThroughEveryCountry) {
   }
   ASSERT_TRUE(OpenLevelScene(data, 40));
   CountriesController* map = CountriesController::Instance;
-  ASSERT_EQ(static_cast<int>(map->countryItems.size()), 250);
+  ASSERT_EQ(static_cast<int>(map->countryItems.size()), 10 * english.countries_size());
   const float end = map->contentTransform->sizeDelta().y;
   const int children = map->contentTransform->gameObject()->childCount();
   // Panels within a screen of the view are on, the others off.
