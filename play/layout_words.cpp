@@ -618,7 +618,7 @@ void LayoutWords::UpdateHintLabel() {
   if (CurrencyController::GetBalance() < price)
     hintCostText->color = red;
   else
-    hintCostText->color = Game::IsCurrentLevelLight() ? normal : eng::Color::White();
+    hintCostText->color = WheelLevelIsLight() ? normal : eng::Color::White();  // guarded: may be no chapter
 }
 
 // ---------------------------------------------------------------------------------------

@@ -167,7 +167,7 @@ void Pan::OnPointerDown(eng::ui::PointerEventData& e) {
   // A solved level takes no more words until the next level is laid out.
   if (LayoutWords::instance && LayoutWords::instance->GameFinished) return;
   const std::string tag = e.tag();
-  eng::log::Info("Tag is " + tag);
+  eng::log::Debug("Tag is " + tag);  // every press: debug level
   if (tag != "Letter" && tag != "Pan" && tag != "BottomBG") return;
   ResetMe();
   pointerScreen_ = e.position;

@@ -33,8 +33,12 @@ BENCHMARK(BM_Prefs_SetIntAndSave);
 
 void BM_Prefs_SetStringAndSave(benchmark::State& state) {
   eng::Prefs::Open(BenchFile("prefs-bench-str.sqlite"));
-  const std::string value(400, 'x');  // about the size of a saved level state
+  std::string value(400, 'x');  // about the size of a saved level state
+  unsigned round = 0;
   for (auto _ : state) {
+    // A new value each round: SQLite skips writing a value equal to the stored one.
+    value[round % value.size()] = static_cast<char>('a' + round % 26);
+    ++round;
     eng::Prefs::SetString("LevelState cross12_en", value);
     eng::Prefs::Save();
   }

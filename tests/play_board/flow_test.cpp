@@ -335,5 +335,13 @@ TEST_F(BoardFlow, AWordThatCannotBeSavedIsKeptAndThePlayerIsToldOnce) {
   EXPECT_TRUE(stored.IsSolved(1));
 }
 
+// The board's per-frame step colours the hint price by the chapter's look; a level that maps
+// to no chapter (content shorter than the level) must not end the frame with an exception.
+TEST_F(BoardFlow, TheHintPriceOfALevelWithoutAChapterIsDrawnInTheLightLook) {
+  Load(CatLevel(24));  // the content has 20 levels in its one chapter
+  EXPECT_NO_THROW(Frames(2));
+  EXPECT_EQ(board_->hintCostText->color, LayoutWords::normal);
+}
+
 }  // namespace
 }  // namespace wf::board_test

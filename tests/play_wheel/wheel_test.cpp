@@ -208,6 +208,9 @@ TEST_F(WheelTest, APressOnlyCountsOnTheWheelsTaggedObjects) {
   EXPECT_TRUE(log.Contains("Tag is Pan"));
   EXPECT_EQ(pan_->currentIndexes, (std::vector<int>{0}));
   Up(beside);
+  // Every press logs its tag, at debug level (not shown at the normal level).
+  EXPECT_TRUE(log.Contains("debug: Tag is Pan")) << log.Text();
+  EXPECT_FALSE(log.Contains("info: Tag is")) << log.Text();
 }
 
 TEST_F(WheelTest, DuplicateLettersAreSeparateBoxesEachUsedOnce) {
