@@ -8,6 +8,7 @@
 
 #include "content/catalogue.h"
 #include "content/languages.h"
+#include "content/level_check.h"
 #include "content/level_state.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
@@ -222,7 +223,16 @@ const DataStuff::GameData& ReadGameData() {
   // Each candidate is prepared aside and only then swapped in, so a failure leaves the content
   // read before intact.
   if (ShouldUseDownloadedGameData()) {
-    if (auto downloaded = ParseDownloaded(lang)) {
+    auto downloaded = ParseDownloaded(lang);
+    // A copy with one level the board would refuse is passed over whole: the player would sit
+    // on an empty board at that level for ever.
+    if (downloaded) {
+      if (std::string bad = FirstUnplayableLevel(*downloaded); !bad.empty()) {
+        eng::log::Warning("downloaded game data passed over: " + bad + "; using the built-in data");
+        downloaded.reset();
+      }
+    }
+    if (downloaded) {
       const int version = downloaded->version();
       if (UseGameData(std::move(*downloaded))) {
         eng::log::Info("using downloaded game data :" + std::to_string(version));

@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "content/currency.h"
 #include "content/languages.h"
+#include "content/level_check.h"
 #include "content/level_state.h"
 #include "content/progress.h"
 #include "content/text_utils.h"
@@ -116,9 +117,6 @@ void FlyDiamonds(AddDimondsAni* coin, int reward, std::function<void()> done, Ga
 
 LayoutWords* LayoutWords::instance = nullptr;
 
-namespace {
-constexpr long long kMaxGridCells = 10000;
-}  // namespace
 
 LayoutWords::LayoutWords() { instance = this; }
 LayoutWords::~LayoutWords() {
@@ -158,59 +156,13 @@ LayoutWords::Grid LayoutWords::ComputeGrid(float width, float height, int numX, 
 
 std::string LayoutWords::CheckBoardRules(const LevelState& state) {
   const CrossGameLevel& level = state.gameLevel;
+  if (std::string problem = LevelBoardProblem(level); !problem.empty()) return problem;
   std::ostringstream err;
-  const int level_no = level.index + 1;
-  if (level.answers.empty()) {
-    err << "level " << level_no << " has no answers";
+  bool fits = state.shownLetters.size() == level.answers.size();
+  for (size_t i = 0; fits && i < level.answers.size(); ++i) fits = state.shownLetters[i].size() == level.answers[i].size();
+  if (!fits) {
+    err << "level " << level.index + 1 << " has a state that does not fit its " << level.answers.size() << " answers";
     return err.str();
-  }
-  if (level.numX <= 0 || level.numY <= 0 || level.positions.size() != level.answers.size()) {
-    err << "level " << level_no << " is not a crossword: grid " << level.numX << "x" << level.numY << ", "
-        << level.positions.size() << " positions for " << level.answers.size() << " answers";
-    return err.str();
-  }
-  // The grid comes from content files (downloaded ones too): one that no board could show is
-  // refused before anything is allocated for it.
-  if (static_cast<long long>(level.numX) * level.numY > kMaxGridCells) {
-    err << "level " << level_no << " has a grid of " << level.numX << "x" << level.numY << ", too large to show";
-    return err.str();
-  }
-  if (state.shownLetters.size() != level.answers.size()) {
-    err << "level " << level_no << " has a state of " << state.shownLetters.size() << " answers for "
-        << level.answers.size();
-    return err.str();
-  }
-  std::vector<char16_t> grid(static_cast<size_t>(level.numX) * static_cast<size_t>(level.numY), 0);
-  for (size_t i = 0; i < level.answers.size(); ++i) {
-    const std::u16string& word = level.answers[i];
-    const CrossPosition& p = level.positions[i];
-    // Right-to-left content steps with dx = -1; a word whose letters do not move on is no
-    // crossword entry.
-    const bool standing = p.dx == 0 && p.dy == 0 && word.size() > 1;
-    if (word.empty() || standing || state.shownLetters[i].size() != word.size()) {
-      err << "level " << level_no << " is not a crossword: answer " << i << " \"" << TextUtils::Utf16ToUtf8(word)
-          << "\" steps (" << p.dx << ", " << p.dy << ")";
-      return err.str();
-    }
-    for (size_t j = 0; j < word.size(); ++j) {
-      const long x = static_cast<long>(p.posX) + static_cast<long>(j) * p.dx;
-      const long y = static_cast<long>(p.posY) + static_cast<long>(j) * p.dy;
-      if (x < 0 || y < 0 || x >= level.numX || y >= level.numY) {
-        err << "level " << level_no << ": letter " << j << " of answer " << i << " \""
-            << TextUtils::Utf16ToUtf8(word) << "\" lies at (" << x << ", " << y << "), outside the "
-            << level.numX << "x" << level.numY << " grid";
-        return err.str();
-      }
-      char16_t& slot = grid[static_cast<size_t>(y) * static_cast<size_t>(level.numX) + static_cast<size_t>(x)];
-      if (slot != 0 && slot != word[j]) {
-        err << "level " << level_no << ": answers disagree at (" << x << ", " << y << "): \""
-            << TextUtils::Utf16ToUtf8(std::u16string(1, slot)) << "\" and \""
-            << TextUtils::Utf16ToUtf8(std::u16string(1, word[j])) << "\" of \"" << TextUtils::Utf16ToUtf8(word)
-            << "\"";
-        return err.str();
-      }
-      slot = word[j];
-    }
   }
   return {};
 }
@@ -300,11 +252,45 @@ void LayoutWords::LoadLevel() {
   GameFinished = false;
   if (finishSequence_) finishSequence_->Kill();
   finishSequence_.reset();
-  LayWords();
+  if (LayWords()) {
+    skippedInARow_ = 0;
+  } else {
+    SkipUnshowableLevel();
+  }
   currentTime = Game::currentLevelOrdinal <= 3 ? GetWaitTime() - 1 : 0;
   SetDictionaryButton();
   UpdateHintLabel();
   if (resetHintIdle) resetHintIdle();
+}
+
+// A level the board refuses (built-in content is not checked level by level) would leave the
+// player on an empty board for ever: it is skipped, and the next level opens (and stays open
+// on the next start).
+void LayoutWords::SkipUnshowableLevel() {
+  if (!Game::hasGameData) return;
+  const int total = Game::GetTotalLevelsOrdinal();
+  const int ordinal = Game::currentLevelOrdinal;
+  if (total <= 1 || ++skippedInARow_ >= total) {
+    eng::log::Error("No level of the content can be shown");
+    return;
+  }
+  const int next = ordinal >= total ? 1 : ordinal + 1;
+  eng::log::Error("Level " + std::to_string(ordinal) + " cannot be shown; going on to level " + std::to_string(next));
+  if (Game::GetUnlockedLevelOrdinal() < next) Game::SetUnlockedLevelOrdinal(next);
+  eng::Handle<LayoutWords> self(this);
+  // Next frame: the screen that asked for this level finishes setting it up first.
+  tw::DelayedCall(0, [self, next] {
+    LayoutWords* board = self.get();
+    if (!board || Game::currentLevelOrdinal == next) return;
+    if (MainController* main = MainController::instance) {
+      Game::currentLevelOrdinal = next - 1;
+      main->TransitionToNextLevel();
+    } else {
+      Game::currentLevelOrdinal = next;
+      Game::LoadCurrentLevelState();
+      board->LoadLevel();
+    }
+  })->SetLink(gameObject());
 }
 
 Cell* LayoutWords::CellAt(int wordIndex, int letterIndex) const {

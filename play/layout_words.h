@@ -65,6 +65,7 @@ class LayoutWords : public eng::Component {
   std::vector<WordView> wordViews;
   bool GameFinished = false;
   int consecutiveComplementShown = 0;
+  int skippedInARow_ = 0;  // levels skipped one after another because they cannot be shown
   int cntOneLetterDetected = 0;
   int cntTwoLetterDetected = 0;
   float currentTime = -1;  // idle timer of the swipe demonstration; -1: stopped
@@ -73,6 +74,8 @@ class LayoutWords : public eng::Component {
 
   // Sets a level up on the board: layout, tutorial timer, dictionary button, hint label.
   void LoadLevel();
+  // Skips the current level, which the board refuses, for the next one (logged).
+  void SkipUnshowableLevel();
   // Removes the previous cells and lays out Game::levelState. Returns false (with an error in
   // the log, and no cells) when the level cannot be laid out as a crossword.
   bool LayWords();

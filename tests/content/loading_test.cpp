@@ -3,7 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "content/game_init.h"
+#include "content/level_check.h"
 #include "content/languages.h"
 #include "content/level_state.h"
 #include "content/progress.h"
@@ -103,6 +109,64 @@ TEST_F(Loading, ChoiceOfFileFollowsTheVersions) {
   Game::SetDownloadedGameDataVersion(5, "en");
   Game::SetContentLanguageOverride("tr");
   EXPECT_FALSE(Game::ShouldUseDownloadedGameData());
+}
+
+// A downloaded copy with one level the board would refuse is passed over whole, with a log
+// line naming that level (before, it was preferred and the player sat on an empty board).
+TEST_F(Loading, ADownloadedCopyWithOneBadLevelIsPassedOver) {
+  struct Case {
+    const char* name;
+    std::function<void(DataStuff::GameData_Level&)> spoil;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a grid of 10^9", [](auto& l) { l.set_numx(1000000000), l.set_numy(1); }, "too large to show"},
+      {"a grid of 21 a side", [](auto& l) { l.set_numx(21), l.set_numy(1); }, "too large to show"},
+      {"a letter outside the grid", [](auto& l) { l.mutable_positions(0)->set_posx(1); }, "outside the 3x1 grid"},
+      {"crossings that disagree",
+       [](auto& l) {
+         l.add_answers("xbc");
+         auto* p = l.add_positions();
+         p->set_posx(0), p->set_posy(0), p->set_dx(1), p->set_dy(0);
+       },
+       "answers disagree"},
+      {"no answers", [](auto& l) { l.clear_answers(), l.clear_positions(); }, "has no answers"},
+      {"empty letters", [](auto& l) { l.set_letters(""); }, "no letters on its wheel"},
+      {"standing answer", [](auto& l) { l.mutable_positions(0)->set_dx(0); }, "is not a crossword"},
+  };
+  WriteBuiltIn(MakeContent({{50, 50}}, 100, 2));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataStuff::GameData copy = MakeContent({{100}}, 100, 8);
+    c.spoil(*copy.mutable_levels(41));
+    WriteDownloaded(copy.SerializeAsString());
+    Game::SetLocalGameDataVersion(2, "en");
+    Game::SetDownloadedGameDataVersion(8, "en");
+    eng::log::Capture log;
+    Game::ReadGameData();
+    EXPECT_EQ(Game::GetGameDataVersion(), 2);
+    EXPECT_TRUE(log.Contains("downloaded game data passed over: level 42")) << log.Text();
+    EXPECT_TRUE(log.Contains(c.why)) << log.Text();
+  }
+  // The same copy unspoilt is used.
+  WriteDownloaded(MakeContent({{100}}, 100, 8).SerializeAsString());
+  Game::ReadGameData();
+  EXPECT_EQ(Game::GetGameDataVersion(), 8);
+}
+
+// The cap on the board's grid holds every level the content builder makes, in every language.
+TEST(RealContentGrid, EveryBuiltInLevelFitsTheBoard) {
+  const char* assets = std::getenv("WF_ASSETS");
+  if (!assets) GTEST_SKIP() << "WF_ASSETS is not set";
+  for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
+    SCOPED_TRACE(lang);
+    std::ifstream in(std::filesystem::path(assets) / "game_data" / lang, std::ios::binary);
+    ASSERT_TRUE(in);
+    DataStuff::GameData data;
+    ASSERT_TRUE(data.ParseFromIstream(&in));
+    ASSERT_GT(data.levels_size(), 0);
+    EXPECT_EQ(FirstUnplayableLevel(data), "");
+  }
 }
 
 TEST_F(Loading, BuiltInWithoutVersionIsAlwaysUsed) {
@@ -300,6 +364,10 @@ TEST_F(Loading, UntrustedLevelsLoadAndBuild) {
   Game::SetLocalGameDataVersion(1, "en");
   Game::SetDownloadedGameDataVersion(9, "en");
   Game::ReadGameData();
+  // Such a copy is passed over for the board's sake; the catalogue itself must still cope with
+  // it (built-in content is not checked level by level).
+  ASSERT_EQ(Game::GetGameDataVersion(), 1);
+  ASSERT_TRUE(Game::UseGameData(data));
   ASSERT_EQ(Game::GetGameDataVersion(), 9);
   for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ++ordinal) {
     CrossGameLevel level = Game::GetLevelAt(ordinal);

@@ -130,7 +130,7 @@ TEST_F(BoardLayout, TurkishCellsUseTheDottedCapitalI) {
 }
 
 // Content that breaks the board's rules stops the layout with an error and shows nothing.
-TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
+TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShownAndSkipped) {
   struct Case {
     const char* what;
     CrossGameLevel level;
@@ -140,6 +140,10 @@ TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
   noPositions.positions.clear();
   CrossGameLevel noGrid = CatLevel();
   noGrid.numX = 0;
+  CrossGameLevel noLetters = CatLevel();
+  noLetters.letters.clear();
+  CrossGameLevel wideGrid = CatLevel();
+  wideGrid.numX = 21;  // one past the largest side a phone board shows
   CrossGameLevel hugeGrid = CatLevel();
   hugeGrid.numX = 2000000000;
   hugeGrid.numY = 2000000000;
@@ -154,14 +158,16 @@ TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
       {"a leftward answer running off the grid", Level(0, {u"cat"}, {{1, 0, -1, 0}}, {}, 3, 3), "lies at (-1, 0)"},
       {"a standing step", Level(0, {u"cat"}, {{0, 0, 0, 0}}, {}, 3, 3), "is not a crossword"},
       {"no answers", Level(0, {}, {}, {}, 3, 3), "has no answers"},
+      {"no letters on the wheel", noLetters, "no letters on its wheel"},
+      {"a grid wider than a phone board", wideGrid, "too large to show"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    Game::SetUnlockedLevelOrdinal(1);
     Load(CatLevel());  // a good level first: its cells must go
     ASSERT_EQ(LetterChildren(), 7);
     eng::log::Capture log;
     Load(c.level);
-    Frames(1);
     EXPECT_FALSE(board_->levelShown);
     EXPECT_EQ(LetterChildren(), 0);
     EXPECT_TRUE(board_->wordViews.empty());
@@ -171,9 +177,15 @@ TEST_F(BoardLayout, ContentThatBreaksTheRulesIsNotShown) {
     const int balance = CurrencyController::GetBalance();
     board_->CheckAnswer(u"cat");
     board_->ShowHint();
-    Frames(5);
     EXPECT_EQ(CurrencyController::GetBalance(), balance);
     EXPECT_FALSE(board_->GameFinished);
+    // The player goes on to the next level, which stays open.
+    Frames(2);
+    EXPECT_TRUE(log.Contains("Level 1 cannot be shown; going on to level 2")) << log.Text();
+    EXPECT_EQ(Game::currentLevelOrdinal, 2);
+    EXPECT_TRUE(board_->levelShown);
+    EXPECT_GE(Game::GetUnlockedLevelOrdinal(), 2);
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
   }
 }
 
