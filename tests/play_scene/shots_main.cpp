@@ -4,11 +4,14 @@
 // Usage: play_scene_shots [OUT_DIR] [--headless] [--tall] [--only NAME]
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "content/catalogue.h"
 #include "engine/core/log.h"
+#include "play/cell.h"
 #include "play/layout_words.h"
 #include "tests/play_scene/scene_fixture.h"
 
@@ -57,6 +60,30 @@ void TwoWordsAndAHint(ScenePlayer& player) {
   ScenePlayer::Seconds(2.0f);
 }
 
+// What every picture must show: the window's size, something drawn (not one flat colour), and a
+// board where the cells are (the cells' region is not uniform). Empty when it does.
+std::string CheckShot(const eng::Pixels& f, int w, int h, float x0, float y0, float x1, float y1) {
+  if (f.width != w || f.height != h)
+    return "size " + std::to_string(f.width) + "x" + std::to_string(f.height) + ", not " + std::to_string(w) + "x" +
+           std::to_string(h);
+  auto differ = [](const std::uint8_t* a, const std::uint8_t* b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 24;
+  };
+  long other = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) other += differ(f.At(x, y), f.At(0, 0)) ? 1 : 0;
+  if (other < static_cast<long>(w) * h / 50) return "blank: one colour almost everywhere";
+  if (x1 < x0) return "no cells on the board";
+  const int bx0 = std::clamp(static_cast<int>(x0), 0, w - 1), bx1 = std::clamp(static_cast<int>(x1), 0, w - 1);
+  const int by0 = std::clamp(static_cast<int>(y0), 0, h - 1), by1 = std::clamp(static_cast<int>(y1), 0, h - 1);
+  long inBoard = 0, total = 0;
+  const std::uint8_t* ref = f.At(bx0, by0);
+  for (int y = by0; y <= by1; ++y)
+    for (int x = bx0; x <= bx1; ++x, ++total) inBoard += differ(f.At(x, y), ref) ? 1 : 0;
+  if (total > 0 && inBoard * 20 < total) return "the board region is one flat colour";
+  return {};
+}
+
 bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
            const std::function<void(ScenePlayer&)>& setup) {
   if (!only.empty() && only != name) return true;
@@ -67,16 +94,26 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   ScenePlayer player(world);
   setup(player);
   bool written = false;
+  std::string problem;
   const fs::path file = out / (name + (height != 960 ? "_tall" : "") + ".png");
+  // The board's cells on screen: the region the picture must show a board in.
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Cell* c : LayoutWords::instance ? LayoutWords::instance->Cells() : std::vector<Cell*>{}) {
+    const eng::Vec2 at = ScenePlayer::ScreenOf(c->gameObject());
+    x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+  }
   eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-    if (!written) written = b.SaveFramePng(file.string());
+    if (written) return;
+    written = b.SaveFramePng(file.string());
+    problem = CheckShot(b.ReadFrame(), 540, height, x0, y0, x1, y1);
   });
   ScenePlayer::Frames(1);
   eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);
+  if (written && !problem.empty()) std::printf("BAD %s: %s\n", file.string().c_str(), problem.c_str());
   std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written;
+  return written && problem.empty();
 }
 
 }  // namespace

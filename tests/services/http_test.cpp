@@ -336,8 +336,8 @@ TEST(HttpClient, BaseAddressIsPrefixedToPathsOnly) {
 }
 
 TEST(HttpClient, TlsPeersAreVerified) {
-  // A plain HTTP server cannot complete a TLS handshake; and a client pointed at a CA file that
-  // does not exist refuses to talk TLS at all.
+  // A client pointed at a CA file that does not exist refuses to talk TLS at all (here to a
+  // plain HTTP server, which could not complete a handshake anyway).
   TestServer server;
   HttpOptions o;
   o.caFile = "/nonexistent/ca.pem";
@@ -347,6 +347,9 @@ TEST(HttpClient, TlsPeersAreVerified) {
   auto req = http.Get(url + "/ok");
   http.PumpUntilDone(*req);
   EXPECT_TRUE(req->IsNetworkError());
+  // Refused for want of the CA file, before any handshake: with peer verification off the CA
+  // file would not be read and the request would fail only at the handshake.
+  EXPECT_NE(req->Error().find("certificate file: /nonexistent/ca.pem"), std::string::npos) << req->Error();
 }
 
 TEST(HttpClient, DroppedRequestIsStillCompletedSafely) {
