@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "dialogs/help_dialog_params.h"
-#include "engine/core/log.h"
+#include "server/server_utils.h"
 
 namespace wf {
 
@@ -12,6 +12,6 @@ DialogParamPtr MakeFirstRunLanguageParam() { return std::make_shared<LanguageUti
 // Until the shop has its own parameter record, the shop reads "PLAY" from the base one.
 DialogParamPtr MakeShopParamPlay() { return std::make_shared<DialogBaseParam>("PLAY"); }
 
-void SendPreferLike() { eng::log::Info("SendPrefer like: no server client in this build"); }
+void SendPreferLike() { ServerUtils::SendPrefer("like"); }
 
 }  // namespace wf
