@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "screens/flow/transitions.h"
@@ -132,6 +133,12 @@ void BM_BlindHalfClosed(benchmark::State& state, bool drawOnly) {
   ScenePlayer::Seconds(0.4f);
   eng::Time::SetTimeScale(0);  // frozen half closed
   auto* backend = screen.world.backend();
+  if (const char* shot = std::getenv("WF_BENCH_SHOT")) {  // to look at: WF_BENCH_SHOT=blind.png
+    backend->BeginFrame({0, 0, 0, 255});
+    eng::ui::Ui::DrawCanvases();
+    backend->SaveFramePng(shot);
+    backend->EndFrame();
+  }
   for (auto _ : state) {
     if (drawOnly) {
       backend->BeginFrame({0, 0, 0, 255});

@@ -382,7 +382,17 @@ void Image::Draw(DrawContext& ctx, const render::Affine& toScreen) {
   }
   switch (shape) {
     case ImageShape::Rect:
-      if (gradient)
+      if (gradient && !AxisAligned(m)) {
+        // Turned: one quad with its colours at the corners (bands, which an upright rectangle
+        // draws fastest as, would each be a long thin triangle pair to rasterise).
+        const bool vertical = gradientDirection == render::GradientDirection::Vertical;
+        const auto base = static_cast<int>(ctx.plain.vertices.size());
+        ctx.plain.vertices.push_back({{d.x, d.y}, rc, {}});
+        ctx.plain.vertices.push_back({{d.x + d.w, d.y}, vertical ? rc : rc2, {}});
+        ctx.plain.vertices.push_back({{d.x + d.w, d.y + d.h}, rc2, {}});
+        ctx.plain.vertices.push_back({{d.x, d.y + d.h}, vertical ? rc2 : rc, {}});
+        for (int k : {0, 1, 2, 0, 2, 3}) ctx.plain.indices.push_back(base + k);
+      } else if (gradient)
         render::AddGradientRect(ctx.plain, d, rc, rc2, gradientDirection);
       else
         render::AddRect(ctx.plain, d, rc);

@@ -4,6 +4,7 @@
 // frames compared pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -224,6 +225,51 @@ TEST(HeadlessQuads, ShowcaseFrameIsTheSameEitherWay) {
   const auto [worst, differing] = Compare(frames[0], frames[1]);
   std::printf("showcase: worst %d, pixels differing %d\n", worst, differing);
   EXPECT_LE(worst, kTolerance);
+}
+
+}  // namespace
+
+namespace {
+
+// Large untextured triangles (a turned gradient panel, the slats of a transition) are drawn by
+// the backend's own row loop. Inside they agree with SDL within rounding; only pixels on the
+// edges may fall to the other side (SDL keeps vertex positions to fixed point), so the pixels
+// that differ by more than rounding stay within about one edge's length.
+TEST(HeadlessQuads, LargeTurnedTrianglesLookAsSdlDrawsThem) {
+  struct Turned {
+    const char* name;
+    Color a, b, c, d;
+  };
+  const Turned cases[] = {
+      {"opaque gradient", Color::Rgb(250, 30, 30), Color::Rgb(30, 30, 250), Color::Rgb(30, 250, 30),
+       Color::Rgb(250, 250, 30)},
+      {"translucent gradient", Color{250, 30, 30, 90}, Color{30, 30, 250, 200}, Color{30, 250, 30, 140},
+       Color{250, 250, 30, 30}},
+  };
+  for (const Turned& t : cases) {
+    SCOPED_TRACE(t.name);
+    eng::Pixels frames[2];
+    for (int own = 0; own < 2; ++own) {
+      auto backend = MakeHeadlessBackend(kW * 2, kH * 2, {.ownQuads = own == 1});
+      ASSERT_NE(backend, nullptr);
+      backend->BeginFrame(Color{40, 90, 160, 255});
+      Mesh m;
+      // A 260 x 180 quad turned by about 17 degrees about the middle of the target.
+      const float c = std::cos(0.3f), s = std::sin(0.3f);
+      auto at = [&](float x, float y) { return Vec2{160 + c * x - s * y, 120 + s * x + c * y}; };
+      m.vertices = {{at(-130, -90), t.a, {}}, {at(130, -90), t.b, {}}, {at(130, 90), t.c, {}}, {at(-130, 90), t.d, {}}};
+      m.indices = {0, 1, 2, 0, 2, 3};
+      backend->Draw(m);
+      frames[own] = backend->ReadFrame();
+      backend->EndFrame();
+    }
+    int off = 0;
+    for (int y = 0; y < frames[0].height; ++y)
+      for (int x = 0; x < frames[0].width; ++x)
+        off += ChannelDistance(PixelAt(frames[0], x, y), PixelAt(frames[1], x, y)) > 2;
+    std::printf("%-60s pixels off by more than 2: %d\n", t.name, off);
+    EXPECT_LE(off, 2 * (260 + 180)) << "more than the edges differ";
+  }
 }
 
 }  // namespace

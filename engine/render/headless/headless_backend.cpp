@@ -116,9 +116,23 @@ class HeadlessBackend final : public detail::RendererBackend {
         detail::DrawQuad(target, q, texture ? &tex : nullptr);
         i += 6;
         pending = i;
+      } else if (!texture && detail::OwnTriangle(sdl_[indices[i]], sdl_[indices[i + 1]], sdl_[indices[i + 2]])) {
+        if (i > pending) {
+          RenderSdl(texture, sdl_, indices.subspan(pending, i - pending));
+          SDL_RenderFlush(Renderer());
+        }
+        detail::DrawTriangle(target, sdl_[indices[i]], sdl_[indices[i + 1]], sdl_[indices[i + 2]]);
+        i += 3;
+        pending = i;
       } else {
         i += 3;
       }
+    }
+    // A last lone triangle (fewer than six indices left) may be ours too.
+    if (!texture && pending + 3 == indices.size() &&
+        detail::OwnTriangle(sdl_[indices[pending]], sdl_[indices[pending + 1]], sdl_[indices[pending + 2]])) {
+      detail::DrawTriangle(target, sdl_[indices[pending]], sdl_[indices[pending + 1]], sdl_[indices[pending + 2]]);
+      return;
     }
     RenderSdl(texture, sdl_, indices.subspan(pending));
   }

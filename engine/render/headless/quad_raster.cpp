@@ -388,4 +388,82 @@ void DrawQuad(const Target& t, const Quad& q, const QuadTexture* texture) {
   }
 }
 
+bool OwnTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+  const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+  const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+  const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+  constexpr float kFar = 1 << 24;
+  if (!(x0 > -kFar && x1 < kFar && y0 > -kFar && y1 < kFar)) return false;  // also NaN
+  return (x1 - x0) * (y1 - y0) >= kOwnTriangleArea;
+}
+
+void DrawTriangle(const Target& t, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const double ax = a.position.x, ay = a.position.y, bx = b.position.x, by = b.position.y,
+               cx = c.position.x, cy = c.position.y;
+  const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+  if (!(std::fabs(area) > 1e-9)) return;
+  // Edge functions E(x, y) = A x + B y + C, positive inside for either winding.
+  const double sign = area > 0 ? 1 : -1;
+  struct Edge {
+    double A, B, C;
+    bool inclusive;  // a left or top edge owns the pixel centres on it
+  } e[3];
+  const double px[3] = {ax, bx, cx}, py[3] = {ay, by, cy};
+  for (int k = 0; k < 3; ++k) {
+    const int i = (k + 1) % 3, j = (k + 2) % 3;  // the edge opposite corner k, from i to j
+    Edge& E = e[k];
+    E.A = -(py[j] - py[i]) * sign;
+    E.B = (px[j] - px[i]) * sign;
+    E.C = -(E.A * px[i] + E.B * py[i]);
+    E.inclusive = E.A > 0 || (E.A == 0 && E.B > 0);
+  }
+  const double inv = 1.0 / (e[0].A * ax + e[0].B * ay + e[0].C);  // weight of corner a at a
+  const SDL_Color col[3] = {a.color, b.color, c.color};
+  const int y0 = std::max(t.clip.y, static_cast<int>(std::floor(std::min({ay, by, cy}))));
+  const int y1 = std::min(t.clip.y + t.clip.h, static_cast<int>(std::ceil(std::max({ay, by, cy}))));
+  const int cx0 = t.clip.x, cx1 = t.clip.x + t.clip.w;
+  for (int y = y0; y < y1; ++y) {
+    const double yc = y + 0.5;
+    double lo = cx0, hi = cx1;  // pixel centres x + 0.5 in [lo, hi)
+    bool empty = false;
+    for (const Edge& E : e) {
+      const double rest = E.B * yc + E.C;  // E = A x + rest
+      if (E.A == 0) {
+        if (rest < 0 || (rest == 0 && !E.inclusive)) empty = true;
+        continue;
+      }
+      const double x = -rest / E.A;
+      if (E.A > 0) lo = std::max(lo, x);  // inside for xc >= x (> when not inclusive)
+      else hi = std::min(hi, x);
+    }
+    if (empty) continue;
+    int xs = static_cast<int>(std::ceil(lo - 0.5));
+    int xe = static_cast<int>(std::ceil(hi - 0.5));  // exclusive
+    xs = std::max(xs, cx0);
+    xe = std::min(xe, cx1);
+    if (xs >= xe) continue;
+    std::uint32_t* row = t.pixels + static_cast<size_t>(y) * t.width;
+    // The colour at the first centre and its step along x (straight channels, 0..255).
+    float cur[4], step[4];
+    const double w0 = (e[0].A * (xs + 0.5) + e[0].B * yc + e[0].C) * inv;
+    const double w1 = (e[1].A * (xs + 0.5) + e[1].B * yc + e[1].C) * inv;
+    const double w2 = 1 - w0 - w1;
+    const double d0 = e[0].A * inv, d1 = e[1].A * inv, d2 = -d0 - d1;
+    const std::uint8_t SDL_Color::*chan[4] = {&SDL_Color::r, &SDL_Color::g, &SDL_Color::b, &SDL_Color::a};
+    for (int k = 0; k < 4; ++k) {
+      const double v0 = col[0].*chan[k], v1 = col[1].*chan[k], v2 = col[2].*chan[k];
+      cur[k] = static_cast<float>(w0 * v0 + w1 * v1 + w2 * v2) + 0.5f;
+      step[k] = static_cast<float>(d0 * v0 + d1 * v1 + d2 * v2);
+    }
+    const bool opaque = a.color.a == 255 && b.color.a == 255 && c.color.a == 255;
+    auto at = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.f, 255.f)); };
+    for (int x = xs; x < xe; ++x) {
+      const std::uint32_t src = at(cur[0]) << 16 | at(cur[1]) << 8 | at(cur[2]);
+      row[x] = opaque ? (0xFF000000u | src) : BlendPixelAlpha(row[x], at(cur[3]) << 24 | src);
+      for (int k = 0; k < 4; ++k) cur[k] += step[k];
+    }
+  }
+}
+
 }  // namespace eng::render::detail

@@ -40,4 +40,14 @@ bool FindQuad(std::span<const SDL_Vertex> vertices, std::span<const int> sixIndi
 
 void DrawQuad(const Target& target, const Quad& quad, const QuadTexture* texture);
 
+// Triangles this large (in pixels of their bounding box) and untextured are drawn here row by
+// row (the turned slats of a transition, large rotated panels); SDL's general rasteriser takes
+// about a tenth of a microsecond a pixel for them. Smaller ones are left to SDL.
+inline constexpr float kOwnTriangleArea = 20000;
+// Whether the triangle is untextured-drawable here: large enough and with finite positions.
+bool OwnTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+// Covers the pixels whose centres lie inside (left and top edges inclusive), colours
+// interpolated between the corners, blended as SDL blends a triangle.
+void DrawTriangle(const Target& target, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+
 }  // namespace eng::render::detail
