@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -173,14 +174,16 @@ Pixels ScalePixels(const Pixels& src, render::RectF crop, int w, int h) {
   if (crop.w <= 0 || crop.h <= 0) crop = {0, 0, static_cast<float>(src.width), static_cast<float>(src.height)};
   const Taps tx = MakeTaps(crop.x, crop.w, w, src.width);
   const Taps ty = MakeTaps(crop.y, crop.h, h, src.height);
-  // The source rows the output needs, each scaled across first (premultiplied floats).
-  const int row0 = ty.index.empty() ? 0 : *std::min_element(ty.index.begin(), ty.index.end());
-  const int row1 = ty.index.empty() ? 0 : *std::max_element(ty.index.begin(), ty.index.end());
-  const int rows = row1 - row0 + 1;
-  std::vector<float> across(static_cast<size_t>(rows) * w * 4);
-  for (int y = 0; y < rows; ++y) {
-    const std::uint8_t* line = src.At(0, row0 + y);
-    float* o = &across[static_cast<size_t>(y) * w * 4];
+  // Each source row the output needs is scaled across first (premultiplied floats), kept only
+  // while output rows still take it: the rows an output row takes only move down, so a few
+  // rows are held at a time rather than a copy of the whole picture.
+  std::deque<std::pair<int, std::vector<float>>> window;
+  auto across = [&](int sy) -> const float* {
+    for (auto& [row, v] : window)
+      if (row == sy) return v.data();
+    std::vector<float> v(static_cast<size_t>(w) * 4);
+    const std::uint8_t* line = src.At(0, sy);
+    float* o = v.data();
     for (int x = 0; x < w; ++x, o += 4) {
       float r = 0, g = 0, b = 0, a = 0;
       const int f = tx.first[static_cast<size_t>(x)], n = tx.count[static_cast<size_t>(x)];
@@ -194,15 +197,23 @@ Pixels ScalePixels(const Pixels& src, render::RectF crop, int w, int h) {
       }
       o[0] = r, o[1] = g, o[2] = b, o[3] = a;
     }
-  }
+    window.emplace_back(sy, std::move(v));
+    return window.back().second.data();
+  };
+  std::vector<const float*> rows;
   for (int y = 0; y < h; ++y) {
     std::uint8_t* line = out.At(0, y);
     const int f = ty.first[static_cast<size_t>(y)], n = ty.count[static_cast<size_t>(y)];
+    int lowest = src.height;
+    for (int k = f; k < f + n; ++k) lowest = std::min(lowest, ty.index[static_cast<size_t>(k)]);
+    while (!window.empty() && window.front().first < lowest) window.pop_front();
+    rows.clear();
+    for (int k = f; k < f + n; ++k) rows.push_back(across(ty.index[static_cast<size_t>(k)]));
     for (int x = 0; x < w; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
-      for (int k = f; k < f + n; ++k) {
-        const float* p = &across[(static_cast<size_t>(ty.index[static_cast<size_t>(k)] - row0) * w + x) * 4];
-        const float wt = ty.weight[static_cast<size_t>(k)];
+      for (int k = 0; k < n; ++k) {
+        const float* p = rows[static_cast<size_t>(k)] + static_cast<size_t>(x) * 4;
+        const float wt = ty.weight[static_cast<size_t>(f + k)];
         r += wt * p[0];
         g += wt * p[1];
         b += wt * p[2];
