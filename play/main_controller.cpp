@@ -530,6 +530,7 @@ void MainController::ShowClearDialog() {
   // A replay starts with an empty board; the found extra words and their reward marks stay.
   Game::RemoveSolvedFromLevelState(Game::levelState);
   showNextLandmark = true;
+  if (Landmarks().DownloadNextLandmarkIfNeeded) Landmarks().DownloadNextLandmarkIfNeeded();
 
   const int chapter = Game::GetCurrentChapter();
   const int level = Game::GetCurrentLevel();

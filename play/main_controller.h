@@ -110,6 +110,8 @@ class MainController : public BaseController {
     std::function<void(int chapter)> DownloadImageIfNeeded;
     // Stores a thumbnail of a picture shown for the chapter.
     std::function<void(int chapter, const eng::Pixels& picture)> SaveThumbnail;
+    // Fetches the next missing picture of the chapters just ahead (at most one per call).
+    std::function<void()> DownloadNextLandmarkIfNeeded;
   };
   static LandmarkImages& Landmarks();
 

@@ -4,10 +4,13 @@
 
 #include "dialogs/dialog_controller.h"
 #include "dialogs/reward_dialog_params.h"
+#include "content/utils.h"
 #include "engine/core/log.h"
+#include "play/main_controller.h"
 #include "screens/base/base_controller.h"
 #include "screens/base/game_manager_script.h"
 #include "server/server_utils.h"
+#include "server/thumbnails.h"
 
 namespace wf::ServerUtils {
 
@@ -19,6 +22,12 @@ void InstallServerClient() {
   steps.Register = [] { Register(); };
   steps.DownloadGameDataIfNeeded = [] { DownloadGameDataIfNeeded(); };
   steps.UpdateWithServer = [](bool focus) { UpdateWithServer(focus ? 1 : 0); };
+  auto& images = MainController::Landmarks();
+  images.IsAlreadyDownloaded = [](int chapter) { return IsAlreadyDownloaded(chapter); };
+  images.ReadDownloaded = [](const std::string& url) { return MyUtils::GetTextureFromDownloadedFile(url); };
+  images.DownloadImageIfNeeded = [](int chapter) { DownloadImageIfNeeded(chapter); };
+  images.SaveThumbnail = [](int chapter, const eng::Pixels& picture) { saveThumbnail(picture, chapter); };
+  images.DownloadNextLandmarkIfNeeded = [] { DownloadNextLandmarkIfNeeded(); };
   SetSomeSceneIsLoaded([] { return BaseController::someSceneIsLoaded; });
   SetLuckyRewardShower([](int diamonds) {
     DialogController* dialogs = DialogController::Instance();

@@ -66,7 +66,7 @@ class LiveServer {
     config.port = 0;
     config.threads = 4;
     config.root = (dir / "root").string();
-    config.keepAliveSeconds = 0;  // the client keeps its connections; Stop() need not wait
+    config.keepAliveSeconds = 1;  // the client keeps its connections; Stop() waits this long
     auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
     wfs::AdoptServedContent(config.root, *store);
     server_ = std::make_unique<wfs::GameServer>(config, std::move(store));

@@ -379,7 +379,8 @@ void GameServer::Routes() {
   auto& s = *http_;
   s.new_task_queue = [n = std::max(1, config_.threads)] { return new httplib::ThreadPool(n); };
   s.set_keep_alive_max_count(10000);
-  s.set_keep_alive_timeout(config_.keepAliveSeconds);
+  // At least a second: the wait for a connection's first request uses the same time-out.
+  s.set_keep_alive_timeout(std::max(1, config_.keepAliveSeconds));
   s.set_read_timeout(10);
   s.set_write_timeout(10);
   s.set_payload_max_length(0);  // the game sends no bodies

@@ -33,7 +33,7 @@ struct ServerConfig {
   // Requests per minute and address; 0: no limit.
   int rateLimitPerMinute = 0;
   int threads = 32;         // worker threads (one per open connection)
-  int keepAliveSeconds = 5;  // an idle kept-alive connection is closed after this
+  int keepAliveSeconds = 5;  // an idle kept-alive connection is closed after this (at least 1)
   int dbConnections = 0;    // PostgreSQL connections; 0: as many as threads
   std::string geoipV4 = "/usr/share/GeoIP/GeoIP.dat";
   std::string geoipV6 = "/usr/share/GeoIP/GeoIPv6.dat";
