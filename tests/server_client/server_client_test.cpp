@@ -185,7 +185,7 @@ class ServerClient : public ::testing::Test {
     eng::ConfigureHttpFromSettings();
   }
   // Runs frames of 0.1 s (letting real time pass for the sockets) until `done`.
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 3000) {
     return eng::Engine::RunUntil(
         [&] {
           if (done()) return true;

@@ -378,6 +378,7 @@ bool GameServer::RateLimited(const std::string& address) {
 void GameServer::Routes() {
   auto& s = *http_;
   s.new_task_queue = [n = std::max(1, config_.threads)] { return new httplib::ThreadPool(n); };
+  s.set_tcp_nodelay(true);  // small answers go out at once (no 40 ms delayed-ACK stalls)
   s.set_keep_alive_max_count(10000);
   // At least a second: the wait for a connection's first request uses the same time-out.
   s.set_keep_alive_timeout(std::max(1, config_.keepAliveSeconds));

@@ -1,0 +1,254 @@
+// Load on the game server, 127.0.0.1 only, bounded in requests and time: "/update" requests
+// per second and their latency (median, p99) at rising numbers of concurrent players
+// (closed loop: each connection sends its next request when the answer is in), with the
+// SQLite store and with PostgreSQL (one and four server processes sharing it; the generator
+// spreads its connections over the processes as a load balancer would), and the content file
+// served per second. The server processes are the real executable; PostgreSQL is a private
+// one from scripts/pg_temp.sh.
+//
+//   build/bin/server_load [--quick] [--seconds S] [--levels 1,4,16,...]
+#include <httplib.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double g_seconds = 3.0;                  // per measurement
+const long kMaxRequestsPerLevel = 200000;  // bound per measurement
+const int kUsers = 20000;
+
+struct Server {
+  std::vector<pid_t> pids;
+  std::vector<int> ports;
+};
+
+std::string Run(const std::string& cmd) {
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  if (pclose(p) != 0) return {};
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+Server StartServers(const std::string& store, const std::string& root, int processes, int threads,
+                    const fs::path& work) {
+  Server s;
+  for (int i = 0; i < processes; ++i) {
+    fs::path portFile = work / ("port" + std::to_string(i));
+    fs::remove(portFile);
+    pid_t pid = fork();
+    if (pid == 0) {
+      std::string th = std::to_string(threads);
+      std::string pf = portFile.string();
+      freopen((work / ("server" + std::to_string(i) + ".log")).c_str(), "w", stderr);
+      execl(WF_SERVER_BIN, WF_SERVER_BIN, "--store", store.c_str(), "--root", root.c_str(), "serve",
+            "--port", "0", "--threads", th.c_str(), "--port-file", pf.c_str(), (char*)nullptr);
+      _exit(127);
+    }
+    s.pids.push_back(pid);
+    for (int k = 0; k < 500 && !fs::exists(portFile); ++k) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(portFile);
+    int port = 0;
+    in >> port;
+    if (port <= 0) {
+      std::fprintf(stderr, "server %d did not start (see %s)\n", i, (work / "server0.log").c_str());
+      std::exit(1);
+    }
+    s.ports.push_back(port);
+  }
+  return s;
+}
+
+void StopServers(Server& s) {
+  for (pid_t p : s.pids) kill(p, SIGTERM);
+  for (pid_t p : s.pids) waitpid(p, nullptr, 0);
+  s.pids.clear();
+}
+
+std::vector<std::string> RegisterUsers(const Server& s, int count) {
+  std::vector<std::string> ids(static_cast<std::size_t>(count));
+  std::atomic<int> next{0};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 16; ++t)
+    threads.emplace_back([&, t] {
+      httplib::Client c("127.0.0.1", s.ports[static_cast<std::size_t>(t) % s.ports.size()]);
+      c.set_keep_alive(true);
+      for (int i = next++; i < count; i = next++) {
+        auto r = c.Get("/register?app_id=com.wordfarer.game&deviceModel=Pixel%207&os=Android%2014&lang=en");
+        if (r && r->status == 200) ids[static_cast<std::size_t>(i)] = nlohmann::json::parse(r->body).value("user_id", "");
+      }
+    });
+  for (auto& t : threads) t.join();
+  ids.erase(std::remove(ids.begin(), ids.end(), std::string()), ids.end());
+  return ids;
+}
+
+struct Result {
+  int connections = 0;
+  double perSecond = 0, p50 = 0, p99 = 0, max = 0;
+  long requests = 0, errors = 0;
+};
+
+// `connections` closed-loop clients for g_seconds (or until the request bound).
+template <class MakeTarget>
+Result Measure(const Server& s, int connections, MakeTarget makeTarget, bool discardBody = false) {
+  std::atomic<bool> stop{false};
+  std::atomic<long> total{0};
+  std::vector<std::vector<float>> lat(static_cast<std::size_t>(connections));
+  std::vector<long> errors(static_cast<std::size_t>(connections), 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < connections; ++t)
+    threads.emplace_back([&, t] {
+      httplib::Client c("127.0.0.1", s.ports[static_cast<std::size_t>(t) % s.ports.size()]);
+      c.set_keep_alive(true);
+      c.set_tcp_nodelay(true);
+      std::mt19937 rng(static_cast<unsigned>(t) * 7919u + 1);
+      auto& mine = lat[static_cast<std::size_t>(t)];
+      mine.reserve(200000);
+      while (!stop.load(std::memory_order_relaxed)) {
+        std::string target = makeTarget(rng);
+        auto t0 = Clock::now();
+        bool ok = false;
+        if (discardBody) {
+          auto r = c.Get(target.c_str(), [](const char*, size_t) { return true; });
+          ok = r && r->status == 200;
+        } else {
+          auto r = c.Get(target.c_str());
+          ok = r && r->status == 200;
+        }
+        auto t1 = Clock::now();
+        if (!ok) ++errors[static_cast<std::size_t>(t)];
+        mine.push_back(std::chrono::duration<float, std::milli>(t1 - t0).count());
+        if (total.fetch_add(1, std::memory_order_relaxed) + 1 >= kMaxRequestsPerLevel) stop = true;
+      }
+    });
+  auto start = Clock::now();
+  while (!stop && std::chrono::duration<double>(Clock::now() - start).count() < g_seconds)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  stop = true;
+  for (auto& t : threads) t.join();
+  double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  std::vector<float> all;
+  Result r;
+  r.connections = connections;
+  for (std::size_t i = 0; i < lat.size(); ++i) {
+    all.insert(all.end(), lat[i].begin(), lat[i].end());
+    r.errors += errors[i];
+  }
+  std::sort(all.begin(), all.end());
+  r.requests = static_cast<long>(all.size());
+  r.perSecond = static_cast<double>(all.size()) / elapsed;
+  if (!all.empty()) {
+    r.p50 = all[all.size() / 2];
+    r.p99 = all[std::min(all.size() - 1, all.size() * 99 / 100)];
+    r.max = all.back();
+  }
+  return r;
+}
+
+void Print(const char* what, const Result& r) {
+  std::printf("%-34s conn %3d  %9.0f req/s  p50 %6.2f ms  p99 %7.2f ms  max %7.1f ms  (%ld requests, %ld errors)\n",
+              what, r.connections, r.perSecond, r.p50, r.p99, r.max, r.requests, r.errors);
+  std::fflush(stdout);
+}
+
+void UpdateCurve(const char* what, const Server& s, const std::vector<std::string>& ids, const std::vector<int>& levels) {
+  auto target = [&ids](std::mt19937& rng) {
+    const std::string& id = ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(rng)];
+    int coins = std::uniform_int_distribution<int>(0, 5000)(rng);
+    int level = std::uniform_int_distribution<int>(1, 2000)(rng);
+    return "/update?user_id=" + id + "&coins=" + std::to_string(coins) + "&max_level=" + std::to_string(level) +
+           "&focusValue=1&app_version=0.1.0&deviceModel=Pixel%207&os=Android%2014&lang=en";
+  };
+  for (int c : levels) Print(what, Measure(s, c, target));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> levels = {1, 4, 8, 16, 32, 64, 128};
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--quick") {
+      g_seconds = 1.0;
+      levels = {1, 16, 64};
+    } else if (a == "--seconds" && i + 1 < argc) {
+      g_seconds = std::clamp(std::atof(argv[++i]), 0.2, 20.0);
+    } else if (a == "--levels" && i + 1 < argc) {
+      levels.clear();
+      std::stringstream ss(argv[++i]);
+      for (std::string x; std::getline(ss, x, ',');) levels.push_back(std::clamp(std::atoi(x.c_str()), 1, 512));
+    } else {
+      std::fprintf(stderr, "usage: server_load [--quick] [--seconds S] [--levels 1,4,16]\n");
+      return 2;
+    }
+  }
+  signal(SIGPIPE, SIG_IGN);
+  const int maxConn = *std::max_element(levels.begin(), levels.end());
+  const int threads = maxConn + 8;  // one worker per open connection
+  char tmpl[] = "/tmp/wf-load-XXXXXX";
+  if (!mkdtemp(tmpl)) return 1;
+  fs::path work = tmpl;
+  fs::permissions(work, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  const std::string root = (fs::path(WF_CONTENT_OUT) / "server").string();
+  std::printf("machine: %u hardware threads; %.1f s per point, at most %ld requests per point\n",
+              std::thread::hardware_concurrency(), g_seconds, kMaxRequestsPerLevel);
+
+  // SQLite.
+  {
+    Server s = StartServers("sqlite:" + (work / "load.sqlite").string(), root, 1, threads, work);
+    auto ids = RegisterUsers(s, kUsers);
+    std::printf("sqlite: %zu users registered\n", ids.size());
+    UpdateCurve("/update sqlite, 1 process", s, ids, levels);
+    auto file = [](std::mt19937&) { return std::string("/game_data/en.txt"); };
+    for (int c : {1, 8}) Print("/game_data/en.txt (400 KB)", Measure(s, c, file, true));
+    auto pic = [](std::mt19937&) { return std::string("/countries/USA/finals/grand_canyon.jpg"); };
+    Print("/countries/... picture", Measure(s, 8, pic, true));
+    StopServers(s);
+  }
+  // PostgreSQL.
+  fs::path pgDir = work / "pg";
+  std::string url = Run("PG_OPTS='-c shared_buffers=256MB' '" WF_SOURCE_DIR "/scripts/pg_temp.sh' start '" +
+                        pgDir.string() + "'");
+  if (url.empty()) {
+    std::printf("postgresql: could not start, skipped\n");
+  } else {
+    for (int processes : {1, 4}) {
+      int perProcess = processes == 1 ? threads : maxConn / processes + 8;
+      Server s = StartServers(url, root, processes, perProcess, work);
+      auto ids = RegisterUsers(s, processes == 1 ? kUsers : 0);
+      if (processes == 1) {
+        std::printf("postgresql: %zu users registered\n", ids.size());
+        std::ofstream(work / "ids.txt") << nlohmann::json(ids).dump();
+      } else {
+        ids = nlohmann::json::parse(std::ifstream(work / "ids.txt")).get<std::vector<std::string>>();
+      }
+      std::string what = "/update postgresql, " + std::to_string(processes) + " process" + (processes > 1 ? "es" : "");
+      UpdateCurve(what.c_str(), s, ids, levels);
+      StopServers(s);
+    }
+    Run("'" WF_SOURCE_DIR "/scripts/pg_temp.sh' stop '" + pgDir.string() + "'");
+  }
+  fs::remove_all(work);
+  return 0;
+}
