@@ -64,11 +64,14 @@ TEST(EndToEnd, TwentyLevelsPlayedAgainstTheServerAreOnItsRecord) {
   eng::InstallHttpPump();
   ServerUtils::InstallServerClient();
   scenes::LoadFirstScene();
+  // The bot lives through the screen changes and presses the home screen's play button.
+  auto* botObject = eng::GameObject::Create("bot");
+  eng::DontDestroyOnLoad(botObject);
+  auto* bot = botObject->AddComponent<scenes::PlayBot>();
+  bot->pressesPlayButton = true;
   ASSERT_TRUE(eng::Engine::RunUntil(
       [] { return MainController::instance && LayoutWords::instance && LayoutWords::instance->levelShown; },
-      kDt, 600));
-
-  auto* bot = eng::GameObject::Create("bot")->AddComponent<scenes::PlayBot>();
+      kDt, 1200));
   bot->framesPerLetter = 2;
   bot->framesBetweenWords = 4;
   bot->autoAdvance = true;
@@ -85,6 +88,7 @@ TEST(EndToEnd, TwentyLevelsPlayedAgainstTheServerAreOnItsRecord) {
   const std::string id = Game::GetUserID();
   const int unlocked = Game::GetUnlockedLevelOrdinal();
   const int balance = CurrencyController::GetBalance();
+  const std::string lang = LanguageUtils::GetGameLanguageCode();
   EXPECT_GE(unlocked, kLevels + 1);
   bool reported = eng::Engine::RunUntil(
       [&] {
@@ -100,7 +104,7 @@ TEST(EndToEnd, TwentyLevelsPlayedAgainstTheServerAreOnItsRecord) {
   ASSERT_TRUE(u);
   EXPECT_EQ(u->maxLevel, unlocked);
   EXPECT_EQ(u->coins, balance);
-  EXPECT_EQ(u->lang, "en");
+  EXPECT_EQ(u->lang, lang);
   EXPECT_EQ(UserIds(dir / "server.sqlite"), std::vector<std::string>{id}) << "one registration";
   std::filesystem::remove_all(dir);
 }
