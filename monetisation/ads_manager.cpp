@@ -86,11 +86,10 @@ void AdsManager::LoadInterstitial() {
   eng::Handle<AdsManager> self(this);
   interstitial->onClosed = [self] {
     // The closed ad is replaced by a new one, loaded at once (after this notification returns).
+    // The closed ad is kept until the next close: this notification runs inside it.
     if (AdsManager* m = self.get()) {
-      auto closed = std::move(m->interstitial);
+      m->closedInterstitial_ = std::move(m->interstitial);
       m->LoadInterstitial();
-      m->interstitial->Load();
-      (void)closed;
     }
   };
   interstitial->Load();

@@ -59,6 +59,7 @@ class AdsManager : public ComponentSingleton<AdsManager> {
  private:
   void LoadInterstitial();
   void OnVideoRewarded(double amount, const std::string& type);
+  std::unique_ptr<eng::FullScreenAd> closedInterstitial_;
   int focusListener_ = -1;
 };
 
