@@ -9,8 +9,9 @@
 //   eng::Pixels thumb = eng::Pixels::Make(225, 450);
 //   TextureScale::Bilinear(thumb, picture, 225, 450);
 //
-// The scaler keeps its working arrays between calls (one thumbnail after another reuses them);
-// it runs on the main thread only.
+// The scaler works output row by output row straight from the source's bytes and keeps no
+// working arrays (nothing the size of the picture besides the picture); `ratioX` / `ratioY`
+// are shared, so it runs on the main thread only.
 #include <cstddef>
 
 #include "engine/core/pixels.h"

@@ -53,6 +53,7 @@ bool SaveThumbnailForUrl(const eng::Pixels& bg, const std::string& url) {
     eng::log::Info("Bilinear took " + Millis(scaleStarted));
     std::string error;
     const auto png = eng::Images::EncodePng(result, &error);
+    result = eng::Pixels{};  // the scaled picture is not needed once it is encoded
     if (!png) throw std::runtime_error("PNG encoding failed: " + error);
     const std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
     if (!eng::Files::WriteData(ThumbnailFile(url), bytes))

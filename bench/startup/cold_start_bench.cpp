@@ -5,8 +5,9 @@
 // data folder of an earlier run. Goal: English median under 250 ms.
 //
 //   BM_ColdStart/<lang>              process start to the first interactive frame (wall time)
-//   BM_PeakMemory300Frames/<lang>    peak resident memory of a headless run of 300 frames
-//                                    (counter peak_MB; goal under 100 MB)
+//   BM_PeakMemory300Frames/<lang>/<start>  peak resident memory of a headless run of 300 frames,
+//                                    first start and later start (counter peak_MB; goal under
+//                                    100 MB)
 //
 // Where the time goes, in-process, each step as the start-up makes it:
 //   BM_Step/settings_and_store       settings files and the SQLite preference store opened
@@ -132,29 +133,44 @@ void BM_ColdStart(benchmark::State& state) {
 BENCHMARK(BM_ColdStart)->ArgName("lang")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
     ->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
+// One headless run of 300 frames; its peak resident memory in MB, or a negative number when the
+// run failed.
+double PeakMbOf300Frames(const std::string& lang, const fs::path& data) {
+  int fd = -1;
+  pid_t pid = Spawn({"--headless", "--lang", lang, "--frames", "300", "--data-dir", data.string()}, fd);
+  WaitForLine(fd, "\n-never-");  // drain the log to its end
+  close(fd);
+  int status = 0;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+// start:0 is a first start (a fresh data folder: the home screen makes the landmark's
+// thumbnail), start:1 a later one (the folder of an earlier run: the thumbnail is there).
 void BM_PeakMemory300Frames(benchmark::State& state) {
   const std::string lang = kLangs[state.range(0)];
+  const bool later = state.range(1) != 0;
   const fs::path data = Tmp() / ("mem_" + lang);
   double peakMb = 0;
   for (auto _ : state) {
     fs::remove_all(data);
-    int fd = -1;
-    pid_t pid = Spawn({"--headless", "--lang", lang, "--frames", "300", "--data-dir", data.string()}, fd);
-    WaitForLine(fd, "\n-never-");  // drain the log to its end
-    close(fd);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (later && PeakMbOf300Frames(lang, data) < 0) {
+      state.SkipWithError("the earlier run failed");
+      return;
+    }
+    peakMb = PeakMbOf300Frames(lang, data);
+    if (peakMb < 0) {
       state.SkipWithError("the run failed");
       return;
     }
-    peakMb = usage.ru_maxrss / 1024.0;  // kilobytes on Linux
   }
   state.counters["peak_MB"] = peakMb;
-  state.SetLabel(lang);
+  state.SetLabel(lang + (later ? " later start" : " first start"));
 }
-BENCHMARK(BM_PeakMemory300Frames)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PeakMemory300Frames)->ArgNames({"lang", "start"})->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- the steps, in-process
 

@@ -76,6 +76,12 @@ TEST(TextureScale, BilinearMatchesHandWorkedPictures) {
   EXPECT_FLOAT_EQ(TextureScale::ratioY, 0.5f);
 }
 
+TEST(TextureScale, APictureScaledIntoItselfReadsTheWholeSource) {
+  eng::Pixels p = Grey({{100, 200, 50}, {0, 40, 80}});
+  TextureScale::Bilinear(p, p, 2, 2);
+  EXPECT_EQ(GreyOf(p), (std::vector<std::vector<int>>{{50, 120}, {0, 40}}));
+}
+
 TEST(TextureScale, EmptySourceOrSizeGivesEmptyPicture) {
   eng::Pixels out = eng::Pixels::Make(2, 2);
   TextureScale::Bilinear(out, eng::Pixels{}, 225, 450);
