@@ -55,6 +55,9 @@ class Dialog : public eng::Component {
 
   // True when the back key may close the dialog (for types whose reaction is Ask).
   virtual bool CanResponseEscape() { return true; }
+  // True while the back key must leave the dialog where it is, whatever its type's reaction (a
+  // choice the player has to make): the key is taken and nothing closes.
+  virtual bool HoldsBackKey() { return false; }
   // The back key for types whose reaction is Forward. A dialog of such a type provides its own;
   // this one only reports the missing handler.
   virtual void OnEscapeButtonClick();

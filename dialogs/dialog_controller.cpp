@@ -105,6 +105,7 @@ void DialogController::OnOneDialogClosed(Dialog* dialog) {
 bool DialogController::TryCloseCurrentDialog() {
   Dialog* cur = GetCurrentDialog();
   if (!cur) return false;
+  if (cur->HoldsBackKey()) return true;
   switch (BackKeyReactionOf(cur->dialogType)) {
     case BackKeyReaction::Close:
       cur->Close();

@@ -122,6 +122,12 @@ void LanguageDialog::SetUI() {
   }
 }
 
+bool LanguageDialog::HoldsBackKey() {
+  if (currentParam) return currentParam->isShowingForTheFirstTime;
+  auto param = DialogParamAs<LanguageUtilsDialogParam>(dialogParam());
+  return param && param->isShowingForTheFirstTime;
+}
+
 void LanguageDialog::OnCloseButtonClick() {
   if (firstTime()) return;
   PlayNamedClip(&AudioManager::close);

@@ -69,6 +69,9 @@ class LanguageDialog : public Dialog {
   // A language button (named by its position) or the play button.
   void OnLanguageChoosen(eng::GameObject* button);
   bool firstTime() const { return currentParam && currentParam->isShowingForTheFirstTime; }
+  // On the first run the player has to choose: the back key neither closes the dialog nor
+  // quits the game. Later it closes the dialog as usual.
+  bool HoldsBackKey() override;
 
  protected:
   void OnShow() override;

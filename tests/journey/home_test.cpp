@@ -1,6 +1,7 @@
 // The home screen over the real English content: the language chooser on the first run only,
 // the play button, the way to the list or the map, the dialogs its buttons ask for.
 #include "dialogs/help_dialog_params.h"
+#include "play/language_dialog.h"
 #include "tests/journey/journey_fixture.h"
 
 namespace wf::journey_test {
@@ -119,6 +120,43 @@ TEST_F(JourneyTest, TheBackKeyOnHomeClosesTheTopDialogFirst) {
   EXPECT_EQ(quits, 0);
   Back();
   EXPECT_EQ(quits, 1);
+}
+
+TEST_F(JourneyTest, TheBackKeyLeavesTheFirstRunLanguageChooserOpenAndClosesItLater) {
+  realLanguageDialog_ = true;
+  Prepare("map");
+  ASSERT_TRUE(StartGame());
+  int quits = 0;
+  eng::ui::AppInput::AddQuitListener([&] { ++quits; });
+  auto* chooser = dynamic_cast<LanguageDialog*>(DialogController::Instance()->GetCurrentDialog());
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(chooser->firstTime());
+  // The very first start: the player has to choose; the back key neither closes nor quits.
+  for (int i = 0; i < 3; ++i) {
+    Back();
+    ScenePlayer::Seconds(0.5f);
+  }
+  EXPECT_EQ(DialogController::Instance()->GetCurrentDialog(), chooser);
+  EXPECT_TRUE(chooser->isShowing);
+  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(LanguageUtils::IsShownLanguageDialog());
+  EXPECT_EQ(ActiveScene(), "Home");
+  // Play chooses the language shown and goes on to the level.
+  player_.Tap(chooser->playButton->gameObject());
+  ASSERT_TRUE(WaitForScene("Main"));
+  EXPECT_TRUE(LanguageUtils::IsShownLanguageDialog());
+
+  // A later use (from the settings): the back key closes it as usual.
+  DialogController::Instance()->ShowDialog(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT,
+                                           std::make_shared<LanguageUtilsDialogParam>(false));
+  ScenePlayer::Seconds(0.5f);
+  auto* later = dynamic_cast<LanguageDialog*>(DialogController::Instance()->GetCurrentDialog());
+  ASSERT_NE(later, nullptr);
+  Back();
+  ScenePlayer::Seconds(0.5f);
+  EXPECT_EQ(DialogController::Instance()->GetCurrentDialog(), nullptr);
+  EXPECT_EQ(ActiveScene(), "Main");
+  EXPECT_EQ(quits, 0);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ class JourneyTest : public ::testing::Test {
     eng::Settings::Set("level_scene", kind);
     for (const char* scene : {"Home", "Level"}) {
       const std::string name = scene;
-      eng::SceneManager::Register(name, [name] {
+      eng::SceneManager::Register(name, [this, name] {
         if (name == "Home")
           scenes::BuildHomeScene();
         else
@@ -102,7 +102,7 @@ class JourneyTest : public ::testing::Test {
         if (auto* registry = DialogRegistry::Instance())
           for (auto [type, stub] : {std::pair{DialogType::LanguageDialog, "language dialog"}, std::pair{DialogType::Shop, "shop"},
                                     std::pair{DialogType::Setting, "settings"}, std::pair{DialogType::ImageDialog, "image dialog"}})
-            registry->baseDialogs.push_back({type, StubDialog(stub)});
+            if (!(type == DialogType::LanguageDialog && realLanguageDialog_)) registry->baseDialogs.push_back({type, StubDialog(stub)});
       });
     }
   }
@@ -144,6 +144,8 @@ class JourneyTest : public ::testing::Test {
     return GameManagerScript::instance ? GameManagerScript::instance->sceneStack : std::vector<std::string>{};
   }
 
+  // The game's own language chooser instead of a stand-in (set before Prepare).
+  bool realLanguageDialog_ = false;
   std::filesystem::path dir_;
   scene_test::SceneWorld world_;
   ScenePlayer player_{world_};
