@@ -59,8 +59,8 @@ void AdsManager::Start() {
     if (AdsManager* m = self.get()) m->rewardBasedVideo->Load();
   };
   rewardBasedVideo->Load();
-  // What the screens ask of the ads, and the free-hint button's video. (The banner's height is
-  // not passed on yet: nothing draws the banner, so the screens keep their full height.)
+  // What the screens ask of the ads, and the free-hint button's video.
+  AdsStatus::bannerHeight = [self] { return self.get() ? static_cast<float>(self.get()->GetBannerHeight()) : 0.f; };
   AdsStatus::isVideoReady = [self] { return self.get() && self.get()->IsVideoReady(); };
   FreeHint::showVideo = [self] {
     if (AdsManager* m = self.get()) m->ShowVideo();
@@ -77,6 +77,7 @@ void AdsManager::OnDestroy() {
   if (focusListener_ >= 0) eng::ui::AppInput::Remove(focusListener_);
   ClearDialogAds::SetInterstitial(nullptr, nullptr);
   AdsStatus::isVideoReady = nullptr;
+  AdsStatus::bannerHeight = nullptr;
   FreeHint::showVideo = nullptr;
 }
 

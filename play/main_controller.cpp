@@ -286,7 +286,10 @@ void MainController::Update() {
   if (!(area == lastSafeArea)) {
     eng::log::Info("Safe Area changed!");
     lastSafeArea = area;
-    SetGameAtEndOfFrame();
+    // A solved level is not laid out again: that would reload it and lose its way to the clear
+    // dialog (the banner can appear just as the last word unlocks the next level). The next
+    // level is laid out for the new area anyway.
+    if (!(LayoutWords::instance && LayoutWords::instance->GameFinished)) SetGameAtEndOfFrame();
   }
   ApplyFreeHintRule();
 

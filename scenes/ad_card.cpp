@@ -1,8 +1,10 @@
 #include "scenes/ad_card.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/ads_status.h"
 #include "engine/core/time.h"
 #include "engine/services/ads.h"
 #include "engine/ui/localized_text.h"
@@ -73,7 +75,56 @@ void ShowCard(eng::Handle<GameObject> rootHandle, const eng::AdShow& show) {
   counter->Update();
 }
 
+// The banner: a thin, clearly marked bar along the bottom of the screen, as high as the banner
+// the ad service reports (the screens keep that height free, with a small gap above it). It
+// shows while the ads controller reports a banner and hides when it reports none.
+class BannerBar : public eng::Component {
+ public:
+  GameObject* bar = nullptr;
+  float shownHeight = -1;
+  void Update() override {
+    const float reserved = AdsStatus::GetBannerHeight();
+    const float height = reserved > 0 ? std::max(0.f, reserved - kGap) : 0.f;
+    if (height == shownHeight) return;
+    shownHeight = height;
+    const float screenH = static_cast<float>(eng::ui::Screen::height());
+    bar->SetActive(height > 0 && screenH > 0);
+    if (!bar->activeSelf()) return;
+    auto* rt = eng::ui::RectOf(bar);
+    rt->SetAnchors({0, 0}, {1, height / screenH});
+    rt->SetSizeDelta({0, 0});
+    rt->SetAnchoredPosition({0, 0});
+  }
+  static constexpr float kGap = 8;
+};
+
 }  // namespace
+
+void InstallBannerBar(GameObject* root) {
+  GameObject* holder = GameObject::Create("BannerBar", root);
+  auto* canvas = holder->AddComponent<eng::ui::Canvas>();
+  canvas->sortingLayerName = "Transition";
+  canvas->sortingOrder = 250;  // over the screens and dialogs, under the ad cards
+  GameObject* bar = GameObject::Create("bar", holder);
+  auto* back = bar->AddComponent<eng::ui::Image>();
+  back->color = Color::Hex(0xE4E8F0);
+  back->raycastTarget = true;  // a press on the banner does not reach the game under it
+  GameObject* label = GameObject::Create("label", bar);
+  {
+    auto* rt = eng::ui::RectOf(label);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetSizeDelta({-24, 0});
+    auto* t = label->AddComponent<eng::ui::Text>();
+    t->fontSize = 30;
+    t->minFontSize = 12;
+    t->wrap = false;
+    t->color = Color::Hex(0x8A93A8);
+    t->raycastTarget = false;
+    Localized(t, "Advertisement");
+  }
+  bar->SetActive(false);
+  holder->AddComponent<BannerBar>()->bar = bar;
+}
 
 void InstallAdCardPresenter(GameObject* root) {
   eng::Handle<GameObject> handle(root);

@@ -173,6 +173,7 @@ GameObject* MakePersistentRoot(GameObject* parent) {
   Service<AudioManager>(root, "Audio");
   Service<AdsManager>(root, "AdsManager");
   InstallAdCardPresenter(root);
+  InstallBannerBar(root);
 
   GameObject* leavesCanvas = GameObject::Create("LeavesCanvas", root);
   auto* lc = leavesCanvas->AddComponent<eng::ui::Canvas>();

@@ -183,6 +183,10 @@ TEST_F(Ads, BannerHeightIsMeasuredUntilKnownAndKeepsEightPixels) {
   EXPECT_EQ(ads->GetBannerHeight(), 0) << "not loaded yet";
   Frames(60);
   EXPECT_EQ(ads->GetBannerHeight(), 58) << "0 was measured again once loaded";
+  EXPECT_EQ(AdsStatus::GetBannerHeight(), 58.f) << "the screens keep the banner's height free";
+  eng::Destroy(ads->gameObject());
+  Frames(1);
+  EXPECT_EQ(AdsStatus::GetBannerHeight(), 0.f) << "no ads controller, no banner";
 }
 
 TEST_F(Ads, AVideoWatchedToTheEndRewardsOnceAndOneClosedEarlyNever) {
