@@ -12,10 +12,17 @@ namespace wf::levelgen {
 namespace {
 
 constexpr size_t kLetterSlots = 48;
+// How many of the next bases of a length a level chooses from.
+constexpr size_t kWindow = 24;
+// Words outside the frequent ones that a level may take beyond what it needs to reach its
+// fewest answers: a level rather has fewer answers than obscure ones.
+constexpr size_t kRareAnswers = 1;
 
 struct PoolWord {
   std::u16string word;
-  int rank = 0;
+  int rank = 0;           // frequency rank
+  std::int64_t key = 0;   // PreferenceKey: the order in which words are offered
+  bool frequent = false;  // among the kFrequentRanks most frequent words
   std::array<std::uint8_t, kLetterSlots> counts{};
   std::uint64_t mask = 0;
 };
@@ -147,6 +154,8 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     PoolWord p;
     p.word = w;
     p.rank = words.rank.at(w);
+    p.key = PreferenceKey(words, w);
+    p.frequent = p.rank < kFrequentRanks;
     for (char16_t c : w) {
       int i = letters.Of(c);
       ++p.counts[static_cast<size_t>(i)];
@@ -154,6 +163,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     }
     pool.push_back(std::move(p));
   }
+  std::stable_sort(pool.begin(), pool.end(), [](const PoolWord& a, const PoolWord& b) { return a.key < b.key; });
   std::array<std::vector<size_t>, kMaxWordLength + 1> byLength;
   for (size_t i = 0; i < pool.size(); ++i) byLength[pool[i].word.size()].push_back(i);
   std::array<std::vector<char>, kMaxWordLength + 1> consumed;
@@ -197,11 +207,12 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
       auto& gone = consumed[static_cast<size_t>(n)];
       auto& first = firstFree[static_cast<size_t>(n)];
       while (!made) {
-        // Look a few words ahead and take the one that gives the fullest level; the others
-        // stay for the next levels.
+        // Look some words ahead and take the one that gives the fullest level of frequent
+        // words; the others stay for the next levels, so the early levels get the bases with
+        // the most common words.
         std::vector<std::pair<size_t, const std::vector<size_t>*>> window;
         while (first < list.size() && gone[first]) ++first;
-        for (size_t j = first; j < list.size() && window.size() < 6; ++j) {
+        for (size_t j = first; j < list.size() && window.size() < kWindow; ++j) {
           if (gone[j]) continue;
           size_t bi = list[j];
           if (usedKeys.count(LetterKey(pool[bi].word))) {
@@ -217,7 +228,15 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           window.emplace_back(j, &it->second);
         }
         if (window.empty()) break;
+        // The fullest level of frequent words first, then the fullest level.
+        auto frequentSubs = [&](const std::vector<size_t>& subs) {
+          size_t f = 0;
+          for (size_t s : subs) f += pool[s].frequent;
+          return std::min(f, target);
+        };
         std::stable_sort(window.begin(), window.end(), [&](const auto& a, const auto& b) {
+          const size_t fa = frequentSubs(*a.second), fb = frequentSubs(*b.second);
+          if (fa != fb) return fa > fb;
           return std::min(a.second->size(), target + 3) > std::min(b.second->size(), target + 3);
         });
         for (const auto& [j, subsPtr] : window) {
@@ -226,15 +245,16 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           const size_t bi = list[j];
           const auto& subs = *subsPtr;
           const PoolWord& base = pool[bi];
-          // The base word, then the most common of the others.
+          // The base word, then the most common of the others (the frequent ones first).
           std::vector<size_t> others;
           for (size_t s : subs)
             if (s != bi) others.push_back(s);
-          std::sort(others.begin(), others.end(), [&](size_t a, size_t b) { return pool[a].rank < pool[b].rank; });
+          std::sort(others.begin(), others.end(), [&](size_t a, size_t b) { return pool[a].key < pool[b].key; });
           // One form of a word per level: a word that only adds an ending to another answer
           // (plan, plans; zaman, zamanı) makes a dull board.
           std::vector<size_t> picked;
           std::vector<const std::u16string*> chosen{&base.word};
+          size_t frequentPicked = 0, rarePicked = 0;
           for (size_t s : others) {
             // A short list: the layout tries them most common first and keeps what fits, and a
             // wide choice only lets rarer words in.
@@ -243,6 +263,13 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             const auto& w = pool[s].word;
             if (std::any_of(chosen.begin(), chosen.end(), [&](const std::u16string* c) { return SameWordFamily(*c, w); }))
               continue;
+            if (!pool[s].frequent) {
+              const size_t needed = fewest > frequentPicked + 1 ? fewest - frequentPicked - 1 : 0;
+              if (rarePicked >= needed + kRareAnswers) break;
+              ++rarePicked;
+            } else {
+              ++frequentPicked;
+            }
             picked.push_back(s);
             chosen.push_back(&w);
           }

@@ -31,9 +31,9 @@ struct LanguageInfo {
   std::u16string vowels;     // a common word needs one of these (empty: no such rule)
   bool rightToLeft = false;  // words read from right to left on the board
   int levels = 1000;         // how many levels to build (at least; whole chapters)
-  // A longer frequency list (JSON array of {word, count}, most frequent first) whose words
-  // rank after the first list's; 0 words: none.
-  std::string moreFrequencyPackage;
+  // A longer frequency list (a JSON array of words or of {word, count}, most frequent first,
+  // under node_modules) whose words rank after the first list's; 0 words: none.
+  std::string moreFrequencyFile;
   int moreFrequencyWords = 0;
 };
 
@@ -58,7 +58,20 @@ struct WordData {
   // Words ranked from here on come from the longer list: they may be a level's base word (the
   // one with every letter) but not its other answers.
   int longerListFrom = 1 << 30;
+  // Common words that the language's dictionary has no entry for: as answers they come after
+  // the defined words of their band (see PreferenceKey) by this many ranks.
+  std::unordered_set<std::u16string> undefined;
+  int undefinedPenalty = 0;
 };
+
+// The words among this many most frequent ones are what players know best: answers come from
+// them first, and the report measures the share of answers among them.
+constexpr int kFrequentRanks = 3000;
+
+// The order in which words are offered as answers and bases, smallest first: the frequent
+// words before all others, and within each of the two bands by rank, the undefined ones moved
+// back by the penalty.
+std::int64_t PreferenceKey(const WordData& words, const std::u16string& w);
 
 // Longest words we ever need (the widest wheel).
 constexpr size_t kMaxWordLength = 9;
