@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/rtl.h"
 #include "engine/ui/fast_shapes.h"
 #include "engine/ui/shape_cache.h"
 #include "engine/ui/ui.h"
@@ -462,34 +463,99 @@ float Text::preferredHeight() const {
 }
 
 float Text::FittedFontSize() const {
-  if (minFontSize <= 0 || minFontSize >= fontSize) return fontSize;
+  Fit();
+  return fitSize_;
+}
+
+bool Text::FitsBox() const {
+  Fit();
+  return fitFits_;
+}
+
+const std::string& Text::ShownText() const {
+  Fit();
+  return fitShown_;
+}
+
+void Text::Fit() const {
   render::FontLibrary* fonts = Ui::fonts();
-  if (!fonts || text.empty()) return fontSize;
   Rect r = rectTransform()->rect();
   render::TextStyle key = Style(1, wrap);
-  if (fitText_ == text && fitStyle_ == key && fitRect_ == r.size() && fitMin_ == minFontSize)
-    return fitSize_;
+  if (fitValid_ && fitText_ == text && fitStyle_ == key && fitRect_ == r.size() && fitMin_ == minFontSize &&
+      fitEllipsis_ == ellipsis)
+    return;
+  fitValid_ = true;
   fitText_ = text;
+  fitShown_ = text;
   fitStyle_ = key;
   fitRect_ = r.size();
   fitMin_ = minFontSize;
-  // Largest whole size from minFontSize to fontSize that fits; a small search per change.
-  float lo = minFontSize, hi = fontSize;
-  auto fits = [&](float size) {
-    render::TextStyle st = Style(1, wrap);
+  fitEllipsis_ = ellipsis;
+  fitSize_ = fontSize;
+  fitFits_ = true;
+  if (!fonts || text.empty()) return;
+  auto fitsAt = [&](std::string_view s, float size) {
+    render::TextStyle st = key;
     st.size = size;
-    render::SizeF s = fonts->Measure(text, st);
-    return s.width <= r.width + 0.5f && s.height <= r.height + 0.5f;
+    render::SizeF m = fonts->Measure(s, st);
+    return m.width <= r.width + 0.5f && m.height <= r.height + 0.5f;
   };
-  if (fits(hi)) return fitSize_ = hi;
-  while (hi - lo > 1) {
-    float mid = std::floor((lo + hi) / 2);
-    if (fits(mid))
-      lo = mid;
-    else
-      hi = mid;
+  if (fitsAt(text, fontSize)) return;
+  const bool shrinks = minFontSize > 0 && minFontSize < fontSize;
+  if (!shrinks) {
+    // As below: one line too tall only for its line box fits while its letters do.
+    render::TextStyle st = key;
+    fitFits_ = !wrap && fonts->Measure(text, st).width <= r.width + 0.5f && fontSize <= r.height + 0.5f;
+    return;
   }
-  return fitSize_ = lo;
+  // The largest whole size from minFontSize to fontSize that fits; a small search per change.
+  float lo = minFontSize, hi = fontSize;
+  if (fitsAt(text, lo)) {
+    while (hi - lo > 1) {
+      float mid = std::floor((lo + hi) / 2);
+      if (fitsAt(text, mid))
+        lo = mid;
+      else
+        hi = mid;
+    }
+    fitSize_ = lo;
+    return;
+  }
+  fitSize_ = minFontSize;
+  // Still too big at the smallest size. One line that is only too tall for its line box
+  // (fonts with tall lines, as the Arabic one) is kept whole: cutting letters off would not
+  // make it lower; it fits while its letters (the em) do.
+  render::TextStyle atMin = key;
+  atMin.size = minFontSize;
+  const render::SizeF m = fonts->Measure(text, atMin);
+  if (!wrap && m.width <= r.width + 0.5f) {
+    fitFits_ = minFontSize <= r.height + 0.5f;
+    return;
+  }
+  // (A single line that is too wide is cut to its width; one that is also too tall for its
+  // letters does not fit either way.)
+  fitFits_ = false;
+  if (!ellipsis || (richText && text.find("<color") != std::string::npos)) return;
+  // The longest beginning that fits with an ellipsis (in width for one line).
+  auto fitsCut = [&](std::string_view cutText) {
+    render::SizeF c = fonts->Measure(cutText, atMin);
+    return c.width <= r.width + 0.5f && (!wrap || c.height <= r.height + 0.5f);
+  };
+  const std::u32string letters = render::DecodeUtf8(text);
+  auto cut = [&](std::size_t n) {
+    std::u32string head = letters.substr(0, n);
+    while (!head.empty() && (head.back() == U' ' || head.back() == U'\n')) head.pop_back();
+    return render::EncodeUtf8(head) + "\u2026";
+  };
+  std::size_t good = 0, bad = letters.size();
+  while (bad - good > 1) {
+    std::size_t mid = (good + bad) / 2;
+    if (fitsCut(cut(mid)))
+      good = mid;
+    else
+      bad = mid;
+  }
+  fitShown_ = cut(good);
 }
 
 void Text::Draw(DrawContext& ctx, const render::Affine& toScreen) {
@@ -500,6 +566,7 @@ void Text::Draw(DrawContext& ctx, const render::Affine& toScreen) {
   float scale = Screen::scaleFactor();
   render::TextStyle st = Style(scale, wrap);
   if (minFontSize > 0) st.size = FittedFontSize() * scale;
+  const std::string& shown = minFontSize > 0 ? ShownText() : text;
   // Plain text is drawn in white and tinted, so colour and fades need no new picture; text
   // with colour spans carries its own colours.
   bool spans = richText && text.find("<color") != std::string::npos;
@@ -512,7 +579,7 @@ void Text::Draw(DrawContext& ctx, const render::Affine& toScreen) {
     tint = ToRender(c);
   }
   std::uint64_t before = ctx.fonts->RasteriseCount();
-  const render::Texture* tex = texture_.Update(*ctx.backend, *ctx.fonts, text, st);
+  const render::Texture* tex = texture_.Update(*ctx.backend, *ctx.fonts, shown, st);
   rasterCount_ += ctx.fonts->RasteriseCount() - before;
   if (!tex) return;
   float tw = tex->Width() / scale, th = tex->Height() / scale;

@@ -151,8 +151,11 @@ class Text : public Graphic {
   bool richText = true;
   bool shapeRtl = true;
   float lineSpacing = 1;
-  // > 0: the size shrinks (down to this size) until the text fits the rectangle.
+  // > 0: the text fits its rectangle: the size steps down (to this size at the least) until
+  // the text fits, and a text that is still too big at that size is cut with an ellipsis
+  // (unless `ellipsis` is off, or the text carries colour spans).
   float minFontSize = 0;
+  bool ellipsis = true;
 
   Text() { color = Color::Black(); }
 
@@ -165,6 +168,11 @@ class Text : public Graphic {
   render::TextStyle Style(float scale, bool wrapped) const;
   // The font size in use after shrinking to fit.
   float FittedFontSize() const;
+  // Whether the whole text fits the rectangle at that size (without an ellipsis). A text
+  // that does not fit its rectangle is told here too (whether it shrinks or not).
+  bool FitsBox() const;
+  // What is drawn: the text, or the part of it that fits followed by an ellipsis.
+  const std::string& ShownText() const;
   // Rasterisations of this element's texture so far (for tests).
   std::uint64_t rasterCount() const { return rasterCount_; }
 
@@ -173,11 +181,13 @@ class Text : public Graphic {
  private:
   render::TextTexture texture_;
   std::uint64_t rasterCount_ = 0;
-  // The last fitted size and what it was fitted for (measuring is not free).
-  mutable std::string fitText_;
+  // The last fit and what it was made for (measuring is not free).
+  void Fit() const;
+  mutable std::string fitText_, fitShown_;
   mutable render::TextStyle fitStyle_;
   mutable Vec2 fitRect_{-1, -1};
   mutable float fitMin_ = -1, fitSize_ = 0;
+  mutable bool fitEllipsis_ = false, fitFits_ = true, fitValid_ = false;
 };
 
 // Opacity of a whole subtree, multiplied down through nested groups.

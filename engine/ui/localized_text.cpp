@@ -2,6 +2,47 @@
 
 namespace eng::ui {
 
+namespace {
+struct TermBoxState {
+  bool recording = false;
+  std::vector<TermBox> entries;
+};
+TermBoxState& Boxes() {
+  static TermBoxState s;
+  return s;
+}
+}  // namespace
+
+void TermBoxes::SetRecording(bool on) { Boxes().recording = on; }
+bool TermBoxes::Recording() { return Boxes().recording; }
+void TermBoxes::Clear() { Boxes().entries.clear(); }
+
+void TermBoxes::Record(const std::string& term, const LocalizationParams& params, const std::string& fontTerm,
+                       Text* text) {
+  TermBoxState& s = Boxes();
+  if (!s.recording || !text || term.empty()) return;
+  for (TermBox& e : s.entries)
+    if (e.text.get() == text && e.term == term) {
+      e.params = params;
+      e.fontTerm = fontTerm;
+      return;
+    }
+  s.entries.push_back({term, params, fontTerm, Handle<Text>(text), ObjectPath(text->gameObject())});
+}
+
+std::vector<TermBox> TermBoxes::Live() {
+  std::vector<TermBox> out;
+  for (const TermBox& e : Boxes().entries)
+    if (e.text.get()) out.push_back(e);
+  return out;
+}
+
+std::string ObjectPath(const GameObject* go) {
+  std::string path;
+  for (; go; go = go->parent()) path = path.empty() ? go->name() : go->name() + "/" + path;
+  return path;
+}
+
 std::string FontNameFromFile(std::string_view file) {
   std::string name(file);
   if (auto slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
@@ -41,7 +82,10 @@ void LocalizedText::Refresh() {
     baseAlign_ = t->alignment;
     haveAlign_ = true;
   }
-  if (!term_.empty()) t->text = Localization::Translate(term_, params_);
+  if (!term_.empty()) {
+    t->text = Localization::Translate(term_, params_);
+    TermBoxes::Record(term_, params_, fontTerm, t);
+  }
   if (!fontTerm.empty()) {
     std::string name = FontNameFromFile(Localization::Font(fontTerm));
     if (!name.empty()) t->font = name;

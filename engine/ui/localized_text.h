@@ -4,6 +4,7 @@
 // the language's font (the font term "main_font" unless another is set) and is right-aligned
 // in right-to-left languages.
 #include <string>
+#include <vector>
 
 #include "engine/services/localization.h"
 #include "engine/ui/graphics.h"
@@ -34,6 +35,30 @@ class LocalizedText : public Component {
   bool haveAlign_ = false;
   render::TextAlign baseAlign_ = render::TextAlign::Center;
 };
+
+// Where terms are drawn. While recording is on, every LocalizedText that shows a term enters
+// it here with its Text (the box it is drawn in), so that a check can measure every term of
+// every language in its place. Off by default (nothing is kept).
+struct TermBox {
+  std::string term;
+  LocalizationParams params;
+  std::string fontTerm;
+  Handle<Text> text;
+  std::string path;  // the object's names from the root, "/"-separated
+};
+class TermBoxes {
+ public:
+  static void SetRecording(bool on);
+  static bool Recording();
+  static void Record(const std::string& term, const LocalizationParams& params, const std::string& fontTerm,
+                     Text* text);
+  // The entries whose Text still exists, one per object and term, in the order first seen.
+  static std::vector<TermBox> Live();
+  static void Clear();
+};
+
+// The object's names from the root, "/"-separated.
+std::string ObjectPath(const GameObject* go);
 
 // "NotoSans-Regular.ttf" -> "NotoSans" (the font library's naming).
 std::string FontNameFromFile(std::string_view file);

@@ -134,6 +134,88 @@ TEST_F(Drawing, ALongTextShrinksToFitItsRectangleButNotBelowTheMinimum) {
   EXPECT_EQ(t->FittedFontSize(), 60);
 }
 
+// Past its minimum size a text is cut to what fits, with an ellipsis; what fits stays whole.
+TEST_F(Drawing, ATextTooLongAtItsMinimumIsCutWithAnEllipsis) {
+  struct Case {
+    const char* text;
+    bool wrap;
+    bool ellipsis;
+    bool fits;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"Free", false, true, true, false},
+      {"A rather long chapter name that runs on", false, true, false, true},
+      {"A rather long chapter name that runs on", false, false, false, false},
+      {"Words of a wrapped text that still do not fit into two short lines of the box", true, true, false, true},
+      {"\xd9\x84\xd9\x82\xd8\xaf \xd9\x88\xd8\xac\xd8\xaf\xd8\xaa \xd9\x87\xd8\xb0\xd9\x87 "
+       "\xd8\xa7\xd9\x84\xd9\x83\xd9\x84\xd9\x85\xd8\xa9 \xd8\xa7\xd9\x84\xd8\xa5\xd8\xb6\xd8\xa7\xd9\x81"
+       "\xd9\x8a\xd8\xa9 \xd8\xa8\xd8\xa7\xd9\x84\xd9\x81\xd8\xb9\xd9\x84",
+       false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto* t = Label(canvas_, "t", {0, 0}, {200, 60}, c.text, 40);
+    t->font = std::string(c.text).find('\xd9') != std::string::npos ? render::kArabicFont : render::kDefaultFont;
+    t->wrap = c.wrap;
+    t->minFontSize = 20;
+    t->ellipsis = c.ellipsis;
+    EXPECT_EQ(t->FitsBox(), c.fits);
+    const std::string& shown = t->ShownText();
+    const std::string dots = "\u2026";
+    const bool cut = shown.size() >= dots.size() && shown.compare(shown.size() - dots.size(), dots.size(), dots) == 0;
+    EXPECT_EQ(cut, c.cut) << shown;
+    if (!c.cut) {
+      EXPECT_EQ(shown, c.text);
+      continue;
+    }
+    EXPECT_EQ(t->FittedFontSize(), 20);
+    // The cut text is a beginning of the text and fits the box at the minimum.
+    EXPECT_EQ(std::string(c.text).compare(0, shown.size() - dots.size(), shown, 0, shown.size() - dots.size()), 0);
+    render::TextStyle st = t->Style(1, c.wrap);
+    st.size = 20;
+    render::SizeF m = fonts_->Measure(shown, st);
+    EXPECT_LE(m.width, 200.5f);
+    if (c.wrap) {
+      EXPECT_LE(m.height, 60.5f);
+    }
+    EXPECT_GT(shown.size(), dots.size() + 3);  // not cut to nothing
+    eng::Destroy(t->gameObject());
+    Shot();
+  }
+}
+
+// The localised texts enter their term and their box while recording is on.
+TEST_F(Drawing, LocalizedTextsRecordTheBoxTheirTermIsDrawnIn) {
+  ASSERT_TRUE(Localization::LoadTable("Term\tEnglish\nHello\tHello there\nBye\tSee you\n"));
+  auto* before = Label(canvas_, "before", {0, 0}, {300, 80}, "", 40);
+  before->gameObject()->AddComponent<LocalizedText>()->SetTerm("Hello");
+  TermBoxes::Clear();
+  TermBoxes::SetRecording(true);
+  auto* holder = Element(canvas_, "holder", {0, 0}, {600, 600});
+  auto* a = Label(holder, "a", {0, 100}, {300, 80}, "", 40);
+  auto* loc = a->gameObject()->AddComponent<LocalizedText>();
+  loc->fontTerm = "";
+  loc->SetTerm("Hello");
+  loc->SetTerm("Hello");  // once per object and term
+  auto* b = Label(holder, "b", {0, -100}, {200, 50}, "", 30);
+  b->gameObject()->AddComponent<LocalizedText>()->SetTerm("Bye");
+  std::vector<TermBox> live = TermBoxes::Live();
+  ASSERT_EQ(live.size(), 2u);
+  EXPECT_EQ(live[0].term, "Hello");
+  EXPECT_EQ(live[0].text.get(), a);
+  EXPECT_EQ(live[0].fontTerm, "");
+  EXPECT_EQ(live[1].term, "Bye");
+  EXPECT_EQ(live[1].path, ObjectPath(b->gameObject()));
+  EXPECT_NE(live[1].path.find("holder/b"), std::string::npos);
+  eng::Destroy(b->gameObject());
+  eng::Engine::RunFrames(1, 1.f / 60);  // destruction happens at the end of the frame
+  EXPECT_EQ(TermBoxes::Live().size(), 1u);
+  TermBoxes::SetRecording(false);
+  TermBoxes::Clear();
+  Localization::Reset();
+}
+
 TEST_F(Drawing, UnchangedTextsAreNotRasterisedAgainAndColourChangesNeedNoNewPicture) {
   auto* a = Label(canvas_, "a", {0, 200}, {600, 100}, "Level 12");
   auto* b = Label(canvas_, "b", {0, -200}, {600, 100}, "Score <color=#FF0000>99</color>");
