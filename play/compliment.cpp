@@ -46,6 +46,13 @@ void Compliment::Hide() {
   item.reset();
 }
 
+void Compliment::HideAll() {
+  Hide();
+  GameObject* parent = container ? container->gameObject() : gameObject();
+  for (ComplimentItemBase* it : parent->GetComponentsInChildren<ComplimentItemBase>(true))
+    if (it && !it->isDestroyed) it->Hide();
+}
+
 void Compliment::OnDestroy() {
   Hide();
   if (instance == this) instance = nullptr;

@@ -35,6 +35,8 @@ class Compliment : public eng::Component {
   void Show(ComplimentType type) { ShowWithType(type); }
   void ShowWithType(ComplimentType type);
   void Hide();
+  // Ends every copy on screen (the level they praised is over).
+  void HideAll();
 
   Compliment();
   ~Compliment() override;

@@ -250,6 +250,11 @@ float LayoutWords::GetWaitTime() {
 
 void LayoutWords::LoadLevel() {
   GameFinished = false;
+  // What praised or told about the last level ends with it.
+  if (levelShown) {
+    if (Compliment::instance) Compliment::instance->HideAll();
+    if (TipController::instance) TipController::instance->HideTip();
+  }
   if (finishSequence_) finishSequence_->Kill();
   finishSequence_.reset();
   if (LayWords()) {

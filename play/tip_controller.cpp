@@ -4,6 +4,7 @@
 #include "engine/services/localization.h"
 #include "engine/services/prefs.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace wf {
@@ -76,15 +77,25 @@ void TipController::ShowTip(std::string term) {
   if (instance && !instance->IsDestroying() && instance->gameObject()->activeInHierarchy()) instance->Present(term);
 }
 
-void TipController::Present(const std::string& term) {
+void TipController::HideTip() {
   if (tweener) tweener->Kill();
   tweener.reset();
   if (GameObject* old = tip.get()) eng::Destroy(old);
+  tip.reset();
+}
+
+void TipController::Present(const std::string& term) {
+  HideTip();
   GameObject* parent = tipContainer ? tipContainer : gameObject();
   GameObject* go = tipTemplate ? eng::Instantiate(tipTemplate, parent) : nullptr;
   if (!go) go = eng::Instantiate(BuildPlainTip, parent);
   tip = go;
-  if (auto* text = go->GetComponentInChildren<eng::ui::Text>(true)) text->text = eng::Localization::Translate(term);
+  // The message is a term: the tip shows its translation in the language's font.
+  if (auto* text = go->GetComponentInChildren<eng::ui::Text>(true)) {
+    auto* loc = text->GetComponent<eng::ui::LocalizedText>();
+    if (!loc) loc = text->gameObject()->AddComponent<eng::ui::LocalizedText>();
+    loc->SetTerm(term);
+  }
   auto* group = go->GetComponent<eng::ui::CanvasGroup>();
   if (!group) group = go->AddComponent<eng::ui::CanvasGroup>();
   group->alpha = 0;

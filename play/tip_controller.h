@@ -28,6 +28,8 @@ class TipController : public eng::Component {
 
   // Logs the term and shows its translation for 1.7 s (replacing a tip on screen).
   static void ShowTip(std::string term);
+  // Takes the tip on screen away at once (a new level starts).
+  void HideTip();
   // The last term shown, and how many tips were asked for since the start (for the tests).
   static const std::string& LastTip();
   static int TipCount();

@@ -122,6 +122,9 @@ eng::Template PopCompliment(Compliment::ComplimentType type, std::string term, C
     item->type = type;
     item->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
     item->canvasGroup->blocksRaycasts = false;
+    // The sparks fly out from behind the ribbon: drawn first, they never cover the word.
+    item->particles = Sparks(root, "sparks", Color::Hex(0xFFE27A), 26, 700, 26);
+    item->particles->gameObject()->SetActive(true);
     art::Shadow(root, "shadow", {0, 0}, {600, 150}, 75, 0.2f);
     auto* bg = art::Panel(root, "ribbon", {0, 0}, {600, 150}, ribbon, 75);
     bg->gradient = true;
@@ -130,8 +133,6 @@ eng::Template PopCompliment(Compliment::ComplimentType type, std::string term, C
     auto* text = art::Label(root, "word", {0, 4}, {560, 130}, term, 92, Color::White(), true);
     Localize(text, term, "main_font_bold");
     item->complimentText = text;
-    item->particles = Sparks(root, "sparks", Color::Hex(0xFFE27A), 26, 700, 26);
-    item->particles->gameObject()->SetActive(true);
     return root;
   };
 }
@@ -147,6 +148,9 @@ eng::Template BurstCompliment(Compliment::ComplimentType type, std::string term,
     item->canvasGroup->blocksRaycasts = false;
     auto* glow = art::Circle(root, "glow", {0, 0}, 420, Color(1, 0.93f, 0.6f, 0.55f));
     item->backgroundImage = glow;
+    // Behind the ribbon (drawn before it), so the burst never hides the word.
+    item->particles = Sparks(root, "sparks", Color::Hex(0xFFE27A), 40, 900, 30);
+    item->particles->gameObject()->SetActive(true);
     GameObject* word = art::Node(root, "word", {0, 0}, {760, 170});
     art::Shadow(word, "shadow", {0, 0}, {700, 160}, 80, 0.2f);
     auto* bg = art::Panel(word, "ribbon", {0, 0}, {700, 160}, ribbon, 80);
@@ -164,8 +168,6 @@ eng::Template BurstCompliment(Compliment::ComplimentType type, std::string term,
     item->leftDownImage = corner("left down", {-380, -150});
     item->rightUpImage = corner("right up", {380, 150});
     item->rightDownImage = corner("right down", {380, -150});
-    item->particles = Sparks(root, "sparks", Color::Hex(0xFFE27A), 40, 900, 30);
-    item->particles->gameObject()->SetActive(true);
     return root;
   };
 }
@@ -199,10 +201,10 @@ eng::Template MadeItCompliment() {
 // A tip: a dark pill with white text.
 GameObject* MakeTip(GameObject* parent) {
   GameObject* root = art::Node(parent, "tip", {0, 0}, {860, 110});
-  art::Panel(root, "bg", {0, 0}, {860, 110}, Color(0.08f, 0.1f, 0.18f, 0.86f), 55);
+  art::Panel(root, "bg", {0, 0}, {860, 110}, Color(0.08f, 0.1f, 0.18f, 0.95f), 55);
   auto* t = art::Label(root, "text", {0, 2}, {800, 96}, "", 46, Color::White());
   t->font = art::LanguageFont();
-  t->minFontSize = 22;
+  t->minFontSize = 26;
   return root;
 }
 
@@ -337,6 +339,21 @@ void FollowSize::LateUpdate() {
   auto* rt = RectOf(gameObject());
   const Vec2 want = target->sizeDelta() + grow;
   if (!(rt->sizeDelta() == want)) rt->SetSizeDelta(want);
+}
+
+void PricePill::LateUpdate() {
+  if (!price || !pill) return;
+  auto* loc = price->GetComponent<eng::ui::LocalizedText>();
+  const bool free = loc && loc->term() == "Free";
+  const float width = free ? kFreeWidth : kPricedWidth;
+  if (pill->sizeDelta().x == width) return;
+  pill->SetSizeDelta({width, kHeight});
+  if (shadow) shadow->SetSizeDelta({width + 6, kHeight + 6});
+  if (diamond) diamond->SetActive(!free);
+  auto* rt = RectOf(price->gameObject());
+  // Priced: the number right of the diamond. Free: the word across the pill.
+  rt->SetSizeDelta(free ? Vec2{width - 20, 46} : Vec2{80, 46});
+  rt->SetAnchoredPosition(free ? Vec2{0, -72} : Vec2{20, -72});
 }
 
 // --- the scene --------------------------------------------------------------------------------
@@ -486,15 +503,6 @@ void BuildPlayScene(bool landscape) {
       {CT::MakeIt, MadeItCompliment()},
   };
 
-  GameObject* tipsGo = GameObject::Create("tips", boardArea);
-  {
-    auto* rt = RectOf(tipsGo);
-    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt->SetSizeDelta({1000, 140});
-    rt->SetAnchoredPosition({0, 110});
-  }
-  auto* tips = tipsGo->AddComponent<TipController>();
-  tips->tipTemplate = MakeTip;
 
   // --- preview (anchored to the bottom, above the wheel)
   GameObject* previewGo = GameObject::Create("preview", wheelSide);
@@ -527,6 +535,18 @@ void BuildPlayScene(bool landscape) {
   preview->NormalSelectedDark = Sprite(Color::Hex(0xF08A3C), Color::Hex(0xC9621F));
   preview->CorrectSelectedDark = Sprite(Color::Hex(0x27A862), Color::Hex(0x16804A));
   preview->WrongSelectedDark = Sprite(Color::Hex(0xD04B3A), Color::Hex(0xA3321F));
+
+  // Tips show where the preview is, above it: clear of the board (a tip answers the word just
+  // formed, which the preview showed).
+  GameObject* tipsGo = GameObject::Create("tips", wheelSide);
+  {
+    auto* rt = RectOf(tipsGo);
+    rt->SetAnchors({0.5f, landscape ? 0.5f : 0}, {0.5f, landscape ? 0.5f : 0});
+    rt->SetSizeDelta({1000, 140});
+    rt->SetAnchoredPosition({0, landscape ? 250.f : 835.f});
+  }
+  auto* tips = tipsGo->AddComponent<TipController>();
+  tips->tipTemplate = MakeTip;
 
   // --- wheel
   GameObject* wheel = GameObject::Create("wheel", wheelSide);
@@ -616,12 +636,18 @@ void BuildPlayScene(bool landscape) {
   hintButton->onClick.AddListener([] {
     if (LayoutWords::instance) LayoutWords::instance->HintTouched();
   });
-  art::Shadow(hintGo, "price shadow", {0, -74}, {132, 52}, 26, 0.14f);
-  Look(art::Panel(hintGo, "price", {0, -74}, {132, 52}, Color::White(), 26)->gameObject(), Color::White(),
-       Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.95f));
-  art::Glyph(hintGo, "price diamond", {-40, -74}, 26, art::icon::kDiamond, pal::kDiamond);
-  auto* price = art::Label(hintGo, "price text", {14, -72}, {84, 48}, "", 34, LayoutWords::normal, true);
+  auto* priceShadow = art::Shadow(hintGo, "price shadow", {0, -74}, {132, 52}, 26, 0.14f);
+  auto* pricePill = art::Panel(hintGo, "price", {0, -74}, {132, 52}, Color::White(), 26);
+  Look(pricePill->gameObject(), Color::White(), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.95f));
+  auto* priceDiamond = art::Glyph(hintGo, "price diamond", {-40, -74}, 26, art::icon::kDiamond, pal::kDiamond);
+  auto* price = art::Label(hintGo, "price text", {20, -72}, {80, 46}, "", 34, LayoutWords::normal, true);
+  price->minFontSize = 22;
   price->gameObject()->AddComponent<eng::ui::LocalizedText>()->fontTerm = "font_number";
+  auto* pillLook = hintGo->AddComponent<PricePill>();
+  pillLook->price = price;
+  pillLook->diamond = priceDiamond->gameObject();
+  pillLook->pill = RectOf(pricePill->gameObject());
+  pillLook->shadow = RectOf(priceShadow->gameObject());
   AddHintLight(hintGo, 130);
   GameObject* freeHint = AddFreeHintButton(wheel, {436, -40});
   GameObject* spark = MakeHintSpark(hintGo);

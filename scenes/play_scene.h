@@ -43,4 +43,17 @@ class FollowSize : public eng::Component {
   void Start() override { LateUpdate(); }
 };
 
+// The hint's price pill: a diamond beside the price, or the word for a free hint alone on a
+// wider pill (the word needs the room, and a diamond beside it would say nothing).
+class PricePill : public eng::Component {
+ public:
+  eng::ui::Text* price = nullptr;
+  eng::GameObject* diamond = nullptr;
+  eng::ui::RectTransform* pill = nullptr;
+  eng::ui::RectTransform* shadow = nullptr;
+  static constexpr float kPricedWidth = 132, kFreeWidth = 176, kHeight = 52;
+  void LateUpdate() override;
+  void Start() override { LateUpdate(); }
+};
+
 }  // namespace wf::scenes

@@ -11,6 +11,7 @@
 //     E   T
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -305,6 +306,87 @@ TEST_F(PlayScene, ComplimentsComeTwiceInARowThenSkipOneAcrossTwoLevels) {
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, -1, 1, 2}));
 }
 
+// --- what overlaps
+
+// The graphics of a subtree in the order they are drawn (a parent before its children, the
+// children in order), active ones only.
+void DrawOrder(GameObject* go, std::vector<eng::ui::Graphic*>& out) {
+  if (!go->activeSelf()) return;
+  for (eng::ui::Graphic* g : go->GetComponents<eng::ui::Graphic>()) out.push_back(g);
+  for (auto& c : go->children()) DrawOrder(c.get(), out);
+}
+
+TEST_F(PlayScene, EveryComplimentsSparksAreDrawnBehindItsWords) {
+  GameObject* container = Compliment::instance->container->gameObject();
+  for (const auto& t : Compliment::instance->compliments) {
+    SCOPED_TRACE(static_cast<int>(t.type));
+    GameObject* copy = eng::Instantiate(t.prefab, container);
+    std::vector<eng::ui::Graphic*> order;
+    DrawOrder(copy, order);
+    int lastSparks = -1, firstText = static_cast<int>(order.size());
+    for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+      if (dynamic_cast<eng::ui::ParticleBurst*>(order[static_cast<std::size_t>(i)])) lastSparks = i;
+      auto* text = dynamic_cast<eng::ui::Text*>(order[static_cast<std::size_t>(i)]);
+      // The words (not the star glyphs of the corners).
+      if (text && text->font != eng::render::kIconFont) firstText = std::min(firstText, i);
+    }
+    EXPECT_LT(firstText, static_cast<int>(order.size())) << "no words";
+    EXPECT_LT(lastSparks, firstText) << "sparks drawn over the words";
+    eng::Destroy(copy);
+    ScenePlayer::Frames(1);
+  }
+}
+
+TEST_F(PlayScene, TheLastAnswersComplimentAndATipEndWithTheirLevel) {
+  GameObject* container = Compliment::instance->container->gameObject();
+  // The compliments on screen that praise a solved level (the burst and the celebration).
+  auto shown = [&] {
+    int n = 0;
+    for (ComplimentItemBase* c : container->GetComponentsInChildren<ComplimentItemBase>(true))
+      if (!c->isDestroyed && c->type >= Compliment::ComplimentType::Awesome) ++n;
+    return n;
+  };
+  player_.Swipe(u"ten");
+  ScenePlayer::Seconds(2.5f);
+  player_.Swipe(u"toe");
+  ScenePlayer::Seconds(2.5f);
+  player_.Swipe(u"ten");  // found again: a tip
+  player_.Swipe(u"net");  // the last answer: the level's compliment
+  for (int i = 0; i < 180 && shown() == 0; ++i) ScenePlayer::Frames(1);
+  ASSERT_GE(shown(), 1);
+  ASSERT_NE(TipController::instance->tip.get(), nullptr);
+  if (Dialog* d = DialogController::Instance()->GetCurrentDialog()) d->Close();
+  Install(kOrdinal + 1);  // the next level is laid out while both would still animate
+  EXPECT_EQ(shown(), 0);
+  EXPECT_EQ(TipController::instance->tip.get(), nullptr);
+}
+
+TEST_F(PlayScene, TheHintPriceFitsItsPillBesideTheDiamondOrAloneWhenFree) {
+  GameObject* hint = HintButton();
+  auto* price = hint->Find("price text")->GetComponent<eng::ui::Text>();
+  GameObject* diamond = hint->Find("price diamond");
+  auto apart = [](GameObject* a, GameObject* b) {
+    const auto ra = eng::ui::RectOf(a)->ScreenRect(), rb = eng::ui::RectOf(b)->ScreenRect();
+    return !(ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h);
+  };
+  auto within = [](GameObject* inner, GameObject* outer) {
+    const auto ri = eng::ui::RectOf(inner)->ScreenRect(), ro = eng::ui::RectOf(outer)->ScreenRect();
+    return ri.x >= ro.x - 0.5f && ri.x + ri.w <= ro.x + ro.w + 0.5f;
+  };
+  ASSERT_EQ(Game::GetEffectiveHintCost(), 0);
+  ScenePlayer::Frames(2);
+  EXPECT_FALSE(diamond->activeSelf()) << "a diamond beside the free hint";
+  EXPECT_TRUE(within(price->gameObject(), hint->Find("price")));
+  EXPECT_TRUE(price->FitsBox()) << price->text;
+  player_.Tap(hint);  // the free hint is used: the price shows
+  ScenePlayer::Seconds(1.0f);
+  ASSERT_GT(Game::GetEffectiveHintCost(), 0);
+  EXPECT_TRUE(diamond->activeSelf());
+  EXPECT_TRUE(apart(price->gameObject(), diamond)) << "the price is drawn over the diamond";
+  EXPECT_TRUE(within(price->gameObject(), hint->Find("price")));
+  EXPECT_TRUE(price->FitsBox()) << price->text;
+}
+
 // --- looks
 
 TEST_F(PlayScene, ADarkChapterTurnsTheScreenDarkAndShowsItsLandmark) {
@@ -416,6 +498,11 @@ TEST(PlaySceneLayout, PartsStayOnScreenAndApartOnEveryShape) {
     apart("title", "board area");
     apart("diamonds", "board area");
     apart("board area", "pan bg");
+    // A tip stays clear of the board and on screen.
+    TipController::ShowTip("You already found this extra word");
+    ScenePlayer::Frames(2);
+    inside("tip");
+    apart("tip", "board area");
     // The preview pill at its widest (the level's longest word) stays between board and wheel.
     GameObject* preview = find("preview");
     const auto rp = eng::ui::RectOf(preview)->ScreenRect();

@@ -12,6 +12,7 @@
 #include "content/catalogue.h"
 #include "engine/core/log.h"
 #include "play/cell.h"
+#include "play/compliment.h"
 #include "play/layout_words.h"
 #include "tests/play_scene/scene_fixture.h"
 
@@ -170,5 +171,33 @@ int main(int argc, char** argv) {
     GoTo(FindLevel(8, 5, true));
     TwoWordsAndAHint(p);
   });
+  // In the four languages the players tried: the burst at its fullest over its sparks (the
+  // price pill shows the free hint), a tip for a word found again, the extra-word tip.
+  for (const char* lang : {"en", "ru", "tr", "ar"}) {
+    const std::string l = lang;
+    ok &= Shoot(l, out, l + "_burst_and_free_price", [](ScenePlayer& p) {
+      GoTo(FindLevel(8, 5, true));
+      p.Swipe(Game::levelState.gameLevel.answers.back());
+      ScenePlayer::Seconds(1.6f);
+      Compliment::instance->Show(Compliment::ComplimentType::Amazing);
+      ScenePlayer::Seconds(0.5f);
+    });
+    ok &= Shoot(l, out, l + "_tip", [](ScenePlayer& p) {
+      GoTo(FindLevel(8, 5, true));
+      p.Swipe(Game::levelState.gameLevel.answers.back());
+      ScenePlayer::Seconds(2.5f);
+      p.Swipe(Game::levelState.gameLevel.answers.back());
+      ScenePlayer::Seconds(0.4f);
+    });
+    ok &= Shoot(l, out, l + "_extra_word_tip", [](ScenePlayer& p) {
+      GoTo(FindLevel(8, 5, true));
+      const auto& extras = Game::levelState.gameLevel.extraWords;
+      if (extras.empty()) return;
+      p.Swipe(extras.front());
+      ScenePlayer::Seconds(2.5f);
+      p.Swipe(extras.front());
+      ScenePlayer::Seconds(0.4f);
+    });
+  }
   return ok ? 0 : 1;
 }
