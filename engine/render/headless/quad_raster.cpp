@@ -6,6 +6,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #define WF_QUAD_SSE2 1
 #endif
 
@@ -117,8 +118,8 @@ inline __m128i Modulate2(__m128i t, __m128i d, __m128i m) {
   return _mm_add_epi16(pm, Div255x8(_mm_mullo_epi16(_mm_sub_epi16(c255, sa), d)));
 }
 
-void ModulateSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
-                  std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+void ModulateSpanSse2(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                      std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i m = _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg),
                                   static_cast<short>(mb), static_cast<short>(ma), static_cast<short>(mr),
@@ -153,7 +154,7 @@ inline __m128i PixelAlpha2(__m128i t, __m128i d) {
                        _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(c255, a)), 8));
 }
 
-void PixelAlphaSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+void PixelAlphaSpanSse2(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i opaque = _mm_set1_epi32(255);
   int i = 0;
@@ -175,7 +176,7 @@ void PixelAlphaSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict
   PixelAlphaSpanScalar(d + i, s + i, n - i);
 }
 
-void FillBlendSpan(std::uint32_t* __restrict row, int n, SDL_Color c) {
+void FillBlendSpanSse2(std::uint32_t* __restrict row, int n, SDL_Color c) {
   const __m128i zero = _mm_setzero_si128();
   const short pr = static_cast<short>(Div255(c.r * c.a)), pg = static_cast<short>(Div255(c.g * c.a)),
               pb = static_cast<short>(Div255(c.b * c.a)), pa = static_cast<short>(c.a);
@@ -189,6 +190,141 @@ void FillBlendSpan(std::uint32_t* __restrict row, int n, SDL_Color c) {
     Store(row + i, _mm_packus_epi16(lo, hi));
   }
   FillBlendSpanScalar(row + i, n - i, c);
+}
+
+// Eight pixels at a time where the processor has AVX2 (chosen once, at the first span). The
+// 256-bit unpacks and packs work within each 128-bit half, so every step is the SSE2 one on
+// two halves, to the bit; what is left of a row goes to the SSE2 loops.
+#if defined(__GNUC__) && defined(__x86_64__)
+#define WF_QUAD_AVX2 1
+#define WF_AVX2 __attribute__((target("avx2")))
+
+WF_AVX2 inline __m256i Div255x16(__m256i x) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+WF_AVX2 inline __m256i AlphaLanes256() {
+  return _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+}
+WF_AVX2 inline __m256i BroadcastAlpha256(__m256i x) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(x, 0xFF), 0xFF);
+}
+WF_AVX2 inline __m256i Load256(const std::uint32_t* p) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+WF_AVX2 inline void Store256(std::uint32_t* p, __m256i v) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v);
+}
+WF_AVX2 inline bool All(__m256i mask) { return _mm256_movemask_epi8(mask) == -1; }
+
+WF_AVX2 inline __m256i Modulate4(__m256i t, __m256i d, __m256i m) {
+  const __m256i c255 = _mm256_set1_epi16(255);
+  const __m256i s = Div255x16(_mm256_mullo_epi16(t, m));
+  const __m256i sa = BroadcastAlpha256(s);
+  const __m256i mul = _mm256_or_si256(_mm256_andnot_si256(AlphaLanes256(), sa), _mm256_and_si256(AlphaLanes256(), c255));
+  const __m256i pm = Div255x16(_mm256_mullo_epi16(s, mul));
+  return _mm256_add_epi16(pm, Div255x16(_mm256_mullo_epi16(_mm256_sub_epi16(c255, sa), d)));
+}
+
+WF_AVX2 void ModulateSpanAvx2(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                              std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+  const __m256i zero = _mm256_setzero_si256();
+  const short r = static_cast<short>(mr), g = static_cast<short>(mg), b = static_cast<short>(mb),
+              a = static_cast<short>(ma);
+  const __m256i m = _mm256_set_epi16(a, r, g, b, a, r, g, b, a, r, g, b, a, r, g, b);
+  const __m256i opaque = _mm256_set1_epi32(255);
+  const bool tintOpaque = ma == 255;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i t = Load256(s + i);
+    const __m256i ta = _mm256_srli_epi32(t, 24);
+    if (All(_mm256_cmpeq_epi32(ta, zero))) continue;
+    if (tintOpaque && All(_mm256_cmpeq_epi32(ta, opaque))) {
+      Store256(d + i, _mm256_packus_epi16(Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), m)),
+                                          Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), m))));
+      continue;
+    }
+    const __m256i p = Load256(d + i);
+    const __m256i lo = Modulate4(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(p, zero), m);
+    const __m256i hi = Modulate4(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(p, zero), m);
+    Store256(d + i, _mm256_packus_epi16(lo, hi));
+  }
+  ModulateSpanSse2(d + i, s + i, n - i, mr, mg, mb, ma);
+}
+
+WF_AVX2 inline __m256i PixelAlpha4(__m256i t, __m256i d) {
+  const __m256i c255 = _mm256_set1_epi16(255);
+  const __m256i a = BroadcastAlpha256(t);
+  const __m256i sv = _mm256_or_si256(_mm256_andnot_si256(AlphaLanes256(), t), _mm256_and_si256(AlphaLanes256(), c255));
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sv, a), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(c255, a)), 8));
+}
+
+WF_AVX2 void PixelAlphaSpanAvx2(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi32(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i t = Load256(s + i);
+    const __m256i ta = _mm256_srli_epi32(t, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(ta, zero), full = _mm256_cmpeq_epi32(ta, opaque);
+    if (All(clear)) continue;
+    if (All(full)) {
+      Store256(d + i, t);
+      continue;
+    }
+    const __m256i p = Load256(d + i);
+    const __m256i blended =
+        _mm256_packus_epi16(PixelAlpha4(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi8(p, zero)),
+                            PixelAlpha4(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(p, zero)));
+    const __m256i src = _mm256_or_si256(_mm256_and_si256(full, t), _mm256_andnot_si256(full, blended));
+    Store256(d + i, _mm256_or_si256(_mm256_and_si256(clear, p), _mm256_andnot_si256(clear, src)));
+  }
+  PixelAlphaSpanSse2(d + i, s + i, n - i);
+}
+
+WF_AVX2 void FillBlendSpanAvx2(std::uint32_t* __restrict row, int n, SDL_Color c) {
+  const __m256i zero = _mm256_setzero_si256();
+  const short pr = static_cast<short>(Div255(c.r * c.a)), pg = static_cast<short>(Div255(c.g * c.a)),
+              pb = static_cast<short>(Div255(c.b * c.a)), pa = static_cast<short>(c.a);
+  const __m256i add = _mm256_set_epi16(pa, pr, pg, pb, pa, pr, pg, pb, pa, pr, pg, pb, pa, pr, pg, pb);
+  const __m256i inv = _mm256_set1_epi16(static_cast<short>(255 - c.a));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i p = Load256(row + i);
+    const __m256i lo = _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), inv)), add);
+    const __m256i hi = _mm256_add_epi16(Div255x16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), inv)), add);
+    Store256(row + i, _mm256_packus_epi16(lo, hi));
+  }
+  FillBlendSpanSse2(row + i, n - i, c);
+}
+
+bool HasAvx2() {
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+  }();
+  return has;
+}
+#endif
+
+void ModulateSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
+                  std::uint32_t mr, std::uint32_t mg, std::uint32_t mb, std::uint32_t ma) {
+#if WF_QUAD_AVX2
+  if (HasAvx2()) return ModulateSpanAvx2(d, s, n, mr, mg, mb, ma);
+#endif
+  ModulateSpanSse2(d, s, n, mr, mg, mb, ma);
+}
+void PixelAlphaSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n) {
+#if WF_QUAD_AVX2
+  if (HasAvx2()) return PixelAlphaSpanAvx2(d, s, n);
+#endif
+  PixelAlphaSpanSse2(d, s, n);
+}
+void FillBlendSpan(std::uint32_t* __restrict row, int n, SDL_Color c) {
+#if WF_QUAD_AVX2
+  if (HasAvx2()) return FillBlendSpanAvx2(row, n, c);
+#endif
+  FillBlendSpanSse2(row, n, c);
 }
 #else
 void ModulateSpan(std::uint32_t* __restrict d, const std::uint32_t* __restrict s, int n,
