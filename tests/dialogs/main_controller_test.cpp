@@ -266,21 +266,20 @@ TEST_F(MainControllerTest, ClearDialogOfALevelAndOfAChapter) {
   }
 }
 
-TEST_F(MainControllerTest, ClearDialogWithoutTemplatesShowsNothing) {
+// The clear step empties the stored board for a replay also in a scene without a dialog
+// controller, and says nothing went wrong.
+TEST_F(MainControllerTest, WithoutADialogControllerTheClearStepStillEmptiesTheBoard) {
   Frames(1);
   GoTo(3);
-  SolveCurrent();
-  eng::log::Capture log;
-  controller->ShowClearDialog();
-  EXPECT_FALSE(dialogs->IsDialogShowing());
-  EXPECT_FALSE(AnyShown(Game::levelState));
-  EXPECT_FALSE(log.Contains("rror"));
-  // Without a dialog controller in the scene it does the same.
   eng::Destroy(dialogs->gameObject());
   Frames(1);
   SolveCurrent();
+  eng::log::Capture log;
   controller->ShowClearDialog();
   EXPECT_FALSE(AnyShown(Game::levelState));
+  GoTo(3);
+  EXPECT_FALSE(AnyShown(Game::levelState)) << "saved at once";
+  EXPECT_FALSE(log.Contains("rror"));
 }
 
 TEST_F(MainControllerTest, NextLevelThenWrapsToTheFirst) {

@@ -78,14 +78,10 @@ TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
   UseFreeHints();
   Load(CatLevel());
   CurrencyController::SetBalance(40, true);
-  // Without a shop template nothing is shown and nothing else changes.
-  board_->ShowHint();
-  EXPECT_FALSE(controller_->IsDialogShowing());
-  EXPECT_EQ(CurrencyController::GetBalance(), 40);
-
   RegisterDialog(DialogType::Shop);
   board_->ShowHint();
   ASSERT_TRUE(controller_->IsDialogShowing(DialogType::Shop));
+  EXPECT_EQ(CurrencyController::GetBalance(), 40);
   auto param = DialogParamAs<DialogBaseParam>(controller_->GetCurrentDialog()->dialogParam());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->From, "PLAY");

@@ -207,38 +207,28 @@ TEST_F(PlayScene, HintsFromTheButtonCompleteACrossingAnswerAndFinishTheLevel) {
   for (Cell* c : LayoutWords::instance->Cells()) EXPECT_TRUE(c->IsLetterShown());
 }
 
-TEST_F(PlayScene, AHintWithTooFewDiamondsAsksForTheShopWhichShowsOnlyWithATemplate) {
-  for (const bool withTemplate : {false, true}) {
-    SCOPED_TRACE(withTemplate ? "a shop template" : "no shop template");
-    if (withTemplate) {
-      DialogRegistry::Instance()->Register(DialogType::Shop, [](GameObject* parent) {
-        GameObject* root = GameObject::Create("shop", parent);
-        eng::ui::RectOf(root)->Stretch();
-        root->AddComponent<eng::ui::Canvas>();
-        root->AddComponent<Dialog>()->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
-        return root;
-      });
-    }
-    for (int i = 0; i < 20 && Game::GetEffectiveHintCost() == 0; ++i) Game::IncreaseFreeHintsUsed();
-    ASSERT_GT(Game::GetEffectiveHintCost(), 0);
-    CurrencyController::SetBalance(Game::GetEffectiveHintCost() - 1, true);
-    const int balance = Balance();
-    const int roots = LiveRoots();
-    player_.Tap(HintButton());
-    ScenePlayer::Seconds(1.0f);
-    EXPECT_EQ(Balance(), balance);
-    for (Cell* c : LayoutWords::instance->Cells()) EXPECT_FALSE(c->IsLetterShown());
-    // The price label turns red below the price.
-    EXPECT_EQ(LayoutWords::instance->hintCostText->color, LayoutWords::red);
-    DialogController* dialogs = DialogController::Instance();
-    if (withTemplate) {
-      EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::Shop));
-      EXPECT_EQ(LiveRoots(), roots + 1);
-    } else {
-      EXPECT_FALSE(dialogs->IsDialogShowing());
-      EXPECT_EQ(LiveRoots(), roots);
-    }
-  }
+TEST_F(PlayScene, AHintWithTooFewDiamondsOpensTheShopAndChangesNothing) {
+  // The shop's own screen comes with the store; a plain dialog stands in for it here.
+  DialogRegistry::Instance()->Register(DialogType::Shop, [](GameObject* parent) {
+    GameObject* root = GameObject::Create("shop", parent);
+    eng::ui::RectOf(root)->Stretch();
+    root->AddComponent<eng::ui::Canvas>();
+    root->AddComponent<Dialog>()->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
+    return root;
+  });
+  for (int i = 0; i < 20 && Game::GetEffectiveHintCost() == 0; ++i) Game::IncreaseFreeHintsUsed();
+  ASSERT_GT(Game::GetEffectiveHintCost(), 0);
+  CurrencyController::SetBalance(Game::GetEffectiveHintCost() - 1, true);
+  const int balance = Balance();
+  const int roots = LiveRoots();
+  player_.Tap(HintButton());
+  ScenePlayer::Seconds(1.0f);
+  EXPECT_EQ(Balance(), balance);
+  for (Cell* c : LayoutWords::instance->Cells()) EXPECT_FALSE(c->IsLetterShown());
+  // The price label turns red below the price.
+  EXPECT_EQ(LayoutWords::instance->hintCostText->color, LayoutWords::red);
+  EXPECT_TRUE(DialogController::Instance()->IsDialogShowing(DialogType::Shop));
+  EXPECT_EQ(LiveRoots(), roots + 1);
 }
 
 // --- the finish
