@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "content/proto/DictData.pb.h"
 #include "content/proto/GameData.pb.h"
 #include "tools/levelgen/text.h"
 #include "tools/levelgen/words.h"
@@ -347,6 +348,59 @@ TEST_P(RealContent, TheServerCopyHasTheSameBytes) {
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, RealContent,
                          ::testing::Values("en", "es", "tr", "ru", "pt", "ar", "fa"),
+                         [](const auto& info) { return info.param; });
+
+// Every dictionary entry belongs to a word a player can find: an answer of some level, or an
+// extra word that some level's wheel forms. Its head word is given and its definition has the
+// form the dictionary page reads: [label, [definition, example, [synonyms...], ...], ...] groups.
+class RealDictionary : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RealDictionary, EveryEntryIsReachableFromTheWordsOfALevel) {
+  const std::string code = GetParam();
+  DataStuff::GameData data;
+  ASSERT_TRUE(data.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data" / code)));
+  DataStuff::DictData dict;
+  const std::string bytes = Slurp(fs::path(kOut) / "assets/game_data" / (code + "_dict_def"));
+  ASSERT_FALSE(bytes.empty()) << "no dictionary for " << code;
+  ASSERT_TRUE(dict.ParseFromString(bytes));
+  std::set<std::u16string> reachable;
+  std::unordered_set<std::u16string> keys;
+  for (const auto& l : data.levels()) {
+    for (const auto& a : l.answers()) reachable.insert(U16(a));
+    auto letters = Sorted(U16(l.letters()));
+    for (unsigned m = 1; m < (1u << letters.size()); ++m) {
+      std::u16string k;
+      for (size_t b = 0; b < letters.size(); ++b)
+        if (m & (1u << b)) k += letters[b];
+      keys.insert(k);
+    }
+  }
+  for (const auto& e : data.extrawords())
+    if (keys.count(Sorted(U16(e)))) reachable.insert(U16(e));
+  ASSERT_GT(dict.worddefs_size(), 1000) << code;
+  std::set<std::string> seen;
+  size_t unreachable = 0;
+  for (const auto& d : dict.worddefs()) {
+    EXPECT_TRUE(seen.insert(d.word()).second) << code << ": " << d.word() << " twice";
+    if (!reachable.count(U16(d.word())) && ++unreachable <= 10)
+      ADD_FAILURE() << code << ": the entry " << d.word() << " is no word of any level";
+    EXPECT_FALSE(d.baseword().empty()) << d.word();
+    nlohmann::json j = nlohmann::json::parse(d.definition(), nullptr, false);
+    ASSERT_TRUE(j.is_array() && !j.empty()) << d.word() << ": " << d.definition();
+    for (const auto& group : j) {
+      ASSERT_TRUE(group.is_array() && group.size() >= 2 && group[0].is_string()) << d.word();
+      for (size_t i = 1; i < group.size(); ++i) {
+        ASSERT_TRUE(group[i].is_array() && !group[i].empty() && group[i].size() % 3 == 0) << d.word();
+        for (size_t k = 0; k < group[i].size(); k += 3)
+          EXPECT_TRUE(group[i][k].is_string() && group[i][k + 1].is_string() && group[i][k + 2].is_array())
+              << d.word();
+      }
+    }
+  }
+  EXPECT_EQ(unreachable, 0u) << code;
+}
+
+INSTANTIATE_TEST_SUITE_P(DictionaryLanguages, RealDictionary, ::testing::Values("en", "es", "tr", "pt", "ar"),
                          [](const auto& info) { return info.param; });
 
 TEST(RealContentFolder, RecordsTheInputVersions) {
