@@ -213,7 +213,7 @@ TEST_P(RealContent, TheJourneyGrowsFromThreeLettersAndSmallChapters) {
   // A year of play where the language's common words allow it (Arabic's and Persian's lists
   // give fewer good levels).
   const std::map<std::string, int> kAtLeast = {{"en", 5000}, {"es", 2500}, {"tr", 2500}, {"ru", 2500},
-                                               {"pt", 2500}, {"ar", 1300}, {"fa", 1800}};
+                                               {"pt", 2500}, {"ar", 2200}, {"fa", 2300}};
   EXPECT_GE(data_.levels_size(), kAtLeast.at(code));
   EXPECT_EQ(U16(data_.levels(0).letters()).size(), 3u);
   // Wheels grow: short at the start, six letters or more at the end, seven or more on some.

@@ -14,9 +14,6 @@ namespace {
 constexpr size_t kLetterSlots = 48;
 // How many of the next bases of a length a level chooses from.
 constexpr size_t kWindow = 24;
-// Words outside the frequent ones that a level may take beyond what it needs to reach its
-// fewest answers: a level rather has fewer answers than obscure ones.
-constexpr size_t kRareAnswers = 1;
 
 struct PoolWord {
   std::u16string word;
@@ -265,7 +262,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
               continue;
             if (!pool[s].frequent) {
               const size_t needed = fewest > frequentPicked + 1 ? fewest - frequentPicked - 1 : 0;
-              if (rarePicked >= needed + kRareAnswers) break;
+              if (rarePicked >= needed + static_cast<size_t>(std::max(0, words.rareAnswers))) break;
               ++rarePicked;
             } else {
               ++frequentPicked;

@@ -33,7 +33,7 @@ const char kUsage[] =
     "  --allow-dir DIR      the reviewed allow lists <code>.tsv (default " WF_LEVELGEN_ALLOW_DIR ")\n"
     "  --langs a,b,...      languages to build (default en,es,tr,ru,pt,ar,fa)\n"
     "  --levels N           at least N levels per language (default: 5000 en, 2500 es tr ru pt,\n"
-    "                       1300 ar, 1800 fa)\n"
+    "                       2200 ar, 2300 fa; fewer where the words run out)\n"
     "  --threads N          worker threads (default: the cores this process may run on)\n"
     "  --version N          content version written into every file (default 1, at least 1)\n"
     "  --seed N             random seed (default fixed)\n"

@@ -19,8 +19,11 @@ const std::vector<LanguageInfo>& Languages() {
       {"tr", u"abcçdefgğhıijklmnoöprsştuüvyz", "turkish", "", "tr_TR", u"aeıioöuü", false, 2500, "", 0},
       {"ru", u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя", "russian", "", "ru_RU", u"аеёиоуыэюя", false, 2500, "", 0},
       {"pt", u"abcdefghijklmnopqrstuvwxyz", "portuguese", "portuguese", "", u"aeiouy", false, 2500, "", 0},
-      {"ar", u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي", "arabic", "", "ar", u"", true, 1300, "", 0},
-      {"fa", u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی", "farsi", "", "fa", u"", true, 1800, "", 0},
+      // Arabic and Persian write few long words (no short vowels), so their wheels stay
+      // short and a level takes no rarer word than it needs; their journeys end where the
+      // longer wheels run out (a longer one would close on a run of short wheels).
+      {"ar", u"ءآأؤإئابةتثجحخدذرزسشصضطظعغفقكلمنهوىي", "arabic", "", "ar", u"", true, 2200, "", 0, 0},
+      {"fa", u"آابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهی", "farsi", "", "fa", u"", true, 2300, "", 0, 0},
   };
   return kLanguages;
 }
@@ -571,6 +574,7 @@ std::int64_t PreferenceKey(const WordData& words, const std::u16string& w) {
 WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   WordData d;
   d.lang = lang.code;
+  d.rareAnswers = lang.rareAnswers;
 
   auto blockList = LoadBlocklist(BlocklistPath(lang, paths), lang);
   std::unordered_set<std::u16string> block(blockList.begin(), blockList.end());

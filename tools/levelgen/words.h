@@ -35,6 +35,9 @@ struct LanguageInfo {
   // under node_modules) whose words rank after the first list's; 0 words: none.
   std::string moreFrequencyFile;
   int moreFrequencyWords = 0;
+  // Words outside the frequent ones (kFrequentRanks) that a level may take beyond what it
+  // needs to reach its fewest answers: a level rather has fewer answers than obscure ones.
+  int rareAnswers = 1;
 };
 
 const std::vector<LanguageInfo>& Languages();
@@ -62,6 +65,7 @@ struct WordData {
   // the defined words of their band (see PreferenceKey) by this many ranks.
   std::unordered_set<std::u16string> undefined;
   int undefinedPenalty = 0;
+  int rareAnswers = 1;  // LanguageInfo::rareAnswers
 };
 
 // The words among this many most frequent ones are what players know best: answers come from
