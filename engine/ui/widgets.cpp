@@ -283,6 +283,10 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 void ScrollRect::LateUpdate() {
   if (!content) return;
+  // A view scaled to nothing (a dialog's panel at the start of its open animation) has no
+  // bounds to keep the content in: the content stays where it is.
+  const Vec3 scale = View()->transform().lossyScale();
+  if (std::fabs(scale.x) < 1e-4f || std::fabs(scale.y) < 1e-4f) return;
   float dt = Time::unscaledDeltaTime();
   Vec2 offset = CalculateOffset({0, 0});
   if (!dragging_ && (offset != Vec2{0, 0} || velocity_ != Vec2{0, 0}) && dt > 0) {

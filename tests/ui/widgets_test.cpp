@@ -91,6 +91,18 @@ TEST_F(ScrollView, APositionSetByCodeIsKeptAndOutOfRangeOnesAreClamped) {
   EXPECT_NEAR(content->anchoredPosition().y, 2200, 0.01f);
 }
 
+// A list in a panel that pops open from nothing (scale 0 up to 1) stays at its top.
+TEST_F(ScrollView, AListScaledFromNothingStaysAtItsTop) {
+  scroll->movementType = ScrollRect::MovementType::Elastic;
+  GameObject* view = scroll->gameObject();
+  for (float s : {0.f, 0.f, 0.3f, 0.8f, 1.1f, 1.f}) {
+    view->transform().localScale = {s, s, 1};
+    Frame();
+  }
+  Frame(60);
+  EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f);
+}
+
 TEST_F(ScrollView, InertiaCarriesTheContentOnAndSlowsToAStop) {
   Drag({0, -300}, 300, 3);
   float released = content->anchoredPosition().y;
