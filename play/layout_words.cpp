@@ -13,6 +13,7 @@
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
 #include "dialogs/dialog_controller.h"
+#include "dialogs/shop_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -69,7 +70,7 @@ void AnimateBonus(GameObject* object) {
 void OpenShop() {
   if (DialogController* dialogs = DialogController::Instance())
     dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
-                        std::make_shared<DialogBaseParam>(std::string(kShopFromPlay)));
+                        ShopDialogParam::Play());
 }
 void OpenDictionary(const std::vector<std::u16string>& words) {
   auto param = MakeDictionaryParam(words);

@@ -24,9 +24,6 @@ class AddDimondsAni;
 class Cell;
 class LevelState;
 
-// Where the shop was opened from, handed to the shop dialog.
-inline constexpr const char* kShopFromPlay = "PLAY";
-
 class LayoutWords : public eng::Component {
  public:
   // The board of the play screen (set when the component is created, cleared with it).

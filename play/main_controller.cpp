@@ -18,6 +18,7 @@
 #include "core/ui_effects.h"
 #include "dialogs/clear_dialog_params.h"
 #include "dialogs/dialog_controller.h"
+#include "dialogs/shop_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene.h"
@@ -624,7 +625,7 @@ void MainController::OnHomeClicked() {
 void MainController::OnCoinsClicked() {
   if (ClickGuarded()) return;
   if (DialogController* d = DialogController::Instance())
-    d->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, std::make_shared<DialogBaseParam>("PLAY"));
+    d->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, ShopDialogParam::Play());
 }
 
 void MainController::OnBonusClicked() {

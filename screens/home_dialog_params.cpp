@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "dialogs/help_dialog_params.h"
+#include "dialogs/shop_dialog_param.h"
 #include "server/server_utils.h"
 
 namespace wf {
 
 DialogParamPtr MakeFirstRunLanguageParam() { return std::make_shared<LanguageUtilsDialogParam>(true); }
 
-// Until the shop has its own parameter record, the shop reads "PLAY" from the base one.
-DialogParamPtr MakeShopParamPlay() { return std::make_shared<DialogBaseParam>("PLAY"); }
+DialogParamPtr MakeShopParamPlay() { return ShopDialogParam::Play(); }
 
 void SendPreferLike() { ServerUtils::SendPrefer("like"); }
 

@@ -8,7 +8,7 @@ namespace wf {
 
 // The language chooser's parameter with isShowingForTheFirstTime set.
 DialogParamPtr MakeFirstRunLanguageParam();
-// The shop's parameter "PLAY".
+// The shop's parameter with the source "play".
 DialogParamPtr MakeShopParamPlay();
 // Development builds: sends the preference "like" to the server.
 void SendPreferLike();

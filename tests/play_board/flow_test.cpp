@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
+#include "dialogs/shop_dialog_param.h"
 #include "dialogs/dialog_registry.h"
 #include "play/add_dimonds_ani.h"
 #include "play/letter.h"
@@ -82,9 +83,9 @@ TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
   board_->ShowHint();
   ASSERT_TRUE(controller_->IsDialogShowing(DialogType::Shop));
   EXPECT_EQ(CurrencyController::GetBalance(), 40);
-  auto param = DialogParamAs<DialogBaseParam>(controller_->GetCurrentDialog()->dialogParam());
+  auto param = DialogParamAs<ShopDialogParam>(controller_->GetCurrentDialog()->dialogParam());
   ASSERT_NE(param, nullptr);
-  EXPECT_EQ(param->From, "PLAY");
+  EXPECT_EQ(param->Source, "play");
   // Not over another dialog.
   board_->ShowHint();
   Frames(1);
