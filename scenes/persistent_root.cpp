@@ -11,10 +11,12 @@
 #include "engine/render/text.h"
 #include "engine/ui/layout.h"
 #include "monetisation/ads_manager.h"
+#include "monetisation/payment_controller.h"
 #include "platform/config_controller.h"
 #include "scenes/ad_card.h"
 #include "scenes/art.h"
 #include "scenes/play_bot.h"
+#include "scenes/shop_dialogs.h"
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/loading_panel.h"
 #include "screens/flow/scenes_controller.h"
@@ -169,11 +171,13 @@ GameObject* MakePersistentRoot(GameObject* parent) {
   // Services that answer the start-up broadcast, one line each.
   Service<ConfigController>(root, "ConfigController");
   Service<VideoRewardUtil>(root, "VideoRewardUtil");
+  Service<PaymentController>(root, "PaymentController");
 
   Service<AudioManager>(root, "Audio");
   Service<AdsManager>(root, "AdsManager");
   InstallAdCardPresenter(root);
   InstallBannerBar(root);
+  InstallPurchaseSheetPresenter(root);
 
   GameObject* leavesCanvas = GameObject::Create("LeavesCanvas", root);
   auto* lc = leavesCanvas->AddComponent<eng::ui::Canvas>();

@@ -28,6 +28,7 @@
 #include "play/tip_controller.h"
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
+#include "scenes/shop_dialogs.h"
 #include "scenes/help_dialogs.h"
 #include "scenes/help_parts.h"
 
@@ -368,6 +369,7 @@ void BuildPlayScene(bool landscape) {
   auto* registry = systems->AddComponent<DialogRegistry>();
   RegisterHelpDialogs(*registry);
   RegisterGameDialogs(*registry);
+  RegisterShopDialogs(*registry);
 
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();

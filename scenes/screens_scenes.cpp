@@ -22,6 +22,7 @@
 #include "play/letter.h"
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
+#include "scenes/shop_dialogs.h"
 #include "scenes/help_dialogs.h"
 #include "screens/countries_controller.h"
 #include "screens/home_controller.h"
@@ -88,6 +89,7 @@ void Systems() {
   auto* registry = systems->AddComponent<DialogRegistry>();
   RegisterHelpDialogs(*registry);
   RegisterGameDialogs(*registry);
+  RegisterShopDialogs(*registry);
 }
 
 GameObject* MakeCanvas() {

@@ -1,0 +1,72 @@
+#pragma once
+// Diamond packs for real money: the shop's catalogue (from the settings key "shop") and the
+// purchase flow through the store service (engine/services/store.h).
+//
+// PaymentController lives on the persistent root. On the start-up broadcast it registers every
+// pack of the catalogue as a consumable and initialises the store. A tapped pack goes
+// GotoPayment -> the busy overlay -> the store's sheet -> ProcessPurchase (the diamonds, the
+// analytics profile, "paymentSuccessed" and the success dialog) or PaymentFailure ("paymentFailed").
+// The store clears its record of a purchase in the same preference step that credits the
+// diamonds, so a purchase is paid exactly once even when the game is killed in between.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/component_singleton.h"
+#include "engine/core/game_object.h"
+#include "engine/services/store.h"
+
+namespace wf {
+
+// One pack of the catalogue.
+struct SkuInfo {
+  std::string Pack;  // the store's product id: the settings' "pack" followed by "2"
+  std::string Price;  // as shown, and counted for the analytics profile
+  int Diamond = 0;
+  int Extra = 0;  // bonus percentage shown on the row; 0 or less: none
+  bool IsSpecial = false;  // not listed in the shop
+
+  static SkuInfo CreateWithJSON(const nlohmann::json& node);
+  bool IsPackEqualTo(const std::string& sku) const { return Pack == sku; }
+};
+
+class PaymentController : public ComponentSingleton<PaymentController>,
+                          public eng::IInitReceiver,
+                          public eng::StoreListener {
+ public:
+  // The catalogue, read from the settings key "shop" on first use and kept for the run.
+  static const std::vector<SkuInfo>& SkuInfos();
+  // The packs of a "shop" value (its "config" array), in order; whatever cannot be read ends
+  // the list there.
+  static std::vector<SkuInfo> ReadCatalogue(const std::optional<nlohmann::json>& shop);
+  static void ResetCatalogueForTests();
+  // The pack with that id, or nullptr.
+  static const SkuInfo* FindSku(const std::string& sku);
+
+  std::optional<std::string> sku;
+  std::optional<std::string> source;
+
+  void OnInit() override;
+  void OnDestroy() override;
+
+  bool IsInitialized() const;
+  void GotoPayment(const std::string& sku, const std::optional<std::string>& source = std::nullopt);
+  void BuyProductID(const std::string& productId);
+  void PaymentFailure(const std::string& msg);
+  void ChangeDiamond(int value);
+  static int GetAnimDiamandNum(const SkuInfo& skuInfo);
+
+  // The store's answers.
+  void OnInitialized() override;
+  void OnInitializeFailed(eng::InitializationFailureReason reason) override;
+  eng::PurchaseProcessingResult ProcessPurchase(const eng::Product& product) override;
+  void OnPurchaseFailed(const eng::Product& product, eng::PurchaseFailureReason reason) override;
+
+ private:
+  void ShowLoading(bool show);
+  bool initialized_ = false;
+};
+
+}  // namespace wf
