@@ -58,12 +58,14 @@ void ShopItem::SetInfo(const SkuInfo& info) {
     priceText->SetParameter("num", "$" + info.Price);
   }
   if (extraText) {
+    GameObject* shown = extraGroup ? extraGroup : extraText->gameObject();
     if (info.Extra > 0) {
+      shown->SetActive(true);
       extraText->gameObject()->SetActive(true);
       extraText->SetParameter("num", std::to_string(info.Extra));
     } else {
       if (auto* t = extraText->gameObject()->GetComponent<eng::ui::Text>()) t->text.clear();
-      extraText->gameObject()->SetActive(false);
+      shown->SetActive(false);
     }
   }
   if (diamondText) {

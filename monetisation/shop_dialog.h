@@ -25,6 +25,7 @@ class ShopItem : public eng::Component {
   eng::ui::LocalizedText* priceText = nullptr;
   eng::ui::LocalizedText* diamondText = nullptr;
   eng::ui::LocalizedText* extraText = nullptr;
+  eng::GameObject* extraGroup = nullptr;  // shown with the extra label (its badge); none: the label
   eng::GameObject* statusContainer = nullptr;
   eng::ui::Button* toggleButton = nullptr;
   std::vector<eng::Template> diamondSprites;  // growing piles, for the second pack on

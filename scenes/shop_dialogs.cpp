@@ -116,6 +116,7 @@ GameObject* ShopRow(GameObject* parent) {
   extra->minFontSize = 16;
   extra->wrap = false;
   item->extraText = Localize(extra, "{[num]}% more", "main_font_bold");
+  item->extraGroup = badge;
   item->statusContainer = art::Node(row, "status", At(130, 60), {100, 50});
   auto* buy = Pill(row, "buy", At(270, 0), {260, 112}, pal::kGreen, pal::kGreenDeep);
   item->priceText = NumberLabel(buy->gameObject(), "price", {0, 3}, {230, 90}, 50, Color::White());
@@ -235,7 +236,7 @@ GameObject* MakeShopDialog(GameObject* parent) {
   GameObject* diamond = nullptr;
   TopCopy(content, d->coinGroup, diamond);
 
-  const Vec2 size{960, 1380};
+  const Vec2 size{960, 1290};
   GameObject* panel = art::Node(content, "panel", {0, -80}, size);
   art::Shadow(panel, "shadow", {0, 0}, size, 64, 0.22f);
   art::Panel(panel, "face", {0, 0}, size, Color::White(), 64);
@@ -253,7 +254,7 @@ GameObject* MakeShopDialog(GameObject* parent) {
   });
 
   // The list: a clipped viewport with the rows, scrolled vertically.
-  GameObject* scroll = art::Node(panel, "scroll", {0, -40}, {900, 1100});
+  GameObject* scroll = art::Node(panel, "scroll", {0, -35}, {900, 1100});
   auto* viewportImg = scroll->AddComponent<Image>();
   viewportImg->color = Color(1, 1, 1, 0);
   viewportImg->raycastTarget = true;
@@ -296,7 +297,7 @@ GameObject* MakePaymentSuccessDialog(GameObject* parent) {
   d->succeedImage = dimImg;
 
   // What shows over the dimmed screen: the title, the diamond with its glow, the amount.
-  GameObject* diamond = art::Node(dim, "Diamond", {0, 160}, {520, 520});
+  GameObject* diamond = art::Node(dim, "Diamond", {0, 90}, {520, 520});
   art::Circle(diamond, "glow", {0, 0}, 520, Color(0.55f, 0.88f, 1, 0.30f));
   art::Circle(diamond, "halo", {0, 0}, 360, Color(1, 1, 1, 0.92f));
   art::Glyph(diamond, "diamond", {0, 12}, 230, art::icon::kDiamond, pal::kDiamond);
@@ -305,20 +306,20 @@ GameObject* MakePaymentSuccessDialog(GameObject* parent) {
     art::Glyph(diamond, "sparkle", {230 * std::cos(a), 230 * std::sin(a)}, i % 2 ? 34 : 48, art::icon::kStar,
                Color::Hex(0xFFE27A));
   }
-  Text* title = TermLabel(dim, "title", {0, 560}, {940, 120}, "Purchase successful!", 70, Color::White(), true);
+  Text* title = TermLabel(dim, "title", {0, 440}, {940, 120}, "Purchase successful!", 70, Color::White(), true);
   title->wrap = false;
-  GameObject* numbers = art::Node(dim, "number place", {0, -200}, {700, 160});
+  GameObject* numbers = art::Node(dim, "number place", {0, -260}, {700, 160});
   d->numParent = numbers;
   d->numPos = [](GameObject* p) { return art::Node(p, "number", {0, 0}, {10, 10}); };
   d->emptyObj = [](GameObject* p) {
-    Text* t = art::Label(p, "glyph", {0, 0}, {70, 140}, "", 120, Color::White(), true);
+    Text* t = art::Label(p, "glyph", {0, 0}, {60, 140}, "", 88, Color::White(), true);
     t->font = eng::render::kDefaultFont;
     t->wrap = false;
     return t->gameObject();
   };
   for (int i = 0; i < 10; ++i) d->numSpriteList.push_back(std::to_string(i));
   d->numSpriteList.push_back("\xc3\x97");  // the multiplication sign
-  TermLabel(dim, "tap", {0, -420}, {900, 80}, "Tap to collect", 44, Color(1, 1, 1, 0.9f));
+  TermLabel(dim, "tap", {0, -450}, {900, 80}, "Tap to collect", 44, Color(1, 1, 1, 0.9f));
 
   d->DimondAnimImage = MakeFlyingDiamond;
   d->diamondIcon = TopDiamondAnchor(content);

@@ -84,7 +84,7 @@ TEST_F(Shop, OpensFromThePlusAndFromTheHintButtonAsThePlayShop) {
   EXPECT_EQ(shop->goodsItems[0]->priceText->gameObject()->GetComponent<eng::ui::Text>()->text, "$" + first.Price);
   EXPECT_EQ(shop->goodsItems[0]->diamondText->gameObject()->GetComponent<eng::ui::Text>()->text,
             std::to_string(first.Diamond));
-  EXPECT_EQ(shop->goodsItems[0]->extraText->gameObject()->activeSelf(), first.Extra > 0);
+  EXPECT_EQ(shop->goodsItems[0]->extraGroup->activeSelf(), first.Extra > 0);
   // The copy of the top bar keeps the counter only.
   EXPECT_FALSE(shop->topParent->Find("Top/CoinGroup/AddImage")->activeSelf());
   Back();

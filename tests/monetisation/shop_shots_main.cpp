@@ -1,0 +1,106 @@
+// Screenshots of the shop in a real window (run it under xvfb-run): the shop opened from the
+// play screen's "+", the store's sandbox purchase sheet over it, and the success dialog after
+// the purchase, in every language.
+// Usage: shop_shots [OUT_DIR] [--headless] [--only NAME] [--lang CODE]
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_controller.h"
+#include "engine/services/store.h"
+#include "monetisation/payment_controller.h"
+#include "monetisation/shop_dialog.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace fs = std::filesystem;
+using namespace wf;
+using namespace wf::scene_test;
+
+namespace {
+
+bool window = true;
+std::string only, onlyLang;
+
+eng::GameObject* Named(const std::string& name) {
+  for (eng::GameObject* root : eng::SceneManager::AllRoots())
+    if (eng::GameObject* g = root->FindInChildren(name); g && !g->IsDestroying()) return g;
+  return nullptr;
+}
+
+ShopDialog* OpenShop(ScenePlayer& p) {
+  p.Tap(Named("plus"));
+  ScenePlayer::Seconds(1.0f);
+  return dynamic_cast<ShopDialog*>(DialogController::Instance()->GetCurrentDialog());
+}
+
+// The second pack (with a bonus) tapped: the sheet comes up.
+void OpenSheet(ScenePlayer& p) {
+  ShopDialog* shop = OpenShop(p);
+  if (!shop || shop->goodsItems.size() < 2) return;
+  p.Tap(shop->goodsItems[1]->toggleButton->gameObject());
+  ScenePlayer::Seconds(0.3f);
+}
+
+void Bought(ScenePlayer& p) {
+  OpenSheet(p);
+  if (eng::GameObject* sheet = Named("PurchaseSheet"))
+    if (eng::GameObject* buy = sheet->FindInChildren("buy")) p.Tap(buy);
+  ScenePlayer::Seconds(1.6f);
+}
+
+bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
+           const std::function<void(ScenePlayer&)>& setup) {
+  if (!only.empty() && only != name) return true;
+  if (!onlyLang.empty() && onlyLang != lang) return true;
+  eng::Store::Reset();
+  eng::StoreBehaviour b;
+  b.initSeconds = 0.1;
+  b.purchaseSeconds = 0.5;
+  eng::Store::SetBehaviour(b);
+  PaymentController::ResetCatalogueForTests();
+  SceneWorld world;
+  const fs::path data = TmpRoot() / ("shop_shots_" + name + "_" + lang);
+  if (!world.Start(lang, data, true, true, window)) return false;
+  ScenePlayer player(world);
+  ScenePlayer::Seconds(0.3f);
+  setup(player);
+  bool written = false;
+  const fs::path file = out / (name + "_" + lang + ".png");
+  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& backend) {
+    if (!written) written = backend.SaveFramePng(file.string());
+  });
+  ScenePlayer::Frames(1);
+  eng::ui::Ui::SetAfterDraw(nullptr);
+  world.Stop();
+  eng::Store::Reset();
+  fs::remove_all(data);
+  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
+  return written;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path out = "shots";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--headless")
+      window = false;
+    else if (a == "--only" && i + 1 < argc)
+      only = argv[++i];
+    else if (a == "--lang" && i + 1 < argc)
+      onlyLang = argv[++i];
+    else
+      out = a;
+  }
+  fs::create_directories(out);
+  bool ok = true;
+  for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
+    ok &= Shoot(lang, out, "shop", [](ScenePlayer& p) { OpenShop(p); });
+    ok &= Shoot(lang, out, "purchase_sheet", OpenSheet);
+    ok &= Shoot(lang, out, "purchase_success", Bought);
+  }
+  return ok ? 0 : 1;
+}
