@@ -11,6 +11,7 @@
 #include "core/reg.h"
 #include "dialogs/game/frame_dialogs.h"
 #include "engine/services/store.h"
+#include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
 #include "monetisation/payment_success_dialog.h"
 #include "monetisation/shop_dialog.h"
@@ -71,6 +72,7 @@ class Shop : public DialogScene {
 
 TEST_F(Shop, OpensFromThePlusAndFromTheHintButtonAsThePlayShop) {
   ASSERT_TRUE(PaymentController::Instance()->IsInitialized());
+  ScenePlayer::Seconds(1.0f);  // the local ad service fills a video
   ShopDialog* shop = OpenShopWithPlus();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->currentSource, "play");
@@ -87,6 +89,14 @@ TEST_F(Shop, OpensFromThePlusAndFromTheHintButtonAsThePlayShop) {
   EXPECT_EQ(shop->goodsItems[0]->extraGroup->activeSelf(), first.Extra > 0);
   // The copy of the top bar keeps the counter only.
   EXPECT_FALSE(shop->topParent->Find("Top/CoinGroup/AddImage")->activeSelf());
+  // A video is ready (the local ad service has filled one): the watch-ad row is on, and its
+  // first use explains the offer in place of the shop.
+  ASSERT_TRUE(AdsManager::Instance()->IsVideoReady());
+  EXPECT_TRUE(shop->watchAd->IsOn());
+  shop->watchAd->OnClick();
+  ScenePlayer::Seconds(0.7f);
+  EXPECT_TRUE(Dialogs()->IsDialogShowing(DialogType::FreeHintDialog));
+  EXPECT_EQ(Dialogs()->LiveDialogs().size(), 1u);
   Back();
   ScenePlayer::Seconds(0.3f);
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
