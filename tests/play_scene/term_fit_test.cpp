@@ -1,0 +1,232 @@
+// Every shipped term, in each of the seven languages, measured with the real fonts in the box
+// it is drawn in. The boxes come from the screens themselves: while the game runs, each
+// localised text records its term and its Text (the box, the size, the smallest size it may
+// shrink to, the language's font); the home screen, the level screen and the play screen are
+// visited, and the play screen's compliments, tips and every registered dialog template are
+// built as well. A term fails when it does not fit its box even at its smallest size (it
+// would be cut with an ellipsis, or overflow when it does not shrink).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_registry.h"
+#include "engine/ui/localized_text.h"
+#include "play/compliment.h"
+#include "screens/countries_controller.h"
+#include "screens/level_list_controller.h"
+#include "play/tip_controller.h"
+#include "tests/play_scene/scene_fixture.h"
+
+namespace wf::scene_test {
+namespace {
+
+using eng::GameObject;
+using eng::ui::TermBox;
+using eng::ui::TermBoxes;
+
+// The messages the play screen shows as tips.
+const char* const kTips[] = {"You already found this word", "You already found this extra word",
+                             "Please swipe the letters", "Min_Length_3_Tip", TipController::kCannotSaveTip};
+
+// Parameter names of a translation ("Levels {[x]} - {[y]}": x, y).
+std::vector<std::string> ParamNames(const std::string& text) {
+  std::vector<std::string> names;
+  for (std::size_t at = text.find("{["); at != std::string::npos; at = text.find("{[", at + 2)) {
+    const std::size_t end = text.find("]}", at);
+    if (end == std::string::npos) break;
+    names.push_back(text.substr(at + 2, end - at - 2));
+  }
+  return names;
+}
+
+struct Checker {
+  std::string lang;
+  std::set<std::string> seen;      // terms found in a box
+  std::vector<std::string> fails;  // one line per term and box that does not fit
+  std::set<std::string> told;
+  int measured = 0;
+
+  // Every live entry: its parameters filled in where the screen left them empty (wide numbers,
+  // the worst case), then measured as it would be drawn.
+  // Texts out of sight are left alone (a bar of no height while nothing shows in it), except
+  // those built into `hidden` for this check.
+  void CheckLive(GameObject* hidden = nullptr) {
+    auto under = [hidden](GameObject* go) {
+      for (; go && hidden; go = go->parent())
+        if (go == hidden) return true;
+      return false;
+    };
+    for (const TermBox& box : TermBoxes::Live()) {
+      eng::ui::Text* text = box.text.get();
+      if (!text) continue;
+      if (!text->gameObject()->activeInHierarchy() && !under(text->gameObject())) continue;
+      seen.insert(box.term);
+      ++measured;
+      if (auto* loc = text->GetComponent<eng::ui::LocalizedText>(); loc && loc->term() == box.term) {
+        for (const std::string& name : ParamNames(eng::Localization::Translate(box.term)))
+          if (!loc->parameters().count(name) || loc->parameters().at(name).empty()) loc->SetParameter(name, "8888");
+      }
+      if (text->FitsBox()) continue;
+      auto* shownLoc = text->GetComponent<eng::ui::LocalizedText>();
+      const std::string term = shownLoc && !shownLoc->term().empty() ? shownLoc->term() : box.term;
+      const std::string key = term + "|" + text->text + "|" + box.path;
+      if (!told.insert(key).second) continue;
+      const eng::ui::Rect r = text->rectTransform()->rect();
+      eng::render::TextStyle st = text->Style(1, text->wrap);
+      st.size = text->minFontSize > 0 ? text->minFontSize : text->fontSize;
+      const eng::render::SizeF need = eng::ui::Ui::fonts()->Measure(text->text, st);
+      std::ostringstream line;
+      line << "\"" << term << "\" in " << lang << " (\"" << text->text << "\", font " << text->font << ") does not fit "
+           << box.path << ": box " << r.width << " x " << r.height << " at size " << text->fontSize << " (smallest "
+           << (text->minFontSize > 0 ? text->minFontSize : text->fontSize) << ", " << (text->wrap ? "wrapped" : "one line")
+           << ") needs " << need.width << " x " << need.height;
+      fails.push_back(line.str());
+    }
+  }
+};
+
+// Terms the screens put into a box of another term in a state these visits do not reach: the
+// term shown in that box in place of the recorded one (`asParam`: as the value of its
+// parameter "num", translated).
+struct SharedBox {
+  const char* term;
+  const char* recorded;
+  bool asParam;
+};
+const SharedBox kSharedBoxes[] = {
+    {"Collect your reward", "You will get", false},  // the extra words' dialog once a reward is due
+    {"Not registered", "Player ID: {[num]}", true},  // the settings' player line before sign-up
+};
+
+void CheckSharedBoxes(Checker& check) {
+  for (const SharedBox& shared : kSharedBoxes) {
+    for (const TermBox& box : TermBoxes::Live()) {
+      if (box.term != shared.recorded) continue;
+      auto* loc = box.text.get() ? box.text->GetComponent<eng::ui::LocalizedText>() : nullptr;
+      if (!loc) continue;
+      if (shared.asParam)
+        loc->SetParameter("num", eng::Localization::Translate(shared.term));
+      else
+        loc->SetTerm(shared.term);
+      check.seen.insert(shared.term);
+    }
+  }
+}
+
+bool RunUntilScene(const char* name) {
+  return eng::Engine::RunUntil(
+      [name] {
+        ScenesController* sc = ScenesController::Instance();
+        return sc && !sc->IsSceneLoading && eng::SceneManager::GetActiveScene() &&
+               eng::SceneManager::GetActiveScene()->name() == name;
+      },
+      kDt, 600);
+}
+
+TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
+  const std::vector<std::string> langs = {"en", "es", "tr", "ru", "pt", "ar", "fa"};
+  std::vector<std::string> fails;
+  std::set<std::string> seen;
+  for (const std::string& lang : langs) {
+    SCOPED_TRACE(lang);
+    SceneWorld world;
+    const auto data = TmpRoot() / ("term_fit_" + lang + "_" + std::to_string(::getpid()));
+    TermBoxes::Clear();
+    TermBoxes::SetRecording(true);
+    ASSERT_TRUE(world.Prepare(lang, data));
+    Checker check;
+    scenes::LoadFirstScene();
+    ASSERT_TRUE(RunUntilScene(SceneHelper::kHome)) << "no home screen";
+    check.lang = eng::Localization::CurrentLanguage();  // the game has taken its language by now
+    ASSERT_EQ(eng::Localization::IsRightToLeft(), lang == "ar" || lang == "fa") << check.lang;
+    ScenePlayer::Frames(30);
+    check.CheckLive();
+
+    SceneHelper::GotoLevelListScene(false);
+    ASSERT_TRUE(RunUntilScene(SceneHelper::kLevel)) << "no level screen";
+    ScenePlayer::Frames(30);
+    check.CheckLive();
+    // The level screen's tips (on the list or on the map, whichever shows).
+    for (const char* tip : {"Chapter locked.", "Level locked."}) {
+      for (GameObject* root : eng::SceneManager::AllRoots()) {
+        for (auto* list : root->GetComponentsInChildren<LevelListController>()) list->ShowTip(tip);
+        for (auto* map : root->GetComponentsInChildren<CountriesController>()) map->ShowTip(tip);
+      }
+      ScenePlayer::Frames(2);
+      check.CheckLive();
+    }
+
+    SceneHelper::GotoMainScene(false);
+    ASSERT_TRUE(eng::Engine::RunUntil(
+        [] { return MainController::instance && LayoutWords::instance && LayoutWords::instance->levelShown; }, kDt,
+        600))
+        << "no play screen";
+    ScenePlayer::Frames(10);
+    check.CheckLive();
+
+    // What the play screen builds on demand, built once each in a hidden holder (laid out as on
+    // the screen, nothing runs).
+    GameObject* canvas = MainController::instance->gameObject()->parent();
+    GameObject* holder = GameObject::Create("term fit holder", canvas);
+    eng::ui::RectOf(holder)->Stretch();
+    holder->SetActive(false);
+    GameObject* complimentHolder = GameObject::Create("compliments", holder);
+    {
+      auto* rt = eng::ui::RectOf(complimentHolder);
+      auto* like = Compliment::instance->container;
+      rt->SetSizeDelta(like->sizeDelta());
+    }
+    for (const auto& t : Compliment::instance->compliments) eng::Instantiate(t.prefab, complimentHolder);
+    for (const char* term : kTips) {
+      GameObject* tip = eng::Instantiate(TipController::instance->tipTemplate, holder);
+      ASSERT_NE(tip, nullptr);
+      auto* text = tip->GetComponentInChildren<eng::ui::Text>(true);
+      ASSERT_NE(text, nullptr);
+      text->gameObject()->AddComponent<eng::ui::LocalizedText>()->SetTerm(term);
+    }
+    if (DialogRegistry* registry = DialogRegistry::Instance())
+      for (const auto& [type, dialog] : registry->dialogDicts) {
+        if (!dialog) continue;
+        eng::Instantiate(dialog, holder);
+      }
+    check.CheckLive(holder);
+    CheckSharedBoxes(check);
+    check.CheckLive(holder);
+    std::printf("%s: %d boxes measured\n", check.lang.c_str(), check.measured);
+    world.Stop();
+    TermBoxes::SetRecording(false);
+    TermBoxes::Clear();
+    std::filesystem::remove_all(data);
+    fails.insert(fails.end(), check.fails.begin(), check.fails.end());
+    seen.insert(check.seen.begin(), check.seen.end());
+  }
+  for (const std::string& f : fails) ADD_FAILURE() << f;
+  // The places the players saw crowded are among the boxes.
+  for (const char* term : {"Free", "Awesome!", "Amazing!", "You already found this extra word", "Level {[num]}"})
+    EXPECT_TRUE(seen.count(term)) << "\"" << term << "\" was not found in any box";
+  // Terms no screen showed in a box here (drawn only in states these screens do not reach):
+  // listed, to be looked at.
+  std::string unseen;
+  for (const auto& entry : std::filesystem::directory_iterator(eng::Resources::Root() / "localization")) {
+    if (entry.path().extension() != ".tsv") continue;
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      const std::string term = line.substr(0, line.find('\t'));
+      if (term.empty() || term[0] == '#' || term == "Term" || term == "num" || term.find("font") != std::string::npos)
+        continue;
+      if (!seen.count(term)) unseen += "\n  " + term;
+    }
+  }
+  std::printf("terms measured in their boxes: %zu; not met in a box:%s\n", seen.size(), unseen.c_str());
+}
+
+}  // namespace
+}  // namespace wf::scene_test
