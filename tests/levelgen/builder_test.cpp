@@ -302,6 +302,55 @@ TEST(Levels, OneFormOfAWordPerLevel) {
     EXPECT_EQ(SameWordFamily(c.a, c.b), c.family) << Utf16ToUtf8(c.a) << " " << Utf16ToUtf8(c.b);
 }
 
+// A small language: one six-letter base whose subwords are three frequent and six rarer words.
+WordData ListenWords(int rareAnswers) {
+  WordData d;
+  d.lang = "en";
+  d.rareAnswers = rareAnswers;
+  const std::pair<std::u16string, int> ranked[] = {
+      {u"listen", 100}, {u"lets", 200}, {u"ten", 300}, {u"tin", 400}, {u"sit", 5000}, {u"lie", 5001},
+      {u"lens", 5002},  {u"lint", 5003}, {u"tile", 5004}, {u"isle", 5005}};
+  for (const auto& [w, r] : ranked) {
+    d.common.push_back(w);
+    d.rank[w] = r;
+    d.valid.insert(w);
+  }
+  return d;
+}
+
+TEST(Levels, AnswersComeFromTheFrequentWordsAndTakeNoMoreRareOnesThanAllowed) {
+  // The base and the three frequent words make the fewest answers of a six-letter wheel
+  // (four); the level aims at six, and without a limit it takes rarer words for the rest.
+  for (int allowed : {0, 1, 9}) {
+    const WordData words = ListenWords(allowed);
+    auto levels = GenerateLevels(words, 1, 7);
+    ASSERT_EQ(levels.size(), 1u) << allowed;
+    const auto& answers = levels[0].answers;
+    EXPECT_EQ(LetterKey(levels[0].letters), LetterKey(u"listen"));
+    EXPECT_NE(std::find(answers.begin(), answers.end(), u"listen"), answers.end());
+    int rare = 0;
+    for (const auto& a : answers) rare += words.rank.at(a) >= kFrequentRanks;
+    EXPECT_LE(rare, allowed) << "allowed " << allowed;
+    if (allowed == 9) {
+      EXPECT_GE(rare, 2);
+    }
+    EXPECT_GE(answers.size(), MinAnswers(6)) << allowed;
+  }
+}
+
+TEST(Levels, FrequentWordsComeFirstAndDefinedOnesLeadWithinTheirBand) {
+  WordData d;
+  d.rank = {{u"uno", 10}, {u"dos", 20}, {u"tres", 2990}, {u"cuatro", 3100}, {u"cinco", 3200}};
+  d.undefined = {u"uno", u"tres", u"cuatro"};
+  d.undefinedPenalty = 2500;
+  // Within the 3,000 most frequent words the undefined "uno" falls behind "dos", but no
+  // undefined frequent word ever falls behind a rarer defined one.
+  const std::u16string order[] = {u"dos", u"uno", u"tres", u"cinco", u"cuatro"};
+  for (size_t i = 1; i < std::size(order); ++i)
+    EXPECT_LT(PreferenceKey(d, order[i - 1]), PreferenceKey(d, order[i]))
+        << Utf16ToUtf8(order[i - 1]) << " " << Utf16ToUtf8(order[i]);
+}
+
 TEST(Levels, WheelSizesShiftToTheLengthsALanguageHas) {
   std::array<int, kMaxWordLength + 1> plenty{};
   plenty.fill(10000);
