@@ -9,6 +9,7 @@
 #include "content/progress.h"
 #include "content/utils.h"
 #include "core/audio_manager.h"
+#include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
 #include "engine/core/log.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/animate_text.h"
+#include "play/language_dialog.h"
 #include "play/letter.h"
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
@@ -27,6 +29,7 @@
 #include "screens/countries_controller.h"
 #include "screens/home_controller.h"
 #include "screens/level_list_controller.h"
+#include "screens/reading_side.h"
 #include "server/thumbnails.h"
 
 namespace wf::scenes {
@@ -63,6 +66,7 @@ constexpr Color kSkyDeep = Color::Hex(0x4C7BE0);
 constexpr Color kPaper = Color::Hex(0xFFFFFF);
 constexpr Color kMuted = Color::Hex(0x8A93A8);
 constexpr Color kLockedFace = Color::Hex(0xD9DEE8);
+constexpr Color kHomeSkyBottom = Color::Hex(0xE0C3FC);
 
 // An element anchored at anchor (both corners), with its pivot, position and size.
 GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pivot, Vec2 pos, Vec2 size) {
@@ -181,13 +185,20 @@ void HomeBackground::Refresh() {
     eng::log::Warning(std::string("home picture: ") + e.what());
     return;
   }
-  if (chapter == shownChapter_) return;
+  if (chapter == shownChapter_ && url == shownUrl_) return;
   shownChapter_ = chapter;
+  shownUrl_ = url;
   const auto dot = url.find('.');
   std::optional<eng::Pixels> pixels = MyUtils::GetTextureFromResourceText(dot == std::string::npos ? url : url.substr(0, dot));
   if (!pixels && eng::Files::DataExists(Game::GetPersistantBGFileName(url)))
     pixels = MyUtils::GetTextureFromDownloadedFile(url);
-  if (!pixels) return;  // the sky gradient of the scene stays
+  if (!pixels) {  // the sky gradient of the scene
+    image->sprite = nullptr;
+    image->gradient = true;
+    image->color = kSky;
+    image->gradientColor = kHomeSkyBottom;
+    return;
+  }
   ServerUtils::saveThumbnail(*pixels, chapter);
   image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
   image->aspect = eng::ui::AspectMode::Cover;
@@ -195,12 +206,27 @@ void HomeBackground::Refresh() {
   image->color = Color::White();
 }
 
+void HomeBackground::Start() {
+  if (!listening_) {
+    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
+    listening_ = true;
+  }
+  Refresh();
+}
+
+void HomeBackground::OnDestroy() {
+  if (listening_) Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
+  listening_ = false;
+}
+
+void HomeBackground::OnLanguageChanged(wf::AppEventOf<std::string, std::string>&) { Refresh(); }
+
 void BuildHomeScene() {
   Systems();
   GameObject* canvasGo = MakeCanvas();
 
   GameObject* bg = art::Fill(canvasGo, "background");
-  Gradient(bg, kSky, Color::Hex(0xE0C3FC));
+  Gradient(bg, kSky, kHomeSkyBottom);
   bg->AddComponent<HomeBackground>()->image = bg->GetComponent<Image>();
   // Light at the top for the bar, darker at the bottom so the buttons stand out.
   Gradient(art::Fill(canvasGo, "overlay"), Color(0.05f, 0.08f, 0.2f, 0.05f), Color(0.05f, 0.08f, 0.2f, 0.55f));
@@ -254,7 +280,10 @@ void BuildHomeScene() {
   imageTitleButton->onClick.AddListener([self] {
     if (auto* c = self.get()) c->OnImageTitleClicked();
   });
-  art::Glyph(imageTitle, "picture", {Rtl() ? 350.f : -350.f, 0}, 54, glyph::kPicture, pal::kAccent);
+  auto* picture = art::Glyph(imageTitle, "picture", {-350, 0}, 54, glyph::kPicture, pal::kAccent);
+  auto* imageTitleSide = imageTitle->AddComponent<ReadingSide>();
+  imageTitleSide->Add(picture->gameObject());
+  imageTitleSide->Apply(Rtl());
   auto* landmark = art::Label(imageTitle, "landmark", {0, 18}, {600, 70}, "", 54, pal::kInk, true);
   Localize(landmark, "num", "main_font_bold");
   auto* country = art::Label(imageTitle, "country", {0, -40}, {600, 50}, "", 36, kMuted);
@@ -340,8 +369,8 @@ GameObject* MakeListTip(GameObject* parent) {
 GameObject* MakeChapterRow(GameObject* parent) {
   GameObject* row = Anchored(parent, "chapter", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1000, 236});
   auto* item = row->AddComponent<ChapterItem>();
-  const bool rtl = Rtl();
-  const float side = rtl ? -1.f : 1.f;  // the reading side: thumbnail and names at the start
+  // Laid out for left to right: thumbnail and names at the start, badge and arrow at the end.
+  constexpr float side = 1;
   art::Shadow(row, "shadow", {0, -118}, {980, 220}, 40, 0.12f);
   GameObject* toggle = art::Node(row, "toggle", {0, -118}, {980, 220});
   auto* face = toggle->AddComponent<Image>();
@@ -364,7 +393,7 @@ GameObject* MakeChapterRow(GameObject* parent) {
   item->thumbnailImage = thumb;
 
   auto* name = art::Label(toggle, "name", {side * -90, 34}, {500, 76}, "", 52, pal::kInk, true);
-  name->alignment = rtl ? eng::render::TextAlign::Right : eng::render::TextAlign::Left;
+  name->alignment = eng::render::TextAlign::Left;
   Localize(name, "Chapter {[num]}", "main_font_bold");
   item->nameText = name;
   auto* landmark = art::Label(toggle, "landmark", {side * -90, -38}, {500, 60}, "", 38, kMuted);
@@ -395,17 +424,22 @@ GameObject* MakeChapterRow(GameObject* parent) {
   item->lockedBGSprite = {Color::Hex(0xE9ECF2), Color::Hex(0xDDE2EA), true, glyph::kLock, kMuted};
   item->clearSprite = {pal::kGreen, pal::kGreenDeep, true, glyph::kCheck, Color::White()};
   item->unclearSprite = {Color::Hex(0xB5BDCC), Color::Hex(0xA3ACBE), true, glyph::kLock, Color::White()};
+  auto* reading = row->AddComponent<ReadingSide>();
+  for (GameObject* go : {thumbFrame, name->gameObject(), landmark->gameObject(), badge->gameObject(),
+                         item->toggleGlyph->gameObject(), lock})
+    reading->Add(go);
+  reading->Apply(Rtl());
   return row;
 }
 
 GameObject* MakeLevelButton(GameObject* parent) {
   GameObject* go = Anchored(parent, "level", {0.5f, 1}, {0.5f, 1}, {0, 0}, {860, 170});
-  const float side = Rtl() ? -1.f : 1.f;
+  constexpr float side = 1;  // laid out for left to right
   art::Shadow(go, "shadow", {0, -85}, {860, 160}, 80, 0.12f);
   auto* bg = art::Panel(go, "Image", {0, -85}, {860, 160}, kPaper, 80);
   bg->raycastTarget = true;
   auto* text = art::Label(go, "LevelText", {side * -60, -83}, {560, 90}, "", 52, pal::kInk, true);
-  text->alignment = side > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
+  text->alignment = eng::render::TextAlign::Left;
   Localize(text, "Level {[num]}", "main_font_bold");
   GameObject* finished = art::Node(go, "FinishedImage", {side * 230, -85}, {80, 80});
   art::Glyph(finished, "glyph", {0, 0}, 56, art::icon::kStar, Color::Hex(0xFFB21E));
@@ -420,6 +454,9 @@ GameObject* MakeLevelButton(GameObject* parent) {
   auto* button = go->AddComponent<eng::ui::Button>();
   button->targetGraphic = bg;
   button->pressedScale = 0.97f;
+  auto* reading = go->AddComponent<ReadingSide>();
+  for (GameObject* part : {text->gameObject(), finished, icon}) reading->Add(part);
+  reading->Apply(Rtl());
   return go;
 }
 
@@ -477,10 +514,14 @@ LevelSceneFrame BuildFrame(Color top, Color bottom, bool darkBar) {
   Gradient(art::Fill(bar, "bg"), darkBar ? Color(0.06f, 0.08f, 0.2f, 0.85f) : Color(1, 1, 1, 0.92f),
            darkBar ? Color(0.06f, 0.08f, 0.2f, 0.6f) : Color(1, 1, 1, 0.75f));
   const Color ink = darkBar ? Color::White() : pal::kInk;
-  const float side = Rtl() ? -1.f : 1.f;
-  f.back = art::IconButton(bar, "back", {side * -440, -4}, 112, glyph::kBack, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
-  if (side < 0) f.back->gameObject()->Find("icon")->transform().localEulerAngles = {0, 0, 180};
-  f.home = art::IconButton(bar, "home", {side * 440, -4}, 112, art::icon::kHome, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  f.back = art::IconButton(bar, "back", {-440, -4}, 112, glyph::kBack, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  f.home = art::IconButton(bar, "home", {440, -4}, 112, art::icon::kHome, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  // Right to left: back on the right pointing right, home on the left.
+  auto* reading = bar->AddComponent<ReadingSide>();
+  reading->Add(f.back->gameObject());
+  reading->Add(f.home->gameObject());
+  reading->AddTurn(f.back->gameObject()->Find("icon"));
+  reading->Apply(Rtl());
   f.title = art::Label(bar, "title", {0, -4}, {640, 100}, "", 60, ink, true);
   Localize(f.title, "Level List", "main_font_bold");
 

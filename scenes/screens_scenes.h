@@ -4,6 +4,7 @@
 // templates they clone. Laid out for the 1080 x 1920 portrait canvas.
 #include <string>
 
+#include "core/app_event.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"
 
@@ -32,11 +33,17 @@ class HomeBackground : public eng::Component {
  public:
   eng::ui::Image* image = nullptr;
   void Refresh();
-  void Start() override { Refresh(); }
+  void Start() override;
+  void OnDestroy() override;
+  // Another game language: its current landmark (even when the chapter number is the same).
+  void OnLanguageChanged(wf::AppEventOf<std::string, std::string>& evt);
   int shownChapter() const { return shownChapter_; }
+  const std::string& shownUrl() const { return shownUrl_; }
 
  private:
   int shownChapter_ = -1;
+  std::string shownUrl_;
+  bool listening_ = false;
 };
 
 }  // namespace wf::scenes

@@ -16,8 +16,11 @@
 #include "play/letter.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
+#include "play/language_dialog.h"
+#include "core/reg.h"
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/scene_helper.h"
+#include "screens/reading_side.h"
 #include "server/thumbnails.h"
 
 namespace wf {
@@ -198,10 +201,11 @@ void CountriesController::Initialize() {
   if (manager) manager->sceneStack.push_back(SceneHelper::kLevel);
   Instance = this;
   BaseController::Initialize();
-  currentChapter = Game::GetUnlockedChapter();
-  currentLevel = Game::GetUnlockedLevel();
-  chapterButtonNum = Game::GetTotalChapters();
-  currentUnfurledChapter = currentChapter;
+  ReadProgress();
+  if (!listening_) {
+    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &CountriesController::OnLanguageChanged);
+    listening_ = true;
+  }
   if (!manager || manager->sceneStack.size() == 1) StartRoutine(StartAsyncAction());
   GameManagerScript::SetStatusBar(3);
   if (titleText) {
@@ -210,7 +214,26 @@ void CountriesController::Initialize() {
   }
 }
 
+void CountriesController::ReadProgress() {
+  currentChapter = Game::GetUnlockedChapter();
+  currentLevel = Game::GetUnlockedLevel();
+  chapterButtonNum = Game::GetTotalChapters();
+  currentUnfurledChapter = currentChapter;
+}
+
+void CountriesController::OnLanguageChanged(AppEventOf<std::string, std::string>&) {
+  ReadProgress();
+  openChapterIndex = currentChapter;
+  ReadingSide::ApplyAll(gameObject());
+  if (loaded_) MakeCountries();
+}
+
 void CountriesController::Deinitialize() {
+  if (listening_) {
+    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &CountriesController::OnLanguageChanged);
+    listening_ = false;
+  }
+  loaded_ = false;
   if (tweener) tweener->Kill();
   tweener.reset();
   levelButtonList.clear();
@@ -227,6 +250,7 @@ void CountriesController::OnDestroy() {
 }
 
 void CountriesController::DidLoad() {
+  loaded_ = true;
   openChapterIndex = Game::GetUnlockedChapter();
   if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(true);
   MakeCountries();

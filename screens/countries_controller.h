@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_event.h"
 #include "core/object_pooler.h"
 #include "engine/core/game_object.h"
 #include "engine/render/types.h"
@@ -113,6 +114,9 @@ class CountriesController : public BaseController {
   void ShowTip(const std::string& text);
   void OnBackButtonClick();
   void OnHomeButtonClick();
+  // Another game language: its countries, landmarks and progress at once, the unlocked
+  // chapter open and in view again.
+  void OnLanguageChanged(AppEventOf<std::string, std::string>& evt);
 
   // The screen's safe area with the banner's height taken off its bottom.
   static eng::render::RectF GetMySafeArea();
@@ -129,7 +133,10 @@ class CountriesController : public BaseController {
 
  private:
   void CullPanels();
+  void ReadProgress();
   int layouts_ = 0;
+  bool loaded_ = false;
+  bool listening_ = false;
   std::vector<float> panelTops_, panelHeights_;  // from the top of the content, per country
 };
 

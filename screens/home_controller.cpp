@@ -20,9 +20,11 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"
 #include "platform/platform_utils.h"
+#include "play/language_dialog.h"
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/scene_helper.h"
 #include "screens/home_dialog_params.h"
+#include "screens/reading_side.h"
 
 namespace wf {
 
@@ -56,6 +58,7 @@ void HomeController::Initialize() {
   BaseController::Initialize();
   if (!listening_) {
     Reg::EventDispatcher().AddEventListener("animateCurrency", this, &HomeController::OnAnimateCurrency);
+    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
     eng::Handle<HomeController> self(this);
     balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldValue, int newValue) {
       if (HomeController* h = self.get()) h->OnCurrencyChanged(oldValue, newValue);
@@ -69,6 +72,7 @@ void HomeController::Deinitialize() {
   BaseController::Deinitialize();
   if (listening_) {
     Reg::EventDispatcher().RemoveEventListener("animateCurrency", this, &HomeController::OnAnimateCurrency);
+    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
     CurrencyController::RemoveOnBalanceChanged(balanceListener_);
     balanceListener_ = -1;
     listening_ = false;
@@ -132,6 +136,13 @@ void HomeController::SetGame() {
 
 void HomeController::OnAnimateCurrency(AppEventOf<float>& evt) {
   if (coinGroup) coinGroup->SetAmountDur(CurrencyController::GetBalance(), evt.data);
+}
+
+void HomeController::OnLanguageChanged(AppEventOf<std::string, std::string>&) {
+  Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
+  SetGame();
+  if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+  ReadingSide::ApplyAll(gameObject());
 }
 
 void HomeController::OnCurrencyChanged(int, int newValue) {

@@ -45,6 +45,8 @@ class HomeController : public BaseController {
   void SetGame();
   void OnAnimateCurrency(AppEventOf<float>& evt);
   void OnCurrencyChanged(int oldValue, int newValue);
+  // Another game language: its progress, landmark and texts at once.
+  void OnLanguageChanged(AppEventOf<std::string, std::string>& evt);
   void PlayButtonClicked();
   void GoToCurrentGame();
   void OnChaptersClicked();

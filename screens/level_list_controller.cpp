@@ -13,8 +13,11 @@
 #include "engine/ui/ui_tweens.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
+#include "play/language_dialog.h"
+#include "core/reg.h"
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/scene_helper.h"
+#include "screens/reading_side.h"
 #include "server/thumbnails.h"
 
 namespace wf {
@@ -112,6 +115,12 @@ void ChapterItem::SetData(const ChapterItemData& data, bool expanding) {
   }
 }
 
+void ChapterItem::Invalidate() {
+  shownChapter_ = -1;
+  shownProgress_ = -2;
+  thumbChapter_ = -1;
+}
+
 void ChapterItem::SetThumbnail(const eng::ui::SpritePtr& sprite) {
   thumbChapter_ = itemData.chapter;
   if (!thumbnailImage) return;
@@ -126,18 +135,73 @@ void LevelListController::Initialize() {
   if (manager) manager->sceneStack.push_back(SceneHelper::kLevel);
   Instance = this;
   BaseController::Initialize();
-  currentChapter = Game::GetUnlockedChapter();
-  currentLevel = Game::GetUnlockedLevel();
-  chapterButtonNum = Game::GetTotalChapters();
-  currentUnfurledChapter = currentChapter;
+  ReadProgress();
+  if (!listening_) {
+    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &LevelListController::OnLanguageChanged);
+    listening_ = true;
+  }
   levelPooler = std::make_unique<ObjectPooler<GameObject*>>(std::make_shared<CountingBuilder>(levelTemplate, &buttonsMade_));
   // The first screen of the process (no loader ran it): start up by itself.
   if (!manager || manager->sceneStack.size() == 1) StartRoutine(StartAsyncAction());
   if (auto* loc = Loc(titleText)) loc->SetTerm("Level List");
 }
 
+void LevelListController::ReadProgress() {
+  currentChapter = Game::GetUnlockedChapter();
+  currentLevel = Game::GetUnlockedLevel();
+  chapterButtonNum = Game::GetTotalChapters();
+  currentUnfurledChapter = currentChapter;
+}
+
 void LevelListController::DidLoad() {
-  // 1. The data of every chapter, in one walk over the content.
+  loaded_ = true;
+  // 1.
+  FillChapterData();
+  // 2.
+  MakeRows();
+
+  // 3. Lay out again whenever the list moves.
+  if (scrollRect) {
+    eng::Handle<LevelListController> self(this);
+    scrollListener_ = scrollRect->onValueChanged.AddListener([self](eng::Vec2 v) {
+      if (auto* c = self.get()) c->OnScroll(v);
+    });
+  }
+
+  // 4. The unlocked chapter unfolded and in view.
+  if (chapterButtonNum > 0) {
+    ExpandChapterAt(currentUnfurledChapter);
+    GotoCurrentChapter(false);
+  }
+
+  // 5.
+  PlatformUtils::ReportEvent("level_list", "open", "");
+  if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(true);
+}
+
+void LevelListController::OnLanguageChanged(AppEventOf<std::string, std::string>&) {
+  if (tweener) tweener->Kill();
+  tweener.reset();
+  ReturnLevelButtons();
+  ReadProgress();
+  if (!loaded_) return;  // the start-up still to come reads the new language
+  thumbnails_.clear();
+  FillChapterData();
+  MakeRows();
+  for (ChapterItem* item : chapterItems) item->Invalidate();
+  ReadingSide::ApplyAll(gameObject());
+  isExpanding = false;
+  if (chapterButtonNum > 0) {
+    ExpandChapterAt(currentUnfurledChapter);
+    GotoCurrentChapter(false);
+  } else {
+    SetContentY(0);
+    Layout();
+  }
+}
+
+// The data of every chapter, in one walk over the content.
+void LevelListController::FillChapterData() {
   chapterItemDataSource.clear();
   chapterItemDataSource.reserve(chapterButtonNum);
   const int playingChapter = Game::GetCurrentChapter(), playingLevel = Game::GetCurrentLevel();
@@ -159,11 +223,20 @@ void LevelListController::DidLoad() {
     }
   }
   chapterButtonNum = static_cast<int>(chapterItemDataSource.size());
+}
 
-  // 2. A screenful of rows and two more (never more rows than chapters).
+// A screenful of rows and two more (never more rows than chapters); the rows already made are
+// kept.
+void LevelListController::MakeRows() {
   const int rows = std::min(chapterButtonNum, static_cast<int>(std::ceil(ViewHeight() / CHAPTER_SPACE)) + 2);
+  while (static_cast<int>(chapterItems.size()) > rows) {
+    ChapterItem* extra = chapterItems.back();
+    chapterItems.pop_back();
+    if (extra->toggleButton) extra->toggleButton->onClick.RemoveAllListeners();
+    eng::Destroy(extra->gameObject());
+  }
   GameObject* content = contentTransform ? contentTransform->gameObject() : nullptr;
-  for (int i = 0; i < rows && content; ++i) {
+  for (int i = static_cast<int>(chapterItems.size()); i < rows && content; ++i) {
     GameObject* go = eng::Instantiate(chapterTemplate, content);
     auto* item = go ? go->GetComponent<ChapterItem>() : nullptr;
     if (!item) break;
@@ -176,24 +249,6 @@ void LevelListController::DidLoad() {
       });
     chapterItems.push_back(item);
   }
-
-  // 3. Lay out again whenever the list moves.
-  if (scrollRect) {
-    eng::Handle<LevelListController> self(this);
-    scrollListener_ = scrollRect->onValueChanged.AddListener([self](eng::Vec2 v) {
-      if (auto* c = self.get()) c->OnScroll(v);
-    });
-  }
-
-  // 4. The unlocked chapter unfolded and in view.
-  if (chapterButtonNum > 0) {
-    ExpandChapterAt(currentUnfurledChapter);
-    GotoCurrentChapter(false);
-  }
-
-  // 5.
-  PlatformUtils::ReportEvent("level_list", "open", "");
-  if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(true);
 }
 
 void LevelListController::Deinitialize() {
@@ -208,6 +263,11 @@ void LevelListController::Deinitialize() {
   levelPooler.reset();
   if (scrollRect && scrollListener_ >= 0) scrollRect->onValueChanged.RemoveListener(scrollListener_);
   scrollListener_ = -1;
+  if (listening_) {
+    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &LevelListController::OnLanguageChanged);
+    listening_ = false;
+  }
+  loaded_ = false;
   BaseController::Deinitialize();
   if (Instance == this) Instance = nullptr;
 }
@@ -256,6 +316,7 @@ void LevelListController::ExpandChapterAt(int chapter) {
   for (int i = 1; i <= d.levelCount; ++i) {
     const int ordinal = d.startLevelOrdinal + i - 1;
     GameObject* button = levelPooler->Get();
+    ReadingSide::Follow(button);
     levelButtonList.push_back(button);
     if (auto* text = button->Find("LevelText")) {
       if (auto* loc = Loc(text->GetComponent<eng::ui::Text>())) {

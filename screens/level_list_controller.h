@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/app_event.h"
 #include "core/object_pooler.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
@@ -60,6 +61,9 @@ class ChapterItem : public eng::Component {
   // The thumbnail shown for itemData.chapter (null: the template's picture).
   void SetThumbnail(const eng::ui::SpritePtr& sprite);
   int thumbnailChapter() const { return thumbChapter_; }
+  // Forgets what the row shows (another language: the same chapter number names another
+  // landmark), so the next SetData fills it in again.
+  void Invalidate();
 
  private:
   int shownChapter_ = -1;
@@ -121,6 +125,9 @@ class LevelListController : public BaseController {
   void OnBackButtonClick();
   void OnHomeButtonClick();
   void OnGoToCurrentChapterButtonClick();
+  // Another game language: its chapters, progress and texts at once, the unlocked chapter
+  // unfolded and in view again.
+  void OnLanguageChanged(AppEventOf<std::string, std::string>& evt);
 
   // Buttons made by the pool so far (tests: the pool stays bounded).
   int levelButtonsMade() const { return buttonsMade_; }
@@ -135,6 +142,11 @@ class LevelListController : public BaseController {
  private:
   void ReturnLevelButtons();
   void SetContentY(float y);
+  void ReadProgress();
+  void FillChapterData();
+  void MakeRows();
+  bool loaded_ = false;
+  bool listening_ = false;
   int scrollListener_ = -1;
   int buttonsMade_ = 0;
   bool inLayout_ = false;
