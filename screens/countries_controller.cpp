@@ -289,11 +289,35 @@ void CountriesController::CullPanels() {
   const float viewHeight = view ? view->rect().height : 0;
   const float top = contentTransform->anchoredPosition().y - viewHeight;
   const float bottom = contentTransform->anchoredPosition().y + 2 * viewHeight;
-  for (size_t i = 0; i < countryItems.size(); ++i) {
-    GameObject* go = countryItems[i]->gameObject();
-    const bool near = panelTops_[i] < bottom && panelTops_[i] + panelHeights_[i] > top;
-    if (go->activeSelf() != near) go->SetActive(near);
+  // The panels are in order from the top: the near ones are one run [first, last). Only the
+  // panels that enter or leave it are switched, so a frame costs the same however long the
+  // journey is.
+  const size_t n = panelTops_.size();
+  size_t first = 0, last = n;
+  {
+    size_t lo = 0, hi = n;
+    while (lo < hi) {
+      const size_t mid = (lo + hi) / 2;
+      if (panelTops_[mid] + panelHeights_[mid] > top)
+        hi = mid;
+      else
+        lo = mid + 1;
+    }
+    first = lo;
+    last = static_cast<size_t>(std::lower_bound(panelTops_.begin() + static_cast<std::ptrdiff_t>(first), panelTops_.end(), bottom) -
+                               panelTops_.begin());
   }
+  auto set = [this](size_t i, bool on) {
+    GameObject* go = countryItems[i]->gameObject();
+    if (go->activeSelf() != on) go->SetActive(on);
+  };
+  const size_t oldFirst = std::min(shownFirst_, n), oldLast = std::min(shownLast_, n);
+  for (size_t i = oldFirst; i < oldLast; ++i)
+    if (i < first || i >= last) set(i, false);
+  for (size_t i = first; i < last; ++i)
+    if (i < oldFirst || i >= oldLast) set(i, true);
+  shownFirst_ = first;
+  shownLast_ = last;
 }
 
 int CountriesController::activePanels() const {
@@ -323,6 +347,9 @@ void CountriesController::MakeCountries() {
     }
     countryItems.push_back(item);
   }
+  // Every panel is on until the first cull.
+  shownFirst_ = 0;
+  shownLast_ = countryItems.size();
   Layout(false);
 }
 

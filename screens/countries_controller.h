@@ -138,6 +138,7 @@ class CountriesController : public BaseController {
   bool loaded_ = false;
   bool listening_ = false;
   std::vector<float> panelTops_, panelHeights_;  // from the top of the content, per country
+  size_t shownFirst_ = 0, shownLast_ = 0;         // the panels switched on: [first, last)
 };
 
 }  // namespace wf

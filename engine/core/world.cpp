@@ -1,5 +1,6 @@
 // The world: scenes, the object tree, the component lifecycle and the main loop.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -55,11 +56,56 @@ struct PendingLoad {
   std::shared_ptr<AsyncOperation> op;
 };
 
+// One bit per registry slot: its component is enabled and active. The passes skip 64 slots of
+// switched-off components (a hidden part of a screen) at a time.
+class LiveBits {
+ public:
+  void push_back(bool on) {
+    if (size_ % 64 == 0) words_.push_back(0);
+    ++size_;
+    set(size_ - 1, on);
+  }
+  void set(std::size_t i, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+    if (on)
+      words_[i / 64] |= bit;
+    else
+      words_[i / 64] &= ~bit;
+  }
+  bool operator[](std::size_t i) const { return (words_[i / 64] >> (i % 64)) & 1; }
+  void resize(std::size_t n) {
+    words_.resize((n + 63) / 64);
+    size_ = n;
+    if (n % 64) words_.back() &= (std::uint64_t{1} << (n % 64)) - 1;
+  }
+  std::size_t size() const { return size_; }
+  // f(i) for every set bit below limit() in order, limit read again after each call; bits
+  // set or cleared by f ahead of the current one are seen, as in a plain walk.
+  template <class Limit, class F>
+  void ForEach(Limit limit, F f) const {
+    for (std::size_t w = 0; w < words_.size() && w * 64 < limit(); ++w) {
+      std::uint64_t bits = words_[w];
+      while (bits) {
+        const int b = std::countr_zero(bits);
+        const std::size_t i = w * 64 + static_cast<std::size_t>(b);
+        if (i >= limit()) return;
+        f(i);
+        if (b == 63 || w >= words_.size()) break;
+        bits = words_[w] & (~std::uint64_t{0} << (b + 1));
+      }
+    }
+  }
+
+ private:
+  std::vector<std::uint64_t> words_;
+  std::size_t size_ = 0;
+};
+
 struct World {
   std::unique_ptr<Scene> active = std::make_unique<Scene>("");
   std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
   std::vector<Component*> registry;
-  std::vector<std::uint8_t> live;  // registry[i]->enabledState_, kept beside it
+  LiveBits live;  // registry[i]->enabledState_, kept beside it
   std::size_t registryHoles = 0;
   std::vector<Handle<GameObject>> destroyObjects;
   std::vector<Handle<Component>> destroyComponents;
@@ -93,7 +139,7 @@ std::vector<std::function<void()>>& ResetHooks() {
 void Register(Component* c, std::size_t& index) {
   index = W().registry.size();
   W().registry.push_back(c);
-  W().live.push_back(0);  // not enabled before it wakes
+  W().live.push_back(false);  // not enabled before it wakes
 }
 
 void RunHooks(Phase phase) {
@@ -365,7 +411,7 @@ void CompactRegistry() {
     Component* c = w.registry[i];
     if (!c) continue;
     w.registry[out] = c;
-    w.live[out] = w.live[i];
+    w.live.set(out, w.live[i]);
     WorldAccess::SetIndex(c, out);
     ++out;
   }
@@ -380,18 +426,19 @@ void WorldAccess::SetEnabledState(Component* c, bool on) {
   c->enabledState_ = on;
   auto& w = W();
   const std::size_t i = c->registryIndex_;
-  if (i < w.registry.size() && w.registry[i] == c) w.live[i] = on ? 1 : 0;
+  if (i < w.registry.size() && w.registry[i] == c) w.live.set(i, on);
 }
 
 void WorldAccess::StartPass() {
   auto& w = W();
-  for (std::size_t i = 0; i < w.registry.size(); ++i) {
-    if (!w.live[i]) continue;
-    Component* c = w.registry[i];
-    if (!c || c->started_ || !c->enabledState_ || c->IsDestroying()) continue;
-    c->started_ = true;
-    c->Start();
-  }
+  // Components made by a Start are started in the same pass.
+  w.live.ForEach([&w] { return w.registry.size(); },
+                 [&w](std::size_t i) {
+                   Component* c = w.registry[i];
+                   if (!c || c->started_ || !c->enabledState_ || c->IsDestroying()) return;
+                   c->started_ = true;
+                   c->Start();
+                 });
 }
 
 void WorldAccess::FixedPass() {
@@ -400,11 +447,11 @@ void WorldAccess::FixedPass() {
   for (int steps = 0; steps < 50 && w.fixedAccumulator >= w.fixedStep - 1e-7; ++steps) {
     w.fixedAccumulator -= w.fixedStep;
     const std::size_t n = w.registry.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      if (!w.live[i]) continue;
-      Component* c = w.registry[i];
-      if (c && c->started_ && c->enabledState_ && !c->IsDestroying()) c->FixedUpdate();
-    }
+    w.live.ForEach([n] { return n; },
+                   [&w](std::size_t i) {
+                     Component* c = w.registry[i];
+                     if (c && c->started_ && c->enabledState_ && !c->IsDestroying()) c->FixedUpdate();
+                   });
   }
   if (w.fixedAccumulator > w.fixedStep) w.fixedAccumulator = 0;  // too far behind: drop it
 }
@@ -412,15 +459,15 @@ void WorldAccess::FixedPass() {
 void WorldAccess::UpdatePass(bool late) {
   auto& w = W();
   const std::size_t n = w.registry.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!w.live[i]) continue;
-    Component* c = w.registry[i];
-    if (!c || !c->started_ || !c->enabledState_ || c->IsDestroying()) continue;
-    if (late)
-      c->LateUpdate();
-    else
-      c->Update();
-  }
+  w.live.ForEach([n] { return n; },
+                 [&w, late](std::size_t i) {
+                   Component* c = w.registry[i];
+                   if (!c || !c->started_ || !c->enabledState_ || c->IsDestroying()) return;
+                   if (late)
+                     c->LateUpdate();
+                   else
+                     c->Update();
+                 });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -609,7 +656,7 @@ Component::~Component() {
   auto& w = W();
   if (registryIndex_ < w.registry.size() && w.registry[registryIndex_] == this) {
     w.registry[registryIndex_] = nullptr;
-    w.live[registryIndex_] = 0;
+    w.live.set(registryIndex_, false);
     ++w.registryHoles;
   }
 }

@@ -293,3 +293,51 @@ TEST_F(LifecycleTest, FixedUpdateRunsOncePerFixedStepOfScaledTime) {
   Engine::RunFrames(10, 0.05f);
   EXPECT_EQ(p->steps, 3);
 }
+
+// The passes over many components, most of them switched off in runs (a screen's hidden
+// parts): every live one is called once, in order, and changes made during the pass to
+// components further on are seen (across the 64-slot runs the passes skip at once).
+TEST_F(LifecycleTest, PassesOverLongRunsOfSwitchedOffComponentsMissNothing) {
+  struct Counter : Component {
+    int updates = 0, starts = 0;
+    std::vector<GameObject*> toggleOff, toggleOn;
+    bool spawnInStart = false;
+    Counter* spawned = nullptr;
+    void Start() override {
+      ++starts;
+      if (spawnInStart) spawned = GameObject::Create("spawned")->AddComponent<Counter>();
+    }
+    void Update() override {
+      ++updates;
+      for (GameObject* g : toggleOff) g->SetActive(false);
+      for (GameObject* g : toggleOn) g->SetActive(true);
+      toggleOff.clear();
+      toggleOn.clear();
+    }
+  };
+  std::vector<Counter*> all;
+  for (int i = 0; i < 300; ++i) all.push_back(GameObject::Create("counter")->AddComponent<Counter>());
+  Engine::Step(kDt);
+  // Off: 10 .. 199 (whole runs of 64 and ragged ends), and 250.
+  for (int i = 10; i < 200; ++i) all[i]->gameObject()->SetActive(false);
+  all[250]->gameObject()->SetActive(false);
+  // During the next pass: 5 switches 6 (same run) and 280 (a later run) off, and 150 (in the
+  // middle of the switched-off runs) and 250 on; 299 makes a component in its Start.
+  all[5]->toggleOff = {all[6]->gameObject(), all[280]->gameObject()};
+  all[5]->toggleOn = {all[150]->gameObject(), all[250]->gameObject()};
+  for (Counter* c : all) c->updates = 0;
+  Engine::Step(kDt);
+  for (int i = 0; i < 300; ++i) {
+    const bool off = (i >= 10 && i < 200 && i != 150) || i == 6 || i == 280;
+    EXPECT_EQ(all[i]->updates, off ? 0 : 1) << i;
+  }
+  EXPECT_EQ(all[150]->starts, 1);
+  // A component made by a Start is started in the same pass.
+  GameObject* late = GameObject::Create("late");
+  auto* maker = late->AddComponent<Counter>();
+  maker->spawnInStart = true;
+  Engine::Step(kDt);
+  ASSERT_NE(maker->spawned, nullptr);
+  EXPECT_EQ(maker->spawned->starts, 1);
+  EXPECT_EQ(maker->spawned->updates, 1);
+}
