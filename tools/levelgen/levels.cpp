@@ -321,7 +321,24 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     }
     if (!made) break;
   }
-  return levels;
+  // Levels of the same wheel size and number of answers can trade places without changing the
+  // curve: the ones with the most frequent answers go first, where most players are.
+  std::unordered_set<std::u16string> frequentWords;
+  for (const auto& p : pool)
+    if (p.frequent) frequentWords.insert(p.word);
+  auto frequentAnswers = [&](const LevelSpec& l) {
+    return std::count_if(l.answers.begin(), l.answers.end(), [&](const std::u16string& a) { return frequentWords.count(a) > 0; });
+  };
+  std::map<std::pair<size_t, size_t>, std::vector<size_t>> sameShape;
+  for (size_t i = 0; i < levels.size(); ++i) sameShape[{levels[i].letters.size(), levels[i].answers.size()}].push_back(i);
+  std::vector<LevelSpec> ordered(levels.size());
+  for (const auto& [shape, places] : sameShape) {
+    std::vector<size_t> byQuality = places;
+    std::stable_sort(byQuality.begin(), byQuality.end(),
+                     [&](size_t a, size_t b) { return frequentAnswers(levels[a]) > frequentAnswers(levels[b]); });
+    for (size_t k = 0; k < places.size(); ++k) ordered[places[k]] = std::move(levels[byQuality[k]]);
+  }
+  return ordered;
 }
 
 std::vector<std::u16string> FormableWords(const WordData& words, const std::vector<LevelSpec>& levels) {
