@@ -13,7 +13,9 @@
 #include "play/add_dimonds_ani.h"
 #include "play/animate_text.h"
 #include "scenes/art.h"
+#include "scenes/dialog_parts.h"
 #include "scenes/play_scene.h"
+#include "scenes/rating_dialog_templates.h"
 
 namespace wf::scenes {
 
@@ -24,6 +26,7 @@ using eng::ui::Image;
 using eng::ui::RectOf;
 using eng::ui::Text;
 namespace pal = art::palette;
+using namespace parts;
 
 namespace {
 
@@ -38,64 +41,12 @@ constexpr const char* kGlobe = "\xef\x82\xac";     // U+F0AC
 constexpr const char* kEnvelope = "\xef\x83\xa0";  // U+F0E0
 constexpr const char* kShare = "\xef\x87\xa0";     // U+F1E0
 constexpr const char* kPower = "\xef\x80\x91";     // U+F011
-constexpr const char* kClose = "\xef\x80\x8d";     // U+F00D
 }  // namespace glyph
 
-constexpr Color kBackdrop{0.03f, 0.04f, 0.10f, 0.62f};
-constexpr Color kPanel{1, 1, 1, 1};
-constexpr Color kMuted = Color::Hex(0x6B7387);
 constexpr Color kTrack = Color::Hex(0xE4E8F0);
 constexpr Color kOffGrey = Color::Hex(0xB8BECC);
 constexpr Color kSun = Color::Hex(0xFFC940);
 constexpr Color kSunDeep = Color::Hex(0xFF9F1C);
-
-// Right-to-left languages mirror the layout: x positions flip.
-float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
-Vec2 At(float x, float y) { return {x * Dir(), y}; }
-
-eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = fontTerm;
-  loc->SetTerm(term);
-  return loc;
-}
-
-// A text of a term in the language's font, shrinking to fit its box.
-Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
-                float fontSize, Color color, bool bold = false) {
-  Text* t = art::Label(parent, name, pos, size, term, fontSize, color, bold);
-  t->minFontSize = fontSize * 0.4f;
-  Localize(t, term, bold ? "main_font_bold" : "main_font");
-  return t;
-}
-
-// A pill button with a label (and an optional icon before it, after it in right-to-left).
-eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
-                            Color face, Color face2, const char* icon = nullptr, float fontSize = 52) {
-  GameObject* go = art::Node(parent, name, pos, size);
-  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.16f);
-  auto* faceImg = art::Panel(go, "face", {0, 0}, size, face);
-  faceImg->gradient = true;
-  faceImg->gradientColor = face2;
-  faceImg->raycastTarget = true;
-  float textX = 0, textW = size.x - 60;
-  if (icon) {
-    art::Glyph(go, "icon", At(-size.x / 2 + 70, 0), fontSize * 0.9f, icon, Color::White());
-    textX = 40 * Dir();
-    textW = size.x - 180;
-  }
-  TermLabel(go, "label", {textX, 3}, {textW, size.y - 20}, term, fontSize, Color::White(), true);
-  auto* button = go->AddComponent<eng::ui::Button>();
-  button->targetGraphic = faceImg;
-  button->pressedScale = 0.95f;
-  button->pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
-  return button;
-}
-
-eng::ui::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 pos, float d, const char* icon,
-                             Color face, Color iconColor) {
-  return art::IconButton(parent, name, pos, d, icon, face, iconColor);
-}
 
 // A soft burst of sparks for fireworks and pops.
 eng::ui::ParticleBurst* Burst(GameObject* parent, const std::string& name, Vec2 pos, Color color, int count,
@@ -115,51 +66,6 @@ eng::ui::ParticleBurst* Burst(GameObject* parent, const std::string& name, Vec2 
   return p;
 }
 
-struct Shell {
-  GameObject* root = nullptr;
-  GameObject* content = nullptr;  // the main panel's parent (the top bar copy lives here too)
-  GameObject* panel = nullptr;
-};
-
-// The frame every dialog shares: a canvas with a fading group, a dimmed backdrop that takes
-// the touches behind it, and the main panel (a white rounded card with an orange ribbon title).
-template <class D>
-D* MakeShell(GameObject* parent, const std::string& name, Vec2 panelSize, float panelY, const std::string& title,
-             Shell& out) {
-  GameObject* root = GameObject::Create(name, parent);
-  RectOf(root)->Stretch();
-  root->AddComponent<eng::ui::Canvas>();
-  auto* group = root->AddComponent<eng::ui::CanvasGroup>();
-  D* dialog = root->AddComponent<D>();
-  dialog->canvasGroup = group;
-
-  auto* backdrop = art::Fill(root, "backdrop")->AddComponent<Image>();
-  backdrop->color = kBackdrop;
-  backdrop->raycastTarget = true;
-
-  GameObject* content = art::Fill(root, "content");
-  content->AddComponent<eng::ui::SafeArea>();
-  GameObject* panel = art::Node(content, "panel", {0, panelY}, panelSize);
-  art::Shadow(panel, "shadow", {0, 0}, panelSize, 64, 0.22f);
-  art::Panel(panel, "face", {0, 0}, panelSize, kPanel, 64);
-  if (!title.empty()) {
-    const float y = panelSize.y / 2;
-    art::Shadow(panel, "ribbon shadow", {0, y}, {panelSize.x - 160, 140}, 70, 0.18f);
-    auto* ribbon = art::Panel(panel, "ribbon", {0, y}, {panelSize.x - 160, 140}, pal::kAccent, 70);
-    ribbon->gradient = true;
-    ribbon->gradientColor = pal::kAccentDeep;
-    TermLabel(panel, "title", {0, y + 4}, {panelSize.x - 240, 112}, title, 66, Color::White(), true);
-  }
-  dialog->mainPanel = RectOf(panel);
-  out = {root, content, panel};
-  return dialog;
-}
-
-// The close cross at the panel's top corner (top left in right-to-left).
-eng::ui::Button* CloseButton(const Shell& s, Vec2 panelSize) {
-  return RoundButton(s.panel, "close", At(panelSize.x / 2 - 40, panelSize.y / 2 + 20), 104, glyph::kClose,
-                     Color::Hex(0xF2F4F8), pal::kInk);
-}
 
 // The copy of the play screen's top bar that the clear dialogs carry; only the diamond counter
 // stays once DialogUtils::ModifyTop has run.
@@ -524,12 +430,14 @@ GameObject* MakeLuckyRewardDialog(GameObject* parent) {
 }
 
 std::vector<DialogRegistryPair> GameDialogTemplates() {
-  return {
+  std::vector<DialogRegistryPair> all = {
       {DialogType::LevelClear, MakeLevelClearDialog}, {DialogType::ChapterClear, MakeChapterClearDialog},
       {DialogType::Pause, MakePauseDialog},           {DialogType::Setting, MakeSettingDialog},
       {DialogType::PromptQuit, MakeQuitDialog},       {DialogType::LoginRewardDialog, MakeLoginRewardDialog},
       {DialogType::LuckyRewardDialog, MakeLuckyRewardDialog},
   };
+  for (auto& pair : RatingDialogTemplates()) all.push_back(pair);
+  return all;
 }
 
 void RegisterGameDialogs(DialogRegistry& registry) {

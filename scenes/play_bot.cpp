@@ -122,6 +122,21 @@ bool PlayBot::PressPlayButton() {
 bool PlayBot::PassClearDialog() {
   DialogController* dialogs = DialogController::Instance();
   Dialog* current = dialogs ? dialogs->GetCurrentDialog() : nullptr;
+  // A rating or opinion prompt over the clear dialog: the bot closes it with its cross.
+  if (current && current->IsShowing() &&
+      (current->dialogType == DialogType::RateUs || current->dialogType == DialogType::RateUsSubmit ||
+       current->dialogType == DialogType::PreferDialog)) {
+    eng::GameObject* close = current->mainPanel ? current->mainPanel->gameObject()->Find("close") : nullptr;
+    if (!close || !close->activeInHierarchy() || current->openSequence()) return true;
+    if (++promptWait_ == 20) {
+      const Vec2 at = eng::ui::WorldToScreenPoint(close->transform().position());
+      Push(0, at);
+      Push(2, at);
+      ++promptsClosed;
+      promptWait_ = 0;
+    }
+    return true;
+  }
   auto* clear = dynamic_cast<ClearDialogBase*>(current);
   if (continuePressed_) {
     // The gift of a chapter flies before the dialog closes itself.

@@ -6,7 +6,8 @@
 //
 // When the level is finished, the bot waits for its clear dialog and presses its continue button
 // once it has popped in (the dialog moves the play screen to the next level; with a chapter gift
-// the bot waits for the gift's flight to end). Without a clear dialog it moves on to the next
+// the bot waits for the gift's flight to end); a rating or opinion prompt that opens over the
+// clear dialog is closed with its cross first. Without a clear dialog it moves on to the next
 // level itself when `autoAdvance` is set.
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@ class PlayBot : public eng::Component {
   // Counters (for tests and the log).
   int wordsPlayed = 0;
   int levelsFinished = 0;
+  int promptsClosed = 0;  // rating and opinion prompts closed over a clear dialog
   int clearDialogsContinued = 0;  // levels left through their clear dialog's continue
   bool lastLevelContinued = false;  // the last finished level was left through its dialog
   bool stuck = false;
@@ -73,6 +75,7 @@ class PlayBot : public eng::Component {
   bool continuePressed_ = false;
   int finishedOrdinal_ = -1;
   int dialogWait_ = 0;
+  int promptWait_ = 0;
 };
 
 // The game's --demo: a bot on the persistent root that plays slowly enough to watch and goes

@@ -16,6 +16,7 @@
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/help_dialog_params.h"
+#include "dialogs/prefer_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/services/clock.h"
 #include "engine/services/prefs.h"
@@ -339,7 +340,7 @@ void LevelClearDialog::ShowButtons() {
       eng::log::Info("level clear: preference prompt");
       if (dialogs)
         dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
-                            std::make_shared<DialogBaseParam>("Main"));
+                            std::make_shared<PreferDialogParam>("Main"));
     }
   }
   canShowOtherDialogs = false;
@@ -473,7 +474,7 @@ void ChapterClearDialog::ShowButtons() {
     eng::log::Info("chapter clear: preference prompt");
     if (DialogController* dialogs = DialogController::Instance())
       dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
-                          std::make_shared<DialogBaseParam>("Main"));
+                          std::make_shared<PreferDialogParam>("Main"));
   }
   ++ClearDialogAds::levelPlayedWithoutAds;
   canShowOtherDialogs = false;

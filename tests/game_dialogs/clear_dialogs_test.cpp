@@ -13,6 +13,7 @@
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "dialogs/game/clear_dialogs.h"
+#include "monetisation/rating_dialogs.h"
 #include "screens/flow/scenes_controller.h"
 #include "tests/game_dialogs/dialog_scene.h"
 
@@ -147,6 +148,11 @@ TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
   UntilContinue(d);
   EXPECT_EQ(d->followUp(), "rate");
   EXPECT_EQ(asked, 0);
+  auto* rate = CurrentAs<RateUsDialog>();
+  ASSERT_NE(rate, nullptr) << "the star dialog opened over the clear dialog";
+  EXPECT_TRUE(d->IsShowing());
+  rate->OnCloseClicked();
+  EXPECT_EQ(Current(), d);
   d->Close();
   ScenePlayer::Frames(1);
 

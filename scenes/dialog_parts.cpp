@@ -1,0 +1,81 @@
+#include "scenes/dialog_parts.h"
+
+#include "content/languages.h"
+
+namespace wf::scenes::parts {
+
+using eng::Color;
+using eng::GameObject;
+using eng::Vec2;
+using eng::ui::Text;
+namespace pal = art::palette;
+
+namespace {
+constexpr const char* kCloseGlyph = "\xef\x80\x8d";  // U+F00D
+}
+
+// Right-to-left languages mirror the layout: x positions flip.
+float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
+Vec2 At(float x, float y) { return {x * Dir(), y}; }
+
+eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm) {
+  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = fontTerm;
+  loc->SetTerm(term);
+  return loc;
+}
+
+// A text of a term in the language's font, shrinking to fit its box.
+Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
+                float fontSize, Color color, bool bold) {
+  Text* t = art::Label(parent, name, pos, size, term, fontSize, color, bold);
+  t->minFontSize = fontSize * 0.4f;
+  Localize(t, term, bold ? "main_font_bold" : "main_font");
+  return t;
+}
+
+// A pill button with a label (and an optional icon before it, after it in right-to-left).
+eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
+                            Color face, Color face2, const char* icon, float fontSize) {
+  GameObject* go = art::Node(parent, name, pos, size);
+  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.16f);
+  auto* faceImg = art::Panel(go, "face", {0, 0}, size, face);
+  faceImg->gradient = true;
+  faceImg->gradientColor = face2;
+  faceImg->raycastTarget = true;
+  float textX = 0, textW = size.x - 60;
+  if (icon) {
+    art::Glyph(go, "icon", At(-size.x / 2 + 70, 0), fontSize * 0.9f, icon, Color::White());
+    textX = 40 * Dir();
+    textW = size.x - 180;
+  }
+  TermLabel(go, "label", {textX, 3}, {textW, size.y - 20}, term, fontSize, Color::White(), true);
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = faceImg;
+  button->pressedScale = 0.95f;
+  button->pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
+  return button;
+}
+
+eng::ui::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 pos, float d, const char* icon,
+                             Color face, Color iconColor) {
+  return art::IconButton(parent, name, pos, d, icon, face, iconColor);
+}
+
+
+void Ribbon(GameObject* panel, Vec2 panelSize, const std::string& title) {
+  const float y = panelSize.y / 2;
+  art::Shadow(panel, "ribbon shadow", {0, y}, {panelSize.x - 160, 140}, 70, 0.18f);
+  auto* ribbon = art::Panel(panel, "ribbon", {0, y}, {panelSize.x - 160, 140}, pal::kAccent, 70);
+  ribbon->gradient = true;
+  ribbon->gradientColor = pal::kAccentDeep;
+  TermLabel(panel, "title", {0, y + 4}, {panelSize.x - 240, 112}, title, 66, Color::White(), true);
+}
+
+// The close cross at the panel's top corner (top left in right-to-left).
+eng::ui::Button* CloseButton(const Shell& s, Vec2 panelSize) {
+  return RoundButton(s.panel, "close", At(panelSize.x / 2 - 40, panelSize.y / 2 + 20), 104, kCloseGlyph,
+                     Color::Hex(0xF2F4F8), pal::kInk);
+}
+
+}  // namespace wf::scenes::parts
