@@ -52,7 +52,7 @@ void StarRow(GameObject* panel, float y, float size, float step, Color color,
 }  // namespace
 
 GameObject* MakeRateUsDialog(GameObject* parent) {
-  // The card grows downwards from 640 to 900 units when a star below five is chosen.
+  // The card grows downwards from 560 to 900 units when a star below five is chosen.
   const Vec2 size{880, RateUsDialog::kGrownHeight};
   const float top = size.y / 2;
   Shell s;
@@ -60,7 +60,7 @@ GameObject* MakeRateUsDialog(GameObject* parent) {
   for (const char* name : {"face", "shadow"})
     if (GameObject* go = s.panel->Find(name)) go->SetActive(false);
 
-  GameObject* card = art::Node(s.panel, "card", {0, top}, {size.x, 640});
+  GameObject* card = art::Node(s.panel, "card", {0, top}, {size.x, 560});
   auto* cardRt = RectOf(card);
   cardRt->SetPivot({0.5f, 1});
   cardRt->SetAnchoredPosition({0, top});
@@ -78,8 +78,8 @@ GameObject* MakeRateUsDialog(GameObject* parent) {
   message->wrap = true;
   StarRow(s.panel, top - 390, 136, 150, d->greyStar, d);
 
-  d->submitButton = PillButton(s.panel, "submit", {0, top - 640}, {520, 124}, "Submit", pal::kGreen, pal::kGreenDeep);
-  d->noThanksButton = DeclineButton(s.panel, {0, top - 790}, {520, 110});
+  d->submitButton = PillButton(s.panel, "submit", {0, top - 610}, {520, 124}, "Submit", pal::kGreen, pal::kGreenDeep);
+  d->noThanksButton = DeclineButton(s.panel, {0, top - 765}, {520, 110});
 
   eng::Handle<RateUsDialog> self(d);
   d->submitButton->onClick.AddListener([self] {
@@ -122,20 +122,20 @@ GameObject* MakeRateUsSubmitDialog(GameObject* parent) {
 }
 
 GameObject* MakePreferDialog(GameObject* parent) {
-  const Vec2 size{860, 760};
+  const Vec2 size{860, 660};
   Shell s;
   auto* d = MakeShell<PreferDialog>(parent, "PreferDialog", size, 0, "Your Opinion", s);
-  TermLabel(s.panel, "message", {0, 200}, {size.x - 140, 90}, "Do you like the game?", 52, pal::kInk, true);
+  TermLabel(s.panel, "message", {0, 170}, {size.x - 140, 90}, "Do you like the game?", 52, pal::kInk, true);
 
   eng::Handle<PreferDialog> self(d);
   auto answer = [&](const std::string& name, float x, const char* icon, Color a, Color b, const std::string& term,
                     void (PreferDialog::*action)()) {
-    auto* button = art::IconButton(s.panel, name, At(x, -10), 210, icon, a, Color::White());
+    auto* button = art::IconButton(s.panel, name, At(x, -30), 210, icon, a, Color::White());
     if (auto* img = button->targetGraphic ? dynamic_cast<eng::ui::Image*>(button->targetGraphic) : nullptr) {
       img->gradient = true;
       img->gradientColor = b;
     }
-    TermLabel(s.panel, name + " label", At(x, -175), {330, 70}, term, 44, pal::kInk, true);
+    TermLabel(s.panel, name + " label", At(x, -195), {330, 70}, term, 44, pal::kInk, true);
     button->onClick.AddListener([self, action] {
       if (PreferDialog* me = self.get()) (me->*action)();
     });

@@ -1,6 +1,8 @@
 // Screenshots of the game's dialogs in a real window (run it under xvfb-run): the level clear
 // dialog after a level played through the wheel, the chapter clear dialog with its gift in
-// flight, the log-in reward, pause, settings, the quit prompt, and the level clear in Arabic.
+// flight, the log-in reward, pause, settings, the quit prompt, and the level clear in Arabic;
+// the rating prompt (as shown and with three stars chosen), its five-star follow-up and the
+// preference prompt (with its thank-you tip) in English, Russian and Arabic.
 // Usage: game_dialogs_shots [OUT_DIR] [--headless] [--only NAME]
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +13,8 @@
 #include "content/catalogue.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialogs.h"
+#include "dialogs/prefer_dialog_param.h"
+#include "monetisation/rating_dialogs.h"
 #include "dialogs/reward_dialog_params.h"
 #include "play/layout_words.h"
 #include "tests/play_scene/scene_fixture.h"
@@ -129,5 +133,32 @@ int main(int argc, char** argv) {
     UntilButtons();
   });
   ok &= Shoot("ar", out, "arabic_pause", [](ScenePlayer&) { Show(DialogType::Pause); });
+  for (const char* lang : {"en", "ru", "ar", "es", "tr", "pt", "fa"}) {
+    const std::string l = lang;
+    // Every language with "--only rate_us_xx" and so on; the run shoots three of them.
+    const bool listed = l == "en" || l == "ru" || l == "ar";
+    if (!listed && only.empty()) continue;
+    ok &= Shoot(l, out, "rate_us_" + l, [](ScenePlayer& p) {
+      Show(DialogType::RateUs, nullptr, DialogShow::OVER_CURRRENT);
+      if (auto* d = dynamic_cast<RateUsDialog*>(DialogController::Instance()->GetCurrentDialog()))
+        p.Tap(d->stars[2]->gameObject());
+      ScenePlayer::Seconds(0.3f);
+    });
+    ok &= Shoot(l, out, "rate_us_submit_" + l, [](ScenePlayer&) {
+      Show(DialogType::RateUsSubmit, nullptr, DialogShow::OVER_CURRRENT);
+    });
+    ok &= Shoot(l, out, "prefer_" + l, [](ScenePlayer&) {
+      Show(DialogType::PreferDialog, std::make_shared<PreferDialogParam>("Main"), DialogShow::OVER_CURRRENT);
+    });
+  }
+  ok &= Shoot("en", out, "rate_us_fresh_en", [](ScenePlayer&) {
+    Show(DialogType::RateUs, nullptr, DialogShow::OVER_CURRRENT);
+  });
+  ok &= Shoot("en", out, "prefer_thanks_en", [](ScenePlayer& p) {
+    Show(DialogType::PreferDialog, std::make_shared<PreferDialogParam>("Main"), DialogShow::OVER_CURRRENT);
+    if (auto* d = dynamic_cast<PreferDialog*>(DialogController::Instance()->GetCurrentDialog()))
+      p.Tap(d->mainPanel->gameObject()->Find("like"));
+    ScenePlayer::Seconds(0.6f);
+  });
   return ok ? 0 : 1;
 }
