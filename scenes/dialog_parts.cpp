@@ -1,6 +1,7 @@
 #include "scenes/dialog_parts.h"
 
 #include "content/languages.h"
+#include "core/ui_effects.h"
 
 namespace wf::scenes::parts {
 
@@ -70,6 +71,26 @@ void Ribbon(GameObject* panel, Vec2 panelSize, const std::string& title) {
   ribbon->gradient = true;
   ribbon->gradientColor = pal::kAccentDeep;
   TermLabel(panel, "title", {0, y + 4}, {panelSize.x - 240, 112}, title, 66, Color::White(), true);
+}
+
+void Pop(GameObject* go, float delay) {
+  auto* pop = go->AddComponent<PopAnim>();
+  pop->delayTime = delay;
+}
+
+void SlideIn(GameObject* go, bool fromLeft) {
+  if (fromLeft == (Dir() > 0))
+    go->AddComponent<BounceLeftAnim>()->showOnStart = true;
+  else
+    go->AddComponent<BounceRightAnim>()->showOnStart = true;
+}
+
+void Breathe(eng::ui::Image* image, float minAlpha, float maxAlpha) {
+  auto* breathe = image->gameObject()->AddComponent<ImageAlphaAnimate>();
+  breathe->minAlpha = minAlpha;
+  breathe->maxAlpha = maxAlpha;
+  breathe->speed = 0.5f;
+  breathe->Run();
 }
 
 // The close cross at the panel's top corner (top left in right-to-left).

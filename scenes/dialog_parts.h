@@ -71,6 +71,13 @@ D* MakeShell(eng::GameObject* parent, const std::string& name, eng::Vec2 panelSi
 }
 
 
+// The effects the templates put on their parts (core/ui_effects.h): a pop-in after `delay`
+// seconds of the dialog's first frame, a slide-in from the left (or the right; mirrored in
+// right-to-left languages), a breathing opacity between two values.
+void Pop(eng::GameObject* go, float delay);
+void SlideIn(eng::GameObject* go, bool fromLeft);
+void Breathe(eng::ui::Image* image, float minAlpha, float maxAlpha);
+
 // The close cross at the panel's top corner (top left in right-to-left).
 eng::ui::Button* CloseButton(const Shell& s, eng::Vec2 panelSize);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/languages.h"
+#include "core/ui_effects.h"
 #include "dialogs/game/clear_dialogs.h"
 #include "dialogs/game/frame_dialogs.h"
 #include "dialogs/game/reward_dialogs.h"
@@ -107,10 +108,11 @@ TopCopy MakeTopCopy(GameObject* content) {
   return out;
 }
 
-// The chapter progress bar (filling right to left in right-to-left languages).
+// The chapter progress bar (filling right to left in right-to-left languages, mirrored by its
+// XScaler).
 eng::ui::Slider* ProgressBar(GameObject* parent, Vec2 pos, Vec2 size) {
   GameObject* go = art::Node(parent, "progress", pos, size);
-  if (Dir() < 0) go->transform().localScale = {-1, 1, 1};
+  go->AddComponent<XScaler>();
   art::Panel(go, "track", {0, 0}, size, kTrack);
   GameObject* area = art::Fill(go, "fill area");
   GameObject* fill = art::Fill(area, "fill");
@@ -203,6 +205,7 @@ void Switches(OptionsDialogBase* d, GameObject* panel, float y) {
     auto* b = go->AddComponent<eng::ui::Button>();
     b->targetGraphic = hit;
     b->pressedScale = 0.93f;
+    Pop(go, x < 0 ? 0.1f : 0.16f);
     button = go;
     return b;
   };
@@ -234,6 +237,7 @@ void IconRow(OptionsDialogBase* d, GameObject* panel, float y) {
   float x = -300;
   for (const Item& item : items) {
     auto* b = RoundButton(panel, item.name, At(x, y), 120, item.icon, item.face, Color::White());
+    Pop(b->gameObject(), 0.18f + 0.05f * ((x + 300) / 150));
     auto action = item.action;
     b->onClick.AddListener([self, action] {
       if (OptionsDialogBase* me = self.get()) (me->*action)();
@@ -298,7 +302,7 @@ GameObject* MakeChapterClearDialog(GameObject* parent) {
 
   // A warm glow behind the gift.
   GameObject* stage = art::Node(s.panel, "stage", {0, 150}, {340, 340});
-  art::Circle(stage, "glow", {0, 0}, 340, Color(1, 0.86f, 0.4f, 0.3f));
+  Breathe(art::Circle(stage, "glow", {0, 0}, 340, Color(1, 0.86f, 0.4f, 0.3f)), 0.15f, 0.45f);
 
   GameObject* box = art::Node(s.panel, "gift box", {0, 150}, {260, 260});
   art::Glyph(box, "glyph", {0, 0}, 190, glyph::kGift, Color::Hex(0xFF6F61));
@@ -335,11 +339,15 @@ GameObject* MakePauseDialog(GameObject* parent) {
   auto* d = MakeShell<PauseDialog>(parent, "PauseDialog", size, 0, "Paused", s);
   Switches(d, s.panel, 380);
   eng::Handle<PauseDialog> self(d);
+  // The three pills slide in from alternate sides.
+  int row = 0;
   auto nav = [&](const std::string& name, float y, const std::string& term, const char* icon, Color a, Color b,
                  void (PauseDialog::*action)()) {
-    PillButton(s.panel, name, {0, y}, {620, 120}, term, a, b, icon, 48)->onClick.AddListener([self, action] {
+    auto* pill = PillButton(s.panel, name, {0, y}, {620, 120}, term, a, b, icon, 48);
+    pill->onClick.AddListener([self, action] {
       if (PauseDialog* me = self.get()) (me->*action)();
     });
+    SlideIn(pill->gameObject(), row++ % 2 == 0);
   };
   nav("home", 120, "Home", art::icon::kHome, pal::kAccent, pal::kAccentDeep, &PauseDialog::OnHomeButtonClick);
   nav("levels", -20, "Levels", glyph::kList, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
@@ -376,8 +384,10 @@ GameObject* MakeQuitDialog(GameObject* parent) {
                             pal::kInk, true);
   message->wrap = true;
   // "YesButton" and "NoButton" are bound by the dialog itself on every show.
-  PillButton(s.panel, "YesButton", At(-190, -150), {330, 124}, "Yes", pal::kRed, pal::kRedDeep);
-  PillButton(s.panel, "NoButton", At(190, -150), {330, 124}, "No", pal::kGreen, pal::kGreenDeep);
+  Pop(PillButton(s.panel, "YesButton", At(-190, -150), {330, 124}, "Yes", pal::kRed, pal::kRedDeep)->gameObject(),
+      0.12f);
+  Pop(PillButton(s.panel, "NoButton", At(190, -150), {330, 124}, "No", pal::kGreen, pal::kGreenDeep)->gameObject(),
+      0.18f);
   eng::Handle<QuitDialog> self(d);
   CloseButton(s, size)->onClick.AddListener([self] {
     if (self) self->OnCloseClicked();
@@ -397,7 +407,8 @@ GameObject* RewardDialog(GameObject* parent, const std::string& name, const std:
   Shell s;
   D* d = MakeShell<D>(parent, name, size, 0, title, s);
   GameObject* prize = art::Node(s.panel, "prize", {0, 150}, {360, 360});
-  art::Circle(prize, "glow", {0, 0}, 360, Color(0.55f, 0.88f, 1, 0.35f));
+  Breathe(art::Circle(prize, "glow", {0, 0}, 360, Color(0.55f, 0.88f, 1, 0.35f)), 0.2f, 0.5f);
+  Pop(prize, 0.15f);
   art::Circle(prize, "halo", {0, 0}, 250, Color(1, 1, 1, 0.9f));
   art::Glyph(prize, "diamond", {0, 16}, 150, art::icon::kDiamond, pal::kDiamond);
   Text* amount = art::Label(s.panel, "amount", {0, -70}, {500, 120}, "", 96, pal::kDiamond, true);
@@ -408,6 +419,7 @@ GameObject* RewardDialog(GameObject* parent, const std::string& name, const std:
   Text* text = TermLabel(s.panel, "message", {0, -175}, {size.x - 140, 110}, message, 40, kMuted);
   text->wrap = true;
   auto* claim = PillButton(s.panel, "claim", {0, -330}, {480, 128}, "Claim", pal::kGreen, pal::kGreenDeep);
+  claim->gameObject()->AddComponent<BounceScaleAnim>();
   eng::Handle<D> self(d);
   claim->onClick.AddListener([self] {
     if (self) self->OnClaimButtonClick();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui_effects.h"
 #include "monetisation/rating_dialogs.h"
 #include "scenes/art.h"
 #include "scenes/dialog_parts.h"
@@ -38,6 +39,7 @@ void StarRow(GameObject* panel, float y, float size, float step, Color color,
     // The first star is on the reading side: right in right-to-left languages.
     GameObject* go = art::Node(panel, name, At((i - 2) * step, y), {size, size});
     Text* glyph = art::Glyph(go, "glyph", {0, 0}, size * 0.82f, art::icon::kStar, color);
+    Pop(go, 0.15f + 0.06f * static_cast<float>(i));  // one after another, in reading order
     if (!dialog) continue;
     auto* hit = art::Circle(go, "hit", {0, 0}, size, Color(1, 1, 1, 0));
     hit->raycastTarget = true;
@@ -105,6 +107,7 @@ GameObject* MakeRateUsSubmitDialog(GameObject* parent) {
   message->wrap = true;
   auto* rate = PillButton(s.panel, "rate", {0, -140}, {700, 128}, "Rate 5 stars in Google Play", pal::kGreen,
                           pal::kGreenDeep, art::icon::kStar, 46);
+  rate->gameObject()->AddComponent<BounceScaleAnim>();
   d->rate = rate->gameObject()->Find("label")->GetComponent<Text>();
   auto* decline = DeclineButton(s.panel, {0, -290}, {520, 110});
 
@@ -131,6 +134,7 @@ GameObject* MakePreferDialog(GameObject* parent) {
   auto answer = [&](const std::string& name, float x, const char* icon, Color a, Color b, const std::string& term,
                     void (PreferDialog::*action)()) {
     auto* button = art::IconButton(s.panel, name, At(x, -30), 210, icon, a, Color::White());
+    Pop(button->gameObject(), x < 0 ? 0.12f : 0.2f);
     if (auto* img = button->targetGraphic ? dynamic_cast<eng::ui::Image*>(button->targetGraphic) : nullptr) {
       img->gradient = true;
       img->gradientColor = b;

@@ -133,6 +133,23 @@ TEST_F(FrameDialogs, AnUnregisteredPlayerSeesNotRegisteredAndARegisteredOneTheir
   }
 }
 
+TEST_F(FrameDialogs, PausesPillsSlideInFromAlternateSidesAndItsButtonsPopIn) {
+  Dialogs()->ShowDialog(T::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  ScenePlayer::Frames(1);
+  Dialog* d = Current();
+  ASSERT_NE(d, nullptr);
+  auto x = [&](const char* name) { return eng::ui::RectOf(Part(d, name))->anchoredPosition().x; };
+  auto scale = [&](const char* name) { return Part(d, name)->transform().localScale.x; };
+  // First frame: the pills are off to their sides, the switches and icons not grown yet.
+  EXPECT_LT(x("home"), -100.f);
+  EXPECT_GT(x("levels"), 100.f);
+  EXPECT_LT(x("settings"), -100.f);
+  for (const char* name : {"music", "sound", "language", "quit"}) EXPECT_LT(scale(name), 0.05f) << name;
+  ScenePlayer::Seconds(1.0f);
+  for (const char* name : {"home", "levels", "settings"}) EXPECT_NEAR(x(name), 0.f, 0.01f) << name;
+  for (const char* name : {"music", "sound", "language", "quit"}) EXPECT_NEAR(scale(name), 1.f, 1e-3f) << name;
+}
+
 TEST_F(FrameDialogs, PauseOpensSettingsAndTheQuitPromptInItsPlace) {
   OpenPause();
   Tap(Part(Current(), "settings"));

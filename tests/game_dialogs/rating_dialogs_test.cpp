@@ -107,6 +107,19 @@ TEST_F(RatingDialogs, AStarBelowFiveShowsSubmitAndDeclineWhichMarkTheRatingAndCl
   }
 }
 
+TEST_F(RatingDialogs, TheStarsPopInOneAfterAnotherInReadingOrder) {
+  Dialogs()->ShowDialog(T::RateUs, DialogShow::OVER_CURRRENT);
+  ScenePlayer::Frames(1);
+  auto* d = CurrentAs<RateUsDialog>();
+  ASSERT_NE(d, nullptr);
+  auto scale = [&](int n) { return Star(d, n)->transform().localScale.x; };
+  for (int n = 1; n <= 5; ++n) EXPECT_LT(scale(n), 0.05f) << n;
+  ScenePlayer::Seconds(0.3f);
+  EXPECT_GT(scale(1), scale(5));
+  ScenePlayer::Seconds(0.8f);
+  for (int n = 1; n <= 5; ++n) EXPECT_NEAR(scale(n), 1.f, 1e-3f) << n;
+}
+
 TEST_F(RatingDialogs, FiveStarsReplaceTheDialogWhoseRateButtonOpensTheStorePage) {
   struct Case {
     const char* button;
