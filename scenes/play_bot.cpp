@@ -14,6 +14,7 @@
 #include "engine/ui/ui.h"
 #include "play/layout_words.h"
 #include "play/letter.h"
+#include "play/language_dialog.h"
 #include "play/main_controller.h"
 #include "play/pan.h"
 #include "scenes/play_scene.h"
@@ -107,8 +108,16 @@ bool PlayBot::PressPlayButton() {
   }
   if (ScenesController* sc = ScenesController::Instance(); sc && sc->IsSceneLoading) return true;
   eng::GameObject* button = nullptr;
-  for (eng::GameObject* root : scene->GetRootGameObjects())
-    if ((button = root->FindInChildren("PlayButton"))) break;
+  // The first-run language chooser over the home screen: keep the language it offers (the one
+  // given on the command line) and press its own play button.
+  DialogController* dialogs = DialogController::Instance();
+  if (auto* chooser = dynamic_cast<LanguageDialog*>(dialogs ? dialogs->GetCurrentDialog() : nullptr)) {
+    if (!chooser->playButton) return true;
+    button = chooser->playButton->gameObject();
+  }
+  if (!button)
+    for (eng::GameObject* root : scene->GetRootGameObjects())
+      if ((button = root->FindInChildren("PlayButton"))) break;
   if (!button || !button->activeInHierarchy()) return true;
   // Let the screen settle for a second, as a player would look at it first.
   if (++playPressFrames_ == 60) {
