@@ -82,6 +82,9 @@ class SceneWorld {
                bool window = false) {
     eng::Engine::Reset();
     eng::ui::Screen::Reset();
+    // A fixed wall clock: what depends on the date or on seconds since the start (the
+    // interstitial's first 30 s, rewards of the day) does not depend on how fast the machine is.
+    eng::Clock::SetNow(eng::Clock::FromLocal(2026, 12, 24, 12));
     eng::Random::Seed(17);
     MyUtils::SetShuffleSeed(5u);
     if (fresh) std::filesystem::remove_all(dataDir);
@@ -112,6 +115,7 @@ class SceneWorld {
     eng::ui::Screen::Reset();
     eng::Sound::Shutdown();
     eng::Prefs::Close();
+    eng::Clock::Reset();
     MyUtils::SetShuffleSeed(std::nullopt);
     Game::levelState = LevelState();
     backend_.reset();
