@@ -24,6 +24,11 @@ function(wf_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   wf_warnings(${name})
+  if(WF_SANITIZE)
+    # The tests' own code unoptimised under the sanitizers: it compiles in two thirds of the
+    # time, and the code under test keeps the build's optimisation.
+    target_compile_options(${name} PRIVATE -O0)
+  endif()
   # The tests find the build through the environment. The variables are set by running each
   # test through env(1): a list in the ENVIRONMENT property would be split apart by the
   # discovery script.

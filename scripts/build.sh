@@ -29,7 +29,12 @@ if command -v ccache >/dev/null; then
   args+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
+# WF_TEST_DIRS: which folders of tests/ to build (a regular expression on their names; all by
+# default). The test command builds only the content builder's tests in build/.
+args+=("-DWF_TEST_DIRS=${WF_TEST_DIRS:-.*}")
 if [[ ! -f "$dir/build.ninja" ]]; then
   cmake -S . -B "$dir" -G Ninja "${args[@]}"
+elif [[ "$(sed -n 's/^WF_TEST_DIRS:STRING=//p' "$dir/CMakeCache.txt")" != "${WF_TEST_DIRS:-.*}" ]]; then
+  cmake -S . -B "$dir" "-DWF_TEST_DIRS=${WF_TEST_DIRS:-.*}" >/dev/null
 fi
 cmake --build "$dir" -j "$jobs"

@@ -7,8 +7,7 @@
 // 5 for each level cleared the first time, 1 for each new extra word, and each chapter gift as
 // the dialog showed it (25 to 34).
 //
-// The number of levels: WF_PLAY_BOT_LEVELS="first,spread" (default 15,15; the sanitizer build
-// plays 8,4 unless the variable says otherwise).
+// The number of levels: WF_PLAY_BOT_LEVELS="first,spread" (default 15,15).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,10 +35,6 @@ struct Plan {
 
 Plan LevelsToPlay() {
   Plan p;
-#ifdef WF_SANITIZER_BUILD
-  p.first = 8;
-  p.spread = 4;
-#endif
   if (const char* env = std::getenv("WF_PLAY_BOT_LEVELS")) {
     int a = 0, b = 0;
     if (std::sscanf(env, "%d,%d", &a, &b) == 2 && a >= 1 && b >= 0) {
