@@ -7,11 +7,27 @@
 #include "content/text_utils.h"
 
 namespace wf {
+namespace {
+
+// Bits set in x (without the popcnt instruction the library call costs more than this).
+inline uint32_t Popcount(uint64_t x) {
+#if defined(__POPCNT__)
+  return static_cast<uint32_t>(std::popcount(x));
+#else
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return static_cast<uint32_t>((x * 0x0101010101010101ull) >> 56);
+#endif
+}
+
+}  // namespace
 
 void ExtraWordSet::Clear() {
   source_ = nullptr;
   chars_.clear();
   spans_.clear();
+  deferred_.clear();
   nodes_.clear();
   alphabet_.clear();
   wordCount_ = 0;
@@ -43,6 +59,8 @@ void ExtraWordSet::AddUtf8(std::string_view word) {
   spans_.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(chars_.size() - offset)});
 }
 
+void ExtraWordSet::AddUtf8Deferred(std::string_view word) { deferred_.push_back(word); }
+
 void ExtraWordSet::Add(std::u16string_view word) {
   const size_t offset = chars_.size();
   chars_.append(word);
@@ -50,7 +68,6 @@ void ExtraWordSet::Add(std::u16string_view word) {
 }
 
 bool ExtraWordSet::SortSpans() {
-  auto less = [this](const Span& a, const Span& b) { return View(a) < View(b); };
   auto equal = [this](const Span& a, const Span& b) { return View(a) == View(b); };
   // Content lists its extra words sorted and appends the answers of its levels, which are
   // nearly all among the extra words already. So: one pass keeps the sorted start without its
@@ -76,10 +93,8 @@ bool ExtraWordSet::SortSpans() {
     for (const Span& s : tail)
       if (!ContainsWhileBuilding(View(s))) missing.push_back(s);
     if (missing.empty()) return true;  // the tree of the start holds every word
-    std::sort(missing.begin(), missing.end(), less);
-    missing.erase(std::unique(missing.begin(), missing.end(), equal), missing.end());
     spans_.insert(spans_.end(), missing.begin(), missing.end());
-    std::inplace_merge(spans_.begin(), spans_.begin() + static_cast<std::ptrdiff_t>(run), spans_.end(), less);
+    MergeNewWords(run);
     return false;
   }
   // Anything else: sort by a key of the first four letters, which settles most comparisons
@@ -105,8 +120,29 @@ bool ExtraWordSet::SortSpans() {
   return false;
 }
 
+void ExtraWordSet::MergeNewWords(size_t run) {
+  auto less = [this](const Span& a, const Span& b) { return View(a) < View(b); };
+  auto equal = [this](const Span& a, const Span& b) { return View(a) == View(b); };
+  const auto start = spans_.begin() + static_cast<std::ptrdiff_t>(run);
+  std::sort(start, spans_.end(), less);
+  spans_.erase(std::unique(start, spans_.end(), equal), spans_.end());
+  std::inplace_merge(spans_.begin(), spans_.begin() + static_cast<std::ptrdiff_t>(run), spans_.end(), less);
+}
+
 void ExtraWordSet::Finish() {
   if (!SortSpans()) BuildTree();
+  // spans_ now holds exactly the tree's words, sorted. The deferred words it lacks (few or
+  // none) are merged in and the tree is built again.
+  if (!deferred_.empty()) {
+    const size_t run = spans_.size();
+    for (std::string_view w : deferred_)
+      if (!ContainsWhileBuilding(w)) AddUtf8(w);
+    std::vector<std::string_view>().swap(deferred_);
+    if (spans_.size() > run) {
+      MergeNewWords(run);
+      BuildTree();
+    }
+  }
   // The tree is all the queries need.
   std::u16string().swap(chars_);
   std::vector<Span>().swap(spans_);
@@ -134,11 +170,17 @@ void ExtraWordSet::BuildTree() {
   struct Pending {
     uint32_t node, lo, hi, depth;
   };
+  struct Run {
+    uint32_t lo, hi;
+    uint16_t code;
+  };
+  const bool masks = alphabet_.size() <= 64;
   auto letter = [&](uint32_t i, uint32_t depth) { return chars_[words[i].offset + depth]; };
   nodes_.clear();
   nodes_.reserve(chars_.size() / 2 + 1);
   nodes_.push_back({0, 0});
   std::vector<Pending> stack{{0, 0, static_cast<uint32_t>(words.size()), 0}};
+  std::vector<Run> runs;
   std::vector<Pending> children;
   while (!stack.empty()) {
     const Pending p = stack.back();
@@ -149,7 +191,7 @@ void ExtraWordSet::BuildTree() {
       link |= kWordBit;
       ++i;
     }
-    children.clear();
+    runs.clear();
     while (i < p.hi) {
       // The run of words with this letter next: gallop, then halve (most runs are short).
       const char16_t c = letter(i, p.depth);
@@ -161,18 +203,25 @@ void ExtraWordSet::BuildTree() {
         if (letter(mid, p.depth) == c) lo = mid + 1;
         else hi = mid;
       }
-      children.push_back({static_cast<uint32_t>(nodes_.size()), i, lo, p.depth + 1});
-      nodes_.push_back({0, codeOf_[c]});
+      runs.push_back({i, lo, codeOf_[c]});
       i = lo;
     }
-    if (!children.empty()) {
-      if (nodes_.size() > kIndexMask) {  // over a billion prefixes: no content comes near
-        nodes_.resize(children.front().node);
-        children.clear();
-      } else {
-        link |= children.front().node;
-        nodes_[children.back().node].link |= kLastBit;
+    children.clear();
+    if (!runs.empty() && nodes_.size() + runs.size() + 2 <= kIndexMask) {  // no content comes near
+      if (masks && runs.size() >= kMaskedList) {
+        uint64_t mask = 0;
+        for (const Run& r : runs) mask |= uint64_t{1} << r.code;
+        const size_t at = nodes_.size();
+        nodes_.resize(at + 2, {0, 0});
+        __builtin_memcpy(reinterpret_cast<char*>(nodes_.data() + at), &mask, sizeof mask);
+        link |= kMaskBit;
       }
+      link |= static_cast<uint32_t>(nodes_.size());
+      for (const Run& r : runs) {
+        children.push_back({static_cast<uint32_t>(nodes_.size()), r.lo, r.hi, p.depth + 1});
+        nodes_.push_back({0, r.code});
+      }
+      nodes_.back().link |= kLastBit;
     }
     nodes_[p.node].link |= link;
     stack.insert(stack.end(), children.rbegin(), children.rend());
@@ -198,7 +247,14 @@ uint32_t ExtraWordSet::CodeOfLetter(char16_t letter) const {
 }
 
 ExtraWordSet::Node ExtraWordSet::ChildByCode(Node n, uint32_t code) const {
-  // Lists are sorted by code and marked at their end; all but the first few are short.
+  // Long lists have a mask of their codes; the others are sorted by code and marked at their
+  // end, and short.
+  if (HasChildMask(n)) {
+    if (code >= 64) return kNone;
+    const uint64_t mask = ChildMask(n);
+    const uint64_t bit = uint64_t{1} << code;
+    return (mask & bit) ? FirstChild(n) + static_cast<uint32_t>(Popcount(mask & (bit - 1))) : kNone;
+  }
   for (uint32_t k = FirstChild(n); k != 0; ++k) {
     const uint32_t c = CodeOf(k);
     if (c == code) return k;
@@ -208,12 +264,38 @@ ExtraWordSet::Node ExtraWordSet::ChildByCode(Node n, uint32_t code) const {
 }
 
 bool ExtraWordSet::ContainsWhileBuilding(std::u16string_view word) const {
-  // Every letter of the collected words has its code in codeOf_, and the root's children (the
-  // one long list) are found by code in rootChild_.
-  if (word.empty()) return IsWord(kRoot);
-  Node n = rootChild_[codeOf_[word[0]]];
-  for (size_t i = 1; i < word.size() && n != kNone; ++i) n = ChildByCode(n, codeOf_[word[i]]);
-  return n != kNone && IsWord(n);
+  // codeOf_ holds the code of every letter of the tree (and 0 for the others), and the root's
+  // children (the one long list) are found by code in rootChild_.
+  Node n = kRoot;
+  for (char16_t c : word) {
+    const uint32_t code = codeOf_[c];
+    if (code >= alphabet_.size() || alphabet_[code] != c) return false;
+    if ((n = n == kRoot ? rootChild_[code] : ChildByCode(n, code)) == kNone) return false;
+  }
+  return IsWord(n);
+}
+
+bool ExtraWordSet::ContainsWhileBuilding(std::string_view utf8) const {
+  // Decoded on the way down: one and two bytes here, anything longer (or broken) through the
+  // general conversion.
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t size = utf8.size();
+  Node n = kRoot;
+  for (size_t i = 0; i < size;) {
+    char16_t c;
+    if (s[i] < 0x80) {
+      c = s[i++];
+    } else if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < size && (s[i + 1] & 0xC0) == 0x80) {
+      c = static_cast<char16_t>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
+      i += 2;
+    } else {
+      return ContainsWhileBuilding(std::u16string_view(TextUtils::Utf8ToUtf16(utf8)));
+    }
+    const uint32_t code = codeOf_[c];
+    if (code >= alphabet_.size() || alphabet_[code] != c) return false;
+    if ((n = n == kRoot ? rootChild_[code] : ChildByCode(n, code)) == kNone) return false;
+  }
+  return IsWord(n);
 }
 
 ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
@@ -268,21 +350,32 @@ class FastSearch {
     // has never match.
     for (size_t p = 0; p < letters_.size(); ++p) {
       const uint32_t code = words_.CodeOfLetter(letters_[p]);
+      codeAt_[p] = code;
       if (code != ExtraWordSet::kNone) positionsOf_[code] |= uint64_t{1} << p;
     }
     // The answers as the tree nodes that end them: the walk then tells an answer by its node.
-    // An answer that is not in the set is never reached anyway.
+    // An answer the walk cannot reach (not in the set, or a letter the level lacks) is left out.
     for (const auto& a : answers) {
-      ExtraWordSet::Node n = ExtraWordSet::kRoot;
-      for (char16_t c : a)
-        if (n != ExtraWordSet::kNone) n = words_.Child(n, c);
-      if (n != ExtraWordSet::kNone && !a.empty()) answerNodes_.push_back(n);
+      ExtraWordSet::Node n = a.empty() ? ExtraWordSet::kNone : ExtraWordSet::kRoot;
+      for (size_t i = 0; i < a.size() && n != ExtraWordSet::kNone; ++i) {
+        const size_t p = letters_.find(a[i]);
+        n = p == std::u16string_view::npos || codeAt_[p] == ExtraWordSet::kNone
+                ? ExtraWordSet::kNone
+                : words_.ChildByCode(n, codeAt_[p]);
+      }
+      if (n != ExtraWordSet::kNone) {
+        answerNodes_.push_back(n);
+        answerFilter_ |= FilterBit(n);
+      }
     }
   }
 
   std::vector<std::u16string> Run() {
     found_.reserve(64);
-    if (words_.NodeCount() > 0 && words_.FirstChild(ExtraWordSet::kRoot) != 0) Visit(ExtraWordSet::kRoot, 0, 0);
+    uint64_t freeCodes = 0;
+    for (size_t c = 0; c < positionsOf_.size() && c < 64; ++c)
+      if (positionsOf_[c] != 0) freeCodes |= uint64_t{1} << c;
+    if (words_.NodeCount() > 0 && words_.FirstChild(ExtraWordSet::kRoot) != 0) Walk(freeCodes);
     return std::move(found_);
   }
   bool truncated() const { return stepsRanOut_ || lettersCut_; }
@@ -290,55 +383,91 @@ class FastSearch {
  private:
   static constexpr size_t kMaxLetters = 64;  // positions are bits of one word
 
+  static uint64_t FilterBit(ExtraWordSet::Node n) { return uint64_t{1} << ((n * 0x9E3779B1u) >> 26); }
   bool IsAnswer(ExtraWordSet::Node node) const {
+    if ((answerFilter_ & FilterBit(node)) == 0) return false;
     for (ExtraWordSet::Node a : answerNodes_)
       if (a == node) return true;
     return false;
   }
 
-  // `node` ends the word current_[0, length).
-  void Found(ExtraWordSet::Node node, size_t length) {
-    // Each distinct string is reached once (see Visit), so no duplicates.
-    if (length >= 2 && !IsAnswer(node)) found_.emplace_back(current_, length);
+  // Depth first, with a level per depth instead of a call: level d holds the positions still
+  // to try after the prefix current_[0, d).
+  void Walk(uint64_t freeCodes) {
+    if (!Expand(ExtraWordSet::kRoot, 0, 0, freeCodes)) return;
+    size_t depth = 0;
+    for (;;) {
+      Level& level = levels_[depth];
+      if (level.tryPositions == 0) {
+        if (depth == 0) return;
+        --depth;
+        continue;
+      }
+      const int p = std::countr_zero(level.tryPositions);
+      level.tryPositions &= level.tryPositions - 1;
+      const ExtraWordSet::Node child = childAt_[depth][p];
+      current_[depth] = letters_[static_cast<size_t>(p)];
+      // Each distinct string is reached once (see Expand), so no duplicates.
+      if (words_.IsWord(child) && depth >= 1 && !IsAnswer(child)) found_.emplace_back(current_, depth + 1);
+      if (words_.FirstChild(child) == 0) continue;  // a leaf: nothing below
+      const uint64_t used = level.used | uint64_t{1} << p;
+      uint64_t free = level.freeCodes;
+      const uint32_t code = codeAt_[p];  // the child's letter is the one at p
+      if (code < 64 && (positionsOf_[code] & ~used) == 0) free &= ~(uint64_t{1} << code);
+      if (!Expand(child, depth + 1, used, free)) return;
+      ++depth;
+    }
   }
 
-  // `node`: the prefix current_[0, depth), which has children; `used`: its positions.
-  void Visit(ExtraWordSet::Node node, size_t depth, uint64_t used) {
+  // Sets level `depth` for `node`, the prefix current_[0, depth), which has children; `used`:
+  // its positions; `freeCodes`: with an alphabet of at most 64 letters, the codes that still
+  // have a free position (bit c for code c). False when the step limit ran out.
+  bool Expand(ExtraWordSet::Node node, size_t depth, uint64_t used, uint64_t freeCodes) {
     // Of several free positions with the same letter only the first is tried: the later ones
     // would give the same strings again, after it. So the positions to try are, for each letter
     // that continues a word here, its first free position; in position order, as the literal
     // search meets them.
     uint64_t tryPositions = 0;
     ExtraWordSet::Node* childAt = childAt_[depth];
-    size_t steps = 0;
     const uint64_t* positionsOf = positionsOf_.data();
-    for (ExtraWordSet::Node k = words_.FirstChild(node);; ++k) {
-      ++steps;
-      const uint64_t free = positionsOf[words_.CodeOf(k)] & ~used;
-      if (free != 0) {
-        const int p = std::countr_zero(free);
+    const ExtraWordSet::Node first = words_.FirstChild(node);
+    if (words_.HasChildMask(node)) {
+      // Only the letters both here and free, found through the list's mask.
+      const uint64_t mask = words_.ChildMask(node);
+      uint64_t both = mask & freeCodes;
+      steps_ += 1 + static_cast<size_t>(Popcount(both));
+      while (both != 0) {
+        const int c = std::countr_zero(both);
+        both &= both - 1;
+        const int p = std::countr_zero(positionsOf[c] & ~used);
         tryPositions |= uint64_t{1} << p;
-        childAt[p] = k;
+        childAt[p] = first + Popcount(mask & ((uint64_t{1} << c) - 1));
       }
-      if (words_.IsLastChild(k)) break;
+    } else {
+      size_t steps = 0;
+      for (ExtraWordSet::Node k = first;; ++k) {
+        ++steps;
+        const uint64_t free = positionsOf[words_.CodeOf(k)] & ~used;
+        if (free != 0) {
+          const int p = std::countr_zero(free);
+          tryPositions |= uint64_t{1} << p;
+          childAt[p] = k;
+        }
+        if (words_.IsLastChild(k)) break;
+      }
+      steps_ += steps;
     }
-    steps_ += steps;
     if (steps_ > maxSteps_) {
       stepsRanOut_ = true;
-      return;
+      return false;
     }
-    while (tryPositions != 0) {
-      const int p = std::countr_zero(tryPositions);
-      tryPositions &= tryPositions - 1;
-      const ExtraWordSet::Node child = childAt[p];
-      current_[depth] = letters_[static_cast<size_t>(p)];
-      if (words_.IsWord(child)) Found(child, depth + 1);
-      if (words_.FirstChild(child) == 0) continue;  // a leaf: nothing below
-      Visit(child, depth + 1, used | uint64_t{1} << p);
-      if (stepsRanOut_) return;
-    }
+    levels_[depth] = {tryPositions, used, freeCodes};
+    return true;
   }
 
+  struct Level {
+    uint64_t tryPositions, used, freeCodes;
+  };
   size_t maxSteps_;
   std::u16string_view letters_;
   const ExtraWordSet& words_;
@@ -346,6 +475,9 @@ class FastSearch {
   std::vector<uint64_t> positionsOf_;                         // by letter code
   ExtraWordSet::Node childAt_[kMaxLetters + 1][kMaxLetters];  // per depth, per position
   char16_t current_[kMaxLetters + 1];
+  uint32_t codeAt_[kMaxLetters];  // the code of each position's letter, or kNone
+  uint64_t answerFilter_ = 0;     // FilterBit of every answer node
+  Level levels_[kMaxLetters + 1];
   std::vector<std::u16string> found_;
   size_t steps_ = 0;
   bool stepsRanOut_ = false;  // the step limit was reached

@@ -25,6 +25,10 @@ class ExtraWordSet {
   void Reserve(size_t words, size_t chars);
   void AddUtf8(std::string_view word);
   void Add(std::u16string_view word);
+  // A word that is most likely among the others already (the answers of the levels nearly all
+  // are among the content's extra words): only its view is kept, and Finish() adds it only when
+  // the others lack it. Its bytes must stay until Finish().
+  void AddUtf8Deferred(std::string_view word);
   void Finish();
   // Or lazily: `fill` adds the words (the set calls Finish itself) when the set is first asked
   // (Contains, size, Words, FindExtraWords, ...). Clear() or another source drops a pending one.
@@ -50,6 +54,9 @@ class ExtraWordSet {
   // so a walk down the tree reads memory close to what it read last. A node is six bytes: where
   // its children start, a mark for "this prefix is a word" and one for "last of its list", and
   // its letter's code, the letter's place in the sorted alphabet of the set.
+  // When the alphabet has at most 64 letters, a list of kMaskedList children or more comes
+  // after a 64-bit mask of its codes (in the room of two nodes, never reached as children):
+  // the child of code c is then FirstChild + the number of mask bits below c.
   using Node = uint32_t;
   static constexpr Node kRoot = 0;
   static constexpr Node kNone = UINT32_MAX;
@@ -59,6 +66,18 @@ class ExtraWordSet {
   uint32_t FirstChild(Node n) const { return nodes_[n].link & kIndexMask; }
   uint32_t ChildCount(Node n) const;
   uint32_t CodeOf(Node n) const { return nodes_[n].code; }
+  static constexpr uint32_t kMaskedList = 2;
+  bool HasChildMask(Node n) const { return (nodes_[n].link & kMaskBit) != 0; }
+  // Asks the memory of n's child list to be fetched.
+  void PrefetchChildren(Node n) const {
+    __builtin_prefetch(nodes_.data() + FirstChild(n) - (HasChildMask(n) ? 2 : 0));
+  }
+  // The codes of n's children, bit c for code c (needs HasChildMask(n)).
+  uint64_t ChildMask(Node n) const {
+    uint64_t mask;
+    __builtin_memcpy(&mask, reinterpret_cast<const char*>(nodes_.data() + FirstChild(n) - 2), sizeof mask);
+    return mask;
+  }
   char16_t LetterOf(Node n) const { return alphabet_[CodeOf(n)]; }
   // The alphabet: every letter of the set, ascending; a letter's code is its index.
   const std::u16string& Alphabet() const {
@@ -69,6 +88,8 @@ class ExtraWordSet {
   uint32_t CodeOfLetter(char16_t letter) const;
   // The child of n reached by `letter`, or kNone.
   Node Child(Node n, char16_t letter) const;
+  // The child of n reached by the letter of `code`, or kNone.
+  Node ChildByCode(Node n, uint32_t code) const;
   size_t NodeCount() const {
     Prepare();
     return nodes_.size();
@@ -80,25 +101,30 @@ class ExtraWordSet {
     uint32_t length;
   };
   struct __attribute__((packed)) TreeNode {
-    uint32_t link;  // first child | kWordBit | kLastBit
+    uint32_t link;  // first child | kWordBit | kLastBit | kMaskBit
     uint16_t code;
   };
   static_assert(sizeof(TreeNode) == 6);
   static constexpr uint32_t kWordBit = 0x80000000u;
   static constexpr uint32_t kLastBit = 0x40000000u;
-  static constexpr uint32_t kIndexMask = 0x3fffffffu;
+  static constexpr uint32_t kMaskBit = 0x20000000u;
+  static constexpr uint32_t kIndexMask = 0x1fffffffu;
   std::u16string_view View(const Span& s) const { return {chars_.data() + s.offset, s.length}; }
   // Sorts the collected words and drops repeats; true when it has already built the tree of
   // all of them.
   bool SortSpans();
   void BuildTree();
-  Node ChildByCode(Node n, uint32_t code) const;
+  // Sorts spans_ past `run` (words none of spans_[0, run) has), drops their repeats and merges
+  // them with the sorted spans_[0, run).
+  void MergeNewWords(size_t run);
   bool ContainsWhileBuilding(std::u16string_view word) const;  // needs codeOf_
+  bool ContainsWhileBuilding(std::string_view utf8) const;
 
   mutable std::function<void(ExtraWordSet&)> source_;  // pending lazy filling
   // While collecting: the words, as spans of one buffer.
   std::u16string chars_;
   std::vector<Span> spans_;
+  std::vector<std::string_view> deferred_;  // AddUtf8Deferred
   std::vector<uint16_t> codeOf_;  // while building: the code of every letter
   std::vector<Node> rootChild_;   // while building: the root's child of every code
   // Finished: the tree.

@@ -90,19 +90,15 @@ std::optional<DataStuff::GameData> ParseDownloaded(const std::string& lang) {
 // Adds the words that count as extra words: the content's extra words, every answer of its
 // levels and `dropped` (answers of levels that the repair removed).
 void AddExtras(const DataStuff::GameData& data, const std::vector<std::string>& dropped, ExtraWordSet& set) {
-  size_t words = static_cast<size_t>(data.extrawords_size()) + dropped.size();
+  // The answers are nearly all among the extra words: they are only looked up, and copied
+  // when missing.
   size_t bytes = 0;
   for (const auto& w : data.extrawords()) bytes += w.size();
-  for (const auto& level : data.levels()) {
-    words += static_cast<size_t>(level.answers_size());
-    for (const auto& a : level.answers()) bytes += a.size();
-  }
-  for (const auto& a : dropped) bytes += a.size();
-  set.Reserve(words, bytes);
+  set.Reserve(static_cast<size_t>(data.extrawords_size()), bytes);
   for (const auto& w : data.extrawords()) set.AddUtf8(w);
   for (const auto& level : data.levels())
-    for (const auto& a : level.answers()) set.AddUtf8(a);
-  for (const auto& a : dropped) set.AddUtf8(a);
+    for (const auto& a : level.answers()) set.AddUtf8Deferred(a);
+  for (const auto& a : dropped) set.AddUtf8Deferred(a);
 }
 
 // Answers of the levels that the last repair of the content removed: they still count as

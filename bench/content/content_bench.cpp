@@ -245,6 +245,7 @@ void BM_IndexMemory(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(set.MemoryBytes());
   state.counters["words"] = static_cast<double>(set.size());
   state.counters["nodes"] = nodes;
+  state.counters["alphabet"] = static_cast<double>(set.Alphabet().size());
   state.counters["index_bytes"] = static_cast<double>(set.MemoryBytes());
   state.counters["word_bytes_utf8"] = utf8;
   state.counters["word_bytes_utf16"] = utf16;

@@ -67,16 +67,26 @@ TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
   }
   EXPECT_EQ(MakeSet(onlyStart).Words(), sortedStart);
 
-  Words wide;
-  std::u16string letters;
-  for (char16_t c = 0x400; c < 0x400 + 300; ++c) wide.push_back({c, static_cast<char16_t>(0x400 + (c * 7) % 300)});
-  for (char16_t c = 0x400; c < 0x400 + 9; ++c) letters.push_back(c);
-  const ExtraWordSet wideSet = MakeSet(wide);
-  EXPECT_EQ(wideSet.Alphabet().size(), 300u);
-  EXPECT_EQ(wideSet.size(), wide.size());
-  for (const auto& w : wide) EXPECT_TRUE(wideSet.Contains(w));
-  EXPECT_EQ(FindExtraWords(letters, wideSet, {}),
-            FindExtraWordsLiteral(letters, HashSet(wide.begin(), wide.end()), {}));
+  // Alphabets around 64 letters (up to 64 the long child lists carry a mask of their letters)
+  // and one of 300.
+  for (const char16_t size : {char16_t{63}, char16_t{64}, char16_t{65}, char16_t{300}}) {
+    Words wide;
+    std::u16string letters;
+    for (char16_t c = 0; c < size; ++c) {
+      const auto letter = [size](int k) { return static_cast<char16_t>(0x400 + k % size); };
+      wide.push_back({letter(c), letter(c * 7)});
+      wide.push_back({letter(size - 1), letter(c), letter(c + 1)});
+    }
+    for (char16_t c = 0; c < 9; ++c) letters.push_back(static_cast<char16_t>(0x400 + (c * 8) % size));
+    letters.push_back(static_cast<char16_t>(0x400 + size - 1));
+    const ExtraWordSet wideSet = MakeSet(wide);
+    EXPECT_EQ(wideSet.Alphabet().size(), size);
+    EXPECT_EQ(wideSet.size(), HashSet(wide.begin(), wide.end()).size());
+    for (const auto& w : wide) EXPECT_TRUE(wideSet.Contains(w));
+    const Words found = FindExtraWords(letters, wideSet, {});
+    EXPECT_FALSE(found.empty()) << int{size};
+    EXPECT_EQ(found, FindExtraWordsLiteral(letters, HashSet(wide.begin(), wide.end()), {})) << int{size};
+  }
 }
 
 // A lazy set is filled once, when it is first asked; clearing drops a pending filling.
@@ -131,7 +141,7 @@ TEST(ExtraWordSearch, FindsWordsInDiscoveryOrder) {
 // searches agree on every one.
 TEST(ExtraWordSearch, AgreesWithTheLiteralSearchOnRandomLetters) {
   std::mt19937 rng(20261222);
-  const std::u16string alphabets[] = {u"aab", u"abcde", u"aeioustr", u"абвгд", u"ابتثج"};
+  const std::u16string alphabets[] = {u"aab", u"abcde", u"aeioustr", u"абвгд", u"ابتثج", u"abcdefghijklmnopqrstuvwxyz"};
   for (int round = 0; round < 300; ++round) {
     const std::u16string& alphabet = alphabets[static_cast<size_t>(round) % std::size(alphabets)];
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
