@@ -107,6 +107,21 @@ TEST_F(RatingDialogs, AStarBelowFiveShowsSubmitAndDeclineWhichMarkTheRatingAndCl
   }
 }
 
+TEST_F(RatingDialogs, TheBackKeyClosesEachPromptAndMarksNothing) {
+  for (T type : {T::RateUs, T::RateUsSubmit, T::PreferDialog}) {
+    SCOPED_TRACE(DialogTypeName(type));
+    events_.clear();
+    Dialogs()->ShowDialog(type, DialogShow::OVER_CURRRENT, std::make_shared<PreferDialogParam>("Main"));
+    ScenePlayer::Seconds(0.6f);
+    ASSERT_TRUE(Dialogs()->IsDialogShowing(type));
+    Back();
+    EXPECT_FALSE(Dialogs()->IsDialogShowing());
+    EXPECT_FALSE(Game::DidRate());
+    EXPECT_TRUE(events_.empty());
+    EXPECT_TRUE(opened_.empty());
+  }
+}
+
 TEST_F(RatingDialogs, TheStarsPopInOneAfterAnotherInReadingOrder) {
   Dialogs()->ShowDialog(T::RateUs, DialogShow::OVER_CURRRENT);
   ScenePlayer::Frames(1);

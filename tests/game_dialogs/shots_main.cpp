@@ -4,7 +4,9 @@
 // the rating prompt (as shown and with three stars chosen), its five-star follow-up and the
 // preference prompt (with its thank-you tip) in English, Russian and Arabic.
 // Usage: game_dialogs_shots [OUT_DIR] [--headless] [--only NAME]
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,6 +67,37 @@ void Show(DialogType type, DialogParamPtr param = nullptr, DialogShow mode = Dia
   ScenePlayer::Seconds(0.8f);
 }
 
+// What every picture must show: the window's size, something drawn, and a dialog on top whose
+// white card is drawn where its panel is (a light majority in the middle of the panel; a
+// dialog whose panel has given way to its tip only needs to be showing). Empty when it does.
+std::string CheckShot(const eng::Pixels& f, int w, int h, const Dialog* d, eng::render::RectF panel) {
+  if (f.width != w || f.height != h)
+    return "size " + std::to_string(f.width) + "x" + std::to_string(f.height) + ", not " + std::to_string(w) + "x" +
+           std::to_string(h);
+  long other = 0;
+  const std::uint8_t* corner = f.At(0, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const std::uint8_t* p = f.At(x, y);
+      other += std::abs(p[0] - corner[0]) + std::abs(p[1] - corner[1]) + std::abs(p[2] - corner[2]) > 24 ? 1 : 0;
+    }
+  if (other < static_cast<long>(w) * h / 50) return "blank: one colour almost everywhere";
+  if (!d || !d->IsShowing()) return "no dialog shows";
+  if (panel.w <= 0) return {};
+  const int x0 = std::clamp(static_cast<int>(panel.x + panel.w * 0.2f), 0, w - 1);
+  const int x1 = std::clamp(static_cast<int>(panel.Right() - panel.w * 0.2f), 0, w - 1);
+  const int y0 = std::clamp(static_cast<int>(panel.y + panel.h * 0.2f), 0, h - 1);
+  const int y1 = std::clamp(static_cast<int>(panel.Bottom() - panel.h * 0.2f), 0, h - 1);
+  long light = 0, total = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x, ++total) {
+      const std::uint8_t* p = f.At(x, y);
+      light += (p[0] > 215 && p[1] > 215 && p[2] > 215) ? 1 : 0;
+    }
+  if (total == 0 || light * 10 < total * 3) return "the dialog's card is not drawn where its panel is";
+  return {};
+}
+
 bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
            const std::function<void(ScenePlayer&)>& setup) {
   if (!only.empty() && only != name) return true;
@@ -74,16 +107,23 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   ScenePlayer player(world);
   setup(player);
   bool written = false;
+  std::string problem;
   const fs::path file = out / (name + ".png");
+  const Dialog* d = DialogController::Instance() ? DialogController::Instance()->GetCurrentDialog() : nullptr;
+  eng::render::RectF panel;
+  if (d && d->mainPanel && d->mainPanel->gameObject()->activeInHierarchy()) panel = d->mainPanel->ScreenRect();
   eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-    if (!written) written = b.SaveFramePng(file.string());
+    if (written) return;
+    written = b.SaveFramePng(file.string());
+    problem = CheckShot(b.ReadFrame(), world.width, world.height, d, panel);
   });
   ScenePlayer::Frames(1);
   eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);
+  if (written && !problem.empty()) std::printf("BAD %s: %s\n", file.string().c_str(), problem.c_str());
   std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written;
+  return written && problem.empty();
 }
 
 }  // namespace
