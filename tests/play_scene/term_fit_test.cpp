@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialog.h"
+#include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
+#include "engine/services/ads.h"
+#include "engine/services/settings.h"
 #include "engine/ui/localized_text.h"
 #include "play/compliment.h"
 #include "screens/countries_controller.h"
@@ -150,18 +154,25 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
     ScenePlayer::Frames(30);
     check.CheckLive();
 
-    SceneHelper::GotoLevelListScene(false);
-    ASSERT_TRUE(RunUntilScene(SceneHelper::kLevel)) << "no level screen";
-    ScenePlayer::Frames(30);
-    check.CheckLive();
-    // The level screen's tips (on the list or on the map, whichever shows).
-    for (const char* tip : {"Chapter locked.", "Level locked."}) {
-      for (GameObject* root : eng::SceneManager::AllRoots()) {
-        for (auto* list : root->GetComponentsInChildren<LevelListController>()) list->ShowTip(tip);
-        for (auto* map : root->GetComponentsInChildren<CountriesController>()) map->ShowTip(tip);
-      }
+    // The level screen in both its kinds (the countries map, the chapter list), with its tips;
+    // two chapters done, so the list shows their "CLEAR".
+    Game::SetUnlockedLevelOrdinal(Game::GetLevelNumInChapters(1) + Game::GetLevelNumInChapters(2) + 1);
+    for (const char* kind : {"map", "list"}) {
+      SCOPED_TRACE(kind);
+      eng::Settings::Set("level_scene", kind);
+      SceneHelper::LoadScene(SceneHelper::kLevel, false);
       ScenePlayer::Frames(2);
+      ASSERT_TRUE(RunUntilScene(SceneHelper::kLevel)) << "no level screen";
+      ScenePlayer::Frames(30);
       check.CheckLive();
+      for (const char* tip : {"Chapter locked.", "Level locked."}) {
+        for (GameObject* root : eng::SceneManager::AllRoots()) {
+          for (auto* list : root->GetComponentsInChildren<LevelListController>()) list->ShowTip(tip);
+          for (auto* map : root->GetComponentsInChildren<CountriesController>()) map->ShowTip(tip);
+        }
+        ScenePlayer::Frames(2);
+        check.CheckLive();
+      }
     }
 
     SceneHelper::GotoMainScene(false);
@@ -171,6 +182,29 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
         << "no play screen";
     ScenePlayer::Frames(10);
     check.CheckLive();
+    // The dialogs that open without parameters, shown as the game shows them (their texts are
+    // set as they open).
+    for (DialogType type : {DialogType::Pause, DialogType::Setting, DialogType::PromptQuit, DialogType::Shop,
+                            DialogType::ExtraWordBonus, DialogType::HowToPlay, DialogType::FreeHintDialog}) {
+      SCOPED_TRACE(static_cast<int>(type));
+      DialogController::Instance()->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+      ScenePlayer::Seconds(1.0f);
+      check.CheckLive();
+      if (Dialog* d = DialogController::Instance()->GetCurrentDialog()) d->Close();
+      ScenePlayer::Seconds(0.6f);
+    }
+
+    // The ad service's cards (an interstitial and a video), as they show over the game.
+    for (eng::AdKind kind : {eng::AdKind::Interstitial, eng::AdKind::RewardedVideo}) {
+      eng::FullScreenAd ad(kind, "term-fit");
+      ad.Load();
+      if (!eng::Engine::RunUntil([&] { return ad.IsLoaded(); }, kDt, 900)) continue;  // no fill here
+      ad.Show();
+      ScenePlayer::Frames(3);
+      check.CheckLive();
+      eng::Engine::RunUntil([&] { return !ad.IsShowing(); }, kDt, 2400);
+      ScenePlayer::Frames(2);
+    }
 
     // What the play screen builds on demand, built once each in a hidden holder (laid out as on
     // the screen, nothing runs).
