@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/text.h"
+#include "engine/services/localization.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "content/languages.h"
@@ -13,6 +14,7 @@
 #include "play/how_to_play_dialog.h"
 #include "play/language_dialog.h"
 #include "scenes/art.h"
+#include "screens/reading_side.h"
 
 namespace wf::scenes {
 
@@ -243,6 +245,11 @@ GameObject* MakeExtraWordRow(GameObject* parent) {
   auto* item = row->AddComponent<ExtraWordItem>();
   item->wordText = word;
   item->coin = coin;
+  // Right to left: the word from the right, its diamond mark on the left.
+  auto* reading = row->AddComponent<ReadingSide>();
+  reading->Add(word->gameObject());
+  reading->Add(coin);
+  reading->Apply(eng::Localization::IsRightToLeft());
   return row;
 }
 

@@ -696,6 +696,9 @@ GameObject* MakeCountryPanel(GameObject* parent) {
   GameObject* levels = Anchored(go, "levels", {0.5f, 1}, {0.5f, 1}, {0, -545}, {1000, 600});
   levels->SetActive(false);
   item->mirrored = rtl;
+  // Side by side, the letters of two neighbouring wheels would touch: the buttons a little
+  // smaller than their spacing.
+  item->levelScale = 0.9f;
   item->landmarkTemplate = MakeLandmarkTile;
   item->levelCircleTemplate = MakeLevelCircle;
   return go;

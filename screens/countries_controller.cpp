@@ -166,7 +166,7 @@ void CountryItem::SetData(int openChapterIndex) {
     const int o = ordinals[i];
     GameObject* button = eng::Instantiate(levelCircleTemplate, levels);
     if (!button) break;
-    button->transform().localScale = {1, 1, 1};
+    button->transform().localScale = {levelScale, levelScale, 1};
     const int row = static_cast<int>(i) / levelColumns, col = static_cast<int>(i) % levelColumns;
     const float x = (static_cast<float>(col) - (columns - 1) / 2.f) * levelSpacingX;
     RectOf(button)->SetAnchoredPosition({mirrored ? -x : x, -levelSpacingY * (row + 0.5f)});

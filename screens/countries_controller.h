@@ -49,6 +49,7 @@ class CountryItem : public eng::Component {
   // How the tiles and level buttons are laid out in "landmarks" and "levels".
   float tileSpacing = 246, levelSpacingX = 166, levelSpacingY = 165;
   int levelColumns = 6;
+  float levelScale = 1;  // of each level button (its little wheel keeps its own measures)
   // Right-to-left languages: the first tile and the first level on the right.
   bool mirrored = false;
 

@@ -1,7 +1,7 @@
 // Screenshots of the help dialogs and the swipe guide on the play scene in a real window (run
 // it under xvfb-run): the dictionary in English and in Spanish, the language chooser on the
-// first run and with Arabic as the game language, the extra-words dialog, the swipe guide in
-// motion, how to play and the free-hint offer.
+// first run, the swipe guide in motion, and in each of the seven languages the language
+// chooser, the extra-words dialog, how to play, the free-hint offer and its reward.
 // Usage: help_shots [OUT_DIR] [--headless] [--only NAME]
 #include <cstdio>
 #include <filesystem>
@@ -107,27 +107,36 @@ int main(int argc, char** argv) {
   ok &= Shoot("en", out, "language_first_run", [](ScenePlayer&) {
     Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(true));
   });
-  ok &= Shoot("ar", out, "language_arabic", [](ScenePlayer&) {
-    GoTo(8);
-    Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(false));
-  });
-  ok &= Shoot("en", out, "extra_words", [](ScenePlayer& p) {
-    GoTo(LevelWith(12, 4, 6));
-    const auto extras = Game::levelState.gameLevel.extraWords;
-    for (size_t i = 0; i < 5; ++i) {
-      p.Swipe(extras[i]);
-      ScenePlayer::Seconds(1.6f);
-    }
-    p.Tap(LayoutWords::instance->extraWord);
-    ScenePlayer::Seconds(1.0f);
-  });
   ok &= Shoot("en", out, "swipe_guide", [](ScenePlayer&) {
     ScenePlayer::Seconds(1.15f + 0.45f);  // the hand half-way through its first pass
   });
-  ok &= Shoot("en", out, "how_to_play", [](ScenePlayer&) { Show(DialogType::HowToPlay, DialogShow::REPLACE_CURRENT); });
-  ok &= Shoot("en", out, "free_hint", [](ScenePlayer&) {
-    GoTo(8);
-    Show(DialogType::FreeHintDialog, DialogShow::REPLACE_CURRENT);
-  });
+  // The dialogs with texts, in each of the seven languages.
+  for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
+    const std::string l = lang;
+    ok &= Shoot(l, out, "language_" + l, [](ScenePlayer&) {
+      GoTo(8);
+      Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(false));
+    });
+    ok &= Shoot(l, out, "extra_words_" + l, [](ScenePlayer& p) {
+      GoTo(LevelWith(12, 4, 6));
+      const auto extras = Game::levelState.gameLevel.extraWords;
+      for (size_t i = 0; i < 5 && i < extras.size(); ++i) {
+        p.Swipe(extras[i]);
+        ScenePlayer::Seconds(1.6f);
+      }
+      p.Tap(LayoutWords::instance->extraWord);
+      ScenePlayer::Seconds(1.0f);
+    });
+    ok &= Shoot(l, out, "how_to_play_" + l,
+                [](ScenePlayer&) { Show(DialogType::HowToPlay, DialogShow::REPLACE_CURRENT); });
+    ok &= Shoot(l, out, "free_hint_" + l, [](ScenePlayer&) {
+      GoTo(8);
+      Show(DialogType::FreeHintDialog, DialogShow::REPLACE_CURRENT);
+    });
+    ok &= Shoot(l, out, "free_hint_collect_" + l, [](ScenePlayer&) {
+      GoTo(8);
+      Show(DialogType::FreeHintCollectDialog, DialogShow::REPLACE_CURRENT, std::make_shared<FreeHintCollectDialogParam>(25));
+    });
+  }
   return ok ? 0 : 1;
 }

@@ -1,11 +1,12 @@
 // Screenshots of the journey screens in a real window (run it under xvfb-run): the home screen
 // on the first run and on a later one, the level list with its current chapter unfolded and
-// the countries map with a landmark open, in English and in Arabic.
+// the countries map with a landmark open, in each of the seven languages.
 // Usage: journey_shots [OUT_DIR] [--headless] [--only NAME]
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/catalogue.h"
 #include "content/languages.h"
@@ -94,16 +95,15 @@ int main(int argc, char** argv) {
   }
   fs::create_directories(out);
   eng::log::SetMinLevel(eng::log::Level::Warning);
-  const Shot shots[] = {
-      {"home_first_en", "en", "map", true, 1, "Home"},
-      {"home_en", "en", "map", false, 45, "Home"},
-      {"list_en", "en", "list", false, 45, "Level"},
-      {"map_en", "en", "map", false, 45, "Level"},
-      {"home_first_ar", "ar", "map", true, 1, "Home"},
-      {"home_ar", "ar", "map", false, 45, "Home"},
-      {"list_ar", "ar", "list", false, 45, "Level"},
-      {"map_ar", "ar", "map", false, 45, "Level"},
-  };
+  // Every screen in each of the seven languages.
+  std::vector<Shot> shots;
+  for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
+    const std::string l = lang;
+    shots.push_back({"home_first_" + l, l, "map", true, 1, "Home"});
+    shots.push_back({"home_" + l, l, "map", false, 45, "Home"});
+    shots.push_back({"list_" + l, l, "list", false, 45, "Level"});
+    shots.push_back({"map_" + l, l, "map", false, 45, "Level"});
+  }
   int failed = 0;
   for (const Shot& s : shots) failed += Take(s, out) ? 0 : 1;
   return failed == 0 ? 0 : 1;
