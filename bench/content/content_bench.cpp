@@ -4,7 +4,8 @@
 // figures can still be compared.
 //
 // Pairs to compare in one run (lang 0 = en, 1 = ar):
-//   BM_GetLevelAt/lang/letters  against  BM_GetLevelAtLiteral/lang/letters
+//   BM_GetLevelAt/lang/letters  against  BM_GetLevelAtLiteral/lang/letters  (BM_FindExtraWords:
+//                                the fast search alone, on the same levels)
 //   BM_ReadGameData/lang        against  BM_ParseGameData/lang   (same bytes; the extra-word
 //                                index is built at the first level: BM_ReadGameDataAndFirstLevel)
 // BM_IndexMemory/lang reports the extra-word index's bytes against its words' bytes.
@@ -172,6 +173,23 @@ void BM_GetLevelAtLiteral(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GetLevelAtLiteral)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
+
+// The extra-word search alone (what GetLevelAt adds to reading the level), on the same levels.
+void BM_FindExtraWords(benchmark::State& state) {
+  const auto& ordinals = Ordinals(state);
+  if (ordinals.empty()) return;
+  std::vector<CrossGameLevel> levels;
+  for (int ordinal : ordinals) levels.push_back(Game::GetLevelAt(ordinal));
+  size_t i = 0, found = 0;
+  for (auto _ : state) {
+    auto words = FindExtraWords(levels[i].letters, Game::extraWords, levels[i].answers);
+    found += words.size();
+    benchmark::DoNotOptimize(words);
+    i = (i + 1) % levels.size();
+  }
+  state.counters["words_per_level"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FindExtraWords)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
 
 // Untrusted content: a level of many letters (here every letter of the alphabet and more)
 // against the whole English word set. The search is bounded by its letter and step limits.
