@@ -132,9 +132,9 @@ GameObject* WatchAdRow(GameObject* parent) {
   GameObject* icon = art::Node(row, "icon", At(-320, 0), {150, 150});
   art::Circle(icon, "disc", {0, 0}, 140, pal::kGreen);
   art::Glyph(icon, "play", {6 * Dir(), 0}, 64, kPlayGlyph, Color::White());
-  TermLabel(row, "title", At(-20, 40), {380, 70}, "Free diamonds", 46, pal::kInk, true)->alignment =
+  TermLabel(row, "title", At(-60, 40), {320, 70}, "Free diamonds", 46, pal::kInk, true)->alignment =
       Dir() > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
-  Text* what = art::Label(row, "label", At(-20, -36), {380, 70}, "", 36, kMuted);
+  Text* what = art::Label(row, "label", At(-60, -36), {320, 70}, "", 36, kMuted);
   what->minFontSize = 16;
   what->alignment = Dir() > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
   watch->label = Localize(what, "Watch a video: {[num]}", "main_font");

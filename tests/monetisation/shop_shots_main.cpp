@@ -1,6 +1,6 @@
 // Screenshots of the shop in a real window (run it under xvfb-run): the shop opened from the
-// play screen's "+", the store's sandbox purchase sheet over it, and the success dialog after
-// the purchase, in every language.
+// play screen's "+" (at the top of its list and scrolled to the watch-ad row), the store's
+// sandbox purchase sheet over it, and the success dialog after the purchase, in every language.
 // Usage: shop_shots [OUT_DIR] [--headless] [--only NAME] [--lang CODE]
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +99,14 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
     ok &= Shoot(lang, out, "shop", [](ScenePlayer& p) { OpenShop(p); });
+    ok &= Shoot(lang, out, "shop_bottom", [](ScenePlayer& p) {
+      ScenePlayer::Seconds(1.0f);  // a video is filled: the watch-ad button is on
+      ShopDialog* shop = OpenShop(p);
+      if (!shop) return;
+      if (auto* scroll = shop->contentTransform->gameObject()->parent()->GetComponent<eng::ui::ScrollRect>())
+        scroll->SetVerticalNormalizedPosition(0);
+      ScenePlayer::Seconds(0.3f);
+    });
     ok &= Shoot(lang, out, "purchase_sheet", OpenSheet);
     ok &= Shoot(lang, out, "purchase_success", Bought);
   }
