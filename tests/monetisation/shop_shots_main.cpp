@@ -1,6 +1,7 @@
 // Screenshots of the shop in a real window (run it under xvfb-run): the shop opened from the
 // play screen's "+" (at the top of its list and scrolled to the watch-ad row), the store's
-// sandbox purchase sheet over it, and the success dialog after the purchase, in every language.
+// sandbox purchase sheet over it, and the success dialog after the purchase, in every language;
+// the local ad service's interstitial and video cards in English and Arabic.
 // Usage: shop_shots [OUT_DIR] [--headless] [--only NAME] [--lang CODE]
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "dialogs/dialog_controller.h"
 #include "engine/services/store.h"
+#include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
 #include "monetisation/shop_dialog.h"
 #include "tests/play_scene/scene_fixture.h"
@@ -109,6 +111,19 @@ int main(int argc, char** argv) {
     });
     ok &= Shoot(lang, out, "purchase_sheet", OpenSheet);
     ok &= Shoot(lang, out, "purchase_success", Bought);
+  }
+  // The local ad service's cards: an interstitial and a rewarded video, a second into them.
+  for (const char* lang : {"en", "ar"}) {
+    ok &= Shoot(lang, out, "interstitial_card", [](ScenePlayer&) {
+      ScenePlayer::Seconds(1.0f);  // loaded
+      if (AdsManager* ads = AdsManager::Instance(); ads && ads->interstitial) ads->interstitial->Show();
+      ScenePlayer::Seconds(1.0f);
+    });
+    ok &= Shoot(lang, out, "video_card", [](ScenePlayer&) {
+      ScenePlayer::Seconds(1.0f);
+      if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideo();
+      ScenePlayer::Seconds(1.0f);
+    });
   }
   return ok ? 0 : 1;
 }
