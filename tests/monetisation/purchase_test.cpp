@@ -129,6 +129,24 @@ TEST_F(Purchase, ACompletedPurchasePaysItsPackOnceAndLeavesNoRecord) {
   EXPECT_EQ(CurrencyController::GetBalance(), before + 1200);
 }
 
+// A store that failed to start fails every purchase at once; a purchase of an id the shop does
+// not sell credits nothing.
+TEST_F(Purchase, NothingIsPaidWithoutAStoreOrForAnUnknownPack) {
+  eng::StoreBehaviour failing = Instant();
+  failing.initFails = true;
+  Start start(Prefs(), failing);
+  EXPECT_FALSE(start.payment->IsInitialized());
+  const int before = CurrencyController::GetBalance();
+  start.payment->GotoPayment("gems_1002");
+  EXPECT_FALSE(eng::Store::OpenSheet().has_value());
+  EXPECT_FALSE(start.payment->sku.has_value());
+  eng::Product unknown;
+  unknown.id = "gems_9992";
+  EXPECT_EQ(start.payment->ProcessPurchase(unknown), eng::PurchaseProcessingResult::Complete);
+  EXPECT_EQ(CurrencyController::GetBalance(), before);
+  EXPECT_EQ(ReportHelper::Strategy.purchase_count, 0);
+}
+
 // The moments a kill can come: right after the store recorded the purchase, inside the payout
 // step before it is on disk, and right after it is on disk.
 TEST_F(Purchase, AKilledPurchaseIsPaidAtTheNextStartExactlyOnce) {
