@@ -103,7 +103,7 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   if (!only.empty() && only != name) return true;
   SceneWorld world;
   const fs::path data = TmpRoot() / ("dialog_shots_" + name);
-  if (!world.Start(lang, data, true, true, window)) return false;
+  if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
   bool written = false;
@@ -117,7 +117,7 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
     written = b.SaveFramePng(file.string());
     problem = CheckShot(b.ReadFrame(), world.width, world.height, d, panel);
   });
-  ScenePlayer::Frames(1);
+  ScenePlayer::DrawnFrame();
   eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);

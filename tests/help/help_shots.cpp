@@ -61,7 +61,7 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   if (!only.empty() && only != name) return true;
   SceneWorld world;
   const fs::path data = TmpRoot() / ("help_shots_" + name);
-  if (!world.Start(lang, data, true, true, window)) return false;
+  if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
   bool written = false;
@@ -69,7 +69,7 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
     if (!written) written = b.SaveFramePng(file.string());
   });
-  ScenePlayer::Frames(1);
+  ScenePlayer::DrawnFrame();
   eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);

@@ -139,6 +139,15 @@ class ScenePlayer {
   explicit ScenePlayer(SceneWorld& world) : world_(world) {}
 
   static void Frames(int n) { eng::Engine::RunFrames(n, kDt); }
+  // One frame drawn, also in a world started without drawing (a screenshot program steps the
+  // game undrawn and draws only the frames it takes pictures of).
+  static void DrawnFrame() {
+    bool& draw = eng::ui::Ui::options().drawFrames;
+    const bool was = draw;
+    draw = true;
+    Frames(1);
+    draw = was;
+  }
   static void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
   static eng::Vec2 ScreenOf(eng::Vec3 world) { return eng::ui::WorldToScreenPoint(world); }
   static eng::Vec2 ScreenOf(eng::GameObject* go) { return ScreenOf(go->transform().position()); }

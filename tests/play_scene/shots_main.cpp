@@ -91,7 +91,7 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   SceneWorld world;
   world.height = height;
   const fs::path data = TmpRoot() / ("play_shots_" + name);
-  if (!world.Start(lang, data, true, true, window)) return false;
+  if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
   bool written = false;
@@ -108,7 +108,7 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
     written = b.SaveFramePng(file.string());
     problem = CheckShot(b.ReadFrame(), 540, height, x0, y0, x1, y1);
   });
-  ScenePlayer::Frames(1);
+  ScenePlayer::DrawnFrame();
   eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);

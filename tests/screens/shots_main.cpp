@@ -52,7 +52,7 @@ bool Shoot(const fs::path& out, const std::string& name, int w, int h, bool play
   world.width = w;
   world.height = h;
   const fs::path data = TmpRoot() / ("screens_shots_" + name);
-  const bool up = play ? world.Start("en", data, true, true, window) : world.Prepare("en", data, true, true, window);
+  const bool up = play ? world.Start("en", data, true, false, window) : world.Prepare("en", data, true, false, window);
   if (!up) return false;
   ScenePlayer player(world);
   setup(player);
@@ -61,7 +61,7 @@ bool Shoot(const fs::path& out, const std::string& name, int w, int h, bool play
   eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
     if (!written) written = b.SaveFramePng(file.string());
   });
-  ScenePlayer::Frames(1);
+  ScenePlayer::DrawnFrame();
   eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);
