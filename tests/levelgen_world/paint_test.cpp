@@ -41,9 +41,16 @@ struct Picture {
 class Pictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    out_ = new fs::path(testing::FreshDir("pictures"));
-    // Every test of this suite runs in its own process under CTest, so use a few cores.
-    WritePictures(out_->string(), 4);
+#ifdef WF_CONTENT_OUT
+    // The build has run the builder already (the same painting code): its output is what is
+    // looked at, instead of painting the 200 pictures again in each test's process.
+    if (fs::is_directory(fs::path(WF_CONTENT_OUT) / "server" / "statics")) out_ = new fs::path(WF_CONTENT_OUT);
+#endif
+    if (!out_) {
+      out_ = new fs::path(testing::FreshDir("pictures"));
+      // Every test of this suite runs in its own process under CTest, so use a few cores.
+      WritePictures(out_->string(), 4);
+    }
     pictures_ = new std::vector<Picture>;
     for (const auto& c : World())
       for (const auto& l : c.landmarks) {
@@ -62,6 +69,7 @@ class Pictures : public ::testing::Test {
   static void TearDownTestSuite() {
     delete pictures_;
     delete out_;
+    out_ = nullptr;
   }
   static fs::path Statics() { return *out_ / "server" / "statics"; }
   static fs::path* out_;
