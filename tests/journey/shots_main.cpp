@@ -48,7 +48,7 @@ bool Take(const Shot& shot, const fs::path& out) {
   if (!only.empty() && only != shot.name) return true;
   SceneWorld world;
   const fs::path data = TmpRoot() / ("journey_shots_" + shot.name);
-  if (!world.Prepare(shot.lang, data, true, true, window)) return false;
+  if (!world.Prepare(shot.lang, data, true, false, window)) return false;
   eng::Settings::Set("level_scene", shot.kind);
   if (!shot.firstRun) {
     LanguageUtils::SetShownLanguageDialog(1);
@@ -71,7 +71,7 @@ bool Take(const Shot& shot, const fs::path& out) {
     eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
       if (!written) written = b.SaveFramePng(file.string());
     });
-    ScenePlayer::Frames(1);
+    ScenePlayer::DrawnFrame();
     eng::ui::Ui::SetAfterDraw(nullptr);
   }
   world.Stop();
