@@ -29,6 +29,7 @@
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/shop_dialogs.h"
+#include "scenes/feedback_dialogs.h"
 #include "scenes/help_dialogs.h"
 #include "scenes/help_parts.h"
 
@@ -370,6 +371,7 @@ void BuildPlayScene(bool landscape) {
   RegisterHelpDialogs(*registry);
   RegisterGameDialogs(*registry);
   RegisterShopDialogs(*registry);
+  RegisterFeedbackDialogs(*registry);
 
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();

@@ -25,6 +25,7 @@
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/shop_dialogs.h"
+#include "scenes/feedback_dialogs.h"
 #include "scenes/help_dialogs.h"
 #include "screens/countries_controller.h"
 #include "screens/home_controller.h"
@@ -94,6 +95,7 @@ void Systems() {
   RegisterHelpDialogs(*registry);
   RegisterGameDialogs(*registry);
   RegisterShopDialogs(*registry);
+  RegisterFeedbackDialogs(*registry);
 }
 
 GameObject* MakeCanvas() {

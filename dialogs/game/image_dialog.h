@@ -1,0 +1,51 @@
+#pragma once
+// The current chapter's landmark picture over the whole screen (from the home screen's and the
+// play screen's title): the built-in or downloaded picture cut to the screen's shape, or the
+// level's default background while the picture downloads (it shows as soon as it arrives).
+// Its buttons close it or go to the level list.
+#include <string>
+
+#include "core/app_event_dispatcher.h"
+#include "dialogs/dialog.h"
+#include "engine/core/pixels.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/widgets.h"
+#include "play/main_controller.h"
+
+namespace wf {
+
+class ImageDialog : public Dialog {
+ public:
+  // --- set in the template
+  eng::ui::RectTransform* canvasBG = nullptr;  // the display area (an Image on it shows the picture)
+  BGSetter::Look defaultBG, defaultBGForDarkMode;
+  eng::ui::Text* titleText = nullptr;  // the chapter's name (optional)
+
+  // --- state
+  std::string lastUsedPath;
+  int whatBGIsUsed = -1;  // -1 nothing yet, 0 light default, 1 dark default, 2 landmark picture
+  bool isInited = false;
+  bool isCleaned = false;
+
+  // Shows the current chapter's picture (or a default and starts its download).
+  void SetLandmarkBG();
+  void OnCloseClicked();
+  void OnLevelListClicked();
+  void OnImageDownloaded(AppEventOf<int>& e);
+
+  // Shows `bg` in the display area, cut to its shape from the picture's middle.
+  void setSprite(eng::Pixels bg);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  void OnShow() override;
+
+ private:
+  void SetDefaultBGIfNeeded();
+  eng::ui::Image* Area() const;
+  void StopListening();
+};
+
+}  // namespace wf
