@@ -6,6 +6,8 @@
 #include "dialogs/reward_dialog_params.h"
 #include "content/utils.h"
 #include "engine/core/log.h"
+#include "core/reg.h"
+#include "play/language_dialog.h"
 #include "play/main_controller.h"
 #include "screens/base/base_controller.h"
 #include "screens/base/game_manager_script.h"
@@ -14,7 +16,15 @@
 
 namespace wf::ServerUtils {
 
+namespace {
+// A new game language may have newer content on the server than the one just read.
+void OnGameLanguageChanged(AppEventOf<std::string, std::string>&) { DownloadGameDataIfNeeded(); }
+}  // namespace
+
 void InstallServerClient() {
+  auto& bus = Reg::EventDispatcher();
+  bus.RemoveEventListener(kGameLanguageChanged, &OnGameLanguageChanged);
+  bus.AddEventListener(kGameLanguageChanged, &OnGameLanguageChanged);
   auto& steps = GameManagerScript::Server();
   steps.DetectIPLanguage = [](std::function<void(std::optional<std::string>)> callback) {
     DetectIPLanguage(std::move(callback));

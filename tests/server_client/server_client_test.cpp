@@ -16,6 +16,7 @@
 #include "content/catalogue.h"
 #include "content/currency.h"
 #include "content/game_data.h"
+#include "content/languages.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "content/utils.h"
@@ -29,6 +30,8 @@
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
+#include "play/language_dialog.h"
+#include "server/install.h"
 #include "server/server_utils.h"
 #include "server/thumbnails.h"
 #include "tools/server/server.h"
@@ -393,6 +396,41 @@ TEST_F(ServerClient, NewerContentIsDownloadedParsedWrittenAndUsedAtTheNextStart)
   logs_->Clear();
   ServerUtils::DownloadGameDataIfNeeded();
   ASSERT_TRUE(RunUntil([&] { return logs_->Contains("version is server is smaller, this shouldn't happen"); }));
+}
+
+TEST_F(ServerClient, ChangingTheLanguageAsksForThatLanguagesNewerContent) {
+  fs::path root = BuiltRoot();
+  fs::copy_file(serverFiles_ / "game_data/es.txt", root / "game_data/es.txt");
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  ServerUtils::InstallServerClient();
+  Game::SetContentLanguageOverride("");
+  LanguageUtils::SetSelectedLanguage("en");
+  Game::ReadGameData();
+  // An operator publishes Spanish content newer than the built-in one.
+  fs::path content = dir_ / "content";
+  fs::create_directories(content / "game_data");
+  fs::copy_file(serverFiles_ / "game_data/es.txt", content / "game_data/es.txt");
+  wfs::PublishContent(content.string(), root.string(), server.store(), [](const std::string&) {});
+  const int served = static_cast<int>(server.store().ContentVersion("es"));
+  const std::string copy = Game::GetPersistantGameDataFileName("es");
+
+  ASSERT_TRUE(ChangeGameLanguage("es"));
+  const int builtIn = Game::GetGameDataVersion();
+  ASSERT_GT(served, builtIn);
+  ASSERT_TRUE(RunUntil([&] { return Game::GetDownloadedGameDataVersion("es") == served; })) << logs_->Text();
+  EXPECT_TRUE(logs_->Contains("version in server is bigger, so we have to download it"));
+  ASSERT_TRUE(eng::Files::DataExists(copy));
+  EXPECT_EQ(*eng::Files::ReadData(copy), ReadAll(root / "game_data/es.txt"));
+  EXPECT_EQ(Game::GetGameDataVersion(), builtIn) << "the running game keeps what it read";
+  EXPECT_FALSE(eng::Files::DataExists(Game::GetPersistantGameDataFileName("en")));
+
+  // Back to English: its content is the server's already, nothing is fetched.
+  logs_->Clear();
+  ASSERT_TRUE(ChangeGameLanguage("en"));
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("game version is same, no download is needed"); }))
+      << logs_->Text();
+  LanguageUtils::SetSelectedLanguage("");
 }
 
 // The first chapter whose landmark has no built-in picture.
