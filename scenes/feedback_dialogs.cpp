@@ -27,7 +27,6 @@ constexpr const char* kClose = "\xef\x80\x8d";     // U+F00D
 constexpr const char* kEnvelope = "\xef\x83\xa0";  // U+F0E0
 constexpr const char* kSearch = "\xef\x80\x82";    // U+F002
 constexpr const char* kList = "\xef\x80\xba";      // U+F03A
-constexpr const char* kSend = "\xef\x87\x98";      // U+F1D8
 constexpr const char* kImage = "\xef\x80\xbe";     // U+F03E
 }  // namespace glyph
 
@@ -173,7 +172,7 @@ void SubmitParts(D* d, const Shell& s, Vec2 size, Vec2 listPos, Vec2 listSize) {
   d->extraWordsContainerRectTransform = WordList(s.panel, listPos, listSize);
   Text* label = nullptr;
   d->submitButton = PillButton(s.panel, "submit", {0, -size.y / 2 + 120}, {500, 124}, "Close", pal::kGreen,
-                               pal::kGreenDeep, glyph::kSend, &label);
+                               pal::kGreenDeep, nullptr, &label);
   d->submitButtonLabel = label;
   eng::Handle<D> self(d);
   CloseButton(s, size)->onClick.AddListener([self] {
@@ -192,23 +191,26 @@ PreviewSprite Look(Color a, Color b) {
 }  // namespace
 
 GameObject* MakeFeedBackOptionsDialog(GameObject* parent) {
-  const Vec2 size{880, 960};
+  const Vec2 size{880, 880};
   Shell s;
   auto* d = MakeShell<FeedBackOptionsDialog>(parent, "FeedBackOptionsDialog", size, "Feedback", s);
-  Text* intro = TermLabel(s.panel, "intro", {0, 250}, {size.x - 140, 130}, "Tell us about this level", 44, kMuted);
+  Text* intro = TermLabel(s.panel, "intro", {0, 240}, {size.x - 140, 130}, "Tell us about this level", 44, kMuted);
   intro->wrap = true;
   eng::Handle<FeedBackOptionsDialog> self(d);
   auto option = [&](const std::string& name, float y, const std::string& term, const char* icon, Color a, Color b,
                     void (FeedBackOptionsDialog::*action)()) {
-    PillButton(s.panel, name, {0, y}, {700, 136}, term, a, b, icon)->onClick.AddListener([self, action] {
+    Text* label = nullptr;
+    auto* button = PillButton(s.panel, name, {0, y}, {700, 136}, term, a, b, icon, &label);
+    label->wrap = true;  // a long label takes two lines before it shrinks
+    button->onClick.AddListener([self, action] {
       if (FeedBackOptionsDialog* me = self.get()) (me->*action)();
     });
   };
-  option("missing", 80, "A word is missing", glyph::kSearch, pal::kAccent, pal::kAccentDeep,
+  option("missing", 70, "A word is missing", glyph::kSearch, pal::kAccent, pal::kAccentDeep,
          &FeedBackOptionsDialog::OnMissinWordClicked);
   option("difficult", -100, "Some words are too difficult", glyph::kList, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
          &FeedBackOptionsDialog::OnDifficultWordClicked);
-  option("contact", -280, "Write to us", glyph::kEnvelope, Color::Hex(0x8E7CF0), Color::Hex(0x6D5BD8),
+  option("contact", -270, "Write to us", glyph::kEnvelope, Color::Hex(0x8E7CF0), Color::Hex(0x6D5BD8),
          &FeedBackOptionsDialog::OnContactButtonClick);
   CloseButton(s, size)->onClick.AddListener([self] {
     if (self) self->OnCloseClicked();
