@@ -439,6 +439,14 @@ void BuildPlayScene(bool landscape) {
   auto* titleInk = titleText->gameObject()->AddComponent<TextColorSetter>();
   titleInk->black = Color::Hex(0x6B7387);
   titleInk->white = Color::Hex(0xC9D1E8);
+  // A tap on the title shows the landmark's picture.
+  auto* titleButton = title->AddComponent<eng::ui::Button>();
+  titleButton->targetGraphic = title->Find("pill")->GetComponent<Image>();
+  titleButton->targetGraphic->raycastTarget = true;
+  titleButton->pressedScale = 0.97f;
+  titleButton->onClick.AddListener([] {
+    if (MainController::instance) MainController::instance->OnImageTitleClicked();
+  });
 
   GameObject* counter = GameObject::Create("diamonds", top);
   {
@@ -619,6 +627,12 @@ void BuildPlayScene(bool landscape) {
   art::Glyph(extraStar, "glyph", {0, 0}, 34, art::icon::kStar, Color::Hex(0xFFC83D));
   extra->onClick.AddListener([] {
     if (MainController::instance) MainController::instance->OnBonusClicked();
+  });
+
+  // Feedback about the level: a missing word, words too difficult, a mail.
+  auto* feedback = sideButton("feedback", {-436, 0}, "\xef\x81\xb5");  // U+F075, a speech bubble
+  feedback->onClick.AddListener([] {
+    if (MainController::instance) MainController::instance->OnFeedbackClicked();
   });
 
   auto* dictionary = sideButton("dictionary", {436, 250}, art::icon::kBook);

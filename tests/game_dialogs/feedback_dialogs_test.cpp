@@ -84,6 +84,14 @@ int ClosedPort() {
   return ntohs(addr.sin_port);
 }
 
+eng::GameObject* FindInScene(const std::string& name) {
+  eng::Scene* scene = eng::SceneManager::GetActiveScene();
+  if (!scene) return nullptr;
+  for (eng::GameObject* root : scene->GetRootGameObjects())
+    if (eng::GameObject* go = root->name() == name ? root : root->FindInChildren(name)) return go;
+  return nullptr;
+}
+
 std::string U8(const std::u16string& s) { return TextUtils::Utf16ToUtf8(s); }
 
 class FeedbackDialogs : public DialogScene {
@@ -182,8 +190,10 @@ TEST_F(FeedbackDialogs, TheFeedbackButtonsOpenTheOptionsWhoseButtonsReplaceThemW
     const char* button;
     T opens;
   };
+  eng::GameObject* button = FindInScene("feedback");
+  ASSERT_NE(button, nullptr) << "the play screen's feedback button";
   for (const Case& c : {Case{"missing", T::SubmitMissingWords}, Case{"difficult", T::SubmitDifficultWordsDialog}}) {
-    MainController::instance->OnFeedbackClicked();
+    Tap(button);
     ScenePlayer::Seconds(0.7f);
     auto* options = CurrentAs<FeedBackOptionsDialog>();
     ASSERT_NE(options, nullptr) << "the play screen's feedback button";
@@ -437,11 +447,13 @@ TEST_F(FeedbackDialogs, AFailedOrRefusedSubmissionKeepsTheDialogAndTheList) {
 
 class ImageDialogs : public FeedbackDialogs {};
 
-TEST_F(ImageDialogs, TheTitleButtonShowsTheChaptersPictureCutToTheScreenAndMakesItsThumbnail) {
+TEST_F(ImageDialogs, ThePlayScreensTitleShowsTheChaptersPictureCutToTheScreenAndMakesItsThumbnail) {
   const int chapter = Game::GetCurrentChapter();
   const std::string url = Game::GetLandmark(chapter).url();
   fs::remove(fs::path(dataDir_) / ServerUtils::ThumbnailFile(url));
-  MainController::instance->OnImageTitleClicked();
+  eng::GameObject* top = FindInScene("top bar");
+  ASSERT_NE(top, nullptr);
+  Tap(top->Find("title"));
   ScenePlayer::Frames(2);
   auto* d = CurrentAs<ImageDialog>();
   ASSERT_NE(d, nullptr);
@@ -452,9 +464,10 @@ TEST_F(ImageDialogs, TheTitleButtonShowsTheChaptersPictureCutToTheScreenAndMakes
   const eng::ui::Rect area = d->canvasBG->rect();
   EXPECT_NEAR(image->sprite->width() / image->sprite->height(), area.width / area.height, 0.01f) << "cut to the screen";
   EXPECT_TRUE(ServerUtils::ThumbnailExists(url));
+  std::weak_ptr<eng::ui::Sprite> shown = image->sprite;
   Tap(d->gameObject()->FindInChildren("close"));
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
-  EXPECT_EQ(image->sprite, nullptr) << "the picture is let go";
+  EXPECT_TRUE(shown.expired()) << "the picture is let go";
 }
 
 TEST_F(ImageDialogs, AMissingPictureShowsTheDefaultThenTheDownloadedOne) {
