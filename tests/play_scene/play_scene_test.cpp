@@ -520,5 +520,30 @@ TEST(PlaySceneLayout, PartsStayOnScreenAndApartOnEveryShape) {
   }
 }
 
+// On a window wider than tall the board takes the left half: a tip stays clear of it too.
+TEST(PlaySceneLayout, ATipStaysClearOfTheBoardInLandscape) {
+  SceneWorld world;
+  world.width = 960;
+  world.height = 540;
+  ASSERT_TRUE(world.Start("en", TmpRoot() / ("play_landscape_tip_" + std::to_string(::getpid()))));
+  TipController::ShowTip("You already found this extra word");
+  ScenePlayer::Frames(2);
+  auto rect = [](const std::string& name) {
+    for (GameObject* root : eng::SceneManager::AllRoots())
+      if (GameObject* g = root->FindInChildren(name)) return eng::ui::RectOf(g)->ScreenRect();
+    ADD_FAILURE() << "no " << name;
+    return eng::render::RectF{};
+  };
+  const auto tip = rect("tip"), board = rect("board area");
+  EXPECT_GE(tip.x, -0.5f);
+  EXPECT_LE(tip.x + tip.w, 960.5f);
+  EXPECT_GE(tip.y, -0.5f);
+  EXPECT_LE(tip.y + tip.h, 540.5f);
+  const bool overlap = tip.x < board.x + board.w && board.x < tip.x + tip.w && tip.y < board.y + board.h &&
+                       board.y < tip.y + tip.h;
+  EXPECT_FALSE(overlap) << "the tip covers the board";
+  world.Stop();
+}
+
 }  // namespace
 }  // namespace wf::scene_test
