@@ -58,16 +58,11 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
            const std::function<void(ScenePlayer&)>& setup) {
   SceneWorld world;
   const fs::path data = TmpRoot() / ("feedback_shots_" + lang + "_" + name);
-  if (!world.Start(lang, data, true, true, window)) return false;
+  if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
-  bool written = false;
   const fs::path file = out / (lang + "_" + name + ".png");
-  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-    if (!written) written = b.SaveFramePng(file.string());
-  });
-  ScenePlayer::Frames(1);
-  eng::ui::Ui::SetAfterDraw(nullptr);
+  const bool written = ScenePlayer::WriteDrawnFrame(file);
   Game::SwipeWordsToSubmit.clear();
   world.Stop();
   fs::remove_all(data);

@@ -106,19 +106,14 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
-  bool written = false;
   std::string problem;
   const fs::path file = out / (name + ".png");
   const Dialog* d = DialogController::Instance() ? DialogController::Instance()->GetCurrentDialog() : nullptr;
   eng::render::RectF panel;
   if (d && d->mainPanel && d->mainPanel->gameObject()->activeInHierarchy()) panel = d->mainPanel->ScreenRect();
-  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-    if (written) return;
-    written = b.SaveFramePng(file.string());
+  const bool written = ScenePlayer::WriteDrawnFrame(file, [&](eng::render::Backend& b) {
     problem = CheckShot(b.ReadFrame(), world.width, world.height, d, panel);
   });
-  ScenePlayer::DrawnFrame();
-  eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);
   if (written && !problem.empty()) std::printf("BAD %s: %s\n", file.string().c_str(), problem.c_str());

@@ -64,13 +64,8 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
-  bool written = false;
   const fs::path file = out / (name + ".png");
-  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-    if (!written) written = b.SaveFramePng(file.string());
-  });
-  ScenePlayer::DrawnFrame();
-  eng::ui::Ui::SetAfterDraw(nullptr);
+  const bool written = ScenePlayer::WriteDrawnFrame(file);
   world.Stop();
   fs::remove_all(data);
   std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());

@@ -67,13 +67,7 @@ bool Take(const Shot& shot, const fs::path& out) {
   }
   bool written = false;
   const fs::path file = out / ("journey_" + shot.name + ".png");
-  if (ok) {
-    eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-      if (!written) written = b.SaveFramePng(file.string());
-    });
-    ScenePlayer::DrawnFrame();
-    eng::ui::Ui::SetAfterDraw(nullptr);
-  }
+  if (ok) written = ScenePlayer::WriteDrawnFrame(file);
   world.Stop();
   fs::remove_all(data);
   std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());

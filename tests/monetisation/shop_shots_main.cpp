@@ -64,17 +64,12 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   PaymentController::ResetCatalogueForTests();
   SceneWorld world;
   const fs::path data = TmpRoot() / ("shop_shots_" + name + "_" + lang);
-  if (!world.Start(lang, data, true, true, window)) return false;
+  if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   ScenePlayer::Seconds(0.3f);
   setup(player);
-  bool written = false;
   const fs::path file = out / (name + "_" + lang + ".png");
-  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& backend) {
-    if (!written) written = backend.SaveFramePng(file.string());
-  });
-  ScenePlayer::Frames(1);
-  eng::ui::Ui::SetAfterDraw(nullptr);
+  const bool written = ScenePlayer::WriteDrawnFrame(file);
   world.Stop();
   eng::Store::Reset();
   fs::remove_all(data);

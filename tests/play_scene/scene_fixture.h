@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,20 @@ class ScenePlayer {
     draw = true;
     Frames(1);
     draw = was;
+  }
+  // Draws one frame (as DrawnFrame) and writes it to `file` as a PNG; `look`, when given, sees
+  // the drawn frame right after it is written. False when the file could not be written.
+  static bool WriteDrawnFrame(const std::filesystem::path& file,
+                              const std::function<void(eng::render::Backend&)>& look = {}) {
+    bool written = false;
+    eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
+      if (written) return;
+      written = b.SaveFramePng(file.string());
+      if (look) look(b);
+    });
+    DrawnFrame();
+    eng::ui::Ui::SetAfterDraw(nullptr);
+    return written;
   }
   static void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
   static eng::Vec2 ScreenOf(eng::Vec3 world) { return eng::ui::WorldToScreenPoint(world); }

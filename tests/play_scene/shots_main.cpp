@@ -94,7 +94,6 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   if (!world.Start(lang, data, true, false, window)) return false;
   ScenePlayer player(world);
   setup(player);
-  bool written = false;
   std::string problem;
   const fs::path file = out / (name + (height != 960 ? "_tall" : "") + ".png");
   // The board's cells on screen: the region the picture must show a board in.
@@ -103,13 +102,9 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
     const eng::Vec2 at = ScenePlayer::ScreenOf(c->gameObject());
     x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
   }
-  eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
-    if (written) return;
-    written = b.SaveFramePng(file.string());
+  const bool written = ScenePlayer::WriteDrawnFrame(file, [&](eng::render::Backend& b) {
     problem = CheckShot(b.ReadFrame(), 540, height, x0, y0, x1, y1);
   });
-  ScenePlayer::DrawnFrame();
-  eng::ui::Ui::SetAfterDraw(nullptr);
   world.Stop();
   fs::remove_all(data);
   if (written && !problem.empty()) std::printf("BAD %s: %s\n", file.string().c_str(), problem.c_str());
