@@ -1,5 +1,7 @@
 #include "scenes/dialog_parts.h"
 
+#include "play/animate_text.h"
+
 #include "content/languages.h"
 #include "core/ui_effects.h"
 
@@ -97,6 +99,34 @@ void Breathe(eng::ui::Image* image, float minAlpha, float maxAlpha) {
 eng::ui::Button* CloseButton(const Shell& s, Vec2 panelSize) {
   return RoundButton(s.panel, "close", At(panelSize.x / 2 - 40, panelSize.y / 2 + 20), 104, kCloseGlyph,
                      Color::Hex(0xF2F4F8), pal::kInk);
+}
+
+TopCopy MakeTopCopy(eng::GameObject* content) {
+  eng::GameObject* top = eng::GameObject::Create("Top", content);
+  auto* rt = eng::ui::RectOf(top);
+  rt->SetAnchors({0, 1}, {1, 1});
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta({0, 170});
+  rt->SetAnchoredPosition({0, -24});
+  art::Node(top, "LevelHudGroup", {0, 0}, {480, 146});
+  art::Node(top, "title button", {0, 0}, {480, 146});
+  eng::GameObject* group = eng::GameObject::Create("CoinGroup", top);
+  auto* grt = eng::ui::RectOf(group);
+  grt->SetAnchors({1, 0.5f}, {1, 0.5f});
+  grt->SetSizeDelta({270, 96});
+  grt->SetAnchoredPosition({-170, 0});
+  art::Shadow(group, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
+  art::Panel(group, "pill", {0, 0}, {270, 96}, eng::Color(1, 1, 1, 0.96f), 48);
+  eng::GameObject* diamond = art::Node(group, "diamond", {-92, 0}, {70, 70});
+  art::Glyph(diamond, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
+  eng::ui::Text* amount = art::Label(group, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
+  amount->font = eng::render::kDefaultFont;
+  auto* counter = amount->gameObject()->AddComponent<CoinGroup>();
+  counter->amountLabel = amount;
+  eng::GameObject* add = art::Node(group, "AddImage", {106, 0}, {64, 64});
+  art::Circle(add, "face", {0, 0}, 64, pal::kGreen);
+  art::Glyph(add, "glyph", {0, 0}, 30, art::icon::kPlus, eng::Color::White());
+  return {diamond, counter};
 }
 
 }  // namespace wf::scenes::parts

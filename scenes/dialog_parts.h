@@ -12,6 +12,10 @@
 #include "engine/ui/widgets.h"
 #include "scenes/art.h"
 
+namespace wf {
+class CoinGroup;
+}
+
 namespace wf::scenes::parts {
 
 inline constexpr eng::Color kBackdrop{0.03f, 0.04f, 0.10f, 0.62f};
@@ -70,6 +74,14 @@ D* MakeShell(eng::GameObject* parent, const std::string& name, eng::Vec2 panelSi
   return dialog;
 }
 
+
+// The copy of the play screen's top bar that a full-screen dialog carries: the diamond counter
+// (its "+" and the parts DialogUtils::ModifyTop hides) in the bar's place.
+struct TopCopy {
+  eng::GameObject* diamond = nullptr;
+  CoinGroup* counter = nullptr;
+};
+TopCopy MakeTopCopy(eng::GameObject* content);
 
 // The effects the templates put on their parts (core/ui_effects.h): a pop-in after `delay`
 // seconds of the dialog's first frame, a slide-in from the left (or the right; mirrored in

@@ -68,42 +68,16 @@ eng::ui::ParticleBurst* Burst(GameObject* parent, const std::string& name, Vec2 
 }
 
 
-// The copy of the play screen's top bar that the clear dialogs carry; only the diamond counter
-// stays once DialogUtils::ModifyTop has run.
-struct TopCopy {
+// The top bar's copy with the diamond's arrival burst: the flight of a reward lands there.
+struct TopCopyWithArrival {
   GameObject* diamond = nullptr;
   CoinGroup* counter = nullptr;
   eng::ui::ParticleBurst* arrival = nullptr;
 };
-TopCopy MakeTopCopy(GameObject* content) {
-  GameObject* top = GameObject::Create("Top", content);
-  auto* rt = RectOf(top);
-  rt->SetAnchors({0, 1}, {1, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetSizeDelta({0, 170});
-  rt->SetAnchoredPosition({0, -24});
-  art::Node(top, "LevelHudGroup", {0, 0}, {480, 146});
-  art::Node(top, "title button", {0, 0}, {480, 146});
-  GameObject* group = GameObject::Create("CoinGroup", top);
-  auto* grt = RectOf(group);
-  grt->SetAnchors({1, 0.5f}, {1, 0.5f});
-  grt->SetSizeDelta({270, 96});
-  grt->SetAnchoredPosition({-170, 0});
-  art::Shadow(group, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
-  art::Panel(group, "pill", {0, 0}, {270, 96}, Color(1, 1, 1, 0.96f), 48);
-  GameObject* diamond = art::Node(group, "diamond", {-92, 0}, {70, 70});
-  art::Glyph(diamond, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
-  Text* amount = art::Label(group, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
-  amount->font = eng::render::kDefaultFont;
-  auto* counter = amount->gameObject()->AddComponent<CoinGroup>();
-  counter->amountLabel = amount;
-  GameObject* add = art::Node(group, "AddImage", {106, 0}, {64, 64});
-  art::Circle(add, "face", {0, 0}, 64, pal::kGreen);
-  art::Glyph(add, "glyph", {0, 0}, 30, art::icon::kPlus, Color::White());
-  TopCopy out;
-  out.diamond = diamond;
-  out.counter = counter;
-  out.arrival = Burst(diamond, "arrival", {0, 0}, pal::kDiamond, 16, 420, 20, 31);
+TopCopyWithArrival MakeTopCopyWithArrival(GameObject* content) {
+  const TopCopy top = MakeTopCopy(content);
+  TopCopyWithArrival out{top.diamond, top.counter, nullptr};
+  out.arrival = Burst(top.diamond, "arrival", {0, 0}, pal::kDiamond, 16, 420, 20, 31);
   out.arrival->lifetime = 0.6f;
   return out;
 }
@@ -132,7 +106,7 @@ eng::ui::Slider* ProgressBar(GameObject* parent, Vec2 pos, Vec2 size) {
 // What both clear dialogs carry: top bar copy, fireworks, level and chapter, progress bar,
 // continue, feedback and dictionary.
 void FillClearCommon(ClearDialogBase* d, const Shell& s, Vec2 panelSize, float barY, float flightY) {
-  TopCopy top = MakeTopCopy(s.content);
+  TopCopyWithArrival top = MakeTopCopyWithArrival(s.content);
   d->diamondImage = top.diamond;
   d->coinGroup = top.counter;
 

@@ -12,6 +12,7 @@
 #include "monetisation/shop_dialog.h"
 #include "play/animate_text.h"
 #include "scenes/art.h"
+#include "scenes/dialog_parts.h"
 #include "scenes/play_scene.h"
 
 namespace wf::scenes {
@@ -163,35 +164,6 @@ GameObject* WatchAdRow(GameObject* parent) {
   return row;
 }
 
-// The copy of the top bar: the diamond counter (and what DialogUtils::ModifyTop hides).
-GameObject* TopCopy(GameObject* content, CoinGroup*& counter, GameObject*& diamond) {
-  GameObject* top = GameObject::Create("Top", content);
-  auto* rt = RectOf(top);
-  rt->SetAnchors({0, 1}, {1, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetSizeDelta({0, 170});
-  rt->SetAnchoredPosition({0, -24});
-  art::Node(top, "LevelHudGroup", {0, 0}, {480, 146});
-  art::Node(top, "title button", {0, 0}, {480, 146});
-  GameObject* group = GameObject::Create("CoinGroup", top);
-  auto* grt = RectOf(group);
-  grt->SetAnchors({1, 0.5f}, {1, 0.5f});
-  grt->SetSizeDelta({270, 96});
-  grt->SetAnchoredPosition({-170, 0});
-  art::Shadow(group, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
-  art::Panel(group, "pill", {0, 0}, {270, 96}, Color(1, 1, 1, 0.96f), 48);
-  diamond = art::Node(group, "diamond", {-92, 0}, {70, 70});
-  art::Glyph(diamond, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
-  Text* amount = art::Label(group, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
-  amount->font = eng::render::kDefaultFont;
-  counter = amount->gameObject()->AddComponent<CoinGroup>();
-  counter->amountLabel = amount;
-  GameObject* add = art::Node(group, "AddImage", {106, 0}, {64, 64});
-  art::Circle(add, "face", {0, 0}, 64, pal::kGreen);
-  art::Glyph(add, "glyph", {0, 0}, 30, art::icon::kPlus, Color::White());
-  return top;
-}
-
 // Where the top bar's diamond sits (for a dialog without its own bar).
 GameObject* TopDiamondAnchor(GameObject* content) {
   GameObject* anchor = GameObject::Create("top diamond", content);
@@ -233,8 +205,7 @@ GameObject* MakeShopDialog(GameObject* parent) {
   GameObject* content = art::Fill(root, "content");
   content->AddComponent<eng::ui::SafeArea>();
   d->topParent = content;
-  GameObject* diamond = nullptr;
-  TopCopy(content, d->coinGroup, diamond);
+  d->coinGroup = parts::MakeTopCopy(content).counter;
 
   const Vec2 size{960, 1290};
   GameObject* panel = art::Node(content, "panel", {0, -80}, size);
