@@ -39,6 +39,31 @@ function(wf_test name)
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 endfunction()
 
+# wf_screenshots(name SOURCES ... OUT dir SCREEN WxHxD TIMEOUT s) - a screenshot program over
+# the real scenes (fonts, assets, content and sounds of the build) and, where xvfb-run is found,
+# the test NAME-without-"_shots"_screenshots that runs it in a real window under a private X
+# server: the PNGs go to OUT in the build folder, to be looked at.
+function(wf_screenshots name)
+  cmake_parse_arguments(A "" "OUT;SCREEN;TIMEOUT" "SOURCES" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${name} PRIVATE wf_scenes GTest::gtest)
+  wf_warnings(${name})
+  add_dependencies(${name} wf_fonts wf_assets wf_game_content wf_sounds)
+  find_program(WF_XVFB_RUN xvfb-run)
+  if(WF_XVFB_RUN)
+    string(REGEX REPLACE "_shots$" "_screenshots" test ${name})
+    add_test(NAME ${test}
+      COMMAND ${WF_XVFB_RUN} -a -s "-screen 0 ${A_SCREEN}" $<TARGET_FILE:${name}> ${PROJECT_BINARY_DIR}/${A_OUT}
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+    set_tests_properties(${test} PROPERTIES
+      ENVIRONMENT "WF_ASSETS=${WF_ASSETS_DIR};WF_TEST_TMP=${PROJECT_BINARY_DIR}/test-tmp;ASAN_OPTIONS=detect_leaks=0"
+      TIMEOUT ${A_TIMEOUT}
+      # xvfb-run -a can hand two runs started together the same display: one at a time.
+      RESOURCE_LOCK xvfb_run)
+  endif()
+endfunction()
+
 # wf_bench(name SOURCES ... [LIBS ...]) - a Google Benchmark executable under bench/.
 function(wf_bench name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})

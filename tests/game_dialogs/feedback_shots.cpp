@@ -1,7 +1,7 @@
 // Screenshots of the feedback dialogs and the landmark picture dialog in a real window (run it
 // under xvfb-run), in every language: the options, the missing words with two words listed and
 // a word being swiped, the difficult words with one ticked, a tip banner, and the picture.
-// Usage: feedback_dialogs_shots [OUT_DIR] [--headless] [--lang CODE]
+// Usage: feedback_dialogs_shots [OUT_DIR] [--headless] [--only NAME] [--lang CODE]
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -13,7 +13,7 @@
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/feedback_dialogs.h"
 #include "play/letter.h"
-#include "tests/play_scene/scene_fixture.h"
+#include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
 using namespace wf;
@@ -21,7 +21,7 @@ using namespace wf::scene_test;
 
 namespace {
 
-bool window = true;
+ShotArgs args;
 
 void Show(DialogType type) {
   DialogController::Instance()->ShowDialog(type, DialogShow::REPLACE_CURRENT, std::make_shared<DialogBaseParam>("Main"));
@@ -54,51 +54,38 @@ void Hold(ScenePlayer& p, const std::vector<int>& indexes) {
   if (!points.empty()) p.Drag(points, false);
 }
 
-bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
-           const std::function<void(ScenePlayer&)>& setup) {
-  SceneWorld world;
-  const fs::path data = TmpRoot() / ("feedback_shots_" + lang + "_" + name);
-  if (!world.Start(lang, data, true, false, window)) return false;
-  ScenePlayer player(world);
-  setup(player);
-  const fs::path file = out / (lang + "_" + name + ".png");
-  const bool written = ScenePlayer::WriteDrawnFrame(file);
+bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup) {
+  if (!args.Wanted(name)) return true;
+  Shot shot{.lang = lang,
+            .data = TmpRoot() / ("feedback_shots_" + lang + "_" + name),
+            .file = args.out / (lang + "_" + name + ".png"),
+            .setup = setup};
+  const bool ok = TakeShot(args, shot);
   Game::SwipeWordsToSubmit.clear();
-  world.Stop();
-  fs::remove_all(data);
-  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written;
+  return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = "shots";
+  std::string lang;
+  args = ParseShotArgs(argc, argv, {}, {{"--lang", &lang}});
   std::vector<std::string> langs = {"en", "es", "tr", "ru", "pt", "ar", "fa"};
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless")
-      window = false;
-    else if (a == "--lang" && i + 1 < argc)
-      langs = {argv[++i]};
-    else
-      out = a;
-  }
-  fs::create_directories(out);
+  if (!lang.empty()) langs = {lang};
   bool ok = true;
   for (const std::string& lang : langs) {
-    ok &= Shoot(lang, out, "feedback_options", [](ScenePlayer&) {
+    ok &= Shoot(lang, "feedback_options", [](ScenePlayer&) {
       MainController::instance->OnFeedbackClicked();
       ScenePlayer::Seconds(0.8f);
     });
-    ok &= Shoot(lang, out, "missing_words", [](ScenePlayer& p) {
+    ok &= Shoot(lang, "missing_words", [](ScenePlayer& p) {
       GoTo(6);
       const std::u16string& l = Game::levelState.gameLevel.letters;
       Game::SwipeWordsToSubmit = {l.substr(0, 3), std::u16string{l[2], l[1], l[0], l.size() > 3 ? l[3] : l[0]}};
       Show(DialogType::SubmitMissingWords);
       Hold(p, {0, 1, 2});
     });
-    ok &= Shoot(lang, out, "missing_words_tip", [](ScenePlayer& p) {
+    ok &= Shoot(lang, "missing_words_tip", [](ScenePlayer& p) {
       GoTo(6);
       Show(DialogType::SubmitMissingWords);
       Hold(p, {0, 1});
@@ -109,14 +96,14 @@ int main(int argc, char** argv) {
       }
       ScenePlayer::Seconds(0.4f);
     });
-    ok &= Shoot(lang, out, "difficult_words", [](ScenePlayer& p) {
+    ok &= Shoot(lang, "difficult_words", [](ScenePlayer& p) {
       GoTo(6);
       Show(DialogType::SubmitDifficultWordsDialog);
       auto* d = Current<SubmitDifficultWordsDialog>();
       if (d && !d->Items().empty()) p.Tap(d->Items()[0]->FindInChildren("bg"));
       ScenePlayer::Seconds(0.3f);
     });
-    ok &= Shoot(lang, out, "image", [](ScenePlayer&) {
+    ok &= Shoot(lang, "image", [](ScenePlayer&) {
       MainController::instance->OnImageTitleClicked();
       ScenePlayer::Seconds(0.5f);
     });

@@ -19,7 +19,7 @@
 #include "monetisation/rating_dialogs.h"
 #include "dialogs/reward_dialog_params.h"
 #include "play/layout_words.h"
-#include "tests/play_scene/scene_fixture.h"
+#include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
 using namespace wf;
@@ -27,8 +27,7 @@ using namespace wf::scene_test;
 
 namespace {
 
-bool window = true;
-std::string only;
+ShotArgs args;
 
 void GoTo(int ordinal) {
   Game::SetUnlockedLevelOrdinal(ordinal);
@@ -98,98 +97,81 @@ std::string CheckShot(const eng::Pixels& f, int w, int h, const Dialog* d, eng::
   return {};
 }
 
-bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
-           const std::function<void(ScenePlayer&)>& setup) {
-  if (!only.empty() && only != name) return true;
-  SceneWorld world;
-  const fs::path data = TmpRoot() / ("dialog_shots_" + name);
-  if (!world.Start(lang, data, true, false, window)) return false;
-  ScenePlayer player(world);
-  setup(player);
-  std::string problem;
-  const fs::path file = out / (name + ".png");
-  const Dialog* d = DialogController::Instance() ? DialogController::Instance()->GetCurrentDialog() : nullptr;
+bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup) {
+  if (!args.Wanted(name)) return true;
+  Shot shot{.lang = lang,
+            .data = TmpRoot() / ("dialog_shots_" + name),
+            .file = args.out / (name + ".png"),
+            .setup = setup};
+  const Dialog* d = nullptr;
   eng::render::RectF panel;
-  if (d && d->mainPanel && d->mainPanel->gameObject()->activeInHierarchy()) panel = d->mainPanel->ScreenRect();
-  const bool written = ScenePlayer::WriteDrawnFrame(file, [&](eng::render::Backend& b) {
-    problem = CheckShot(b.ReadFrame(), world.width, world.height, d, panel);
-  });
-  world.Stop();
-  fs::remove_all(data);
-  if (written && !problem.empty()) std::printf("BAD %s: %s\n", file.string().c_str(), problem.c_str());
-  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written && problem.empty();
+  shot.beforeDraw = [&] {
+    d = DialogController::Instance() ? DialogController::Instance()->GetCurrentDialog() : nullptr;
+    if (d && d->mainPanel && d->mainPanel->gameObject()->activeInHierarchy()) panel = d->mainPanel->ScreenRect();
+  };
+  shot.check = [&](const eng::Pixels& f) { return CheckShot(f, shot.width, shot.height, d, panel); };
+  return TakeShot(args, shot);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = "shots";
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless")
-      window = false;
-    else if (a == "--only" && i + 1 < argc)
-      only = argv[++i];
-    else
-      out = a;
-  }
-  fs::create_directories(out);
+  args = ParseShotArgs(argc, argv);
   bool ok = true;
-  ok &= Shoot("en", out, "level_clear", [](ScenePlayer& p) {
+  ok &= Shoot("en", "level_clear", [](ScenePlayer& p) {
     GoTo(3);
     SolveLevel(p);
     UntilButtons();
   });
-  ok &= Shoot("en", out, "chapter_clear", [](ScenePlayer& p) {
+  ok &= Shoot("en", "chapter_clear", [](ScenePlayer& p) {
     GoTo(Game::GetLevelNumInChapters(1));
     SolveLevel(p);
     UntilButtons();
   });
-  ok &= Shoot("en", out, "chapter_clear_gift_in_flight", [](ScenePlayer& p) {
+  ok &= Shoot("en", "chapter_clear_gift_in_flight", [](ScenePlayer& p) {
     GoTo(Game::GetLevelNumInChapters(1));
     SolveLevel(p);
     UntilButtons();
     p.Tap(ClearDialog()->continueButton->gameObject());
     ScenePlayer::Frames(6);  // the gift's diamonds on their way (the flight starts five times faster)
   });
-  ok &= Shoot("en", out, "login_reward", [](ScenePlayer&) {
+  ok &= Shoot("en", "login_reward", [](ScenePlayer&) {
     auto param = std::make_shared<LoginRewardDialogParam>();
     param->normalDiamond = 66;
     param->from = "home";
     Show(DialogType::LoginRewardDialog, param, DialogShow::OVER_CURRRENT);
   });
-  ok &= Shoot("en", out, "pause", [](ScenePlayer&) { Show(DialogType::Pause); });
-  ok &= Shoot("en", out, "settings", [](ScenePlayer&) { Show(DialogType::Setting); });
-  ok &= Shoot("en", out, "quit_prompt", [](ScenePlayer&) { Show(DialogType::PromptQuit); });
-  ok &= Shoot("ar", out, "arabic_level_clear", [](ScenePlayer& p) {
+  ok &= Shoot("en", "pause", [](ScenePlayer&) { Show(DialogType::Pause); });
+  ok &= Shoot("en", "settings", [](ScenePlayer&) { Show(DialogType::Setting); });
+  ok &= Shoot("en", "quit_prompt", [](ScenePlayer&) { Show(DialogType::PromptQuit); });
+  ok &= Shoot("ar", "arabic_level_clear", [](ScenePlayer& p) {
     GoTo(3);
     SolveLevel(p);
     UntilButtons();
   });
-  ok &= Shoot("ar", out, "arabic_pause", [](ScenePlayer&) { Show(DialogType::Pause); });
+  ok &= Shoot("ar", "arabic_pause", [](ScenePlayer&) { Show(DialogType::Pause); });
   for (const char* lang : {"en", "ru", "ar", "es", "tr", "pt", "fa"}) {
     const std::string l = lang;
     // Every language with "--only rate_us_xx" and so on; the run shoots three of them.
     const bool listed = l == "en" || l == "ru" || l == "ar";
-    if (!listed && only.empty()) continue;
-    ok &= Shoot(l, out, "rate_us_" + l, [](ScenePlayer& p) {
+    if (!listed && args.only.empty()) continue;
+    ok &= Shoot(l, "rate_us_" + l, [](ScenePlayer& p) {
       Show(DialogType::RateUs, nullptr, DialogShow::OVER_CURRRENT);
       if (auto* d = dynamic_cast<RateUsDialog*>(DialogController::Instance()->GetCurrentDialog()))
         p.Tap(d->stars[2]->gameObject());
       ScenePlayer::Seconds(0.3f);
     });
-    ok &= Shoot(l, out, "rate_us_submit_" + l, [](ScenePlayer&) {
+    ok &= Shoot(l, "rate_us_submit_" + l, [](ScenePlayer&) {
       Show(DialogType::RateUsSubmit, nullptr, DialogShow::OVER_CURRRENT);
     });
-    ok &= Shoot(l, out, "prefer_" + l, [](ScenePlayer&) {
+    ok &= Shoot(l, "prefer_" + l, [](ScenePlayer&) {
       Show(DialogType::PreferDialog, std::make_shared<PreferDialogParam>("Main"), DialogShow::OVER_CURRRENT);
     });
   }
-  ok &= Shoot("en", out, "rate_us_fresh_en", [](ScenePlayer&) {
+  ok &= Shoot("en", "rate_us_fresh_en", [](ScenePlayer&) {
     Show(DialogType::RateUs, nullptr, DialogShow::OVER_CURRRENT);
   });
-  ok &= Shoot("en", out, "prefer_thanks_en", [](ScenePlayer& p) {
+  ok &= Shoot("en", "prefer_thanks_en", [](ScenePlayer& p) {
     Show(DialogType::PreferDialog, std::make_shared<PreferDialogParam>("Main"), DialogShow::OVER_CURRRENT);
     if (auto* d = dynamic_cast<PreferDialog*>(DialogController::Instance()->GetCurrentDialog()))
       p.Tap(d->mainPanel->gameObject()->Find("like"));

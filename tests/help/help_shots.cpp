@@ -14,7 +14,7 @@
 #include "dialogs/help_dialog_params.h"
 #include "play/guide.h"
 #include "play/layout_words.h"
-#include "tests/play_scene/scene_fixture.h"
+#include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
 using namespace wf;
@@ -22,8 +22,7 @@ using namespace wf::scene_test;
 
 namespace {
 
-bool window = true;
-std::string only;
+ShotArgs args;
 
 void GoTo(int ordinal) {
   Game::SetUnlockedLevelOrdinal(std::max(ordinal, Game::GetUnlockedLevelOrdinal()));
@@ -56,63 +55,46 @@ void Show(DialogType type, DialogShow mode, DialogParamPtr param = nullptr) {
   ScenePlayer::Seconds(1.0f);
 }
 
-bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
-           const std::function<void(ScenePlayer&)>& setup) {
-  if (!only.empty() && only != name) return true;
-  SceneWorld world;
-  const fs::path data = TmpRoot() / ("help_shots_" + name);
-  if (!world.Start(lang, data, true, false, window)) return false;
-  ScenePlayer player(world);
-  setup(player);
-  const fs::path file = out / (name + ".png");
-  const bool written = ScenePlayer::WriteDrawnFrame(file);
-  world.Stop();
-  fs::remove_all(data);
-  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written;
+bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup) {
+  if (!args.Wanted(name)) return true;
+  Shot shot{.lang = lang,
+            .data = TmpRoot() / ("help_shots_" + name),
+            .file = args.out / (name + ".png"),
+            .setup = setup};
+  return TakeShot(args, shot);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = "shots";
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless")
-      window = false;
-    else if (a == "--only" && i + 1 < argc)
-      only = argv[++i];
-    else
-      out = a;
-  }
-  fs::create_directories(out);
+  args = ParseShotArgs(argc, argv);
   bool ok = true;
-  ok &= Shoot("en", out, "dictionary_en", [](ScenePlayer& p) {
+  ok &= Shoot("en", "dictionary_en", [](ScenePlayer& p) {
     GoTo(LevelWith(12, 5, 0));
     FindAnswers(p, 3);
     p.Tap(LayoutWords::instance->dictionaryButton);
     ScenePlayer::Seconds(1.0f);
   });
-  ok &= Shoot("es", out, "dictionary_es", [](ScenePlayer& p) {
+  ok &= Shoot("es", "dictionary_es", [](ScenePlayer& p) {
     GoTo(LevelWith(12, 5, 0));
     FindAnswers(p, 2);
     p.Tap(LayoutWords::instance->dictionaryButton);
     ScenePlayer::Seconds(1.0f);
   });
-  ok &= Shoot("en", out, "language_first_run", [](ScenePlayer&) {
+  ok &= Shoot("en", "language_first_run", [](ScenePlayer&) {
     Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(true));
   });
-  ok &= Shoot("en", out, "swipe_guide", [](ScenePlayer&) {
+  ok &= Shoot("en", "swipe_guide", [](ScenePlayer&) {
     ScenePlayer::Seconds(1.15f + 0.45f);  // the hand half-way through its first pass
   });
   // The dialogs with texts, in each of the seven languages.
   for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
     const std::string l = lang;
-    ok &= Shoot(l, out, "language_" + l, [](ScenePlayer&) {
+    ok &= Shoot(l, "language_" + l, [](ScenePlayer&) {
       GoTo(8);
       Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(false));
     });
-    ok &= Shoot(l, out, "extra_words_" + l, [](ScenePlayer& p) {
+    ok &= Shoot(l, "extra_words_" + l, [](ScenePlayer& p) {
       GoTo(LevelWith(12, 4, 6));
       const auto extras = Game::levelState.gameLevel.extraWords;
       for (size_t i = 0; i < 5 && i < extras.size(); ++i) {
@@ -122,13 +104,13 @@ int main(int argc, char** argv) {
       p.Tap(LayoutWords::instance->extraWord);
       ScenePlayer::Seconds(1.0f);
     });
-    ok &= Shoot(l, out, "how_to_play_" + l,
+    ok &= Shoot(l, "how_to_play_" + l,
                 [](ScenePlayer&) { Show(DialogType::HowToPlay, DialogShow::REPLACE_CURRENT); });
-    ok &= Shoot(l, out, "free_hint_" + l, [](ScenePlayer&) {
+    ok &= Shoot(l, "free_hint_" + l, [](ScenePlayer&) {
       GoTo(8);
       Show(DialogType::FreeHintDialog, DialogShow::REPLACE_CURRENT);
     });
-    ok &= Shoot(l, out, "free_hint_collect_" + l, [](ScenePlayer&) {
+    ok &= Shoot(l, "free_hint_collect_" + l, [](ScenePlayer&) {
       GoTo(8);
       Show(DialogType::FreeHintCollectDialog, DialogShow::REPLACE_CURRENT, std::make_shared<FreeHintCollectDialogParam>(25));
     });

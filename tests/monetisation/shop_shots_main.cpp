@@ -14,7 +14,7 @@
 #include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
 #include "monetisation/shop_dialog.h"
-#include "tests/play_scene/scene_fixture.h"
+#include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
 using namespace wf;
@@ -22,8 +22,8 @@ using namespace wf::scene_test;
 
 namespace {
 
-bool window = true;
-std::string only, onlyLang;
+ShotArgs args;
+std::string onlyLang;
 
 eng::GameObject* Named(const std::string& name) {
   for (eng::GameObject* root : eng::SceneManager::AllRoots())
@@ -52,9 +52,8 @@ void Bought(ScenePlayer& p) {
   ScenePlayer::Seconds(1.6f);
 }
 
-bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
-           const std::function<void(ScenePlayer&)>& setup) {
-  if (!only.empty() && only != name) return true;
+bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup) {
+  if (!args.Wanted(name)) return true;
   if (!onlyLang.empty() && onlyLang != lang) return true;
   eng::Store::Reset();
   eng::StoreBehaviour b;
@@ -62,41 +61,26 @@ bool Shoot(const std::string& lang, const fs::path& out, const std::string& name
   b.purchaseSeconds = 0.5;
   eng::Store::SetBehaviour(b);
   PaymentController::ResetCatalogueForTests();
-  SceneWorld world;
-  const fs::path data = TmpRoot() / ("shop_shots_" + name + "_" + lang);
-  if (!world.Start(lang, data, true, false, window)) return false;
-  ScenePlayer player(world);
-  ScenePlayer::Seconds(0.3f);
-  setup(player);
-  const fs::path file = out / (name + "_" + lang + ".png");
-  const bool written = ScenePlayer::WriteDrawnFrame(file);
-  world.Stop();
+  Shot shot{.lang = lang,
+            .data = TmpRoot() / ("shop_shots_" + name + "_" + lang),
+            .file = args.out / (name + "_" + lang + ".png")};
+  shot.setup = [&](ScenePlayer& p) {
+    ScenePlayer::Seconds(0.3f);
+    setup(p);
+  };
+  const bool ok = TakeShot(args, shot);
   eng::Store::Reset();
-  fs::remove_all(data);
-  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written;
+  return ok;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = "shots";
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless")
-      window = false;
-    else if (a == "--only" && i + 1 < argc)
-      only = argv[++i];
-    else if (a == "--lang" && i + 1 < argc)
-      onlyLang = argv[++i];
-    else
-      out = a;
-  }
-  fs::create_directories(out);
+  args = ParseShotArgs(argc, argv, {}, {{"--lang", &onlyLang}});
   bool ok = true;
   for (const char* lang : {"en", "es", "tr", "ru", "pt", "ar", "fa"}) {
-    ok &= Shoot(lang, out, "shop", [](ScenePlayer& p) { OpenShop(p); });
-    ok &= Shoot(lang, out, "shop_bottom", [](ScenePlayer& p) {
+    ok &= Shoot(lang, "shop", [](ScenePlayer& p) { OpenShop(p); });
+    ok &= Shoot(lang, "shop_bottom", [](ScenePlayer& p) {
       ScenePlayer::Seconds(1.0f);  // a video is filled: the watch-ad button is on
       ShopDialog* shop = OpenShop(p);
       if (!shop) return;
@@ -104,17 +88,17 @@ int main(int argc, char** argv) {
         scroll->SetVerticalNormalizedPosition(0);
       ScenePlayer::Seconds(0.3f);
     });
-    ok &= Shoot(lang, out, "purchase_sheet", OpenSheet);
-    ok &= Shoot(lang, out, "purchase_success", Bought);
+    ok &= Shoot(lang, "purchase_sheet", OpenSheet);
+    ok &= Shoot(lang, "purchase_success", Bought);
   }
   // The local ad service's cards: an interstitial and a rewarded video, a second into them.
   for (const char* lang : {"en", "ar"}) {
-    ok &= Shoot(lang, out, "interstitial_card", [](ScenePlayer&) {
+    ok &= Shoot(lang, "interstitial_card", [](ScenePlayer&) {
       ScenePlayer::Seconds(1.0f);  // loaded
       if (AdsManager* ads = AdsManager::Instance(); ads && ads->interstitial) ads->interstitial->Show();
       ScenePlayer::Seconds(1.0f);
     });
-    ok &= Shoot(lang, out, "video_card", [](ScenePlayer&) {
+    ok &= Shoot(lang, "video_card", [](ScenePlayer&) {
       ScenePlayer::Seconds(1.0f);
       if (AdsManager* ads = AdsManager::Instance()) ads->ShowVideo();
       ScenePlayer::Seconds(1.0f);

@@ -14,7 +14,7 @@
 #include "play/cell.h"
 #include "play/compliment.h"
 #include "play/layout_words.h"
-#include "tests/play_scene/scene_fixture.h"
+#include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
 using namespace wf;
@@ -22,8 +22,7 @@ using namespace wf::scene_test;
 
 namespace {
 
-bool window = true;
-std::string only;  // one shot by name (empty: all)
+ShotArgs args;
 int height = 960;  // --tall: a phone taller than 9:16 (540 x 1170)
 
 // The first level from `from` on with at least `answers` answers that matches `light`.
@@ -85,59 +84,41 @@ std::string CheckShot(const eng::Pixels& f, int w, int h, float x0, float y0, fl
   return {};
 }
 
-bool Shoot(const std::string& lang, const fs::path& out, const std::string& name,
-           const std::function<void(ScenePlayer&)>& setup) {
-  if (!only.empty() && only != name) return true;
-  SceneWorld world;
-  world.height = height;
-  const fs::path data = TmpRoot() / ("play_shots_" + name);
-  if (!world.Start(lang, data, true, false, window)) return false;
-  ScenePlayer player(world);
-  setup(player);
-  std::string problem;
-  const fs::path file = out / (name + (height != 960 ? "_tall" : "") + ".png");
+bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup) {
+  if (!args.Wanted(name)) return true;
+  Shot shot{.lang = lang,
+            .data = TmpRoot() / ("play_shots_" + name),
+            .file = args.out / (name + (height != 960 ? "_tall" : "") + ".png"),
+            .height = height,
+            .setup = setup};
   // The board's cells on screen: the region the picture must show a board in.
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (Cell* c : LayoutWords::instance ? LayoutWords::instance->Cells() : std::vector<Cell*>{}) {
-    const eng::Vec2 at = ScenePlayer::ScreenOf(c->gameObject());
-    x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
-  }
-  const bool written = ScenePlayer::WriteDrawnFrame(file, [&](eng::render::Backend& b) {
-    problem = CheckShot(b.ReadFrame(), 540, height, x0, y0, x1, y1);
-  });
-  world.Stop();
-  fs::remove_all(data);
-  if (written && !problem.empty()) std::printf("BAD %s: %s\n", file.string().c_str(), problem.c_str());
-  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written && problem.empty();
+  shot.beforeDraw = [&] {
+    for (Cell* c : LayoutWords::instance ? LayoutWords::instance->Cells() : std::vector<Cell*>{}) {
+      const eng::Vec2 at = ScenePlayer::ScreenOf(c->gameObject());
+      x0 = std::min(x0, at.x), y0 = std::min(y0, at.y), x1 = std::max(x1, at.x), y1 = std::max(y1, at.y);
+    }
+  };
+  shot.check = [&](const eng::Pixels& f) { return CheckShot(f, 540, height, x0, y0, x1, y1); };
+  return TakeShot(args, shot);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = "shots";
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless")
-      window = false;
-    else if (a == "--tall")
-      height = 1170;
-    else if (a == "--only" && i + 1 < argc)
-      only = argv[++i];
-    else
-      out = a;
-  }
-  fs::create_directories(out);
+  bool tall = false;
+  args = ParseShotArgs(argc, argv, {{"--tall", &tall}});
+  if (tall) height = 1170;
   bool ok = true;
-  ok &= Shoot("en", out, "light_level_in_progress", [](ScenePlayer& p) {
+  ok &= Shoot("en", "light_level_in_progress", [](ScenePlayer& p) {
     GoTo(FindLevel(8, 5, true));
     TwoWordsAndAHint(p);
   });
-  ok &= Shoot("en", out, "dark_level_in_progress", [](ScenePlayer& p) {
+  ok &= Shoot("en", "dark_level_in_progress", [](ScenePlayer& p) {
     GoTo(FindLevel(1, 5, false));
     TwoWordsAndAHint(p);
   });
-  ok &= Shoot("en", out, "drag_in_progress", [](ScenePlayer& p) {
+  ok &= Shoot("en", "drag_in_progress", [](ScenePlayer& p) {
     GoTo(FindLevel(20, 5, true));
     const auto& answers = Game::levelState.gameLevel.answers;
     std::u16string longest;
@@ -150,19 +131,19 @@ int main(int argc, char** argv) {
     p.Move((last + centre) * 0.5f, 2);
   });
   // Not asked for, but worth a look: a compliment over the board, then a tip.
-  ok &= Shoot("en", out, "compliment", [](ScenePlayer& p) {
+  ok &= Shoot("en", "compliment", [](ScenePlayer& p) {
     GoTo(FindLevel(8, 5, true));
     p.Swipe(Game::levelState.gameLevel.answers.back());
     ScenePlayer::Seconds(1.1f);
   });
-  ok &= Shoot("en", out, "tip", [](ScenePlayer& p) {
+  ok &= Shoot("en", "tip", [](ScenePlayer& p) {
     GoTo(FindLevel(8, 5, true));
     p.Swipe(Game::levelState.gameLevel.answers.back());
     ScenePlayer::Seconds(2.5f);
     p.Swipe(Game::levelState.gameLevel.answers.back());
     ScenePlayer::Seconds(0.4f);
   });
-  ok &= Shoot("ar", out, "arabic_level_in_progress", [](ScenePlayer& p) {
+  ok &= Shoot("ar", "arabic_level_in_progress", [](ScenePlayer& p) {
     GoTo(FindLevel(8, 5, true));
     TwoWordsAndAHint(p);
   });
@@ -170,21 +151,21 @@ int main(int argc, char** argv) {
   // price pill shows the free hint), a tip for a word found again, the extra-word tip.
   for (const char* lang : {"en", "ru", "tr", "ar"}) {
     const std::string l = lang;
-    ok &= Shoot(l, out, l + "_burst_and_free_price", [](ScenePlayer& p) {
+    ok &= Shoot(l, l + "_burst_and_free_price", [](ScenePlayer& p) {
       GoTo(FindLevel(8, 5, true));
       p.Swipe(Game::levelState.gameLevel.answers.back());
       ScenePlayer::Seconds(1.6f);
       Compliment::instance->Show(Compliment::ComplimentType::Amazing);
       ScenePlayer::Seconds(0.5f);
     });
-    ok &= Shoot(l, out, l + "_tip", [](ScenePlayer& p) {
+    ok &= Shoot(l, l + "_tip", [](ScenePlayer& p) {
       GoTo(FindLevel(8, 5, true));
       p.Swipe(Game::levelState.gameLevel.answers.back());
       ScenePlayer::Seconds(2.5f);
       p.Swipe(Game::levelState.gameLevel.answers.back());
       ScenePlayer::Seconds(0.4f);
     });
-    ok &= Shoot(l, out, l + "_extra_word_tip", [](ScenePlayer& p) {
+    ok &= Shoot(l, l + "_extra_word_tip", [](ScenePlayer& p) {
       GoTo(FindLevel(8, 5, true));
       const auto& extras = Game::levelState.gameLevel.extraWords;
       if (extras.empty()) return;

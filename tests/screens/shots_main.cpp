@@ -11,7 +11,7 @@
 #include "play/layout_words.h"
 #include "screens/flow/scene_helper.h"
 #include "screens/flow/scenes_controller.h"
-#include "tests/play_scene/scene_fixture.h"
+#include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
 using namespace wf;
@@ -19,8 +19,7 @@ using namespace wf::scene_test;
 
 namespace {
 
-bool window = true;
-std::string only;
+ShotArgs args;
 
 void GoTo(int ordinal) {
   Game::SetUnlockedLevelOrdinal(ordinal);
@@ -45,64 +44,46 @@ void TwoWordsAndAHint(ScenePlayer& player) {
 }
 
 // `play`: start as the game does up to the play screen; else only up to the first scene.
-bool Shoot(const fs::path& out, const std::string& name, int w, int h, bool play,
-           const std::function<void(ScenePlayer&)>& setup) {
-  if (!only.empty() && only != name) return true;
-  SceneWorld world;
-  world.width = w;
-  world.height = h;
-  const fs::path data = TmpRoot() / ("screens_shots_" + name);
-  const bool up = play ? world.Start("en", data, true, false, window) : world.Prepare("en", data, true, false, window);
-  if (!up) return false;
-  ScenePlayer player(world);
-  setup(player);
-  const fs::path file = out / (name + ".png");
-  const bool written = ScenePlayer::WriteDrawnFrame(file);
-  world.Stop();
-  fs::remove_all(data);
-  std::printf("%s %s\n", written ? "wrote" : "FAILED", file.string().c_str());
-  return written;
+bool Shoot(const std::string& name, int w, int h, bool play, const std::function<void(ScenePlayer&)>& setup) {
+  if (!args.Wanted(name)) return true;
+  Shot shot{.data = TmpRoot() / ("screens_shots_" + name),
+            .file = args.out / (name + ".png"),
+            .width = w,
+            .height = h,
+            .playScreen = play,
+            .setup = setup};
+  return TakeShot(args, shot);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path out = "shots";
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--headless")
-      window = false;
-    else if (a == "--only" && i + 1 < argc)
-      only = argv[++i];
-    else
-      out = a;
-  }
-  fs::create_directories(out);
+  args = ParseShotArgs(argc, argv);
   bool ok = true;
-  ok &= Shoot(out, "splash", 540, 960, false, [](ScenePlayer&) {
+  ok &= Shoot("splash", 540, 960, false, [](ScenePlayer&) {
     scenes::LoadFirstScene();
     ScenePlayer::Frames(4);  // the busy indicator shows after the first frame
   });
-  ok &= Shoot(out, "curtain_half_closed", 540, 960, true, [](ScenePlayer&) {
+  ok &= Shoot("curtain_half_closed", 540, 960, true, [](ScenePlayer&) {
     GoTo(21);
     SceneHelper::GotoMainScene(true);
     ScenePlayer::Seconds(ScenesController::ANIM_DURATION / 2);
   });
-  ok &= Shoot(out, "blind_half_closed", 540, 960, true, [](ScenePlayer& p) {
+  ok &= Shoot("blind_half_closed", 540, 960, true, [](ScenePlayer& p) {
     GoTo(21);
     TwoWordsAndAHint(p);
     MainController::instance->TransitionToNextLevel();
     ScenePlayer::Seconds(0.45f);
   });
-  ok &= Shoot(out, "landscape_1920x1080", 1920, 1080, true, [](ScenePlayer& p) {
+  ok &= Shoot("landscape_1920x1080", 1920, 1080, true, [](ScenePlayer& p) {
     GoTo(21);
     TwoWordsAndAHint(p);
   });
-  ok &= Shoot(out, "tablet_1024x768", 1024, 768, true, [](ScenePlayer& p) {
+  ok &= Shoot("tablet_1024x768", 1024, 768, true, [](ScenePlayer& p) {
     GoTo(28);
     TwoWordsAndAHint(p);
   });
-  ok &= Shoot(out, "tablet_768x1024", 768, 1024, true, [](ScenePlayer& p) {
+  ok &= Shoot("tablet_768x1024", 768, 1024, true, [](ScenePlayer& p) {
     GoTo(21);
     TwoWordsAndAHint(p);
   });
