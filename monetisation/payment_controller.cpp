@@ -22,6 +22,15 @@ std::optional<std::vector<SkuInfo>>& Catalogue() {
   return list;
 }
 
+// A settled screen with a dialog stack: not the splash screen, and no change of screen running
+// (a dialog shown on the screen being left would go with it).
+DialogController* DialogsOnASettledScreen() {
+  DialogController* dialogs = DialogController::Instance();
+  if (!dialogs || dialogs->gameObject()->IsDestroying()) return nullptr;
+  if (ScenesController* scenes = ScenesController::Instance(); scenes && scenes->IsSceneLoading) return nullptr;
+  return dialogs;
+}
+
 double PriceValue(const std::string& price) {
   double value = 0;
   const char* begin = price.data();
@@ -92,6 +101,23 @@ void PaymentController::OnInit() {
 }
 
 void PaymentController::OnDestroy() { eng::Store::RemoveListener(this); }
+
+void PaymentController::Update() {
+  if (!waitingSuccess_.empty()) ShowWaitingSuccess();
+}
+
+void PaymentController::ShowSuccess(std::shared_ptr<PaymentSuccessDialogParam> param) {
+  waitingSuccess_.push_back(std::move(param));
+  ShowWaitingSuccess();
+}
+
+void PaymentController::ShowWaitingSuccess() {
+  DialogController* dialogs = DialogsOnASettledScreen();
+  if (!dialogs) return;
+  std::vector<std::shared_ptr<PaymentSuccessDialogParam>> waiting;
+  waiting.swap(waitingSuccess_);
+  for (auto& param : waiting) dialogs->ShowDialog(DialogType::PaymentSuccessDialog, DialogShow::OVER_CURRRENT, param);
+}
 
 bool PaymentController::IsInitialized() const { return eng::Store::Initialized(); }
 
@@ -169,9 +195,7 @@ eng::PurchaseProcessingResult PaymentController::ProcessPurchase(const eng::Prod
   if (pack->Diamond > 0) {
     Reg::EventDispatcher().DispatchEventWith("paymentSuccessed", pack->Pack);
     ChangeDiamond(pack->Diamond);
-    if (DialogController* dialogs = DialogController::Instance())
-      dialogs->ShowDialog(DialogType::PaymentSuccessDialog, DialogShow::OVER_CURRRENT,
-                          std::make_shared<PaymentSuccessDialogParam>(pack->Diamond, GetAnimDiamandNum(*pack)));
+    ShowSuccess(std::make_shared<PaymentSuccessDialogParam>(pack->Diamond, GetAnimDiamandNum(*pack)));
   }
   return eng::PurchaseProcessingResult::Complete;
 }

@@ -8,6 +8,12 @@
 // analytics profile, "paymentSuccessed" and the success dialog) or PaymentFailure ("paymentFailed").
 // The store clears its record of a purchase in the same preference step that credits the
 // diamonds, so a purchase is paid exactly once even when the game is killed in between.
+//
+// The success dialog needs a screen with a dialog stack. A purchase the store hands over while
+// there is none, or while the screens change (a purchase of a killed run, delivered at the next
+// start), is credited at once; its dialog waits in memory and shows, in order, as soon as a
+// screen has settled.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +25,8 @@
 #include "engine/services/store.h"
 
 namespace wf {
+
+struct PaymentSuccessDialogParam;
 
 // One pack of the catalogue.
 struct SkuInfo {
@@ -50,6 +58,7 @@ class PaymentController : public ComponentSingleton<PaymentController>,
 
   void OnInit() override;
   void OnDestroy() override;
+  void Update() override;
 
   bool IsInitialized() const;
   void GotoPayment(const std::string& sku, const std::optional<std::string>& source = std::nullopt);
@@ -66,7 +75,11 @@ class PaymentController : public ComponentSingleton<PaymentController>,
 
  private:
   void ShowLoading(bool show);
+  void ShowSuccess(std::shared_ptr<PaymentSuccessDialogParam> param);
+  void ShowWaitingSuccess();
   bool initialized_ = false;
+  // Success dialogs of credited purchases still waiting for a screen that can show them.
+  std::vector<std::shared_ptr<PaymentSuccessDialogParam>> waitingSuccess_;
 };
 
 }  // namespace wf

@@ -1,15 +1,20 @@
 // The shop in the real play scene (headless), pressed with pointer events: opened from the
 // diamond counter's "+" and from the hint button, a pack bought through the store's sandbox
-// sheet (paid once, the success dialog and its flight), and purchases that fail or are
-// cancelled (nothing paid, the busy overlay gone).
+// sheet (paid once, the success dialog and its flight), purchases that fail or are cancelled
+// (nothing paid, the busy overlay gone), and a purchase of a killed run delivered at the next
+// start (its success dialog on the screen the player sees).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "content/currency.h"
+#include "content/languages.h"
 #include "core/reg.h"
 #include "dialogs/game/frame_dialogs.h"
+#include "engine/core/time.h"
+#include "engine/services/prefs.h"
 #include "engine/services/store.h"
 #include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
@@ -209,6 +214,140 @@ TEST_F(Shop, AFailedOrCancelledPurchasePaysNothingAndHidesTheBusyOverlay) {
     EXPECT_FALSE(PaymentController::Instance()->sku.has_value());
   }
   EXPECT_TRUE(paid_.texts.empty());
+}
+
+// A purchase paid in a run that was killed before its diamonds were credited: the store hands it
+// over again once it has started, which may be while the first screen comes up or while the
+// player is already changing screens. The diamonds are credited once, and the success dialog
+// shows on the screen the player then looks at.
+class StartUpPurchase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = TmpRoot() / ("startup_purchase_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir_);
+    Reg::EventDispatcher().AddEventListener("paymentSuccessed", this, &StartUpPurchase::OnPaid);
+  }
+  void TearDown() override {
+    Reg::EventDispatcher().RemoveEventListener("paymentSuccessed", this, &StartUpPurchase::OnPaid);
+    world_.Stop();
+    eng::Store::Reset();
+    std::filesystem::remove_all(dataDir_);
+  }
+  void OnPaid(AppEventOf<std::string>&) {
+    ScenesController* sc = ScenesController::Instance();
+    paidDuringAChange_.push_back(sc && sc->IsSceneLoading);
+  }
+
+  static std::string ActiveScene() {
+    eng::Scene* s = eng::SceneManager::GetActiveScene();
+    return s ? s->name() : std::string();
+  }
+  static bool Settled(const char* scene) {
+    ScenesController* sc = ScenesController::Instance();
+    return sc && !sc->IsSceneLoading && ActiveScene() == scene;
+  }
+  // One start of the game up to its home screen; `pending` purchases are left in the store's
+  // record first, as a killed run leaves them, and the store answers `initSeconds` after it
+  // is asked to start (`initAt`: when that was).
+  bool StartToHome(const std::vector<std::string>& pending, double initSeconds) {
+    eng::Store::Reset();
+    eng::StoreBehaviour b;
+    b.initSeconds = initSeconds;
+    eng::Store::SetBehaviour(b);
+    PaymentController::ResetCatalogueForTests();
+    paidDuringAChange_.clear();
+    if (!world_.Prepare("en", dataDir_, false)) return false;
+    LanguageUtils::SetShownLanguageDialog(1);
+    if (!pending.empty()) {
+      nlohmann::json records = nlohmann::json::array();
+      for (std::size_t i = 0; i < pending.size(); ++i)
+        records.push_back({{"tx", "sandbox-" + std::to_string(i + 1)}, {"product", pending[i]}});
+      eng::Prefs::SetString(eng::Store::kPendingKey, records.dump());
+    }
+    scenes::LoadFirstScene();
+    initAt_ = -1;
+    const bool up = eng::Engine::RunUntil(
+        [this] {
+          if (initAt_ < 0 && PaymentController::Instance()) initAt_ = eng::Time::unscaledTime();
+          return Settled(SceneHelper::kHome);
+        },
+        kDt, 240);
+    EXPECT_TRUE(up) << "the home screen did not come up";
+    return up;
+  }
+  static std::vector<PaymentSuccessDialog*> SuccessDialogs() {
+    std::vector<PaymentSuccessDialog*> out;
+    if (DialogController* d = DialogController::Instance())
+      for (Dialog* dialog : d->LiveDialogs())
+        if (auto* s = dynamic_cast<PaymentSuccessDialog*>(dialog)) out.push_back(s);
+    return out;
+  }
+
+  SceneWorld world_;
+  ScenePlayer player_{world_};
+  std::filesystem::path dataDir_;
+  double initAt_ = -1;
+  std::vector<bool> paidDuringAChange_;
+};
+
+TEST_F(StartUpPurchase, IsCreditedOnceAndItsSuccessDialogShowsOnTheScreenThePlayerSees) {
+  ASSERT_TRUE(StartToHome({}, 0));
+  const std::vector<SkuInfo> packs = PaymentController::SkuInfos();
+  ASSERT_GE(packs.size(), 2u);
+  const std::vector<std::string> left = {packs[0].Pack, packs[1].Pack};
+  const int paid = packs[0].Diamond + packs[1].Diamond;
+  int balance = CurrencyController::GetBalance();
+  world_.Stop();
+
+  struct Case {
+    const char* name;
+    double initSeconds;
+    bool toPlay;  // the player goes on to the play screen and the store answers during the change
+    const char* shownOn;
+  } const cases[] = {
+      {"the store answers while the first screen comes up", 0, false, SceneHelper::kHome},
+      {"the store answers on the home screen", 0.2, false, SceneHelper::kHome},
+      {"the store answers while the player goes to the play screen", 3, true, SceneHelper::kMain},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(StartToHome(left, c.initSeconds));
+    if (c.toPlay) {
+      // Just before the answer: the curtain is still closing when it comes.
+      ASSERT_TRUE(eng::Engine::RunUntil(
+          [&] { return eng::Time::unscaledTime() >= initAt_ + c.initSeconds - 0.1; }, kDt, 600));
+      ASSERT_TRUE(eng::Store::PendingPurchases().size() == 2u && !eng::Store::Initialized());
+      SceneHelper::GotoMainScene(true);
+      ASSERT_TRUE(eng::Engine::RunUntil([] { return Settled(SceneHelper::kMain); }, kDt, 600));
+      EXPECT_EQ(paidDuringAChange_, (std::vector<bool>{true, true}));
+    }
+    ScenePlayer::Seconds(1.5f);
+    balance += paid;
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    EXPECT_TRUE(eng::Store::PendingPurchases().empty());
+    EXPECT_EQ(ActiveScene(), c.shownOn);
+    // Each purchase shows its dialog, the later over the earlier; each tap collects one.
+    std::vector<PaymentSuccessDialog*> shown = SuccessDialogs();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->currentParam->Diamond, packs[0].Diamond);
+    EXPECT_EQ(shown[1]->currentParam->Diamond, packs[1].Diamond);
+    EXPECT_EQ(DialogController::Instance()->GetCurrentDialog(), shown[1]);
+    for (int i = 0; i < 2; ++i) {
+      auto* top = dynamic_cast<PaymentSuccessDialog*>(DialogController::Instance()->GetCurrentDialog());
+      ASSERT_NE(top, nullptr);
+      player_.Tap(top->succeedImage->gameObject());
+      ScenePlayer::Seconds(3.0f);
+    }
+    EXPECT_TRUE(SuccessDialogs().empty());
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    world_.Stop();
+  }
+
+  // The next start has nothing more to credit or to show.
+  ASSERT_TRUE(StartToHome({}, 0));
+  ScenePlayer::Seconds(1.5f);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance);
+  EXPECT_TRUE(SuccessDialogs().empty());
 }
 
 }  // namespace
