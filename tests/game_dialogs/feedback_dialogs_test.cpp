@@ -2,10 +2,7 @@
 // pointer events; the submissions go to the real game server on 127.0.0.1 (SQLite store),
 // started here on a free port, and are read back from its store.
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +29,8 @@
 #include "server/server_utils.h"
 #include "server/thumbnails.h"
 #include "tests/game_dialogs/dialog_scene.h"
+#include "tests/server/live_server.h"
+#include "tests/services/loopback.h"
 #include "tools/server/server.h"
 #include "tools/server/store.h"
 
@@ -41,48 +40,22 @@ namespace {
 using T = DialogType;
 namespace fs = std::filesystem;
 
-// The game server in this process, on a free port of 127.0.0.1.
-class LiveServer {
- public:
-  LiveServer(const fs::path& dir, const fs::path& root) {
-    wfs::ServerConfig config;
-    config.host = "127.0.0.1";
-    config.port = 0;
-    config.threads = 2;
-    config.keepAliveSeconds = 1;
-    config.root = root.string();
-    fs::create_directories(root);
-    fs::create_directories(dir);
-    auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
-    server_ = std::make_unique<wfs::GameServer>(config, std::move(store));
-    port_ = server_->Bind();
-    thread_ = std::thread([this] { server_->Run(); });
-  }
-  ~LiveServer() {
-    server_->Stop();
-    thread_.join();
-  }
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  wfs::Store& store() { return server_->store(); }
-
- private:
-  std::unique_ptr<wfs::GameServer> server_;
-  std::thread thread_;
-  int port_ = 0;
-};
-
-// A port on 127.0.0.1 where nothing listens.
-int ClosedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
+// The game server with a SQLite store in `dir`, serving the files of `root`.
+std::unique_ptr<wfs::Store> SqliteStore(const fs::path& dir) {
+  fs::create_directories(dir);
+  return wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
 }
+wfs::ServerConfig Serving(const fs::path& root) {
+  wfs::ServerConfig config;
+  config.threads = 2;
+  config.keepAliveSeconds = 1;
+  config.root = root.string();
+  fs::create_directories(root);
+  return config;
+}
+struct LiveServer : wf_test::InProcessServer {
+  LiveServer(const fs::path& dir, const fs::path& root) : InProcessServer(Serving(root), SqliteStore(dir)) {}
+};
 
 eng::GameObject* FindInScene(const std::string& name) {
   eng::Scene* scene = eng::SceneManager::GetActiveScene();
@@ -421,7 +394,7 @@ TEST_F(FeedbackDialogs, AFailedOrRefusedSubmissionKeepsTheDialogAndTheList) {
       t.join();
     }
   } stop{refusing, thread};
-  const int closed = ClosedPort();
+  const int closed = wf_test::ClosedPort();
   struct Case {
     std::string base, tip;
   };

@@ -23,6 +23,7 @@
 #include "engine/services/settings.h"
 #include "monetisation/rating_dialogs.h"
 #include "tests/game_dialogs/dialog_scene.h"
+#include "tests/server/live_server.h"
 #include "tools/server/server.h"
 
 namespace wf::scene_test {
@@ -229,15 +230,12 @@ class PreferToServer : public RatingDialogs {
     RatingDialogs::SetUp();
     db_ = dataDir_ / "server.sqlite";
     wfs::ServerConfig config;
-    config.host = "127.0.0.1";
-    config.port = 0;
     config.threads = 2;
     config.keepAliveSeconds = 1;
     config.root = (dataDir_ / "served").string();
     std::filesystem::create_directories(config.root);
-    server_ = std::make_unique<wfs::GameServer>(config, wfs::OpenStore("sqlite:" + db_.string()));
-    port_ = server_->Bind();
-    serving_ = std::thread([this] { server_->Run(); });
+    server_ = std::make_unique<wf_test::InProcessServer>(config, wfs::OpenStore("sqlite:" + db_.string()));
+    port_ = server_->port();
     // Serving before the test goes on (a stop before the listening starts would be lost).
     httplib::Client probe("127.0.0.1", port_);
     for (int i = 0; i < 500 && !probe.Get("/prefer"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -250,12 +248,7 @@ class PreferToServer : public RatingDialogs {
     StopServer();
     RatingDialogs::TearDown();
   }
-  void StopServer() {
-    if (!server_) return;
-    server_->Stop();
-    if (serving_.joinable()) serving_.join();
-    server_.reset();
-  }
+  void StopServer() { server_.reset(); }
 
   // The preference votes the server stored: "value level user app" per row.
   std::vector<std::string> Votes() const {
@@ -294,8 +287,7 @@ class PreferToServer : public RatingDialogs {
 
   static constexpr const char* kUser = "0123456789abcdef0123456789abcdef";
   std::filesystem::path db_;
-  std::unique_ptr<wfs::GameServer> server_;
-  std::thread serving_;
+  std::unique_ptr<wf_test::InProcessServer> server_;
   int port_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <thread>
 
 #include "tests/server/pg_temp.h"
+#include "tests/server/live_server.h"
+#include "tests/services/test_dir.h"
 #include "tools/server/server.h"
 
 namespace {
@@ -16,17 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-fs::path Scratch() {
-  const char* base = std::getenv("WF_TEST_TMP");
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("server-") + info->test_suite_name() + "-" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Scratch() { return wf_test::TestDir("server-"); }
 
 // Escapes every byte outside RFC 3986's unreserved set, as the game does for submissions.
 std::string EscapeAll(const std::string& s) {
@@ -44,30 +36,6 @@ std::string EscapeAll(const std::string& s) {
   return out;
 }
 
-class Running {
- public:
-  Running(wfs::ServerConfig config, std::unique_ptr<wfs::Store> store, std::int64_t* now) {
-    config.host = "127.0.0.1";
-    config.port = 0;
-    config.threads = 8;
-    server_ = std::make_unique<wfs::GameServer>(config, std::move(store),
-                                                [now] { return *now; });
-    port_ = server_->Bind();
-    thread_ = std::thread([this] { server_->Run(); });
-  }
-  ~Running() {
-    server_->Stop();
-    thread_.join();
-  }
-  int port() const { return port_; }
-  wfs::GameServer& server() { return *server_; }
-
- private:
-  std::unique_ptr<wfs::GameServer> server_;
-  std::thread thread_;
-  int port_ = 0;
-};
-
 class ServerHttp : public ::testing::TestWithParam<std::string> {
  protected:
   // Starts the server; false (and the test skipped) when the store is missing.
@@ -80,7 +48,8 @@ class ServerHttp : public ::testing::TestWithParam<std::string> {
     fs::create_directories(dir_ / "root/statics/countries/X/finals");
     std::ofstream(dir_ / "root/statics/countries/X/finals/a.jpg") << "picture bytes";
     std::ofstream(dir_ / "secret.txt") << "not for the network";
-    running_ = std::make_unique<Running>(config, wfs::OpenStore(url_, 8), &now_);
+    config.threads = 8;
+    running_ = std::make_unique<wf_test::InProcessServer>(config, wfs::OpenStore(url_, 8), [this] { return now_; });
     client_ = std::make_unique<httplib::Client>("127.0.0.1", running_->port());
     return true;
   }
@@ -110,7 +79,7 @@ class ServerHttp : public ::testing::TestWithParam<std::string> {
   std::int64_t now_ = 1'700'000'000;
   fs::path dir_;
   std::string url_;
-  std::unique_ptr<Running> running_;
+  std::unique_ptr<wf_test::InProcessServer> running_;
   std::unique_ptr<httplib::Client> client_;
 };
 
@@ -316,8 +285,8 @@ TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {
   config.certFile = (dir / "cert.pem").string();
   config.keyFile = (dir / "key.pem").string();
   config.root = (dir / "root").string();
-  std::int64_t now = 1;
-  Running running(config, wfs::OpenStore("sqlite:" + (dir / "s.sqlite").string()), &now);
+  config.threads = 8;
+  wf_test::InProcessServer running(config, wfs::OpenStore("sqlite:" + (dir / "s.sqlite").string()), [] { return std::int64_t{1}; });
   httplib::SSLClient verified("127.0.0.1", running.port());
   verified.set_ca_cert_path(config.certFile.c_str());
   verified.enable_server_certificate_verification(true);

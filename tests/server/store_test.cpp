@@ -7,23 +7,14 @@
 
 #include "content/proto/GameData.pb.h"
 #include "tests/server/pg_temp.h"
+#include "tests/services/test_dir.h"
 #include "tools/server/server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Scratch() {
-  const char* base = std::getenv("WF_TEST_TMP");
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("server-") + info->test_suite_name() + "-" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Scratch() { return wf_test::TestDir("server-"); }
 
 class StoreTest : public ::testing::TestWithParam<std::string> {
  protected:

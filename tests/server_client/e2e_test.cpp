@@ -11,6 +11,7 @@
 #include "engine/services/http_pump.h"
 #include "server/install.h"
 #include "tests/play_scene/scene_fixture.h"
+#include "tests/server/live_server.h"
 #include "tools/server/server.h"
 
 namespace wf::scene_test {
@@ -38,24 +39,13 @@ TEST(EndToEnd, TwentyLevelsPlayedAgainstTheServerAreOnItsRecord) {
   std::filesystem::create_directories(dir);
 
   wfs::ServerConfig config;
-  config.host = "127.0.0.1";
-  config.port = 0;
   config.threads = 4;
   config.keepAliveSeconds = 1;
   config.root = served.string();
   auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
   wfs::AdoptServedContent(config.root, *store);
-  wfs::GameServer server(config, std::move(store));
-  const int port = server.Bind();
-  std::thread serving([&] { server.Run(); });
-  struct Joiner {
-    wfs::GameServer& server;
-    std::thread& thread;
-    ~Joiner() {
-      server.Stop();
-      if (thread.joinable()) thread.join();
-    }
-  } joiner{server, serving};
+  wf_test::InProcessServer server(config, std::move(store));
+  const int port = server.port();
 
   SceneWorld world;
   ASSERT_TRUE(world.Prepare("en", dir / "data"));

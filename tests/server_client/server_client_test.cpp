@@ -1,10 +1,7 @@
 // The game's server client against the real server on 127.0.0.1 (started here on a free port,
 // SQLite store), with the real built-in content and the builder's server files.
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -34,6 +31,9 @@
 #include "server/install.h"
 #include "server/server_utils.h"
 #include "server/thumbnails.h"
+#include "tests/server/live_server.h"
+#include "tests/services/loopback.h"
+#include "tests/services/test_dir.h"
 #include "tools/server/server.h"
 
 namespace wf {
@@ -42,17 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-fs::path Scratch() {
-  const char* base = std::getenv("WF_TEST_TMP");
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("client-") + info->test_suite_name() + "-" + info->name();
-  for (char& c : name)
-    if (c == '/') c = '_';
-  fs::path dir = fs::path(base && *base ? base : "/tmp") / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path Scratch() { return wf_test::TestDir("client-"); }
 
 std::string ReadAll(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -61,32 +51,21 @@ std::string ReadAll(const fs::path& p) {
   return s.str();
 }
 
-// The game server in this process.
-class LiveServer {
- public:
-  LiveServer(const fs::path& dir, wfs::ServerConfig config = {}) {
-    config.host = "127.0.0.1";
-    config.port = 0;
-    config.threads = 4;
-    config.root = (dir / "root").string();
-    config.keepAliveSeconds = 1;  // the client keeps its connections; Stop() waits this long
-    auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
-    wfs::AdoptServedContent(config.root, *store);
-    server_ = std::make_unique<wfs::GameServer>(config, std::move(store));
-    port_ = server_->Bind();
-    thread_ = std::thread([this] { server_->Run(); });
-  }
-  ~LiveServer() {
-    server_->Stop();
-    thread_.join();
-  }
-  std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
-  wfs::Store& store() { return server_->store(); }
-
- private:
-  std::unique_ptr<wfs::GameServer> server_;
-  std::thread thread_;
-  int port_ = 0;
+// The game server in this process, serving the builder's files adopted into a SQLite store.
+wfs::ServerConfig ClientConfig(const fs::path& dir, wfs::ServerConfig config) {
+  config.threads = 4;
+  config.root = (dir / "root").string();
+  config.keepAliveSeconds = 1;  // the client keeps its connections; Stop() waits this long
+  return config;
+}
+std::unique_ptr<wfs::Store> AdoptedStore(const fs::path& dir) {
+  auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
+  wfs::AdoptServedContent((dir / "root").string(), *store);
+  return store;
+}
+struct LiveServer : wf_test::InProcessServer {
+  explicit LiveServer(const fs::path& dir, wfs::ServerConfig config = {})
+      : InProcessServer(ClientConfig(dir, std::move(config)), AdoptedStore(dir)) {}
 };
 
 // A reverse proxy in front of the server that says the request came from `from`.
@@ -130,19 +109,6 @@ class ForwardingProxy {
   std::thread thread_;
   int port_ = 0;
 };
-
-// A port on 127.0.0.1 where nothing listens.
-int ClosedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
 
 class ServerClient : public ::testing::Test {
  protected:
@@ -225,7 +191,7 @@ class ServerClient : public ::testing::Test {
 };
 
 TEST_F(ServerClient, WithoutServerNothingIsStoredAndTheUpdateWaitsThenRegistersAndReports) {
-  PointAt("http://127.0.0.1:" + std::to_string(ClosedPort()));
+  PointAt("http://127.0.0.1:" + std::to_string(wf_test::ClosedPort()));
   ServerUtils::Register();
   ServerUtils::UpdateWithServer(1);
   ASSERT_TRUE(RunUntil([&] { return logs_->Contains("onnect"); }, 100)) << logs_->Text();
@@ -329,7 +295,7 @@ TEST_F(ServerClient, LanguageOfTheAddressThroughATrustedProxy) {
   EXPECT_TRUE(logs_->Contains("language detected by ip: ru"));
   EXPECT_TRUE(logs_->Contains("coudn't detect the language"));
 
-  PointAt("http://127.0.0.1:" + std::to_string(ClosedPort()));
+  PointAt("http://127.0.0.1:" + std::to_string(wf_test::ClosedPort()));
   bool called = false;
   std::optional<std::string> got = "x";
   ServerUtils::DetectIPLanguage([&](std::optional<std::string> lang) { called = true, got = lang; });

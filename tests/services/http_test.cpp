@@ -1,17 +1,14 @@
 #include "engine/services/http.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "loopback.h"
 #include "test_dir.h"
 
 namespace {
@@ -100,19 +97,6 @@ class TestServer {
   int port_ = 0;
   std::thread thread_;
 };
-
-// A port on 127.0.0.1 where nothing listens.
-int ClosedPort() {
-  int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in addr{};
-  addr.sin_family = AF_INET;
-  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-  socklen_t len = sizeof addr;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-  ::close(fd);
-  return ntohs(addr.sin_port);
-}
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -249,7 +233,7 @@ TEST_F(HttpClientTest, AbortEndsARequest) {
 }
 
 TEST(HttpClient, TransportFailuresAreNetworkErrors) {
-  const std::string refused = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
+  const std::string refused = "http://127.0.0.1:" + std::to_string(wf_test::ClosedPort()) + "/x";
   struct Case {
     const char* name;
     std::string url;

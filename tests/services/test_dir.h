@@ -8,12 +8,12 @@
 
 namespace wf_test {
 
-inline std::filesystem::path FreshDir(const std::string& tag = "") {
+// A fresh, empty folder for the running test, named PREFIX<suite>-<test>TAG.
+inline std::filesystem::path TestDir(const std::string& prefix, const std::string& tag = "") {
   const char* base = std::getenv("WF_TEST_TMP");
   std::filesystem::path root = base && *base ? base : std::filesystem::temp_directory_path();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string("services-") + (info ? info->test_suite_name() : "x") + "-" +
-                     (info ? info->name() : "x") + tag;
+  std::string name = prefix + (info ? info->test_suite_name() : "x") + "-" + (info ? info->name() : "x") + tag;
   for (char& c : name)
     if (c == '/') c = '_';
   std::filesystem::path dir = root / name;
@@ -21,6 +21,8 @@ inline std::filesystem::path FreshDir(const std::string& tag = "") {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+inline std::filesystem::path FreshDir(const std::string& tag = "") { return TestDir("services-", tag); }
 
 inline void WriteText(const std::filesystem::path& p, const std::string& text) {
   std::filesystem::create_directories(p.parent_path());
