@@ -6,6 +6,7 @@
 #include "content/languages.h"
 #include "engine/render/text.h"
 #include "engine/services/store.h"
+#include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "monetisation/payment_success_dialog.h"
@@ -311,14 +312,42 @@ void RegisterShopDialogs(DialogRegistry& registry) {
 
 namespace {
 
+bool SheetOpen(int serial) {
+  auto open = eng::Store::OpenSheet();
+  return open && open->serial == serial;
+}
+
 // Goes away once the store no longer shows this sheet (answered, or the store was reset).
+// While it is up it takes the back key, which cancels it as its Cancel button does; the screen
+// and the dialogs under it do not hear the key.
 class SheetCard : public eng::Component {
  public:
   int serial = 0;
-  void Update() override {
-    auto open = eng::Store::OpenSheet();
-    if (!open || open->serial != serial) eng::Destroy(gameObject());
+  void TakeBackKey() {
+    eng::Handle<SheetCard> self(this);
+    backTaker_ = eng::ui::AppInput::AddBackTaker([self] {
+      SheetCard* card = self.get();
+      if (!card) return;
+      const int serial = card->serial;
+      card->Dismiss();
+      if (SheetOpen(serial)) eng::Store::AnswerSheet(false);
+    });
   }
+  void Update() override {
+    if (!SheetOpen(serial)) Dismiss();
+  }
+  void OnDestroy() override { ReleaseBackKey(); }
+
+ private:
+  void Dismiss() {
+    ReleaseBackKey();
+    if (!gameObject()->IsDestroying()) eng::Destroy(gameObject());
+  }
+  void ReleaseBackKey() {
+    if (backTaker_ >= 0) eng::ui::AppInput::Remove(backTaker_);
+    backTaker_ = -1;
+  }
+  int backTaker_ = -1;
 };
 
 void ShowSheet(eng::Handle<GameObject> rootHandle, const eng::PurchaseSheet& sheet) {
@@ -328,7 +357,9 @@ void ShowSheet(eng::Handle<GameObject> rootHandle, const eng::PurchaseSheet& she
   auto* canvas = card->AddComponent<eng::ui::Canvas>();
   canvas->sortingLayerName = "Transition";
   canvas->sortingOrder = 250;  // over the busy overlay and the curtain, under an ad
-  card->AddComponent<SheetCard>()->serial = sheet.serial;
+  auto* sheetCard = card->AddComponent<SheetCard>();
+  sheetCard->serial = sheet.serial;
+  sheetCard->TakeBackKey();
   auto* dim = art::Fill(card, "backdrop")->AddComponent<Image>();
   dim->color = Color(0.02f, 0.03f, 0.08f, 0.55f);
   dim->raycastTarget = true;  // the game under it takes no presses
@@ -373,7 +404,7 @@ void ShowSheet(eng::Handle<GameObject> rootHandle, const eng::PurchaseSheet& she
   TermLabel(buy->gameObject(), "label", {0, 3}, {330, 100}, "Buy", 50, Color::White(), true);
   const int serial = sheet.serial;
   auto answer = [serial](bool confirmed) {
-    if (auto open = eng::Store::OpenSheet(); open && open->serial == serial) eng::Store::AnswerSheet(confirmed);
+    if (SheetOpen(serial)) eng::Store::AnswerSheet(confirmed);
   };
   cancel->onClick.AddListener([answer] { answer(false); });
   buy->onClick.AddListener([answer] { answer(true); });

@@ -103,6 +103,10 @@ class Pointer {
 class AppInput {
  public:
   static int AddBackListener(std::function<void()> fn);
+  // A taker gets the back key alone: while any is registered, the latest one gets it and no
+  // back listener hears it (for an overlay over every screen and dialog, such as the store's
+  // purchase sheet). Removed with Remove, like a listener.
+  static int AddBackTaker(std::function<void()> fn);
   static int AddFocusListener(std::function<void(bool focused)> fn);
   // H, S and T, only while development keys are on.
   static int AddDevKeyListener(std::function<void(input::Key key)> fn);

@@ -527,7 +527,7 @@ GameObject* Ui::RaycastTop(Vec2 screen) {
 namespace {
 struct Listeners {
   int next = 1;
-  std::map<int, std::function<void()>> back, quit;
+  std::map<int, std::function<void()>> back, backTakers, quit;
   std::map<int, std::function<void(bool)>> focus;
   std::map<int, std::function<void(input::Key)>> dev;
   bool devKeys = false;
@@ -550,6 +550,11 @@ int AppInput::AddBackListener(std::function<void()> fn) {
   L().back[id] = std::move(fn);
   return id;
 }
+int AppInput::AddBackTaker(std::function<void()> fn) {
+  int id = L().next++;
+  L().backTakers[id] = std::move(fn);
+  return id;
+}
 int AppInput::AddFocusListener(std::function<void(bool)> fn) {
   int id = L().next++;
   L().focus[id] = std::move(fn);
@@ -567,6 +572,7 @@ int AppInput::AddQuitListener(std::function<void()> fn) {
 }
 void AppInput::Remove(int id) {
   L().back.erase(id);
+  L().backTakers.erase(id);
   L().focus.erase(id);
   L().dev.erase(id);
   L().quit.erase(id);
@@ -575,7 +581,14 @@ void AppInput::SetDevKeysEnabled(bool on) { L().devKeys = on; }
 bool AppInput::devKeysEnabled() { return L().devKeys; }
 bool AppInput::hasFocus() { return L().focused; }
 void AppInput::Reset() { L() = Listeners{}; }
-void AppInput::FireBack() { FireAll(L().back); }
+void AppInput::FireBack() {
+  if (!L().backTakers.empty()) {
+    auto taker = L().backTakers.rbegin()->second;  // a copy: the taker may remove itself
+    taker();
+    return;
+  }
+  FireAll(L().back);
+}
 void AppInput::FireFocus(bool focused) {
   L().focused = focused;
   FireAll(L().focus, focused);

@@ -176,10 +176,12 @@ TEST_F(Shop, AFailedOrCancelledPurchasePaysNothingAndHidesTheBusyOverlay) {
   const std::string id = shop->goodsItems[0]->skuInfo.Pack;
   struct Case {
     const char* name;
-    const char* sheetButton;  // nullptr: no sheet comes up
+    const char* sheetButton;  // nullptr: no sheet comes up; "back": the back key on the sheet
     void (*arrange)(const std::string& id);
   } const cases[] = {
       {"cancelled on the sheet", "cancel", [](const std::string&) {}},
+      // The sheet is over the shop: the key cancels the sheet and leaves the shop open.
+      {"the back key on the sheet", "back", [](const std::string&) {}},
       {"declined after the sheet", "buy",
        [](const std::string&) {
          eng::StoreBehaviour b = eng::Store::Behaviour();
@@ -203,7 +205,10 @@ TEST_F(Shop, AFailedOrCancelledPurchasePaysNothingAndHidesTheBusyOverlay) {
     if (c.sheetButton) {
       EXPECT_TRUE(Busy());
       ScenePlayer::Frames(2);
-      Tap(SheetButton(c.sheetButton));
+      if (std::string(c.sheetButton) == "back")
+        Back();
+      else
+        Tap(SheetButton(c.sheetButton));
     }
     ScenePlayer::Seconds(0.8f);
     EXPECT_FALSE(Busy());
@@ -214,6 +219,10 @@ TEST_F(Shop, AFailedOrCancelledPurchasePaysNothingAndHidesTheBusyOverlay) {
     EXPECT_FALSE(PaymentController::Instance()->sku.has_value());
   }
   EXPECT_TRUE(paid_.texts.empty());
+  // With no sheet up the back key is the shop's again: it closes.
+  Back();
+  ScenePlayer::Seconds(0.5f);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing(DialogType::Shop));
 }
 
 // A purchase paid in a run that was killed before its diamonds were credited: the store hands it

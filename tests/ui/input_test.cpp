@@ -193,6 +193,27 @@ TEST_F(PointerEvents, BackKeyFocusAndDevelopmentKeysReachTheirListeners) {
   AppInput::SetDevKeysEnabled(false);
 }
 
+// An overlay that takes the back key has it alone, the latest one first; once it lets go, the
+// key reaches the one before it, and then the listeners again.
+TEST_F(PointerEvents, BackKeyTakersHaveTheKeyAloneLatestFirst) {
+  std::vector<std::string> heard;
+  AppInput::AddBackListener([&] { heard.push_back("listener"); });
+  const int first = AppInput::AddBackTaker([&] { heard.push_back("first"); });
+  int second = -1;
+  second = AppInput::AddBackTaker([&] {
+    heard.push_back("second");
+    AppInput::Remove(second);  // a sheet that closes on the key
+  });
+  for (int i = 0; i < 3; ++i) {
+    Push(input::Event::Of(input::EventType::Back));
+    Frame();
+  }
+  AppInput::Remove(first);
+  Push(input::Event::Of(input::EventType::Back));
+  Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"second", "first", "first", "listener"}));
+}
+
 TEST_F(PointerEvents, OneSetOfFrameHooksSurvivesAttachingAgainAndAWorldReset) {
   UiOptions options;
   options.drawFrames = true;
