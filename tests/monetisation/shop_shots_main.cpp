@@ -1,7 +1,9 @@
 // Screenshots of the shop in a real window (run it under xvfb-run): the shop opened from the
 // play screen's "+" (at the top of its list and scrolled to the watch-ad row), the store's
 // sandbox purchase sheet over it, and the success dialog after the purchase, in every language;
-// the local ad service's interstitial and video cards in English and Arabic.
+// the shop left open by the back key on the sheet, the success dialog of a purchase delivered at
+// the start on the home screen, the local ad service's interstitial and video cards, in English
+// and Arabic.
 // Usage: shop_shots [OUT_DIR] [--headless] [--only NAME] [--lang CODE]
 #include <cstdio>
 #include <filesystem>
@@ -9,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "content/languages.h"
 #include "dialogs/dialog_controller.h"
+#include "engine/services/prefs.h"
 #include "engine/services/store.h"
+#include "engine/ui/events.h"
 #include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
+#include "monetisation/payment_success_dialog.h"
 #include "monetisation/shop_dialog.h"
 #include "tests/play_scene/shot_program.h"
 
@@ -45,6 +51,28 @@ void OpenSheet(ScenePlayer& p) {
   ScenePlayer::Seconds(0.3f);
 }
 
+template <class D>
+bool Showing() {
+  DialogController* dialogs = DialogController::Instance();
+  return dialogs && dynamic_cast<D*>(dialogs->GetCurrentDialog());
+}
+
+// A purchase paid in a run killed before its payout (the store still holds its record), then
+// the start up to the home screen.
+void StartWithADeliveredPurchase(ScenePlayer&) {
+  eng::Prefs::SetString(eng::Store::kPendingKey, R"([{"tx": "sandbox-1", "product": "wf_diamonds_20002"}])");
+  LanguageUtils::SetShownLanguageDialog(1);
+  scenes::LoadFirstScene();
+  eng::Engine::RunUntil(
+      [] {
+        ScenesController* sc = ScenesController::Instance();
+        eng::Scene* s = eng::SceneManager::GetActiveScene();
+        return sc && !sc->IsSceneLoading && s && s->name() == SceneHelper::kHome;
+      },
+      kDt, 240);
+  ScenePlayer::Seconds(1.0f);
+}
+
 void Bought(ScenePlayer& p) {
   OpenSheet(p);
   if (eng::GameObject* sheet = Named("PurchaseSheet"))
@@ -52,7 +80,9 @@ void Bought(ScenePlayer& p) {
   ScenePlayer::Seconds(1.6f);
 }
 
-bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup) {
+// `toHome`: the game only prepared; the set-up starts it and waits for the home screen.
+bool Shoot(const std::string& lang, const std::string& name, const std::function<void(ScenePlayer&)>& setup,
+           const std::function<bool()>& ready = {}, bool toHome = false) {
   if (!args.Wanted(name)) return true;
   if (!onlyLang.empty() && onlyLang != lang) return true;
   eng::Store::Reset();
@@ -63,9 +93,11 @@ bool Shoot(const std::string& lang, const std::string& name, const std::function
   PaymentController::ResetCatalogueForTests();
   Shot shot{.lang = lang,
             .data = TmpRoot() / ("shop_shots_" + name + "_" + lang),
-            .file = args.out / (name + "_" + lang + ".png")};
+            .file = args.out / (name + "_" + lang + ".png"),
+            .playScreen = !toHome,
+            .ready = ready};
   shot.setup = [&](ScenePlayer& p) {
-    ScenePlayer::Seconds(0.3f);
+    if (!toHome) ScenePlayer::Seconds(0.3f);
     setup(p);
   };
   const bool ok = TakeShot(args, shot);
@@ -90,6 +122,18 @@ int main(int argc, char** argv) {
     });
     ok &= Shoot(lang, "purchase_sheet", OpenSheet);
     ok &= Shoot(lang, "purchase_success", Bought);
+  }
+  for (const char* lang : {"en", "ar"}) {
+    // The back key on the sheet cancels it and leaves the shop open.
+    ok &= Shoot(
+        lang, "purchase_sheet_back",
+        [](ScenePlayer& p) {
+          OpenSheet(p);
+          eng::ui::AppInput::FireBack();
+          ScenePlayer::Seconds(0.5f);
+        },
+        [] { return Showing<ShopDialog>() && !eng::Store::OpenSheet() && !Named("PurchaseSheet"); });
+    ok &= Shoot(lang, "purchase_delivered_at_start", StartWithADeliveredPurchase, Showing<PaymentSuccessDialog>, true);
   }
   // The local ad service's cards: an interstitial and a rewarded video, a second into them.
   for (const char* lang : {"en", "ar"}) {
