@@ -37,26 +37,35 @@ Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size
   return t;
 }
 
-// A pill button with a label (and an optional icon before it, after it in right-to-left).
-eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
-                            Color face, Color face2, const char* icon, float fontSize) {
+// A pill that is a button: its shadow and its gradient face, which takes the presses.
+eng::ui::Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color face, Color face2) {
   GameObject* go = art::Node(parent, name, pos, size);
   art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.16f);
   auto* faceImg = art::Panel(go, "face", {0, 0}, size, face);
   faceImg->gradient = true;
   faceImg->gradientColor = face2;
   faceImg->raycastTarget = true;
-  float textX = 0, textW = size.x - 60;
-  if (icon) {
-    art::Glyph(go, "icon", At(-size.x / 2 + 70, 0), fontSize * 0.9f, icon, Color::White());
-    textX = 40 * Dir();
-    textW = size.x - 180;
-  }
-  TermLabel(go, "label", {textX, 3}, {textW, size.y - 20}, term, fontSize, Color::White(), true);
   auto* button = go->AddComponent<eng::ui::Button>();
   button->targetGraphic = faceImg;
   button->pressedScale = 0.95f;
   button->pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
+  return button;
+}
+
+// A pill button with a label (and an optional icon before it, after it in right-to-left).
+eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
+                            Color face, Color face2, const char* icon, float fontSize, const PillLook& look,
+                            Text** label) {
+  eng::ui::Button* button = Pill(parent, name, pos, size, face, face2);
+  GameObject* go = button->gameObject();
+  float textX = 0, textW = size.x - 60;
+  if (icon) {
+    art::Glyph(go, "icon", At(-size.x / 2 + look.iconX, 0), fontSize * look.iconScale, icon, Color::White());
+    textX = look.textX * Dir();
+    textW = size.x - look.textCut;
+  }
+  Text* t = TermLabel(go, "label", {textX, 3}, {textW, size.y - look.labelCut}, term, fontSize, Color::White(), true);
+  if (label) *label = t;
   return button;
 }
 
@@ -66,13 +75,13 @@ eng::ui::Button* RoundButton(GameObject* parent, const std::string& name, Vec2 p
 }
 
 
-void Ribbon(GameObject* panel, Vec2 panelSize, const std::string& title) {
+void Ribbon(GameObject* panel, Vec2 panelSize, const std::string& title, const TitleLook& look) {
   const float y = panelSize.y / 2;
   art::Shadow(panel, "ribbon shadow", {0, y}, {panelSize.x - 160, 140}, 70, 0.18f);
   auto* ribbon = art::Panel(panel, "ribbon", {0, y}, {panelSize.x - 160, 140}, pal::kAccent, 70);
   ribbon->gradient = true;
   ribbon->gradientColor = pal::kAccentDeep;
-  TermLabel(panel, "title", {0, y + 4}, {panelSize.x - 240, 112}, title, 66, Color::White(), true);
+  TermLabel(panel, "title", {0, y + 4}, {panelSize.x - look.cut, 112}, title, look.fontSize, Color::White(), true);
 }
 
 void Pop(GameObject* go, float delay) {

@@ -31,15 +31,32 @@ eng::ui::LocalizedText* Localize(eng::ui::Text* t, const std::string& term, cons
 // A text of a term in the language's font, shrinking to fit its box.
 eng::ui::Text* TermLabel(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
                          const std::string& term, float fontSize, eng::Color color, bool bold = false);
-// A pill button with a label (and an optional icon before it, after it in right-to-left).
+// Where a pill button's icon and label stand (the feedback dialogs' pills set their own).
+struct PillLook {
+  float iconX = 70;        // the icon's centre from the pill's start edge
+  float iconScale = 0.9f;  // the icon's size to the label's font size
+  float textX = 40;        // beside an icon: the label's shift away from it
+  float textCut = 180;     // beside an icon: the label box is this much narrower than the pill
+  float labelCut = 20;     // the label box is this much lower than the pill
+};
+// A pill that is a button: its shadow and its gradient face, which takes the presses.
+eng::ui::Button* Pill(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size, eng::Color face,
+                      eng::Color face2);
+// A pill button with a label (and an optional icon before it, after it in right-to-left);
+// `label`, when given, receives the label.
 eng::ui::Button* PillButton(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
                             const std::string& term, eng::Color face, eng::Color face2, const char* icon = nullptr,
-                            float fontSize = 52);
+                            float fontSize = 52, const PillLook& look = {}, eng::ui::Text** label = nullptr);
 eng::ui::Button* RoundButton(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, float d,
                              const char* icon, eng::Color face, eng::Color iconColor);
 
+// The title's box and font on the ribbon (the feedback dialogs' titles are a little smaller).
+struct TitleLook {
+  float cut = 240;  // the title box is this much narrower than the card
+  float fontSize = 66;
+};
 // The orange ribbon with the title across the top edge of a card of `panelSize`.
-void Ribbon(eng::GameObject* panel, eng::Vec2 panelSize, const std::string& title);
+void Ribbon(eng::GameObject* panel, eng::Vec2 panelSize, const std::string& title, const TitleLook& look = {});
 
 struct Shell {
   eng::GameObject* root = nullptr;
@@ -51,7 +68,7 @@ struct Shell {
 // the touches behind it, and the main panel (a white rounded card with an orange ribbon title).
 template <class D>
 D* MakeShell(eng::GameObject* parent, const std::string& name, eng::Vec2 panelSize, float panelY, const std::string& title,
-             Shell& out) {
+             Shell& out, const TitleLook& titleLook = {}) {
   eng::GameObject* root = eng::GameObject::Create(name, parent);
   eng::ui::RectOf(root)->Stretch();
   root->AddComponent<eng::ui::Canvas>();
@@ -68,7 +85,7 @@ D* MakeShell(eng::GameObject* parent, const std::string& name, eng::Vec2 panelSi
   eng::GameObject* panel = art::Node(content, "panel", {0, panelY}, panelSize);
   art::Shadow(panel, "shadow", {0, 0}, panelSize, 64, 0.22f);
   art::Panel(panel, "face", {0, 0}, panelSize, kPanel, 64);
-  if (!title.empty()) Ribbon(panel, panelSize, title);
+  if (!title.empty()) Ribbon(panel, panelSize, title, titleLook);
   dialog->mainPanel = eng::ui::RectOf(panel);
   out = {root, content, panel};
   return dialog;

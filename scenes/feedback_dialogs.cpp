@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "content/languages.h"
 #include "dialogs/game/feedback_dialogs.h"
 #include "dialogs/game/image_dialog.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/letter.h"
 #include "scenes/art.h"
+#include "scenes/dialog_parts.h"
 
 namespace wf::scenes {
 
@@ -19,6 +19,11 @@ using eng::ui::Image;
 using eng::ui::RectOf;
 using eng::ui::Text;
 namespace pal = art::palette;
+using parts::At;
+using parts::CloseButton;
+using parts::kMuted;
+using parts::Shell;
+using parts::TermLabel;
 
 namespace {
 
@@ -30,86 +35,21 @@ constexpr const char* kList = "\xef\x80\xba";      // U+F03A
 constexpr const char* kImage = "\xef\x80\xbe";     // U+F03E
 }  // namespace glyph
 
-constexpr Color kBackdrop{0.03f, 0.04f, 0.10f, 0.62f};
-constexpr Color kMuted = Color::Hex(0x6B7387);
 constexpr Color kWell = Color::Hex(0xF4F6FA);
 constexpr Color kLine = Color::Hex(0xDDE2EC);
-
-float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
-Vec2 At(float x, float y) { return {x * Dir(), y}; }
-
-Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
-                float fontSize, Color color, bool bold = false) {
-  Text* t = art::Label(parent, name, pos, size, term, fontSize, color, bold);
-  t->minFontSize = fontSize * 0.4f;
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = bold ? "main_font_bold" : "main_font";
-  loc->SetTerm(term);
-  return t;
-}
+// The feedback dialogs' titles and pills are a little smaller than the other dialogs'.
+constexpr parts::TitleLook kTitle{.cut = 260, .fontSize = 62};
+constexpr parts::PillLook kPill{.iconX = 66, .iconScale = 0.95f, .textX = 46, .textCut = 190, .labelCut = 24};
+constexpr float kPillFont = 46;
 
 eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
-                            Color face, Color face2, const char* icon = nullptr, Text** label = nullptr,
-                            float fontSize = 46) {
-  GameObject* go = art::Node(parent, name, pos, size);
-  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.16f);
-  auto* faceImg = art::Panel(go, "face", {0, 0}, size, face);
-  faceImg->gradient = true;
-  faceImg->gradientColor = face2;
-  faceImg->raycastTarget = true;
-  float textX = 0, textW = size.x - 60;
-  if (icon) {
-    art::Glyph(go, "icon", At(-size.x / 2 + 66, 0), fontSize * 0.95f, icon, Color::White());
-    textX = 46 * Dir();
-    textW = size.x - 190;
-  }
-  Text* t = TermLabel(go, "label", {textX, 3}, {textW, size.y - 24}, term, fontSize, Color::White(), true);
-  if (label) *label = t;
-  auto* button = go->AddComponent<eng::ui::Button>();
-  button->targetGraphic = faceImg;
-  button->pressedScale = 0.95f;
-  button->pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
-  return button;
+                            Color face, Color face2, const char* icon = nullptr, Text** label = nullptr) {
+  return parts::PillButton(parent, name, pos, size, term, face, face2, icon, kPillFont, kPill, label);
 }
 
-struct Shell {
-  GameObject* root = nullptr;
-  GameObject* content = nullptr;
-  GameObject* panel = nullptr;
-};
-
-// A dialog's frame: a canvas with a fading group, a dimmed backdrop that takes the touches
-// behind it, and the main panel (a white rounded card with an orange ribbon title).
 template <class D>
 D* MakeShell(GameObject* parent, const std::string& name, Vec2 size, const std::string& title, Shell& out) {
-  GameObject* root = GameObject::Create(name, parent);
-  RectOf(root)->Stretch();
-  root->AddComponent<eng::ui::Canvas>();
-  auto* group = root->AddComponent<eng::ui::CanvasGroup>();
-  D* dialog = root->AddComponent<D>();
-  dialog->canvasGroup = group;
-  auto* backdrop = art::Fill(root, "backdrop")->AddComponent<Image>();
-  backdrop->color = kBackdrop;
-  backdrop->raycastTarget = true;
-  GameObject* content = art::Fill(root, "content");
-  content->AddComponent<eng::ui::SafeArea>();
-  GameObject* panel = art::Node(content, "panel", {0, 0}, size);
-  art::Shadow(panel, "shadow", {0, 0}, size, 64, 0.22f);
-  art::Panel(panel, "face", {0, 0}, size, Color::White(), 64);
-  const float y = size.y / 2;
-  art::Shadow(panel, "ribbon shadow", {0, y}, {size.x - 160, 140}, 70, 0.18f);
-  auto* ribbon = art::Panel(panel, "ribbon", {0, y}, {size.x - 160, 140}, pal::kAccent, 70);
-  ribbon->gradient = true;
-  ribbon->gradientColor = pal::kAccentDeep;
-  TermLabel(panel, "title", {0, y + 4}, {size.x - 260, 112}, title, 62, Color::White(), true);
-  dialog->mainPanel = RectOf(panel);
-  out = {root, content, panel};
-  return dialog;
-}
-
-eng::ui::Button* CloseButton(const Shell& s, Vec2 size) {
-  return art::IconButton(s.panel, "close", At(size.x / 2 - 40, size.y / 2 + 20), 104, glyph::kClose,
-                         Color::Hex(0xF2F4F8), pal::kInk);
+  return parts::MakeShell<D>(parent, name, size, 0, title, out, kTitle);
 }
 
 // The banner of a submission dialog's answers.

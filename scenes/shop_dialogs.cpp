@@ -25,36 +25,21 @@ using eng::ui::Image;
 using eng::ui::RectOf;
 using eng::ui::Text;
 namespace pal = art::palette;
+using parts::At;
+using parts::Dir;
+using parts::kBackdrop;
+using parts::kMuted;
+using parts::Localize;
+using parts::Pill;
+using parts::TermLabel;
 
 namespace {
 
 constexpr const char* kPlayGlyph = "\xef\x81\x8b";   // U+F04B
-constexpr const char* kCloseGlyph = "\xef\x80\x8d";  // U+F00D
 constexpr const char* kLockGlyph = "\xef\x80\xa3";   // U+F023
 
-constexpr Color kBackdrop{0.03f, 0.04f, 0.10f, 0.62f};
-constexpr Color kMuted = Color::Hex(0x6B7387);
 constexpr Color kRowFace = Color::Hex(0xF5F7FB);
 constexpr Color kBadge = Color::Hex(0xFF5A7A);
-
-float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
-Vec2 At(float x, float y) { return {x * Dir(), y}; }
-
-eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm) {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = fontTerm;
-  loc->SetTerm(term);
-  return loc;
-}
-
-// A text of a term in the language's font, shrinking to fit its box.
-Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
-                float fontSize, Color color, bool bold = false) {
-  Text* t = art::Label(parent, name, pos, size, term, fontSize, color, bold);
-  t->minFontSize = fontSize * 0.4f;
-  Localize(t, term, bold ? "main_font_bold" : "main_font");
-  return t;
-}
 
 // A number in the number font (no translation of its letters, only of its digits' term).
 eng::ui::LocalizedText* NumberLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, float fontSize,
@@ -63,20 +48,6 @@ eng::ui::LocalizedText* NumberLabel(GameObject* parent, const std::string& name,
   t->minFontSize = fontSize * 0.5f;
   t->wrap = false;
   return Localize(t, "num", "font_number");
-}
-
-eng::ui::Button* Pill(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color face, Color face2) {
-  GameObject* go = art::Node(parent, name, pos, size);
-  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.16f);
-  auto* img = art::Panel(go, "face", {0, 0}, size, face);
-  img->gradient = true;
-  img->gradientColor = face2;
-  img->raycastTarget = true;
-  auto* b = go->AddComponent<eng::ui::Button>();
-  b->targetGraphic = img;
-  b->pressedScale = 0.95f;
-  b->pressedColor = Color(0.88f, 0.88f, 0.88f, 1);
-  return b;
 }
 
 // A pile of `n` diamonds, the bigger packs the higher.
@@ -218,8 +189,7 @@ GameObject* MakeShopDialog(GameObject* parent) {
   ribbon->gradientColor = pal::kAccentDeep;
   TermLabel(panel, "title", {0, y + 4}, {size.x - 280, 112}, "Diamond Shop", 66, Color::White(), true);
   d->mainPanel = RectOf(panel);
-  auto* close = art::IconButton(panel, "close", At(size.x / 2 - 40, size.y / 2 + 20), 104, kCloseGlyph,
-                                Color::Hex(0xF2F4F8), pal::kInk);
+  auto* close = parts::CloseButton({root, content, panel}, size);
   eng::Handle<ShopDialog> self(d);
   close->onClick.AddListener([self] {
     if (self) self->OnCloseButtonClick();
