@@ -30,10 +30,7 @@ void Show(DialogType type) {
 
 // A level behind the player's progress, so that every answer is listed.
 void GoTo(int ordinal) {
-  Game::SetUnlockedLevelOrdinal(ordinal + 1);
-  Game::currentLevelOrdinal = ordinal;
-  Game::LoadCurrentLevelState();
-  MainController::instance->SetGame();
+  OpenLevel(ordinal, ordinal + 1);
   ScenePlayer::Seconds(1.5f);
 }
 

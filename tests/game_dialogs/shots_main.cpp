@@ -30,10 +30,7 @@ namespace {
 ShotArgs args;
 
 void GoTo(int ordinal) {
-  Game::SetUnlockedLevelOrdinal(ordinal);
-  Game::currentLevelOrdinal = ordinal;
-  Game::LoadCurrentLevelState();
-  MainController::instance->SetGame();
+  OpenLevel(ordinal, ordinal);
   ScenePlayer::Seconds(1.5f);  // the blind, if any
 }
 

@@ -25,10 +25,7 @@ namespace {
 ShotArgs args;
 
 void GoTo(int ordinal) {
-  Game::SetUnlockedLevelOrdinal(std::max(ordinal, Game::GetUnlockedLevelOrdinal()));
-  Game::currentLevelOrdinal = ordinal;
-  Game::LoadCurrentLevelState();
-  MainController::instance->SetGame();
+  OpenLevel(ordinal, std::max(ordinal, Game::GetUnlockedLevelOrdinal()));
   ScenePlayer::Frames(5);
 }
 

@@ -60,6 +60,29 @@ struct Shot {
   std::function<std::string(const eng::Pixels&)> check = {};
 };
 
+// Opens the level `ordinal` on the play screen, with `unlocked` as the player's furthest level.
+inline void OpenLevel(int ordinal, int unlocked) {
+  Game::SetUnlockedLevelOrdinal(unlocked);
+  Game::currentLevelOrdinal = ordinal;
+  Game::LoadCurrentLevelState();
+  MainController::instance->SetGame();
+}
+
+// Two answers through the wheel (the last ones not found yet), then one hint from the hint
+// button.
+inline void TwoWordsAndAHint(ScenePlayer& player) {
+  const auto answers = Game::levelState.gameLevel.answers;
+  int played = 0;
+  for (std::size_t i = answers.size(); i-- > 0 && played < 2;) {
+    if (Game::levelState.IsSolved(static_cast<int>(i))) continue;
+    player.Swipe(answers[i]);
+    ScenePlayer::Seconds(1.4f);
+    ++played;
+  }
+  player.Tap(LayoutWords::instance->part->parent());
+  ScenePlayer::Seconds(2.0f);
+}
+
 // Takes the picture and says "wrote FILE" or "FAILED FILE" (and "BAD FILE: problem" when the
 // check finds one). True when the picture was written and passed its check.
 inline bool TakeShot(const ShotArgs& args, const Shot& shot) {

@@ -22,25 +22,8 @@ namespace {
 ShotArgs args;
 
 void GoTo(int ordinal) {
-  Game::SetUnlockedLevelOrdinal(ordinal);
-  Game::currentLevelOrdinal = ordinal;
-  Game::LoadCurrentLevelState();
-  MainController::instance->SetGame();
+  OpenLevel(ordinal, ordinal);
   ScenePlayer::Frames(5);
-}
-
-// Two answers through the wheel, then one hint.
-void TwoWordsAndAHint(ScenePlayer& player) {
-  const auto answers = Game::levelState.gameLevel.answers;
-  int played = 0;
-  for (std::size_t i = answers.size(); i-- > 0 && played < 2;) {
-    if (Game::levelState.IsSolved(static_cast<int>(i))) continue;
-    player.Swipe(answers[i]);
-    ScenePlayer::Seconds(1.4f);
-    ++played;
-  }
-  player.Tap(LayoutWords::instance->part->parent());
-  ScenePlayer::Seconds(2.0f);
 }
 
 // `play`: start as the game does up to the play screen; else only up to the first scene.
