@@ -9,6 +9,7 @@
 #include "play/letter.h"
 #include "scenes/art.h"
 #include "scenes/dialog_parts.h"
+#include "scenes/preview_pill.h"
 
 namespace wf::scenes {
 
@@ -120,14 +121,6 @@ void SubmitParts(D* d, const Shell& s, Vec2 size, Vec2 listPos, Vec2 listSize) {
   });
 }
 
-PreviewSprite Look(Color a, Color b) {
-  PreviewSprite s;
-  s.color = a;
-  s.gradient = true;
-  s.gradientColor = b;
-  return s;
-}
-
 }  // namespace
 
 GameObject* MakeFeedBackOptionsDialog(GameObject* parent) {
@@ -181,24 +174,7 @@ GameObject* MakeSubmitMissingWordsDialog(GameObject* parent) {
   // The preview pill above the wheel.
   GameObject* previewGo = art::Node(s.panel, "preview", {0, 300}, {900, 100});
   auto* preview = previewGo->AddComponent<TextPreviewMissingWords>();
-  GameObject* content = art::Node(previewGo, "content", {0, 0}, {900, 100});
-  preview->content = content;
-  preview->canvasGroup = content->AddComponent<eng::ui::CanvasGroup>();
-  preview->canvasGroup->blocksRaycasts = false;
-  GameObject* pill = art::Node(content, "bg", {0, 0}, {0, 96});
-  preview->backgroundRT = RectOf(pill);
-  preview->backgroundImage = pill->AddComponent<Image>();
-  preview->backgroundImage->shape = eng::ui::ImageShape::RoundedRect;
-  preview->backgroundImage->cornerRadius = 48;
-  preview->backgroundImage->raycastTarget = false;
-  Text* previewText = art::Label(content, "text", {0, 3}, {860, 92}, "", 60, Color::White(), true);
-  previewText->font = art::LanguageFont();
-  previewText->minFontSize = 0;
-  previewText->richText = false;
-  preview->text = previewText;
-  preview->NormalSelected = Look(pal::kAccent, pal::kAccentDeep);
-  preview->CorrectSelected = Look(pal::kGreen, pal::kGreenDeep);
-  preview->WrongSelected = Look(pal::kRed, pal::kRedDeep);
+  MakePreviewPill(preview, previewGo, {.height = 100, .pill = 96, .text = 92, .fontSize = 60});
 
   // The wheel: a disc in the level's look (the letters take the level's colour), the line and
   // the boxes around the centre.

@@ -32,6 +32,7 @@
 #include "scenes/feedback_dialogs.h"
 #include "scenes/help_dialogs.h"
 #include "scenes/help_parts.h"
+#include "scenes/preview_pill.h"
 
 namespace wf::scenes {
 
@@ -86,14 +87,6 @@ eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::st
   loc->fontTerm = fontTerm;
   loc->SetTerm(term);
   return loc;
-}
-
-PreviewSprite Sprite(Color a, Color b) {
-  PreviewSprite s;
-  s.color = a;
-  s.gradient = true;
-  s.gradientColor = b;
-  return s;
 }
 
 // A soft, short burst of round sparks.
@@ -525,28 +518,11 @@ void BuildPlayScene(bool landscape) {
     rt->SetAnchoredPosition({0, landscape ? 250.f : 835.f});
   }
   auto* preview = previewGo->AddComponent<TextPreview>();
-  GameObject* content = art::Node(previewGo, "content", {0, 0}, {900, 110});
-  preview->content = content;
-  preview->canvasGroup = content->AddComponent<eng::ui::CanvasGroup>();
-  preview->canvasGroup->blocksRaycasts = false;
-  GameObject* pill = art::Node(content, "bg", {0, 0}, {0, 104});
-  preview->backgroundRT = RectOf(pill);
-  preview->backgroundImage = pill->AddComponent<Image>();
-  preview->backgroundImage->shape = eng::ui::ImageShape::RoundedRect;
-  preview->backgroundImage->cornerRadius = 52;
-  preview->backgroundImage->raycastTarget = false;
-  auto* previewText = art::Label(content, "text", {0, 3}, {860, 100}, "", 66, Color::White(), true);
-  previewText->font = art::LanguageFont();
-  previewText->minFontSize = 0;
-  previewText->richText = false;
+  auto* previewText = MakePreviewPill(preview, previewGo, {});
   preview->textRT = RectOf(previewText->gameObject());
-  preview->text = previewText;
-  preview->NormalSelected = Sprite(pal::kAccent, pal::kAccentDeep);
-  preview->CorrectSelected = Sprite(pal::kGreen, pal::kGreenDeep);
-  preview->WrongSelected = Sprite(pal::kRed, pal::kRedDeep);
-  preview->NormalSelectedDark = Sprite(Color::Hex(0xF08A3C), Color::Hex(0xC9621F));
-  preview->CorrectSelectedDark = Sprite(Color::Hex(0x27A862), Color::Hex(0x16804A));
-  preview->WrongSelectedDark = Sprite(Color::Hex(0xD04B3A), Color::Hex(0xA3321F));
+  preview->NormalSelectedDark = PreviewLook(Color::Hex(0xF08A3C), Color::Hex(0xC9621F));
+  preview->CorrectSelectedDark = PreviewLook(Color::Hex(0x27A862), Color::Hex(0x16804A));
+  preview->WrongSelectedDark = PreviewLook(Color::Hex(0xD04B3A), Color::Hex(0xA3321F));
 
   // Tips show where the preview is, above it: clear of the board (a tip answers the word just
   // formed, which the preview showed).
