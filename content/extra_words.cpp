@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <iterator>
+#include <memory>
 
 #include "content/text_utils.h"
 
@@ -337,6 +338,22 @@ size_t ExtraWordSet::MemoryBytes() const {
 
 namespace {
 
+// Whether the processor counts and finds bits in one instruction each (the build targets
+// processors without them; the search is compiled a second time for those that have them).
+bool HasBitInstructions() {
+#if defined(__GNUC__) && defined(__x86_64__)
+  static const bool has = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+  }();
+  return has;
+#else
+  return false;
+#endif
+}
+
+// kBits: compiled for processors with the bit instructions (see HasBitInstructions).
+template <bool kBits>
 class FastSearch {
  public:
   FastSearch(std::u16string_view letters, const ExtraWordSet& words,
@@ -365,35 +382,86 @@ class FastSearch {
       }
       if (n != ExtraWordSet::kNone) {
         answerNodes_.push_back(n);
-        answerFilter_ |= FilterBit(n);
+        const uint32_t h = FilterHash(n);
+        answerFilter_[h >> 6] |= uint64_t{1} << (h & 63);
       }
     }
   }
 
-  std::vector<std::u16string> Run() {
-    found_.reserve(64);
+  // Inlined into its caller, so that it is compiled for the caller's processor.
+  [[gnu::always_inline]] std::vector<std::u16string> Run() {
     uint64_t freeCodes = 0;
     for (size_t c = 0; c < positionsOf_.size() && c < 64; ++c)
       if (positionsOf_[c] != 0) freeCodes |= uint64_t{1} << c;
     if (words_.NodeCount() > 0 && words_.FirstChild(ExtraWordSet::kRoot) != 0) Walk(freeCodes);
-    return std::move(found_);
+    // Each word is made once, at its size; words of up to seven letters (all of them, nearly)
+    // are copied as seven letters, a copy of fixed size, and then cut.
+    std::vector<std::u16string> out;
+    out.reserve(found_);
+    for (size_t i = 0; i < found_; ++i) {
+      const Slot& s = slots_[i];
+      if (s.length <= 7) out.emplace_back(s.letters, 7).resize(s.length);
+      else if (s.length <= Slot::kLetters) out.emplace_back(s.letters, s.length);
+      else {
+        size_t at;
+        __builtin_memcpy(&at, s.letters, sizeof at);
+        out.emplace_back(longWords_.data() + at, s.length);
+      }
+    }
+    return out;
   }
   bool truncated() const { return stepsRanOut_ || lettersCut_; }
 
  private:
   static constexpr size_t kMaxLetters = 64;  // positions are bits of one word
 
-  static uint64_t FilterBit(ExtraWordSet::Node n) { return uint64_t{1} << ((n * 0x9E3779B1u) >> 26); }
+  static uint32_t Pop(uint64_t x) {
+    if constexpr (kBits) return static_cast<uint32_t>(__builtin_popcountll(x));
+    else return Popcount(x);
+  }
+
+  static uint32_t FilterHash(ExtraWordSet::Node n) { return (n * 0x9E3779B1u) >> 24; }
   bool IsAnswer(ExtraWordSet::Node node) const {
-    if ((answerFilter_ & FilterBit(node)) == 0) return false;
+    const uint32_t h = FilterHash(node);
+    if (((answerFilter_[h >> 6] >> (h & 63)) & 1) == 0) return false;
     for (ExtraWordSet::Node a : answerNodes_)
       if (a == node) return true;
     return false;
   }
 
+  // A found word. Its letters are copied from current_ whole (a copy of fixed size); a longer
+  // word goes to longWords_.
+  struct Slot {
+    static constexpr size_t kLetters = 15;
+    char16_t letters[kLetters];  // or, for a longer word, where it starts in longWords_
+    uint16_t length;
+  };
+  static_assert(sizeof(Slot) == 32);
+  // Gives out the word current_[0, depth) + `last`. current_[depth] is not written first: the
+  // wide read of current_ would then wait for that narrow write.
+  void Emit(size_t depth, char16_t last) {
+    if (found_ == slotCapacity_) {
+      slotCapacity_ = std::max<size_t>(64, slotCapacity_ * 2);
+      auto grown = std::make_unique_for_overwrite<Slot[]>(slotCapacity_);
+      if (found_ > 0) __builtin_memcpy(grown.get(), slots_.get(), found_ * sizeof(Slot));
+      slots_ = std::move(grown);
+    }
+    Slot& s = slots_[found_++];
+    s.length = static_cast<uint16_t>(depth + 1);
+    if (depth + 1 <= Slot::kLetters) {
+      __builtin_memcpy(s.letters, current_, sizeof s.letters);
+      s.letters[depth] = last;
+    } else {
+      const size_t at = longWords_.size();
+      __builtin_memcpy(s.letters, &at, sizeof at);
+      longWords_.append(current_, depth);
+      longWords_.push_back(last);
+    }
+  }
+
   // Depth first, with a level per depth instead of a call: level d holds the positions still
   // to try after the prefix current_[0, d).
-  void Walk(uint64_t freeCodes) {
+  [[gnu::always_inline]] void Walk(uint64_t freeCodes) {
     if (!Expand(ExtraWordSet::kRoot, 0, 0, freeCodes)) return;
     size_t depth = 0;
     for (;;) {
@@ -406,10 +474,11 @@ class FastSearch {
       const int p = std::countr_zero(level.tryPositions);
       level.tryPositions &= level.tryPositions - 1;
       const ExtraWordSet::Node child = childAt_[depth][p];
-      current_[depth] = letters_[static_cast<size_t>(p)];
+      const char16_t letter = letters_[static_cast<size_t>(p)];
       // Each distinct string is reached once (see Expand), so no duplicates.
-      if (words_.IsWord(child) && depth >= 1 && !IsAnswer(child)) found_.emplace_back(current_, depth + 1);
+      if (words_.IsWord(child) && depth >= 1 && !IsAnswer(child)) Emit(depth, letter);
       if (words_.FirstChild(child) == 0) continue;  // a leaf: nothing below
+      current_[depth] = letter;
       const uint64_t used = level.used | uint64_t{1} << p;
       uint64_t free = level.freeCodes;
       const uint32_t code = codeAt_[p];  // the child's letter is the one at p
@@ -422,11 +491,12 @@ class FastSearch {
   // Sets level `depth` for `node`, the prefix current_[0, depth), which has children; `used`:
   // its positions; `freeCodes`: with an alphabet of at most 64 letters, the codes that still
   // have a free position (bit c for code c). False when the step limit ran out.
-  bool Expand(ExtraWordSet::Node node, size_t depth, uint64_t used, uint64_t freeCodes) {
+  [[gnu::always_inline]] bool Expand(ExtraWordSet::Node node, size_t depth, uint64_t used, uint64_t freeCodes) {
     // Of several free positions with the same letter only the first is tried: the later ones
     // would give the same strings again, after it. So the positions to try are, for each letter
     // that continues a word here, its first free position; in position order, as the literal
-    // search meets them.
+    // search meets them. The child lists of those positions are asked for at once, so that
+    // the memory is read while the walk is still below the earlier ones.
     uint64_t tryPositions = 0;
     ExtraWordSet::Node* childAt = childAt_[depth];
     const uint64_t* positionsOf = positionsOf_.data();
@@ -435,13 +505,15 @@ class FastSearch {
       // Only the letters both here and free, found through the list's mask.
       const uint64_t mask = words_.ChildMask(node);
       uint64_t both = mask & freeCodes;
-      steps_ += 1 + static_cast<size_t>(Popcount(both));
+      steps_ += 1 + static_cast<size_t>(Pop(both));
       while (both != 0) {
         const int c = std::countr_zero(both);
         both &= both - 1;
         const int p = std::countr_zero(positionsOf[c] & ~used);
         tryPositions |= uint64_t{1} << p;
-        childAt[p] = first + Popcount(mask & ((uint64_t{1} << c) - 1));
+        const ExtraWordSet::Node child = first + Pop(mask & ((uint64_t{1} << c) - 1));
+        childAt[p] = child;
+        words_.PrefetchChildren(child);
       }
     } else {
       size_t steps = 0;
@@ -452,6 +524,7 @@ class FastSearch {
           const int p = std::countr_zero(free);
           tryPositions |= uint64_t{1} << p;
           childAt[p] = k;
+          words_.PrefetchChildren(k);
         }
         if (words_.IsLastChild(k)) break;
       }
@@ -474,11 +547,13 @@ class FastSearch {
   std::vector<ExtraWordSet::Node> answerNodes_;
   std::vector<uint64_t> positionsOf_;                         // by letter code
   ExtraWordSet::Node childAt_[kMaxLetters + 1][kMaxLetters];  // per depth, per position
-  char16_t current_[kMaxLetters + 1];
-  uint32_t codeAt_[kMaxLetters];  // the code of each position's letter, or kNone
-  uint64_t answerFilter_ = 0;     // FilterBit of every answer node
+  char16_t current_[kMaxLetters + Slot::kLetters] = {};  // room for a whole slot's read
+  uint32_t codeAt_[kMaxLetters];   // the code of each position's letter, or kNone
+  uint64_t answerFilter_[4] = {};  // FilterHash of every answer node
   Level levels_[kMaxLetters + 1];
-  std::vector<std::u16string> found_;
+  std::unique_ptr<Slot[]> slots_;  // the words found, in order
+  size_t found_ = 0, slotCapacity_ = 0;
+  std::u16string longWords_;
   size_t steps_ = 0;
   bool stepsRanOut_ = false;  // the step limit was reached
   bool lettersCut_ = false;   // letters past the limit were left out
@@ -520,13 +595,26 @@ class LiteralSearch {
   std::vector<std::u16string> found_;
 };
 
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("popcnt,bmi")))
+#endif
+std::vector<std::u16string> FindWithBitInstructions(std::u16string_view letters, const ExtraWordSet& words,
+                                                    const std::vector<std::u16string>& answers,
+                                                    bool* truncated, SearchLimits limits) {
+  FastSearch<true> search(letters, words, answers, limits);
+  std::vector<std::u16string> out = search.Run();
+  if (truncated) *truncated = search.truncated();
+  return out;
+}
+
 }  // namespace
 
 std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
                                            const std::vector<std::u16string>& answers,
                                            bool* truncated, SearchLimits limits) {
   words.Prepare();
-  FastSearch search(letters, words, answers, limits);
+  if (!limits.portable && HasBitInstructions()) return FindWithBitInstructions(letters, words, answers, truncated, limits);
+  FastSearch<false> search(letters, words, answers, limits);
   std::vector<std::u16string> out = search.Run();
   if (truncated) *truncated = search.truncated();
   return out;

@@ -140,6 +140,9 @@ class ExtraWordSet {
 struct SearchLimits {
   size_t maxLetters = 64;
   size_t maxSteps = 4'000'000;
+  // The search runs in the build for processors that count bits in one instruction where the
+  // processor has them; this asks for the build that runs everywhere (tests check both).
+  bool portable = false;
 };
 
 // The extra words of a level: every arrangement of every subset of `letters` (depth first by

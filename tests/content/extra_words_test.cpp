@@ -2,6 +2,7 @@
 // literal one, in the same order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <unordered_set>
 
@@ -158,9 +159,39 @@ TEST(ExtraWordSearch, AgreesWithTheLiteralSearchOnRandomLetters) {
     for (int k = 0; k < n; ++k) letters.push_back(alphabet[pick(rng)]);
     Words answers;
     for (size_t i = 0; i < words.size() && answers.size() < 3; i += 7) answers.push_back(words[i]);
-    const Words fast = FindExtraWords(letters, MakeSet(words), answers);
+    const ExtraWordSet set = MakeSet(words);
     const Words literal = FindExtraWordsLiteral(letters, HashSet(words.begin(), words.end()), answers);
-    ASSERT_EQ(fast, literal) << "round " << round;
+    ASSERT_EQ(FindExtraWords(letters, set, answers), literal) << "round " << round;
+    SearchLimits portable;
+    portable.portable = true;
+    ASSERT_EQ(FindExtraWords(letters, set, answers, nullptr, portable), literal) << "round " << round;
+  }
+}
+
+// Words of every length up to 20 letters come out whole, in both builds of the search.
+TEST(ExtraWordSearch, KeepsLongWordsWhole) {
+  const std::u16string letters = u"abcdefghijklmnopqrst";
+  Words words;
+  for (size_t n = 2; n <= letters.size(); ++n) {
+    words.push_back(letters.substr(0, n));
+    words.push_back(letters.substr(letters.size() - n));
+  }
+  const ExtraWordSet set = MakeSet(words);
+  const Words literalOrder = [&] {
+    Words w;
+    for (size_t n = 2; n <= letters.size(); ++n) w.push_back(letters.substr(0, n));
+    for (size_t n = letters.size(); n >= 2; --n)
+      if (n < letters.size()) w.push_back(letters.substr(letters.size() - n));
+    return w;
+  }();
+  for (const bool portable : {false, true}) {
+    SearchLimits limits;
+    limits.portable = portable;
+    EXPECT_EQ(FindExtraWords(letters, set, {u"abc"}, nullptr, limits), [&] {
+      Words w = literalOrder;
+      w.erase(std::find(w.begin(), w.end(), u"abc"));
+      return w;
+    }()) << portable;
   }
 }
 
