@@ -12,6 +12,7 @@
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
 #include "play/help_sounds.h"
+#include "play/word_grid.h"
 
 namespace wf {
 
@@ -93,10 +94,7 @@ void ExtraWordBonusDialog::UpdateView() {
   if (!itemTemplate) return;
   const LevelState& state = Game::levelState;
   const auto& extras = state.gameLevel.extraWords;
-  const float width = extraWordsContainerRectTransform->rect().width;
-  const int columns = std::max(1, static_cast<int>(std::floor(width / itemSize.x)));
-  const bool rtl = LanguageUtils::IsRightToLeft();
-  int k = 0;
+  WordGrid grid(extraWordsContainerRectTransform, itemSize);
   for (size_t i = 0; i < extras.size() && i < state.extraSolved.size(); ++i) {
     if (!state.extraSolved[i]) continue;
     eng::GameObject* row = eng::Instantiate(itemTemplate, container);
@@ -107,21 +105,11 @@ void ExtraWordBonusDialog::UpdateView() {
     }
     const bool paid = i < state.gotCoinsAlreadyExtras.size() && state.gotCoinsAlreadyExtras[i];
     item->SetWord(extras[i], paid);
-    const int col = k % columns, line = k / columns;
-    const float x0 = -width / 2 + itemSize.x / 2 + (width - itemSize.x * static_cast<float>(columns)) / 2;
-    const float x = x0 + itemSize.x * static_cast<float>(rtl ? columns - 1 - col : col);
-    auto* rt = eng::ui::RectOf(row);
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetAnchoredPosition({x, -itemSize.y * static_cast<float>(line)});
-    ++k;
+    grid.Place(row);
   }
-  const int lines = (k + columns - 1) / columns;
-  const eng::Vec2 size = extraWordsContainerRectTransform->sizeDelta();
   // A container stretched across keeps its width; its height follows the rows when it is not
   // stretched vertically.
-  if (extraWordsContainerRectTransform->anchorMin().y == extraWordsContainerRectTransform->anchorMax().y)
-    extraWordsContainerRectTransform->SetSizeDelta({size.x, std::max(itemSize.y * static_cast<float>(lines), 1.f)});
+  grid.FitHeight();
 }
 
 std::vector<ExtraWordItem*> ExtraWordBonusDialog::Items() const {

@@ -1,8 +1,11 @@
 #include "play/letter.h"
 
+#include <cmath>
+
 #include "content/catalogue.h"
 #include "content/languages.h"
 #include "content/text_utils.h"
+#include "engine/ui/layout.h"
 
 namespace wf {
 
@@ -54,6 +57,27 @@ void Letter::Explode() {
   if (!explodeSystem) return;
   explodeSystem->gameObject()->SetActive(true);
   explodeSystem->Play();
+}
+
+eng::Vec2 WheelSpot(int i, int n, float rx, float ry) {
+  const float theta = eng::kPi / 2 + static_cast<float>(i) * 2.f * eng::kPi / static_cast<float>(n);
+  return {rx * std::cos(theta), ry * std::sin(theta)};
+}
+
+Letter* PlaceLetterBox(const eng::Template& box, eng::GameObject* centre, char16_t value, eng::Vec2 pos, float size) {
+  eng::GameObject* go = eng::Instantiate(box, centre);
+  if (!go) return nullptr;
+  go->SetActive(true);
+  Letter* letter = go->GetComponent<Letter>();
+  if (!letter) letter = go->AddComponent<Letter>();
+  letter->value = value;
+  letter->SetSprite();
+  go->transform().localEulerAngles = eng::Vec3();
+  go->transform().localScale = eng::Vec3::One();
+  eng::ui::RectTransform* rt = eng::ui::RectOf(go);
+  rt->SetSize({size, size});
+  rt->SetAnchoredPosition(pos);
+  return letter;
 }
 
 }  // namespace wf

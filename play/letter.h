@@ -13,6 +13,16 @@ namespace wf {
 // Whether the current level has the light look (also when no content is loaded).
 bool WheelLevelIsLight();
 
+class Letter;
+
+// Where the `i`-th of `n` letter boxes stands around the wheel's centre: the first at the top,
+// the others on round, on an ellipse of radii `rx` and `ry`.
+eng::Vec2 WheelSpot(int i, int n, float rx, float ry);
+
+// A letter box of the wheel: a copy of `box` under `centre`, showing `value`, upright, `size`
+// on each side, at `pos` from the centre. Null when the copy could not be made.
+Letter* PlaceLetterBox(const eng::Template& box, eng::GameObject* centre, char16_t value, eng::Vec2 pos, float size);
+
 class Letter : public eng::Component {
  public:
   // --- scene wiring

@@ -109,24 +109,13 @@ void Pan::CreateLetters() {
   RADIUS2 = g.radius2;
 
   for (int i = 0; i < n; ++i) {
-    const float theta = eng::kPi / 2 + static_cast<float>(i) * 2.f * eng::kPi / static_cast<float>(n);
-    const Vec2 pos{g.radius * std::cos(theta), g.radius * std::sin(theta)};
-    eng::GameObject* box = eng::Instantiate(letterObject, centerPoint->gameObject());
-    if (!box) continue;
-    box->SetActive(true);
-    Letter* letter = box->GetComponent<Letter>();
-    if (!letter) letter = box->AddComponent<Letter>();
-    letter->value = word[static_cast<std::size_t>(i)];
-    letter->SetSprite();
-    box->transform().localEulerAngles = Vec3();
-    box->transform().localScale = Vec3::One();
-    eng::ui::RectTransform* rt = eng::ui::RectOf(box);
-    rt->SetSize({a, a});
-    rt->SetAnchoredPosition(pos);
-    rt->SetAnchoredPosition3D({pos.x, pos.y, 0});
+    const Vec2 pos = WheelSpot(i, n, g.radius, g.radius);
+    Letter* letter = PlaceLetterBox(letterObject, centerPoint->gameObject(), word[static_cast<std::size_t>(i)], pos, a);
+    if (!letter) continue;
+    eng::ui::RectOf(letter->gameObject())->SetAnchoredPosition3D({pos.x, pos.y, 0});
     letters.push_back(letter);
     lettersAnchoredPositions.push_back(pos);
-    letterPoses.push_back(box->transform().position().xy());
+    letterPoses.push_back(letter->gameObject()->transform().position().xy());
   }
 }
 

@@ -24,6 +24,7 @@
 #include "play/flight_paths.h"
 #include "play/letter.h"
 #include "play/pan.h"
+#include "play/word_grid.h"
 #include "server/server_utils.h"
 
 namespace wf {
@@ -189,11 +190,8 @@ void SubmitWordsDialog::FillList(const std::vector<std::u16string>& words, const
     eng::Destroy(old);
   }
   if (!itemTemplate) return;
-  const float width = extraWordsContainerRectTransform->rect().width;
-  const int columns = std::max(1, static_cast<int>(std::floor(width / itemSize.x)));
-  const bool rtl = LanguageUtils::IsRightToLeft();
+  WordGrid grid(extraWordsContainerRectTransform, itemSize);
   eng::Handle<SubmitWordsDialog> self(this);
-  int k = 0;
   for (const std::u16string& word : words) {
     eng::GameObject* item = eng::Instantiate(itemTemplate, container);
     if (!item) continue;
@@ -210,19 +208,9 @@ void SubmitWordsDialog::FillList(const std::vector<std::u16string>& words, const
         if (SubmitWordsDialog* d = self.get()) (d->*onTap)(word);
       });
     }
-    const int col = k % columns, line = k / columns;
-    const float x0 = -width / 2 + itemSize.x / 2 + (width - itemSize.x * static_cast<float>(columns)) / 2;
-    const float x = x0 + itemSize.x * static_cast<float>(rtl ? columns - 1 - col : col);
-    auto* rt = eng::ui::RectOf(item);
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetAnchoredPosition({x, -itemSize.y * static_cast<float>(line)});
-    ++k;
+    grid.Place(item);
   }
-  const int lines = (k + columns - 1) / columns;
-  const eng::Vec2 size = extraWordsContainerRectTransform->sizeDelta();
-  if (extraWordsContainerRectTransform->anchorMin().y == extraWordsContainerRectTransform->anchorMax().y)
-    extraWordsContainerRectTransform->SetSizeDelta({size.x, std::max(itemSize.y * static_cast<float>(lines), 1.f)});
+  grid.FitHeight();
 }
 
 void SubmitWordsDialog::Send(const char* endpoint, const std::vector<std::u16string>& words,
@@ -475,22 +463,11 @@ void PanMissingWords::CreateLetters() {
   RADIUSBIG = g.radiusBig;
   const float a = static_cast<float>(g.boxSize);
   for (int i = 0; i < n; ++i) {
-    const float theta = eng::kPi / 2 + static_cast<float>(i) * 2.f * eng::kPi / static_cast<float>(n);
-    const Vec2 pos{g.radiusX * std::cos(theta), g.radiusY * std::sin(theta)};
-    eng::GameObject* go = eng::Instantiate(box, centerPoint->gameObject());
-    if (!go) continue;
-    go->SetActive(true);
-    Letter* letter = go->GetComponent<Letter>();
-    if (!letter) letter = go->AddComponent<Letter>();
-    letter->value = word[static_cast<std::size_t>(i)];
-    letter->SetSprite();
-    go->transform().localEulerAngles = Vec3();
-    go->transform().localScale = Vec3::One();
-    eng::ui::RectTransform* rt = eng::ui::RectOf(go);
-    rt->SetSize({a, a});
-    rt->SetAnchoredPosition(pos);
+    const Vec2 pos = WheelSpot(i, n, g.radiusX, g.radiusY);
+    Letter* letter = PlaceLetterBox(box, centerPoint->gameObject(), word[static_cast<std::size_t>(i)], pos, a);
+    if (!letter) continue;
     letters.push_back(letter);
-    letterPoses.push_back(go->transform().position().xy());
+    letterPoses.push_back(letter->gameObject()->transform().position().xy());
   }
 }
 
