@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/services/due_actions.h"
 #include "engine/services/settings.h"
 
 namespace eng {
@@ -34,19 +35,7 @@ AdsState& St() {
 
 // Runs what has come due, once a frame.
 void RunDue() {
-  const double now = Time::unscaledTime();
-  std::vector<Pending> due;
-  auto& list = St().pending;
-  for (auto it = list.begin(); it != list.end();) {
-    if (it->due <= now) {
-      due.push_back(std::move(*it));
-      it = list.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& p : due)
-    if (!p.owner.expired()) p.action();
+  RunDueSteps(St().pending, Time::unscaledTime(), [](const Pending& p) { return !p.owner.expired(); });
 }
 
 void After(double seconds, const std::shared_ptr<void>& owner, std::function<void()> action) {

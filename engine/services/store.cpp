@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/services/due_actions.h"
 #include "engine/services/json_limits.h"
 #include "engine/services/prefs.h"
 #include "engine/services/settings.h"
@@ -67,19 +68,7 @@ StoreState& St() {
 }
 
 void RunDue() {
-  const double now = Time::unscaledTime();
-  std::vector<Pending> due;
-  auto& list = St().pending;
-  for (auto it = list.begin(); it != list.end();) {
-    if (it->due <= now) {
-      due.push_back(std::move(*it));
-      it = list.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& p : due)
-    if (p.generation == St().generation) p.action();
+  RunDueSteps(St().pending, Time::unscaledTime(), [](const Pending& p) { return p.generation == St().generation; });
 }
 
 void After(double seconds, std::function<void()> action) {
