@@ -119,6 +119,13 @@ float Ratio(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<f
 
 std::string LevelName(int chapter, int ordinal) { return UserBehaviorUtil::GetLevelName(chapter, ordinal); }
 
+// The feedback options over the clear dialog `from`, which they come back to.
+void ShowFeedbackOver(const char* from) {
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT,
+                        std::make_shared<DialogBaseParam>(from));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -360,11 +367,7 @@ void LevelClearDialog::ContinueAndClose() {
   if (MainController* main = MainController::instance) main->TransitionToNextLevel();
 }
 
-void LevelClearDialog::OnFeedbackClicked() {
-  if (DialogController* dialogs = DialogController::Instance())
-    dialogs->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT,
-                        std::make_shared<DialogBaseParam>("LevelClearDialog"));
-}
+void LevelClearDialog::OnFeedbackClicked() { ShowFeedbackOver("LevelClearDialog"); }
 
 void LevelClearDialog::KillTween() {
   ClearDialogBase::KillTween();
@@ -567,11 +570,7 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
   });
 }
 
-void ChapterClearDialog::OnFeedbackClicked() {
-  if (DialogController* dialogs = DialogController::Instance())
-    dialogs->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT,
-                        std::make_shared<DialogBaseParam>("ChapterClearDialog"));
-}
+void ChapterClearDialog::OnFeedbackClicked() { ShowFeedbackOver("ChapterClearDialog"); }
 
 void ChapterClearDialog::KillTween() {
   ClearDialogBase::KillTween();
