@@ -1,10 +1,13 @@
 #include "monetisation/shop_dialog.h"
 
+#include <cmath>
+
 #include "content/currency.h"
 #include "core/audio_manager.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "monetisation/ads_manager.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
@@ -37,6 +40,42 @@ void PlaceRow(GameObject* row, float top) {
 }
 
 }  // namespace
+
+// --- ShopParticleUtils ----------------------------------------------------------------------
+
+void ShopParticleUtils::Start() {
+  if (!particle) particle = gameObject()->Find("Particle System");
+  if (particle) particle->SetActive(false);
+  StartRoutine([](ShopParticleUtils* self) -> eng::Routine {
+    co_await eng::WaitSeconds{kLookUpDelay};
+    self->LookUp();
+  }(this));
+}
+
+void ShopParticleUtils::LookUp() {
+  for (GameObject* up = gameObject()->parent(); up; up = up->parent()) {
+    auto* scroll = up->GetComponent<eng::ui::ScrollRect>();
+    if (!scroll || !scroll->content) continue;
+    // The row: the object right under the list, on the way up from here.
+    GameObject* list = scroll->content->gameObject();
+    for (GameObject* r = gameObject(); r && r != up; r = r->parent())
+      if (r->parent() == list) row_ = eng::Handle<GameObject>(r);
+    if (!row_) break;
+    scrollArea_ = eng::Handle<GameObject>(up);
+    height = std::abs(eng::ui::RectOf(up)->rect().height * 0.5f);
+    return;
+  }
+  eng::log::Warning("row particles: no scroll area with this row above " + gameObject()->name());
+}
+
+void ShopParticleUtils::Update() {
+  GameObject* r = row_.get();
+  if (!r || !particle) return;
+  const eng::ui::Rect box = eng::ui::RectOf(r)->rect();
+  const float y = r->transform().TransformPoint({box.center().x, box.center().y, 0}).y;
+  const bool show = std::abs(y) <= height;
+  if (particle->activeSelf() != show) particle->SetActive(show);
+}
 
 // --- ShopItem -------------------------------------------------------------------------------
 

@@ -34,6 +34,30 @@ class ShopItem : public eng::Component {
   void SetInfo(const SkuInfo& info);
 };
 
+// Sparkles of a pack row that play only while the row is near the middle of the screen, so that
+// the list does not glitter everywhere at once. A row template may carry it (on the row or on
+// an object inside it) with a child "Particle System", which starts hidden. 0.1 s after its
+// start it finds the scroll area above it and its row (the child of the list the rows are put
+// in) and sets `height` to half the scroll area's height; from then on the particles show
+// exactly while the centre of the row is within `height` of the middle of the screen (world
+// y 0). World units are canvas units here.
+class ShopParticleUtils : public eng::Component {
+ public:
+  static constexpr float kLookUpDelay = 0.1f;
+  float height = 0;
+  eng::GameObject* particle = nullptr;  // the child "Particle System"
+
+  void Start() override;
+  void Update() override;
+  // The scroll area and the row, once found.
+  eng::GameObject* scrollArea() const { return scrollArea_.get(); }
+  eng::GameObject* row() const { return row_.get(); }
+
+ private:
+  void LookUp();
+  eng::Handle<eng::GameObject> scrollArea_, row_;
+};
+
 // The watch-ad row: a rewarded video for 50+ diamonds.
 class WatchAd : public eng::Component {
  public:

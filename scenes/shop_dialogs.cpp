@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/languages.h"
+#include "engine/core/time.h"
 #include "engine/render/text.h"
 #include "engine/services/store.h"
 #include "engine/ui/events.h"
@@ -68,6 +69,58 @@ eng::Template Pile(int n) {
   };
 }
 
+// Replays its burst while it is shown: a few sparkles leaving a diamond pile.
+class SparkleLoop : public eng::Component {
+ public:
+  eng::ui::ParticleBurst* burst = nullptr;
+  float period = 0.7f;
+  void OnEnable() override {
+    wait_ = 0;
+    Sparkle();
+  }
+  void Update() override {
+    wait_ += eng::Time::deltaTime();
+    if (wait_ < period) return;
+    wait_ = 0;
+    Sparkle();
+  }
+
+ private:
+  void Sparkle() {
+    if (!burst) return;
+    if (!seeded_) {  // each row its own pattern: seeded by its place in the list
+      auto* utils = gameObject()->parent() ? gameObject()->parent()->GetComponent<ShopParticleUtils>() : nullptr;
+      GameObject* row = utils ? utils->row() : nullptr;
+      if (!row) return;
+      burst->seed = 7 + 31 * static_cast<std::uint32_t>(row->GetSiblingIndex());
+      seeded_ = true;
+    }
+    burst->Play();
+  }
+  float wait_ = 0;
+  bool seeded_ = false;
+};
+
+// The row's sparkles (played while the row is near the middle of the screen).
+void RowSparkles(GameObject* picture) {
+  GameObject* holder = art::Node(picture, "sparkles", {0, 0}, {170, 170});
+  auto* utils = holder->AddComponent<ShopParticleUtils>();
+  GameObject* system = art::Node(holder, "Particle System", {0, 0}, {10, 10});
+  auto* p = system->AddComponent<eng::ui::ParticleBurst>();
+  p->count = 7;
+  p->speedMin = 60;
+  p->speedMax = 100;
+  p->gravity = 0;
+  p->lifetime = 1.2f;
+  p->sizeStart = 16;
+  p->sizeEnd = 20;
+  p->colorStart = Color::Hex(0xFFC21F);
+  p->colorEnd = Color::Hex(0xFFE27A).WithAlpha(0);
+  auto* loop = system->AddComponent<SparkleLoop>();
+  loop->burst = p;
+  utils->particle = system;
+}
+
 GameObject* ShopRow(GameObject* parent) {
   const Vec2 size{860, 200};
   GameObject* row = art::Node(parent, "pack", {0, 0}, size);
@@ -75,6 +128,7 @@ GameObject* ShopRow(GameObject* parent) {
   art::Panel(row, "face", {0, 0}, size, kRowFace, 40);
   GameObject* picture = art::Node(row, "picture", At(-320, 0), {170, 170});
   art::Circle(picture, "glow", {0, 0}, 160, Color(0.6f, 0.88f, 1, 0.35f));
+  RowSparkles(picture);  // behind the pile: they show as they leave it
   GameObject* holder = art::Node(picture, "holder", {0, 0}, {170, 170});
   Pile(1)(holder);
   item->diamondImage = holder;

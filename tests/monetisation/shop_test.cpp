@@ -1,10 +1,11 @@
 // The shop in the real play scene (headless), pressed with pointer events: opened from the
-// diamond counter's "+" and from the hint button, a pack bought through the store's sandbox
-// sheet (paid once, the success dialog and its flight), purchases that fail or are cancelled
-// (nothing paid, the busy overlay gone), and a purchase of a killed run delivered at the next
-// start (its success dialog on the screen the player sees).
+// diamond counter's "+" and from the hint button, the rows' sparkles, a pack bought through the
+// store's sandbox sheet (paid once, the success dialog and its flight), purchases that fail or
+// are cancelled (nothing paid, the busy overlay gone), and a purchase of a killed run delivered
+// at the next start (its success dialog on the screen the player sees).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -125,6 +126,51 @@ TEST_F(Shop, OpensFromThePlusAndFromTheHintButtonAsThePlayShop) {
   shop = CurrentAs<ShopDialog>();
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->currentSource, "play");
+}
+
+// The rows' sparkles start hidden, and then play only for rows near the middle of the screen:
+// at the top of the list the first rows sparkle and the last does not; scrolled to the end, the
+// other way round.
+TEST_F(Shop, RowSparklesPlayOnlyForRowsNearTheMiddleOfTheScreen) {
+  Tap(Named("plus"));
+  ScenePlayer::Frames(2);
+  auto* shop = CurrentAs<ShopDialog>();
+  ASSERT_NE(shop, nullptr);
+  ASSERT_GE(shop->goodsItems.size(), 5u);
+  auto sparkles = [](ShopItem* item) {
+    GameObject* holder = item->gameObject()->FindInChildren("sparkles");
+    return holder ? holder->GetComponent<ShopParticleUtils>() : nullptr;
+  };
+  for (ShopItem* item : shop->goodsItems) {
+    ShopParticleUtils* s = sparkles(item);
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->particle, nullptr);
+    EXPECT_FALSE(s->particle->activeSelf());
+  }
+  ScenePlayer::Seconds(0.7f);
+  auto* scroll = shop->contentTransform->gameObject()->parent()->GetComponent<eng::ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  auto on = [&](std::size_t i) {
+    ShopParticleUtils* s = sparkles(shop->goodsItems[i]);
+    EXPECT_EQ(s->scrollArea(), scroll->gameObject());
+    EXPECT_EQ(s->row(), shop->goodsItems[i]->gameObject());
+    EXPECT_FLOAT_EQ(s->height, ShopDialog::ScrollHeight(540, 960) / 2);
+    // Shown exactly while the row's centre is within `height` of the middle of the screen.
+    const float middle = ScenePlayer::ScreenOf(eng::Vec3{0, 0, 0}).y;
+    const eng::ui::Rect box = eng::ui::RectOf(s->row())->rect();
+    const float y = ScenePlayer::ScreenOf(s->row()->transform().TransformPoint({0, box.center().y, 0})).y;
+    EXPECT_EQ(s->particle->activeSelf(), std::abs(y - middle) <= s->height * eng::ui::Screen::scaleFactor()) << i;
+    return s->particle->activeSelf() && s->particle->activeInHierarchy();
+  };
+  const std::size_t last = shop->goodsItems.size() - 1;
+  EXPECT_TRUE(on(0));
+  EXPECT_TRUE(on(1));
+  EXPECT_FALSE(on(last));
+  scroll->SetVerticalNormalizedPosition(0);
+  ScenePlayer::Seconds(0.3f);
+  EXPECT_FALSE(on(0));
+  EXPECT_TRUE(on(last));
+  for (std::size_t i = 0; i <= last; ++i) on(i);
 }
 
 TEST_F(Shop, APurchaseCompletedPaysOnceAndShowsTheSuccessDialog) {
