@@ -7,6 +7,7 @@
 #include "core/ads_status.h"
 #include "engine/core/time.h"
 #include "engine/services/ads.h"
+#include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui.h"
 #include "scenes/art.h"
@@ -21,12 +22,18 @@ constexpr const char* kPlayGlyph = "\xef\x81\x8b";   // U+F04B
 constexpr const char* kImageGlyph = "\xef\x80\xbe";  // U+F03E
 
 // Counts the card's seconds down and removes it at the end (real time: ads ignore the time
-// scale).
+// scale). While it shows it takes the back key, which does nothing: the ad runs to its end, and
+// the screen and the dialogs under it do not hear the key.
 class AdCard : public eng::Component {
  public:
   double endsAt = 0;
   eng::ui::LocalizedText* countdown = nullptr;
   int shown = -1;
+  void Awake() override { backTaker_ = eng::ui::AppInput::AddBackTaker([] {}); }
+  void OnDestroy() override {
+    if (backTaker_ >= 0) eng::ui::AppInput::Remove(backTaker_);
+    backTaker_ = -1;
+  }
   void Update() override {
     const double left = endsAt - eng::Time::unscaledTime();
     if (left <= 0) {
@@ -39,6 +46,9 @@ class AdCard : public eng::Component {
       countdown->SetParameter("num", std::to_string(seconds));
     }
   }
+
+ private:
+  int backTaker_ = -1;
 };
 
 eng::ui::LocalizedText* Localized(eng::ui::Text* t, const std::string& term) {

@@ -2,7 +2,8 @@
 // diamond counter's "+" and from the hint button, the rows' sparkles, a pack bought through the
 // store's sandbox sheet (paid once, the success dialog and its flight), purchases that fail or
 // are cancelled (nothing paid, the busy overlay gone), and a purchase of a killed run delivered
-// at the next start (its success dialog on the screen the player sees).
+// at the next start (its success dialog on the screen the player sees); the back key under an
+// ad card.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -269,6 +270,33 @@ TEST_F(Shop, AFailedOrCancelledPurchasePaysNothingAndHidesTheBusyOverlay) {
   Back();
   ScenePlayer::Seconds(0.5f);
   EXPECT_FALSE(Dialogs()->IsDialogShowing(DialogType::Shop));
+}
+
+// An ad card over the play screen with its pause dialog: the back key does nothing while the
+// card shows (the dialog stays, the screen stays); once the card is gone the key closes the
+// dialog again.
+TEST_F(Shop, TheBackKeyDoesNothingWhileAnAdCardShows) {
+  ScenePlayer::Seconds(1.0f);  // the local ad service has loaded an interstitial
+  AdsManager* ads = AdsManager::Instance();
+  ASSERT_TRUE(ads && ads->interstitial && ads->interstitial->IsLoaded());
+  Dialogs()->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  ScenePlayer::Seconds(0.6f);
+  ASSERT_TRUE(Dialogs()->IsDialogShowing(DialogType::Pause));
+  ads->interstitial->Show();
+  ScenePlayer::Seconds(0.5f);
+  ASSERT_NE(Named("AdCard"), nullptr);
+  for (int i = 0; i < 2; ++i) {
+    Back();
+    ScenePlayer::Seconds(0.5f);
+  }
+  EXPECT_NE(Named("AdCard"), nullptr);
+  EXPECT_TRUE(Dialogs()->IsDialogShowing(DialogType::Pause));
+  EXPECT_FALSE(ScenesController::Instance()->IsSceneLoading);
+  EXPECT_NE(MainController::instance, nullptr);
+  ASSERT_TRUE(eng::Engine::RunUntil([] { return Named("AdCard") == nullptr; }, kDt, 900));
+  Back();
+  ScenePlayer::Seconds(0.5f);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing(DialogType::Pause));
 }
 
 // A purchase paid in a run that was killed before its diamonds were credited: the store hands it
