@@ -72,6 +72,25 @@ int GetCurrentChapter() {
   return chapter;
 }
 
+bool IsCurrentChapter(int chapter) {
+  try {
+    return chapter == GetCurrentChapter();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+bool CurrentLandmark(int& chapter, std::string& url) {
+  try {
+    chapter = GetCurrentChapter();
+    url = GetLandmark(chapter).url();
+    return true;
+  } catch (const std::exception& e) {
+    eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
+    return false;
+  }
+}
+
 int GetCurrentLevel() {
   int chapter = 0, level = 0;
   GetLevelChapterAndLevel(currentLevelOrdinal, chapter, level);

@@ -20,6 +20,11 @@ int GetTotalCountries();
 int GetTotalChapters();
 void GetLevelChapterAndLevel(int levelOrdinal, int& chapter, int& level);
 int GetCurrentChapter();
+// Whether `chapter` is the current level's (false when no content is loaded).
+bool IsCurrentChapter(int chapter);
+// The current level's chapter and the file name of its landmark picture; false, with a warning
+// in the log, when there is none.
+bool CurrentLandmark(int& chapter, std::string& url);
 int GetCurrentLevel();
 int GetUnlockedChapter();
 int GetUnlockedLevel();

@@ -327,17 +327,10 @@ void MainController::OnAnimateCurrency(AppEventOf<float>& e) {
 
 void MainController::OnImageDownloaded(AppEventOf<int>& e) {
   eng::log::Info("OnImageDownloaded");
-  int chapter = -1;
-  try {
-    chapter = Game::GetCurrentChapter();
-  } catch (const std::exception&) {
-    return;
-  }
   // The event carries the chapter's number, as the landmark lookups take it.
-  if (e.data == chapter) {
-    eng::log::Info("it's the same chapter, try to set");
-    SetLandmarkBG();
-  }
+  if (!Game::IsCurrentChapter(e.data)) return;
+  eng::log::Info("it's the same chapter, try to set");
+  SetLandmarkBG();
 }
 
 void MainController::ShowBalance() {
@@ -426,11 +419,7 @@ void MainController::SetLandmarkBG() {
   }
   int chapter = 0;
   std::string url;
-  try {
-    chapter = Game::GetCurrentChapter();
-    url = Game::GetLandmark(chapter).url();
-  } catch (const std::exception& e) {
-    eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
+  if (!Game::CurrentLandmark(chapter, url)) {
     SetDefaultBGIfNeeded();
     return;
   }

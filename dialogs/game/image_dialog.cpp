@@ -64,26 +64,15 @@ eng::ui::Image* ImageDialog::Area() const { return canvasBG ? canvasBG->GetCompo
 
 void ImageDialog::OnImageDownloaded(AppEventOf<int>& e) {
   eng::log::Info("OnImageDownloaded");
-  int chapter = -1;
-  try {
-    chapter = Game::GetCurrentChapter();
-  } catch (const std::exception&) {
-    return;
-  }
-  if (e.data == chapter) {
-    eng::log::Info("it's the same chapter, try to set");
-    SetLandmarkBG();
-  }
+  if (!Game::IsCurrentChapter(e.data)) return;
+  eng::log::Info("it's the same chapter, try to set");
+  SetLandmarkBG();
 }
 
 void ImageDialog::SetLandmarkBG() {
   int chapter = 0;
   std::string url;
-  try {
-    chapter = Game::GetCurrentChapter();
-    url = Game::GetLandmark(chapter).url();
-  } catch (const std::exception& e) {
-    eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
+  if (!Game::CurrentLandmark(chapter, url)) {
     SetDefaultBGIfNeeded();
     return;
   }
