@@ -11,9 +11,12 @@
 
 #include "engine/services/prefs.h"
 
+#include "tests/app/game_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using wf_test::TempDir;
 
 struct Outcome {
   int status = -1;
@@ -33,14 +36,6 @@ Outcome Start(const std::string& args, const std::string& env = "") {
   int st = pclose(p);
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
-}
-
-fs::path TempDir(const std::string& name) {
-  const char* base = std::getenv("WF_TEST_TMP");
-  fs::path dir = fs::path(base ? base : "/tmp") / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
 }
 
 TEST(GameStart, HelpAndBadFlags) {

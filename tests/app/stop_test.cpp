@@ -15,30 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "tests/app/game_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+using wf_test::Bin;
+using wf_test::TempDir;
+using wf_test::ReadAll;
+using wf_test::Shell;
 using namespace std::chrono_literals;
-
-fs::path Bin() {
-  const char* bin = std::getenv("WF_BIN");
-  return fs::path(bin ? bin : "bin") / "wordfarer";
-}
-
-fs::path TempDir(const std::string& name) {
-  const char* base = std::getenv("WF_TEST_TMP");
-  fs::path dir = fs::path(base ? base : "/tmp") / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 // A child running the game with `args`; its standard error goes to `errFile` (or, when
 // errFd >= 0, to that descriptor).
@@ -120,11 +106,6 @@ TEST(GameStop, ClosedLogPipeIsNotFatal) {
   ASSERT_TRUE(WaitEnd(pid, status, 60s));
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
-}
-
-int Shell(const std::string& cmd) {
-  int st = std::system(cmd.c_str());
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
 }
 
 // A screenshot that cannot be written whole is a failure (exit 1 with the reason), and

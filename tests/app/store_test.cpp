@@ -17,34 +17,15 @@
 
 #include "engine/services/prefs.h"
 
+#include "tests/app/game_process.h"
+
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Bin() {
-  const char* bin = std::getenv("WF_BIN");
-  return fs::path(bin ? bin : "bin") / "wordfarer";
-}
-
-fs::path TempDir(const std::string& name) {
-  const char* base = std::getenv("WF_TEST_TMP");
-  fs::path dir = fs::path(base ? base : "/tmp") / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-int Shell(const std::string& cmd) {
-  const int st = std::system(cmd.c_str());
-  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-}
+using wf_test::Bin;
+using wf_test::TempDir;
+using wf_test::ReadAll;
+using wf_test::Shell;
 
 // A store with a player's progress.
 void MakeStore(const fs::path& file) {
