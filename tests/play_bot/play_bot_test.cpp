@@ -63,21 +63,6 @@ std::vector<int> Ordinals(int total, const Plan& plan) {
   return out;
 }
 
-// The board as the player sees it: the current ordinal, then every cell with its grid place
-// and its letter ("_" while hidden), sorted.
-std::string BoardSnapshot() {
-  std::vector<std::string> cells;
-  for (Cell* c : LayoutWords::instance->Cells()) {
-    const Pair p = c->levelState->GetXYOfLetter(c->wordIndex, c->letterIndex);
-    cells.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "=" +
-                    (c->IsLetterShown() ? TextUtils::Utf16ToUtf8(c->Letter()) : std::string("_")));
-  }
-  std::sort(cells.begin(), cells.end());
-  std::string out = std::to_string(Game::currentLevelOrdinal) + "|";
-  for (const auto& s : cells) out += s + " ";
-  return out;
-}
-
 // What a fresh process shows after starting on the same preference store: it opens its own
 // connection, takes the unlocked level with its saved state, as the start of the game does,
 // and sets the play scene up again.

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "content/languages.h"
 #include "content/level_state.h"
 #include "content/progress.h"
+#include "content/text_utils.h"
 #include "content/utils.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
@@ -36,6 +38,7 @@
 #include "engine/services/sound.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
+#include "play/cell.h"
 #include "play/layout_words.h"
 #include "play/main_controller.h"
 #include "play/pan.h"
@@ -51,6 +54,21 @@ inline constexpr float kDt = 1.f / 60;
 inline std::filesystem::path TmpRoot() {
   const char* env = std::getenv("WF_TEST_TMP");
   return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();
+}
+
+// The board as the player sees it: the current ordinal, then every cell with its grid place
+// and its letter ("_" while hidden), sorted.
+inline std::string BoardSnapshot() {
+  std::vector<std::string> cells;
+  for (Cell* c : LayoutWords::instance->Cells()) {
+    const Pair p = c->levelState->GetXYOfLetter(c->wordIndex, c->letterIndex);
+    cells.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "=" +
+                    (c->IsLetterShown() ? TextUtils::Utf16ToUtf8(c->Letter()) : std::string("_")));
+  }
+  std::sort(cells.begin(), cells.end());
+  std::string out = std::to_string(Game::currentLevelOrdinal) + "|";
+  for (const auto& s : cells) out += s + " ";
+  return out;
 }
 
 // One running game with its play scene.

@@ -29,20 +29,6 @@ namespace {
 
 using eng::GameObject;
 
-// The board as the player sees it: every cell with its grid place and letter ("_" hidden).
-std::string Board() {
-  std::vector<std::string> cells;
-  for (Cell* c : LayoutWords::instance->Cells()) {
-    const Pair p = c->levelState->GetXYOfLetter(c->wordIndex, c->letterIndex);
-    cells.push_back(std::to_string(p.x) + "," + std::to_string(p.y) + "=" +
-                    (c->IsLetterShown() ? TextUtils::Utf16ToUtf8(c->Letter()) : std::string("_")));
-  }
-  std::sort(cells.begin(), cells.end());
-  std::string out = std::to_string(Game::currentLevelOrdinal) + "|";
-  for (const auto& s : cells) out += s + " ";
-  return out;
-}
-
 std::string Num(eng::ui::Text* text) {
   const auto& params = text->GetComponent<eng::ui::LocalizedText>()->parameters();
   auto it = params.find("num");
@@ -166,7 +152,7 @@ TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
   LayoutWords::instance->HintTouched();
   ScenePlayer::Seconds(1.5f);
   ASSERT_TRUE(Game::levelState.IsSolved(0));
-  const std::string before = Board();
+  const std::string before = BoardSnapshot();
   const int balance = CurrencyController::GetBalance();
 
   world_.backend()->SetOutputSize(1920, 1080);
@@ -177,7 +163,7 @@ TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
       },
       kDt, 120));
   EXPECT_TRUE(MainController::instance->IsLandscape());
-  EXPECT_EQ(Board(), before);
+  EXPECT_EQ(BoardSnapshot(), before);
   EXPECT_EQ(CurrencyController::GetBalance(), balance);
   // Side by side: the board on the left half, the wheel on the right, both on the screen.
   const auto board = eng::ui::RectOf(LayoutWords::instance->gameObject())->ScreenRect();
@@ -193,7 +179,7 @@ TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
   player_.Swipe(second);
   ScenePlayer::Seconds(1.5f);
   EXPECT_TRUE(Game::levelState.IsSolved(1));
-  const std::string wide = Board();
+  const std::string wide = BoardSnapshot();
 
   world_.backend()->SetOutputSize(540, 960);
   ASSERT_TRUE(eng::Engine::RunUntil(
@@ -202,7 +188,7 @@ TEST_F(PlayFlow, TurningTheWindowKeepsTheLevelsState) {
                LayoutWords::instance && LayoutWords::instance->levelShown;
       },
       kDt, 120));
-  EXPECT_EQ(Board(), wide);
+  EXPECT_EQ(BoardSnapshot(), wide);
 }
 
 // A chapter whose picture is not built in: the default background at once and its download
