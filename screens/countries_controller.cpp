@@ -21,6 +21,7 @@
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/scene_helper.h"
 #include "screens/reading_side.h"
+#include "screens/screen_helpers.h"
 #include "server/thumbnails.h"
 
 namespace wf {
@@ -29,26 +30,15 @@ namespace tw = eng::tween;
 using eng::GameObject;
 using eng::Vec2;
 using eng::ui::RectOf;
+using screen_helpers::LocalizedOf;
+using screen_helpers::PlayButtonSound;
+using screen_helpers::SetActiveIfChanged;
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->button);
-}
-
-void Show(GameObject* go, bool active) {
-  if (go && go->activeSelf() != active) go->SetActive(active);
-}
-
-eng::ui::LocalizedText* Loc(GameObject* go) {
-  if (!go) return nullptr;
-  auto* loc = go->GetComponent<eng::ui::LocalizedText>();
-  return loc ? loc : go->AddComponent<eng::ui::LocalizedText>();
-}
-
 void SetParam(eng::ui::Text* text, const std::string& term, const std::string& name, const std::string& value) {
   if (!text) return;
-  auto* loc = Loc(text->gameObject());
+  auto* loc = LocalizedOf(text->gameObject());
   if (loc->term() != term) loc->SetTerm(term);
   loc->SetParameter(name, value);
 }
@@ -95,7 +85,7 @@ void CountryItem::CreateLandmarks() {
   SetParam(countryName, "num", "num", Game::GetCountryName(countryIndex));
   const std::vector<int> levels = Game::GetLevelIndexes(countryIndex);
   if (levelRange && !levels.empty()) {
-    auto* loc = Loc(levelRange->gameObject());
+    auto* loc = LocalizedOf(levelRange->gameObject());
     if (loc->term() != "Levels {[x]} - {[y]}") loc->SetTerm("Levels {[x]} - {[y]}");
     loc->SetParameters({{"x", std::to_string(levels.front())}, {"y", std::to_string(levels.back())}});
   }
@@ -122,14 +112,14 @@ void CountryItem::CreateLandmarks() {
     }
     GameObject* text = tile->Find("Text");
     if (text) SetParam(text->GetComponent<eng::ui::Text>(), "num", "num", Game::GetChapterName(c));
-    Show(tile->Find("frame"), false);
+    SetActiveIfChanged(tile->Find("frame"), false);
     if (c > unlocked) {
-      Show(tile->Find("bg"), false);
-      Show(text, false);
-      Show(tile->Find("lock_bg"), true);
+      SetActiveIfChanged(tile->Find("bg"), false);
+      SetActiveIfChanged(text, false);
+      SetActiveIfChanged(tile->Find("lock_bg"), true);
     } else {
-      Show(tile->Find("lock_bg"), false);
-      Show(text, true);
+      SetActiveIfChanged(tile->Find("lock_bg"), false);
+      SetActiveIfChanged(text, true);
       if (auto* button = tile->GetComponent<eng::ui::Button>())
         button->onClick.AddListener([c] {
           if (CountriesController::Instance) CountriesController::Instance->LandmarkClicked(c);
@@ -150,15 +140,15 @@ void CountryItem::CreateLandmarks() {
 
 void CountryItem::SetData(int openChapterIndex) {
   for (size_t i = 0; i < landmarksList.size() && i < chapters.size(); ++i)
-    Show(landmarksList[i]->Find("frame"), chapters[i] == openChapterIndex);
+    SetActiveIfChanged(landmarksList[i]->Find("frame"), chapters[i] == openChapterIndex);
   GameObject* levels = LevelsRoot();
   if (!levels) return;
   DestroyChildren(levels);
   if (!HoldsChapter(openChapterIndex)) {
-    Show(levels, false);
+    SetActiveIfChanged(levels, false);
     return;
   }
-  Show(levels, true);
+  SetActiveIfChanged(levels, true);
   const int unlocked = Game::GetUnlockedLevelOrdinal();
   const std::vector<int> ordinals = Game::GetLevelIndexesFromChapter(openChapterIndex);
   const int columns = std::max(1, std::min(levelColumns, static_cast<int>(ordinals.size())));
@@ -179,11 +169,11 @@ void CountryItem::SetData(int openChapterIndex) {
           if (CountriesController::Instance) CountriesController::Instance->LevelClicked(o);
         });
       if (auto* circle = button->GetComponent<LevelCircle>()) circle->SetData(o);
-      Show(lock, false);
+      SetActiveIfChanged(lock, false);
     } else {
-      Show(lock, true);
+      SetActiveIfChanged(lock, true);
     }
-    Show(button->Find("frame"), o == unlocked);
+    SetActiveIfChanged(button->Find("frame"), o == unlocked);
   }
 }
 
@@ -209,7 +199,7 @@ void CountriesController::Initialize() {
   if (!manager || manager->sceneStack.size() == 1) StartRoutine(StartAsyncAction());
   GameManagerScript::SetStatusBar(3);
   if (titleText) {
-    auto* loc = Loc(titleText->gameObject());
+    auto* loc = LocalizedOf(titleText->gameObject());
     loc->SetTerm("Level List");
   }
 }
@@ -416,7 +406,7 @@ void CountriesController::ShowTip(const std::string& text) {
   GameObject* parent = tipPanelTransform ? tipPanelTransform->gameObject() : nullptr;
   GameObject* tip = eng::Instantiate(titleTemplate, parent);
   if (!tip) return;
-  if (GameObject* t = tip->Find("Text")) Loc(t)->SetTerm(text);
+  if (GameObject* t = tip->Find("Text")) LocalizedOf(t)->SetTerm(text);
   auto* group = tip->GetComponent<eng::ui::CanvasGroup>();
   if (!group) group = tip->AddComponent<eng::ui::CanvasGroup>();
   eng::Handle<GameObject> h(tip);

@@ -18,6 +18,7 @@
 #include "screens/base/game_manager_script.h"
 #include "screens/flow/scene_helper.h"
 #include "screens/reading_side.h"
+#include "screens/screen_helpers.h"
 #include "server/thumbnails.h"
 
 namespace wf {
@@ -25,21 +26,13 @@ namespace wf {
 namespace tw = eng::tween;
 using eng::GameObject;
 using eng::ui::RectOf;
+using screen_helpers::PlayButtonSound;
+using screen_helpers::SetActiveIfChanged;
 
 namespace {
 
-void PlayButtonSound() {
-  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->button);
-}
-
-void SetActiveIfChanged(GameObject* go, bool active) {
-  if (go && go->activeSelf() != active) go->SetActive(active);
-}
-
 eng::ui::LocalizedText* Loc(eng::ui::Text* text) {
-  if (!text) return nullptr;
-  auto* loc = text->GetComponent<eng::ui::LocalizedText>();
-  return loc ? loc : text->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  return screen_helpers::LocalizedOf(text ? text->gameObject() : nullptr);
 }
 
 // A counting builder over the level template, so the pool's size can be watched.
