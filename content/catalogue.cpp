@@ -24,8 +24,8 @@ struct ChapterSpot {
 ChapterSpot FindChapter(int chapter) {
   int counter = 0;
   int before = 0;
-  for (int ci = 0; ci < gameData.countries_size(); ++ci) {
-    for (const auto& landmark : gameData.countries(ci).landmarks()) {
+  for (int ci = 0; ci < gameData().countries_size(); ++ci) {
+    for (const auto& landmark : gameData().countries(ci).landmarks()) {
       if (++counter == chapter) return {ci, &landmark, before};
       before += landmark.numlevelperchapter();
     }
@@ -35,9 +35,9 @@ ChapterSpot FindChapter(int chapter) {
 
 }  // namespace
 
-int GetTotalLevelsOrdinal() { return gameData.levels_size(); }
+int GetTotalLevelsOrdinal() { return gameData().levels_size(); }
 
-int GetTotalCountries() { return gameData.countries_size(); }
+int GetTotalCountries() { return gameData().countries_size(); }
 
 int GetTotalChapters() {
   if (GetTotalLevelsOrdinal() == 0) return 0;
@@ -50,7 +50,7 @@ void GetLevelChapterAndLevel(int levelOrdinal, int& chapter, int& level) {
   // One walk over the chapters: end = levels up to and including chapter c.
   long long before = 0;
   int c = 0;
-  for (const auto& country : gameData.countries()) {
+  for (const auto& country : gameData().countries()) {
     for (const auto& landmark : country.landmarks()) {
       ++c;
       const long long end = before + landmark.numlevelperchapter();
@@ -130,28 +130,28 @@ bool IsCurrentLevelLight() { return FindChapter(GetCurrentChapter()).landmark->l
 int GetCountryIndex(int chapter) { return FindChapter(chapter).countryIndex; }
 
 std::string GetCountryName(int countryIndex) {
-  if (countryIndex < 0 || countryIndex >= gameData.countries_size()) throw std::out_of_range("no such country");
-  return gameData.countries(countryIndex).name();
+  if (countryIndex < 0 || countryIndex >= gameData().countries_size()) throw std::out_of_range("no such country");
+  return gameData().countries(countryIndex).name();
 }
 
 std::vector<int> GetChapterIndexes(int countryIndex) {
-  if (countryIndex < 0 || countryIndex >= gameData.countries_size()) throw std::out_of_range("no such country");
+  if (countryIndex < 0 || countryIndex >= gameData().countries_size()) throw std::out_of_range("no such country");
   int first = 0;
-  for (int ci = 0; ci < countryIndex; ++ci) first += gameData.countries(ci).landmarks_size();
+  for (int ci = 0; ci < countryIndex; ++ci) first += gameData().countries(ci).landmarks_size();
   std::vector<int> out;
-  const int count = gameData.countries(countryIndex).landmarks_size();
+  const int count = gameData().countries(countryIndex).landmarks_size();
   out.reserve(static_cast<size_t>(count));
   for (int k = 1; k <= count; ++k) out.push_back(first + k);
   return out;
 }
 
 std::vector<int> GetLevelIndexes(int countryIndex) {
-  if (countryIndex < 0 || countryIndex >= gameData.countries_size()) throw std::out_of_range("no such country");
+  if (countryIndex < 0 || countryIndex >= gameData().countries_size()) throw std::out_of_range("no such country");
   int before = 0;
   for (int ci = 0; ci < countryIndex; ++ci)
-    for (const auto& landmark : gameData.countries(ci).landmarks()) before += landmark.numlevelperchapter();
+    for (const auto& landmark : gameData().countries(ci).landmarks()) before += landmark.numlevelperchapter();
   std::vector<int> out;
-  for (const auto& landmark : gameData.countries(countryIndex).landmarks()) {
+  for (const auto& landmark : gameData().countries(countryIndex).landmarks()) {
     for (int k = 1; k <= landmark.numlevelperchapter(); ++k) out.push_back(before + k);
     before += landmark.numlevelperchapter();
   }
@@ -173,7 +173,7 @@ CrossGameLevel GetLevelAt(int levelOrdinal) {
   if (!hasGameData) ReadGameData();
   CrossGameLevel out;
   out.index = levelOrdinal == INT_MIN ? INT_MIN : levelOrdinal - 1;
-  const int count = gameData.levels_size();
+  const int count = gameData().levels_size();
   if (count == 0) {
     eng::log::Warning("levelOrdinal is more than total level for this language");
     return out;
@@ -186,7 +186,7 @@ CrossGameLevel GetLevelAt(int levelOrdinal) {
     eng::log::Warning("levelOrdinal " + std::to_string(levelOrdinal) + " is below 1; using the first level");
     i = 0;
   }
-  const auto& level = gameData.levels(i);
+  const auto& level = gameData().levels(i);
   out.letters = TextUtils::Utf8ToUtf16(level.letters());
   out.answers.reserve(static_cast<size_t>(level.answers_size()));
   for (const auto& a : level.answers()) out.answers.push_back(TextUtils::Utf8ToUtf16(a));

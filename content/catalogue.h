@@ -1,5 +1,5 @@
 #pragma once
-// The level catalogue over Game::gameData: level ordinals (from 1), chapter numbers (from 1,
+// The level catalogue over Game::gameData(): level ordinals (from 1), chapter numbers (from 1,
 // one per landmark over all countries), levels in a chapter (from 1), country indexes (from 0),
 // and the playable level with its extra words.
 //

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -39,24 +40,47 @@ std::string ReplaceSlashes(std::string s) {
   return s;
 }
 
+// One content and the arena it was read into (protobuf's own memory pool: the parse takes its
+// memory in large blocks, and dropping the content frees them whole instead of each of its
+// hundred thousand strings).
+struct Content {
+  std::unique_ptr<google::protobuf::Arena> arena;
+  DataStuff::GameData* data = nullptr;
+};
+
+Content NewContent() {
+  google::protobuf::ArenaOptions options;
+  options.start_block_size = 64 << 10;
+  options.max_block_size = 1 << 20;
+  Content c;
+  c.arena = std::make_unique<google::protobuf::Arena>(options);
+  c.data = google::protobuf::Arena::CreateMessage<DataStuff::GameData>(c.arena.get());
+  return c;
+}
+
+Content& Current() {
+  static Content content = NewContent();
+  return content;
+}
+
 // The built-in file of `lang`, parsed; throws ContentError naming the file.
-DataStuff::GameData ParseBuiltIn(const std::string& lang) {
+Content ParseBuiltIn(const std::string& lang) {
   eng::log::Info("using local version of data");
   const std::string name = GetResourceGameDataFileName(lang);
   const std::string where = (eng::Resources::Root() / name).string();
   auto bytes = eng::Resources::ReadBytes(name);
   if (!bytes)
     throw ContentError("The built-in content file " + where + " is missing.");
-  DataStuff::GameData data;
-  if (!data.ParseFromArray(bytes->data(), static_cast<int>(bytes->size())))
+  Content content = NewContent();
+  if (!content.data->ParseFromArray(bytes->data(), static_cast<int>(bytes->size())))
     throw ContentError("The built-in content file " + where + " is not a valid GameData file.");
-  SetLocalGameDataVersion(data.version(), lang);
-  return data;
+  SetLocalGameDataVersion(content.data->version(), lang);
+  return content;
 }
 
 // The downloaded copy of `lang` when it exists, is not larger than the limit, parses and has
 // enough levels.
-std::optional<DataStuff::GameData> ParseDownloaded(const std::string& lang) {
+std::optional<Content> ParseDownloaded(const std::string& lang) {
   const std::string name = GetPersistantGameDataFileName(lang);
   // Its size is checked before anything is read: a huge file must not take the memory.
   if (auto path = eng::Files::DataPath(name)) {
@@ -78,13 +102,13 @@ std::optional<DataStuff::GameData> ParseDownloaded(const std::string& lang) {
     return std::nullopt;
   }
   if (!bytes) return std::nullopt;
-  DataStuff::GameData data;
-  if (!data.ParseFromString(*bytes)) {
+  Content content = NewContent();
+  if (!content.data->ParseFromString(*bytes)) {
     eng::log::Warning("downloaded game data " + name + " is not valid; using the built-in data");
     return std::nullopt;
   }
-  if (data.levels_size() < kMinDownloadedLevels) return std::nullopt;
-  return data;
+  if (content.data->levels_size() < kMinDownloadedLevels) return std::nullopt;
+  return content;
 }
 
 // Adds the words that count as extra words: the content's extra words, every answer of its
@@ -111,7 +135,24 @@ std::vector<std::string>& DroppedAnswers() {
 // True when the repaired content holds at least one level, that is one complete landmark.
 bool IsPlayable(const DataStuff::GameData& data) { return data.levels_size() > 0 && data.countries_size() > 0; }
 
+// Repairs `content` and makes it the current one (see UseGameData); the previous content is
+// freed with its arena.
+bool UseContent(Content content) {
+  std::vector<std::string> dropped;
+  FixGameData(*content.data, &dropped);
+  if (!IsPlayable(*content.data)) return false;
+  std::swap(Current(), content);
+  DroppedAnswers() = std::move(dropped);
+  hasGameData = true;
+  // The extra-word set is built when it is first needed (the first level built), from the
+  // content as repaired and the answers the repair dropped: the same words as before it.
+  extraWords.SetSource([](ExtraWordSet& set) { AddExtras(gameData(), DroppedAnswers(), set); });
+  return true;
+}
+
 }  // namespace
+
+DataStuff::GameData& gameData() { return *Current().data; }
 
 std::uint64_t ContentFileLimit() {
   const std::int64_t limit = eng::Settings::GetInt("limits.content_file_bytes", kDefaultContentFileLimit);
@@ -150,17 +191,18 @@ bool ShouldUseDownloadedGameData() {
 }
 
 void ReadLocalVersion() {
-  gameData = ParseBuiltIn(ContentLanguage());
+  Content content = ParseBuiltIn(ContentLanguage());
+  std::swap(Current(), content);
   hasGameData = true;
 }
 
 void CreateAllExtras() {
   extraWords.Clear();
-  AddExtras(gameData, {}, extraWords);
+  AddExtras(gameData(), {}, extraWords);
   extraWords.Finish();
 }
 
-void FixGameData() { FixGameData(gameData); }
+void FixGameData() { FixGameData(gameData()); }
 
 void FixGameData(DataStuff::GameData& data, std::vector<std::string>* droppedAnswers) {
   const std::int64_t levels = data.levels_size();
@@ -202,16 +244,9 @@ void FixGameData(DataStuff::GameData& data, std::vector<std::string>* droppedAns
 }
 
 bool UseGameData(DataStuff::GameData data) {
-  std::vector<std::string> dropped;
-  FixGameData(data, &dropped);
-  if (!IsPlayable(data)) return false;
-  gameData = std::move(data);
-  DroppedAnswers() = std::move(dropped);
-  hasGameData = true;
-  // The extra-word set is built when it is first needed (the first level built), from the
-  // content as repaired and the answers the repair dropped: the same words as before it.
-  extraWords.SetSource([](ExtraWordSet& set) { AddExtras(gameData, DroppedAnswers(), set); });
-  return true;
+  Content content = NewContent();
+  *content.data = std::move(data);  // onto the arena: a copy
+  return UseContent(std::move(content));
 }
 
 const DataStuff::GameData& ReadGameData() {
@@ -223,25 +258,25 @@ const DataStuff::GameData& ReadGameData() {
     // A copy with one level the board would refuse is passed over whole: the player would sit
     // on an empty board at that level for ever.
     if (downloaded) {
-      if (std::string bad = FirstUnplayableLevel(*downloaded); !bad.empty()) {
+      if (std::string bad = FirstUnplayableLevel(*downloaded->data); !bad.empty()) {
         eng::log::Warning("downloaded game data passed over: " + bad + "; using the built-in data");
         downloaded.reset();
       }
     }
     if (downloaded) {
-      const int version = downloaded->version();
-      if (UseGameData(std::move(*downloaded))) {
+      const int version = downloaded->data->version();
+      if (UseContent(std::move(*downloaded))) {
         eng::log::Info("using downloaded game data :" + std::to_string(version));
-        return gameData;
+        return gameData();
       }
       eng::log::Warning("downloaded game data has no complete landmark; using the built-in data");
     }
   }
-  if (!UseGameData(ParseBuiltIn(lang)))
+  if (!UseContent(ParseBuiltIn(lang)))
     throw ContentError("The built-in content file " +
                        (eng::Resources::Root() / GetResourceGameDataFileName(lang)).string() +
                        " does not hold one complete landmark.");
-  return gameData;
+  return gameData();
 }
 
 void FirstTimeDownloadOrUpdate() {
@@ -259,7 +294,7 @@ void ResetGameDataForLanguage() {
   LoadCurrentLevelState();
 }
 
-int GetGameDataVersion() { return gameData.version(); }
+int GetGameDataVersion() { return gameData().version(); }
 
 int GetLocalGameDataVersion(std::string_view lang) {
   return CPlayerPrefs::GetInt(PrefKeys::LocalGameDataVersionKey(lang), 0);

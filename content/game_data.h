@@ -22,8 +22,10 @@ class ContentError : public std::runtime_error {
 
 namespace Game {
 
-// Content of the game language after the repair; valid once hasGameData is true.
-inline DataStuff::GameData gameData;
+// Content of the game language after the repair; valid once hasGameData is true (empty
+// before). It lives on an arena of its own, so that reading new content frees the previous one
+// in one step.
+DataStuff::GameData& gameData();
 inline bool hasGameData = false;
 // Every word that may count as an extra word: the content's extra words and every answer of
 // every level, taken before the repair.

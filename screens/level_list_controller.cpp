@@ -199,7 +199,7 @@ void LevelListController::FillChapterData() {
   chapterItemDataSource.reserve(chapterButtonNum);
   const int playingChapter = Game::GetCurrentChapter(), playingLevel = Game::GetCurrentLevel();
   int start = 1;
-  for (const auto& country : Game::gameData.countries()) {
+  for (const auto& country : Game::gameData().countries()) {
     for (const auto& landmark : country.landmarks()) {
       if (static_cast<int>(chapterItemDataSource.size()) >= chapterButtonNum) break;
       ChapterItemData d;

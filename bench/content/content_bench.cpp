@@ -7,7 +7,8 @@
 //   BM_GetLevelAt/lang/letters  against  BM_GetLevelAtLiteral/lang/letters  (BM_FindExtraWords:
 //                                the fast search alone, on the same levels)
 //   BM_ReadGameData/lang        against  BM_ParseGameData/lang   (same bytes; the extra-word
-//                                index is built at the first level: BM_ReadGameDataAndFirstLevel)
+//                                index is built at the first level: BM_ReadGameDataAndFirstLevel;
+//                                ReadGameData parses onto an arena: BM_ParseGameDataOnArena)
 // BM_IndexMemory/lang reports the extra-word index's bytes against its words' bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -111,7 +112,7 @@ World& TheWorld(const std::string& code) {
   if (fresh) {
     for (auto& word : Game::extraWords.Words()) w.wordSet.insert(std::move(word));
     for (int ordinal = 1; ordinal <= Game::GetTotalLevelsOrdinal(); ++ordinal) {
-      const size_t n = TextUtils::Utf8ToUtf16(Game::gameData.levels(ordinal - 1).letters()).size();
+      const size_t n = TextUtils::Utf8ToUtf16(Game::gameData().levels(ordinal - 1).letters()).size();
       if (n < 64) w.ordinalsByLetters[n].push_back(ordinal);
     }
   }
@@ -134,7 +135,7 @@ const std::vector<int>& Ordinals(benchmark::State& state) {
 
 // The level built as GetLevelAt does, with the literal search in place of the fast one.
 CrossGameLevel LiteralLevelAt(int ordinal, const std::unordered_set<std::u16string>& words) {
-  const auto& level = Game::gameData.levels(ordinal - 1);
+  const auto& level = Game::gameData().levels(ordinal - 1);
   CrossGameLevel out;
   out.index = ordinal - 1;
   out.letters = TextUtils::Utf8ToUtf16(level.letters());
@@ -218,6 +219,22 @@ void BM_ParseGameData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
 BENCHMARK(BM_ParseGameData)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The same parse onto an arena with the block sizes ReadGameData uses (what ReadGameData's own
+// parse costs, without the file read and the repair).
+void BM_ParseGameDataOnArena(benchmark::State& state) {
+  const std::string& bytes = TheWorld(LanguageOf(state)).bytes;
+  google::protobuf::ArenaOptions options;
+  options.start_block_size = 64 << 10;
+  options.max_block_size = 1 << 20;
+  for (auto _ : state) {
+    google::protobuf::Arena arena(options);
+    auto* data = google::protobuf::Arena::CreateMessage<DataStuff::GameData>(&arena);
+    benchmark::DoNotOptimize(data->ParseFromArray(bytes.data(), static_cast<int>(bytes.size())));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_ParseGameDataOnArena)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadGameData(benchmark::State& state) {
   const std::string& bytes = TheWorld(LanguageOf(state)).bytes;

@@ -245,7 +245,7 @@ void BM_StepLandmarkPicture(benchmark::State& state) {
   TheServices();
   Game::SetContentLanguageOverride("en");
   Game::ReadGameData();
-  std::string url = Game::gameData.countries(0).landmarks(0).url();
+  std::string url = Game::gameData().countries(0).landmarks(0).url();
   url = url.substr(0, url.find('.'));
   for (auto _ : state) {
     auto pixels = eng::Resources::ReadImage(url);

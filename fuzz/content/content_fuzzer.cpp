@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Game::GetLevelOrdinal(chapter, level) != ordinal)
       __builtin_trap();
     const CrossGameLevel built = Game::GetLevelAt(ordinal);
-    if (built.index != ordinal - 1 || built.positions.size() != static_cast<size_t>(Game::gameData.levels(ordinal - 1).positions_size()))
+    if (built.index != ordinal - 1 || built.positions.size() != static_cast<size_t>(Game::gameData().levels(ordinal - 1).positions_size()))
       __builtin_trap();
     for (const auto& word : built.extraWords)
       if (word.size() < 2 || !Game::extraWords.Contains(word)) __builtin_trap();

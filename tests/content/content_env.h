@@ -20,7 +20,7 @@
 namespace wf::testing {
 
 inline void ResetGameContent() {
-  Game::gameData.Clear();
+  Game::gameData().Clear();
   Game::hasGameData = false;
   Game::extraWords.Clear();
   Game::currentLevelOrdinal = 0;

@@ -43,7 +43,7 @@ void InstallTwoChapters() {
   night->set_shortname("Night Gate");
   night->set_lighttype(2);
   night->set_numlevelperchapter(3);
-  Game::gameData = data;
+  Game::gameData() = data;
   Game::hasGameData = true;
 }
 

@@ -593,7 +593,7 @@ TEST_F(WheelTest, DarkLevelsUseWhiteLettersAndTheDarkBackgrounds) {
   coins->isDynamic = false;
   coins->Init(500);
   EXPECT_EQ(coinLabel->color, wf::CoinGroup::normal);
-  wf::Game::gameData.Clear();
+  wf::Game::gameData().Clear();
   wf::Game::hasGameData = false;
 }
 

@@ -334,7 +334,7 @@ class GameInitTest : public testing::ProgressEnv {
     std::filesystem::create_directories(assets_ / "game_data");
     InstallContent(20);
     std::string bytes;
-    ASSERT_TRUE(Game::gameData.SerializeToString(&bytes));
+    ASSERT_TRUE(Game::gameData().SerializeToString(&bytes));
     ASSERT_TRUE(eng::Files::WriteFileAtomic(assets_ / "game_data" / "en", bytes));
     Game::hasGameData = false;
     eng::Resources::SetRoot(assets_);

@@ -72,7 +72,7 @@ class ProgressEnv : public ::testing::Test {
     auto* landmark = country->add_landmarks();
     landmark->set_name("Test Tower");
     landmark->set_numlevelperchapter(levels);
-    Game::gameData = data;
+    Game::gameData() = data;
     Game::hasGameData = true;
   }
 

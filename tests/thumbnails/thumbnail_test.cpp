@@ -155,7 +155,7 @@ TEST_F(ThumbnailTest, FailuresAreReportedAndNothingIsWritten) {
 
 TEST_F(ThumbnailTest, ByChapterUsesTheChaptersLandmarkUrl) {
   testing::ResetGameContent();
-  Game::gameData = testing::MakeContent({{2, 3}}, 5);
+  Game::gameData() = testing::MakeContent({{2, 3}}, 5);
   Game::hasGameData = true;
   EXPECT_TRUE(ServerUtils::saveThumbnail(Grey({{1, 2}, {3, 4}}), 2));
   EXPECT_TRUE(ServerUtils::ThumbnailExists("countries/c0/finals/l2.jpg"));
