@@ -25,6 +25,27 @@ GameObject* Fill(GameObject* parent, const std::string& name, float inset) {
   return go;
 }
 
+namespace {
+GameObject* HangFromTop(GameObject* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 size,
+                        Vec2 pos) {
+  GameObject* go = GameObject::Create(name, parent);
+  auto* rt = eng::ui::RectOf(go);
+  rt->SetAnchors(anchorMin, anchorMax);
+  rt->SetPivot({0.5f, 1});
+  rt->SetSizeDelta(size);
+  rt->SetAnchoredPosition(pos);
+  return go;
+}
+}  // namespace
+
+GameObject* TopRow(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+  return HangFromTop(parent, name, {0, 1}, {1, 1}, size, pos);
+}
+
+GameObject* TopBox(GameObject* parent, const std::string& name, Vec2 size, Vec2 pos) {
+  return HangFromTop(parent, name, {0.5f, 1}, {0.5f, 1}, size, pos);
+}
+
 eng::ui::Image* Panel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, eng::Color color,
                       float radius) {
   auto* img = Node(parent, name, pos, size)->AddComponent<eng::ui::Image>();

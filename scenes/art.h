@@ -43,6 +43,11 @@ inline constexpr const char* kBookmark = "\xef\x80\xae";   // U+F02E
 eng::GameObject* Node(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size);
 // An element stretched over its parent, inset by `inset` units on every side.
 eng::GameObject* Fill(eng::GameObject* parent, const std::string& name, float inset = 0);
+// An element hanging from its parent's top edge, its pivot at its own top, `pos` from there:
+// stretched across the parent (TopRow; `size` is its size delta, a negative width is an inset)
+// or centred (TopBox; `size` is its size).
+eng::GameObject* TopRow(eng::GameObject* parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos);
+eng::GameObject* TopBox(eng::GameObject* parent, const std::string& name, eng::Vec2 size, eng::Vec2 pos);
 // A rounded panel (radius < 0: half the height, a pill).
 eng::ui::Image* Panel(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
                       eng::Color color, float radius = -1);

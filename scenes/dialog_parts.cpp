@@ -111,12 +111,7 @@ eng::ui::Button* CloseButton(const Shell& s, Vec2 panelSize) {
 }
 
 TopCopy MakeTopCopy(eng::GameObject* content) {
-  eng::GameObject* top = eng::GameObject::Create("Top", content);
-  auto* rt = eng::ui::RectOf(top);
-  rt->SetAnchors({0, 1}, {1, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetSizeDelta({0, 170});
-  rt->SetAnchoredPosition({0, -24});
+  eng::GameObject* top = art::TopRow(content, "Top", {0, 170}, {0, -24});
   art::Node(top, "LevelHudGroup", {0, 0}, {480, 146});
   art::Node(top, "title button", {0, 0}, {480, 146});
   eng::GameObject* group = eng::GameObject::Create("CoinGroup", top);

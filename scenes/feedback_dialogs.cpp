@@ -94,12 +94,8 @@ eng::ui::RectTransform* WordList(GameObject* panel, Vec2 pos, Vec2 size) {
   list->AddComponent<eng::ui::RectMask>();
   auto* scroll = list->AddComponent<eng::ui::ScrollRect>();
   scroll->movementType = eng::ui::ScrollRect::MovementType::Elastic;
-  GameObject* container = GameObject::Create("words", list);
+  GameObject* container = art::TopBox(list, "words", {size.x - 24, 10}, {0, -14});
   auto* rt = RectOf(container);
-  rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  rt->SetPivot({0.5f, 1});
-  rt->SetSizeDelta({size.x - 24, 10});
-  rt->SetAnchoredPosition({0, -14});
   scroll->content = rt;
   return rt;
 }
@@ -238,13 +234,7 @@ GameObject* MakeImageDialog(GameObject* parent) {
   shade("top shade", 1, 1, Color(0, 0, 0, 0.45f), Color(0, 0, 0, 0));
   shade("bottom shade", 0, 0, Color(0, 0, 0, 0), Color(0, 0, 0, 0.5f));
 
-  GameObject* topBar = GameObject::Create("top", content);
-  {
-    auto* rt = RectOf(topBar);
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({0, 200});
-  }
+  GameObject* topBar = art::TopRow(content, "top", {0, 200}, {0, 0});
   art::Glyph(topBar, "icon", At(-430, -100), 56, glyph::kImage, Color::White());
   Text* title = TermLabel(topBar, "title", At(-20, -100), {680, 100}, "num", 54, Color::White(), true);
   d->titleText = title;

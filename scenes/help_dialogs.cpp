@@ -125,12 +125,8 @@ GameObject* MakeDictionaryDialog(GameObject* parent) {
   CloseButton(f, kSize)->onClick.AddListener([d] { d->OnCloseClicked(); });
 
   // The visible area of the page: from under the band down to the arrows.
-  GameObject* area = GameObject::Create("definition area", f.panel);
+  GameObject* area = art::TopBox(f.panel, "definition area", {kSize.x - 90, 1010}, {0, -190});
   auto* areaRt = RectOf(area);
-  areaRt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  areaRt->SetPivot({0.5f, 1});
-  areaRt->SetSizeDelta({kSize.x - 90, 1010});
-  areaRt->SetAnchoredPosition({0, -190});
   auto* areaBg = area->AddComponent<eng::ui::Image>();
   areaBg->shape = eng::ui::ImageShape::RoundedRect;
   areaBg->cornerRadius = 28;
@@ -139,20 +135,11 @@ GameObject* MakeDictionaryDialog(GameObject* parent) {
   auto* scroll = area->AddComponent<eng::ui::ScrollRect>();
   scroll->movementType = eng::ui::ScrollRect::MovementType::Elastic;
 
-  GameObject* content = GameObject::Create("content", area);
+  GameObject* content = art::TopRow(area, "content", {0, 1010}, {0, 0});
   auto* contentRt = RectOf(content);
-  contentRt->SetAnchors({0, 1}, {1, 1});
-  contentRt->SetPivot({0.5f, 1});
-  contentRt->SetSizeDelta({0, 1010});
-  contentRt->SetAnchoredPosition({0, 0});
   scroll->content = contentRt;
 
-  GameObject* wordGo = GameObject::Create("word", content);
-  auto* wordRt = RectOf(wordGo);
-  wordRt->SetAnchors({0, 1}, {1, 1});
-  wordRt->SetPivot({0.5f, 1});
-  wordRt->SetSizeDelta({-60, 96});
-  wordRt->SetAnchoredPosition({0, -20});
+  GameObject* wordGo = art::TopRow(content, "word", {-60, 96}, {0, -20});
   auto* word = wordGo->AddComponent<Text>();
   word->fontSize = 46;
   word->bold = true;
@@ -162,12 +149,7 @@ GameObject* MakeDictionaryDialog(GameObject* parent) {
   word->minFontSize = 24;
   word->raycastTarget = false;
 
-  GameObject* defGo = GameObject::Create("definition", content);
-  auto* defRt = RectOf(defGo);
-  defRt->SetAnchors({0, 1}, {1, 1});
-  defRt->SetPivot({0.5f, 1});
-  defRt->SetSizeDelta({-60, 800});
-  defRt->SetAnchoredPosition({0, -126});
+  GameObject* defGo = art::TopRow(content, "definition", {-60, 800}, {0, -126});
   auto* def = defGo->AddComponent<Text>();
   def->fontSize = 40;
   def->color = pal::kInk;
@@ -317,12 +299,8 @@ GameObject* MakeExtraWordBonusDialog(GameObject* parent) {
   listBg->color = Color::Hex(0xFAFBFD);
   list->AddComponent<eng::ui::RectMask>();
   auto* scroll = list->AddComponent<eng::ui::ScrollRect>();
-  GameObject* container = GameObject::Create("words", list);
+  GameObject* container = art::TopBox(list, "words", {840, 10}, {0, -14});
   auto* containerRt = RectOf(container);
-  containerRt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  containerRt->SetPivot({0.5f, 1});
-  containerRt->SetSizeDelta({840, 10});
-  containerRt->SetAnchoredPosition({0, -14});
   scroll->content = containerRt;
   d->extraWordsContainerRectTransform = containerRt;
   d->itemTemplate = MakeExtraWordRow;

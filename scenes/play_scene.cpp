@@ -397,14 +397,7 @@ void BuildPlayScene(bool landscape) {
   }
 
   // --- top bar
-  GameObject* top = GameObject::Create("top bar", safe);
-  {
-    auto* rt = RectOf(top);
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({0, 170});
-    rt->SetAnchoredPosition({0, -24});
-  }
+  GameObject* top = art::TopRow(safe, "top bar", {0, 170}, {0, -24});
   GameObject* pauseSlot = GameObject::Create("pause slot", top);
   {
     auto* rt = RectOf(pauseSlot);

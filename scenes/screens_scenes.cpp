@@ -496,14 +496,7 @@ LevelSceneFrame BuildFrame(Color top, Color bottom, bool darkBar) {
   auto* viewHit = viewGo->AddComponent<Image>();
   viewHit->color = Color(1, 1, 1, 0);
   viewGo->AddComponent<eng::ui::RectMask>();
-  GameObject* contentGo = GameObject::Create("content", viewGo);
-  {
-    auto* rt = RectOf(contentGo);
-    rt->SetAnchors({0, 1}, {1, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({0, 100});
-    rt->SetAnchoredPosition({0, 0});
-  }
+  GameObject* contentGo = art::TopRow(viewGo, "content", {0, 100}, {0, 0});
   auto* scroll = viewGo->AddComponent<eng::ui::ScrollRect>();
   scroll->content = RectOf(contentGo);
   scroll->vertical = true;

@@ -255,12 +255,8 @@ GameObject* MakeShopDialog(GameObject* parent) {
   viewportImg->color = Color(1, 1, 1, 0);
   viewportImg->raycastTarget = true;
   scroll->AddComponent<eng::ui::RectMask>();
-  GameObject* list = GameObject::Create("content", scroll);
+  GameObject* list = art::TopBox(scroll, "content", {900, 1100}, {0, 0});
   auto* lrt = RectOf(list);
-  lrt->SetAnchors({0.5f, 1}, {0.5f, 1});
-  lrt->SetPivot({0.5f, 1});
-  lrt->SetSizeDelta({900, 1100});
-  lrt->SetAnchoredPosition({0, 0});
   auto* sr = scroll->AddComponent<eng::ui::ScrollRect>();
   sr->content = lrt;
   sr->movementType = eng::ui::ScrollRect::MovementType::Elastic;
