@@ -1,10 +1,9 @@
 #include "app/window_place.h"
 
-#include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/files.h"
 
 namespace wf {

@@ -2,11 +2,11 @@
 
 #include <chrono>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "content/languages.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/resources.h"
 
 namespace wf {

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "content/catalogue.h"
 #include "content/languages.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "content/progress.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/json_limits.h"
 
 namespace wf {

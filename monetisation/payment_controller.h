@@ -18,10 +18,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/component_singleton.h"
 #include "engine/core/game_object.h"
+#include "engine/json/json.h"
 #include "engine/services/store.h"
 
 namespace wf {

@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "core/app_event.h"
 #include "core/component_singleton.h"
 #include "engine/core/game_object.h"
+#include "engine/json/json.h"
 
 namespace wf {
 

@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include <nlohmann/json.hpp>
-
 #include "content/game_data.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
+#include "engine/json/json.h"
 #include "engine/services/settings.h"
 #include "platform/platform_utils.h"
 #include "engine/services/json_limits.h"

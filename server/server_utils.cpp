@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 #include "content/catalogue.h"
 #include "content/currency.h"
@@ -16,6 +15,7 @@
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/json/json.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/json/json.h"
 #include <random>
 #include <sstream>
 #include <string>

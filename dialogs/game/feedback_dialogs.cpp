@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <nlohmann/json.hpp>
 
 #include "content/catalogue.h"
 #include "content/languages.h"
@@ -16,6 +15,7 @@
 #include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/json/json.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"

@@ -5,9 +5,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/clock.h"
 #include "engine/services/files.h"
 #include "engine/services/json_limits.h"

@@ -20,8 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/json.h"
 namespace eng {
 
 class SettingsError : public std::runtime_error {

@@ -4,11 +4,10 @@
 #include <memory>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/json/json.h"
 #include "engine/services/due_actions.h"
 #include "engine/services/json_limits.h"
 #include "engine/services/prefs.h"

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -15,6 +14,7 @@
 
 #include "content/proto/DictData.pb.h"
 #include "content/proto/GameData.pb.h"
+#include "engine/json/json.h"
 #include "tools/levelgen/text.h"
 #include "tools/levelgen/words.h"
 

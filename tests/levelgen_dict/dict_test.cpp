@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
+#include "engine/json/json.h"
 #include "tools/levelgen/dict.h"
 
 namespace wf::levelgen {

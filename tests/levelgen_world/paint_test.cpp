@@ -13,9 +13,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/images.h"
 #include "tests/levelgen_world/test_dir.h"
 #include "tools/levelgen/checks.h"

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "core/reg.h"
 #include "dialogs/game/frame_dialogs.h"
 #include "engine/core/time.h"
+#include "engine/json/json.h"
 #include "engine/services/prefs.h"
 #include "engine/services/store.h"
 #include "monetisation/ads_manager.h"

@@ -5,9 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
+#include "engine/json/json.h"
 #include "tests/server/pg_temp.h"
 #include "tests/server/live_server.h"
 #include "tests/services/test_dir.h"

@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "content/catalogue.h"
@@ -20,6 +19,7 @@
 #include "core/reg.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/clock.h"
 #include "engine/services/files.h"
 #include "test_dir.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <filesystem>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <sched.h>
 #include <thread>
 
+#include "engine/json/json.h"
 #include "tools/levelgen/text.h"
 
 // The world table, the painter and the dictionaries live beside this file (the build says

@@ -16,9 +16,8 @@
 #include <system_error>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 #include "engine/services/images.h"
 #include "tools/levelgen/world.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include "engine/json/json.h"
 #include <set>
 #include <sstream>
 #include <stdexcept>

@@ -12,8 +12,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/json.h"
 #include "engine/services/images.h"
 #include "tools/levelgen/paint_canvas.h"
 

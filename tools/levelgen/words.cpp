@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/json/json.h"
 #include "tools/levelgen/text.h"
 
 namespace wf::levelgen {

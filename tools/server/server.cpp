@@ -11,9 +11,9 @@
 #include <fstream>
 #include <set>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/json/json.h"
 #include "tools/server/geo.h"
 
 namespace wfs {

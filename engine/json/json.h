@@ -1,0 +1,30 @@
+#pragma once
+// nlohmann::json for the whole project: include this instead of <nlohmann/json.hpp>. The
+// library's reader and writer (lexer, parser, document builders, serializer) are compiled once,
+// in json.cpp, instead of again in every file that reads or writes a document; under the
+// sanitizers they were most of such a file's compile time.
+//
+// Covered are nlohmann::json and the inputs the code reads from: a std::string, a character
+// range (string_view, char pointers) and a stream. Other inputs, custom SAX handlers and
+// ordered_json still work; those are compiled where they are used, as before.
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#define WF_JSON_READER(KEYWORD, J, INPUT)                                                     \
+  KEYWORD template class nlohmann::detail::lexer<J, INPUT>;                                   \
+  KEYWORD template class nlohmann::detail::parser<J, INPUT>;                                  \
+  KEYWORD template bool nlohmann::detail::parser<J, INPUT>::sax_parse_internal(               \
+      nlohmann::detail::json_sax_dom_parser<J>*);                                             \
+  KEYWORD template bool nlohmann::detail::parser<J, INPUT>::sax_parse_internal(               \
+      nlohmann::detail::json_sax_dom_callback_parser<J>*);
+
+#define WF_JSON_TEMPLATES(KEYWORD, J)                                                         \
+  KEYWORD template class nlohmann::detail::serializer<J>;                                     \
+  KEYWORD template class nlohmann::detail::json_sax_dom_parser<J>;                            \
+  KEYWORD template class nlohmann::detail::json_sax_dom_callback_parser<J>;                   \
+  WF_JSON_READER(KEYWORD, J, nlohmann::detail::iterator_input_adapter<std::string::const_iterator>) \
+  WF_JSON_READER(KEYWORD, J, nlohmann::detail::iterator_input_adapter<const char*>)           \
+  WF_JSON_READER(KEYWORD, J, nlohmann::detail::input_stream_adapter)
+
+WF_JSON_TEMPLATES(extern, nlohmann::json)
