@@ -119,6 +119,19 @@ float Ratio(int a, int b) { return b > 0 ? static_cast<float>(a) / static_cast<f
 
 std::string LevelName(int chapter, int ordinal) { return UserBehaviorUtil::GetLevelName(chapter, ordinal); }
 
+// The level a clear dialog shows, named for the behaviour log.
+template <class P>
+std::string ClearedLevel(const std::shared_ptr<P>& param) {
+  return LevelName(param ? param->CurrentChapter : 0, param ? param->CurrentLevelOrdinal : 0);
+}
+
+// The preference prompt over the clear dialog.
+void ShowPreferPrompt() {
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
+                        std::make_shared<PreferDialogParam>("Main"));
+}
+
 // The feedback options over the clear dialog `from`, which they come back to.
 void ShowFeedbackOver(const char* from) {
   if (DialogController* dialogs = DialogController::Instance())
@@ -345,19 +358,16 @@ void LevelClearDialog::ShowButtons() {
     if (Game::ShouldShowPreferDialog()) {
       followUp_ = "prefer";
       eng::log::Info("level clear: preference prompt");
-      if (dialogs)
-        dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
-                            std::make_shared<PreferDialogParam>("Main"));
+      ShowPreferPrompt();
     }
   }
   canShowOtherDialogs = false;
 }
 
 void LevelClearDialog::OnContinueClick() {
-  const int chapter = currentParam ? currentParam->CurrentChapter : 0;
-  const int ordinal = currentParam ? currentParam->CurrentLevelOrdinal : 0;
+  const std::string level = ClearedLevel(currentParam);
   ContinueAndClose();
-  UserBehaviorUtil::TrackUserBehavior("level_clear", "continue", LevelName(chapter, ordinal));
+  UserBehaviorUtil::TrackUserBehavior("level_clear", "continue", level);
 }
 
 void LevelClearDialog::ContinueAndClose() {
@@ -475,19 +485,16 @@ void ChapterClearDialog::ShowButtons() {
 
   if (Game::ShouldShowPreferDialog()) {
     eng::log::Info("chapter clear: preference prompt");
-    if (DialogController* dialogs = DialogController::Instance())
-      dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
-                          std::make_shared<PreferDialogParam>("Main"));
+    ShowPreferPrompt();
   }
   ++ClearDialogAds::levelPlayedWithoutAds;
   canShowOtherDialogs = false;
 }
 
 void ChapterClearDialog::OnContinueClick() {
-  const int chapter = currentParam ? currentParam->CurrentChapter : 0;
-  const int ordinal = currentParam ? currentParam->CurrentLevelOrdinal : 0;
+  const std::string level = ClearedLevel(currentParam);
   ContinueAndClose();
-  UserBehaviorUtil::TrackUserBehavior("chapter_clear", "continue", LevelName(chapter, ordinal));
+  UserBehaviorUtil::TrackUserBehavior("chapter_clear", "continue", level);
 }
 
 void ChapterClearDialog::ContinueAndClose() {
