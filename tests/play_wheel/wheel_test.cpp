@@ -14,6 +14,7 @@
 #include "engine/render/rtl.h"
 #include "engine/services/sound.h"
 #include "play/flight_paths.h"
+#include "tests/content/content_env.h"
 #include "tests/play_wheel/wheel_fixture.h"
 
 namespace {
@@ -534,30 +535,7 @@ TEST_F(WheelTest, PreviewFlashesAResultThenHidesItself) {
 }
 
 // Content of one country with a light and a dark landmark of one level each.
-void UseLightAndDarkContent() {
-  DataStuff::GameData data;
-  data.set_version(1);
-  for (int i = 0; i < 2; ++i) {
-    auto* level = data.add_levels();
-    level->set_index(i);
-    level->set_letters("abc");
-    level->add_answers("abc");
-    level->set_numx(3);
-    level->set_numy(1);
-    auto* p = level->add_positions();
-    p->set_posx(0), p->set_posy(0), p->set_dx(1), p->set_dy(0);
-  }
-  auto* country = data.add_countries();
-  country->set_name("Country");
-  for (int l = 0; l < 2; ++l) {
-    auto* landmark = country->add_landmarks();
-    landmark->set_shortname("Landmark " + std::to_string(l));
-    landmark->set_url("countries/c0/finals/l" + std::to_string(l) + ".jpg");
-    landmark->set_numlevelperchapter(1);
-    landmark->set_lighttype(l == 0 ? 1 : 2);
-  }
-  ASSERT_TRUE(wf::Game::UseGameData(data));
-}
+void UseLightAndDarkContent() { ASSERT_TRUE(wf::Game::UseGameData(wf::testing::MakeContent({{1, 1}}, 2))); }
 
 TEST_F(WheelTest, DarkLevelsUseWhiteLettersAndTheDarkBackgrounds) {
   UseLightAndDarkContent();
