@@ -63,4 +63,26 @@ std::vector<eng::Vec3> PathGenerator::GetSmoothPoints(const std::vector<eng::Vec
   return out;
 }
 
+eng::tween::SequencePtr FlyDiamond(const eng::Template& image, eng::GameObject* layer, eng::Vec3 target,
+                                   float* seconds) {
+  namespace tw = eng::tween;
+  eng::GameObject* d = eng::Instantiate(image, layer);
+  if (!d) return nullptr;
+  d->SetActive(true);
+  d->transform().localScale = eng::Vec3{0.05f, 0.05f, 0.05f};
+  d->transform().localPosition = eng::Vec3{eng::Random::Range(-100.f, 100.f), eng::Random::Range(-100.f, 100.f), 0};
+  const float t = eng::Random::Range(1.2f, 1.6f);
+  if (seconds) *seconds = t;
+  std::vector<eng::Vec3> path =
+      GetMovePath::GetDiamondMovePath(d->transform().position(), target, ParticleMoveType::LeftUp);
+  auto sub = tw::Sequence::Create();
+  sub->Insert(0, tw::Scale(d, 0.25f, eng::Random::Range(0.2f, 0.8f)));
+  sub->Insert(0, tw::Path(d, std::move(path), t));
+  eng::Handle<eng::GameObject> h(d);
+  sub->OnComplete([h] {
+    if (eng::GameObject* g = h.get()) eng::Destroy(g);
+  });
+  return sub;
+}
+
 }  // namespace wf

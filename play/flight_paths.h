@@ -3,7 +3,9 @@
 // drawn through the wheel's letters.
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/math.h"
+#include "engine/tween/tween.h"
 
 namespace wf {
 
@@ -25,5 +27,12 @@ struct PathGenerator {
   // point. A closed path (first point equal to the last) loops.
   static std::vector<eng::Vec3> GetSmoothPoints(const std::vector<eng::Vec3>& points, int smooth);
 };
+
+// One diamond of a reward flight: a copy of `image` under `layer`, tiny at a random place near
+// the layer's centre, flying to `target` (world) along a diamond path in 1.2 to 1.6 s while it
+// grows, and removed when it lands. Null when no copy could be made; `seconds`, when given,
+// receives the flight's length.
+eng::tween::SequencePtr FlyDiamond(const eng::Template& image, eng::GameObject* layer, eng::Vec3 target,
+                                   float* seconds = nullptr);
 
 }  // namespace wf

@@ -536,21 +536,10 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
   const Vec3 target = diamondImage ? diamondImage->transform().position() : Vec3{};
   float longest = 0;
   for (int i = 0; i < kGiftDiamonds && DimondAnimImage; ++i) {
-    GameObject* d = eng::Instantiate(DimondAnimImage, layer);
-    if (!d) continue;
-    d->SetActive(true);
-    d->transform().localScale = {0.05f, 0.05f, 0.05f};
-    d->transform().localPosition = {eng::Random::Range(-100.f, 100.f), eng::Random::Range(-100.f, 100.f), 0};
-    const float t = eng::Random::Range(1.2f, 1.6f);
+    float t = 0;
+    auto sub = FlyDiamond(DimondAnimImage, layer, target, &t);
+    if (!sub) continue;
     longest = std::max(longest, t);
-    auto path = GetMovePath::GetDiamondMovePath(d->transform().position(), target, ParticleMoveType::LeftUp);
-    auto sub = tw::Sequence::Create();
-    sub->Insert(0, tw::Scale(d, 0.25f, eng::Random::Range(0.2f, 0.8f)));
-    sub->Insert(0, tw::Path(d, std::move(path), t));
-    eng::Handle<GameObject> h(d);
-    sub->OnComplete([h] {
-      if (GameObject* g = h.get()) eng::Destroy(g);
-    });
     giftSeq_->Join(sub);
   }
   giftSeq_->Insert(longest, tw::Delay(1.0f));

@@ -117,20 +117,8 @@ void BaseController::AddSomeRewards(AppEventOf<int>& evt) {
   GameObject* layer = effectLayer ? effectLayer->gameObject() : nullptr;
   const Vec3 target = extraWordFlyTarget ? extraWordFlyTarget->transform().position() : Vec3{};
   for (int i = 0; i < kFlightDiamonds && DimondAnimImage && layer; ++i) {
-    GameObject* d = eng::Instantiate(DimondAnimImage, layer);
-    if (!d) break;
-    d->SetActive(true);
-    d->transform().localScale = Vec3{0.05f, 0.05f, 0.05f};
-    d->transform().localPosition = Vec3{eng::Random::Range(-100.f, 100.f), eng::Random::Range(-100.f, 100.f), 0};
-    const float t = eng::Random::Range(1.2f, 1.6f);
-    std::vector<Vec3> path = GetMovePath::GetDiamondMovePath(d->transform().position(), target, ParticleMoveType::LeftUp);
-    auto sub = tw::Sequence::Create();
-    sub->Insert(0, tw::Scale(d, 0.25f, eng::Random::Range(0.2f, 0.8f)));
-    sub->Insert(0, tw::Path(d, std::move(path), t));
-    eng::Handle<GameObject> h(d);
-    sub->OnComplete([h] {
-      if (GameObject* g = h.get()) eng::Destroy(g);
-    });
+    auto sub = FlyDiamond(DimondAnimImage, layer, target);
+    if (!sub) break;
     seq->Join(sub);
   }
   eng::Handle<BaseController> self(this);
