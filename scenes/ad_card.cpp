@@ -18,8 +18,6 @@ namespace {
 using eng::Color;
 using eng::GameObject;
 
-constexpr const char* kPlayGlyph = "\xef\x81\x8b";   // U+F04B
-constexpr const char* kImageGlyph = "\xef\x80\xbe";  // U+F03E
 
 // Counts the card's seconds down and removes it at the end (real time: ads ignore the time
 // scale). While it shows it takes the back key, which does nothing: the ad runs to its end, and
@@ -76,7 +74,7 @@ void ShowCard(eng::Handle<GameObject> rootHandle, const eng::AdShow& show) {
   Localized(art::Label(card, "kind", {0, 330}, {400, 90}, "", 44, Color::White(), true),
             video ? "Rewarded video" : "Advertisement");
   art::Circle(card, "mark", {0, 90}, 260, Color::Hex(0xEEF1F7));
-  art::Glyph(card, "icon", {0, 90}, 120, video ? kPlayGlyph : kImageGlyph, art::palette::kInk);
+  art::Glyph(card, "icon", {0, 90}, 120, video ? art::icon::kPlay : art::icon::kImage, art::palette::kInk);
   Localized(art::Label(card, "what", {0, -130}, {760, 120}, "", 40, art::palette::kInk), "A sample ad from the game's local ad service");
   auto* counter = card->AddComponent<AdCard>();
   counter->endsAt = eng::Time::unscaledTime() + show.seconds;

@@ -28,15 +28,42 @@ inline constexpr eng::Color kNightDeep = eng::Color::Hex(0x10152E);
 
 // Icons of the FontAwesome font (UTF-8).
 namespace icon {
-inline constexpr const char* kHome = "\xef\x80\x95";       // U+F015
-inline constexpr const char* kPause = "\xef\x81\x8c";      // U+F04C
-inline constexpr const char* kShuffle = "\xef\x81\xb4";    // U+F074
-inline constexpr const char* kBulb = "\xef\x83\xab";       // U+F0EB
-inline constexpr const char* kBook = "\xef\x80\xad";       // U+F02D
-inline constexpr const char* kDiamond = "\xef\x88\x99";    // U+F219
-inline constexpr const char* kPlus = "\xef\x81\xa7";       // U+F067
-inline constexpr const char* kStar = "\xef\x80\x85";       // U+F005
-inline constexpr const char* kBookmark = "\xef\x80\xae";   // U+F02E
+inline constexpr const char* kHome = "\xef\x80\x95";         // U+F015
+inline constexpr const char* kPause = "\xef\x81\x8c";        // U+F04C
+inline constexpr const char* kShuffle = "\xef\x81\xb4";      // U+F074
+inline constexpr const char* kBulb = "\xef\x83\xab";         // U+F0EB
+inline constexpr const char* kBook = "\xef\x80\xad";         // U+F02D
+inline constexpr const char* kDiamond = "\xef\x88\x99";      // U+F219
+inline constexpr const char* kPlus = "\xef\x81\xa7";         // U+F067
+inline constexpr const char* kStar = "\xef\x80\x85";         // U+F005
+inline constexpr const char* kBookmark = "\xef\x80\xae";     // U+F02E
+inline constexpr const char* kGift = "\xef\x81\xab";         // U+F06B
+inline constexpr const char* kComment = "\xef\x81\xb5";      // U+F075
+inline constexpr const char* kMusic = "\xef\x80\x81";        // U+F001
+inline constexpr const char* kVolume = "\xef\x80\xa8";       // U+F028
+inline constexpr const char* kList = "\xef\x80\xba";         // U+F03A
+inline constexpr const char* kGear = "\xef\x80\x93";         // U+F013
+inline constexpr const char* kGlobe = "\xef\x82\xac";        // U+F0AC
+inline constexpr const char* kEnvelope = "\xef\x83\xa0";     // U+F0E0
+inline constexpr const char* kShare = "\xef\x87\xa0";        // U+F1E0
+inline constexpr const char* kPower = "\xef\x80\x91";        // U+F011
+inline constexpr const char* kClose = "\xef\x80\x8d";        // U+F00D
+inline constexpr const char* kSearch = "\xef\x80\x82";       // U+F002
+inline constexpr const char* kImage = "\xef\x80\xbe";        // U+F03E
+inline constexpr const char* kLeft = "\xef\x81\x93";         // U+F053
+inline constexpr const char* kRight = "\xef\x81\x94";        // U+F054
+inline constexpr const char* kCheck = "\xef\x80\x8c";        // U+F00C
+inline constexpr const char* kVideo = "\xef\x80\xbd";        // U+F03D
+inline constexpr const char* kHand = "\xef\x89\x9a";         // U+F25A
+inline constexpr const char* kMap = "\xef\x89\xb9";          // U+F279
+inline constexpr const char* kLock = "\xef\x80\xa3";         // U+F023
+inline constexpr const char* kPlay = "\xef\x81\x8b";         // U+F04B
+inline constexpr const char* kRedo = "\xef\x80\x9e";         // U+F01E
+inline constexpr const char* kArrowUp = "\xef\x81\xa2";      // U+F062
+inline constexpr const char* kChevronDown = "\xef\x81\xb8";  // U+F078
+inline constexpr const char* kChevronUp = "\xef\x81\xb7";    // U+F077
+inline constexpr const char* kBack = "\xef\x81\xa0";         // U+F060
+inline constexpr const char* kPlane = "\xef\x81\xb2";        // U+F072
 }  // namespace icon
 
 // An empty element.

@@ -13,10 +13,6 @@ using eng::Vec2;
 using eng::ui::Text;
 namespace pal = art::palette;
 
-namespace {
-constexpr const char* kCloseGlyph = "\xef\x80\x8d";  // U+F00D
-}
-
 // Right-to-left languages mirror the layout: x positions flip.
 float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
 Vec2 At(float x, float y) { return {x * Dir(), y}; }
@@ -106,7 +102,7 @@ void Breathe(eng::ui::Image* image, float minAlpha, float maxAlpha) {
 
 // The close cross at the panel's top corner (top left in right-to-left).
 eng::ui::Button* CloseButton(const Shell& s, Vec2 panelSize) {
-  return RoundButton(s.panel, "close", At(panelSize.x / 2 - 40, panelSize.y / 2 + 20), 104, kCloseGlyph,
+  return RoundButton(s.panel, "close", At(panelSize.x / 2 - 40, panelSize.y / 2 + 20), 104, art::icon::kClose,
                      Color::Hex(0xF2F4F8), pal::kInk);
 }
 

@@ -31,18 +31,7 @@ using namespace parts;
 
 namespace {
 
-namespace glyph {
-constexpr const char* kGift = "\xef\x81\xab";      // U+F06B
-constexpr const char* kComment = "\xef\x81\xb5";   // U+F075
-constexpr const char* kMusic = "\xef\x80\x81";     // U+F001
-constexpr const char* kVolume = "\xef\x80\xa8";    // U+F028
-constexpr const char* kList = "\xef\x80\xba";      // U+F03A
-constexpr const char* kCog = "\xef\x80\x93";       // U+F013
-constexpr const char* kGlobe = "\xef\x82\xac";     // U+F0AC
-constexpr const char* kEnvelope = "\xef\x83\xa0";  // U+F0E0
-constexpr const char* kShare = "\xef\x87\xa0";     // U+F1E0
-constexpr const char* kPower = "\xef\x80\x91";     // U+F011
-}  // namespace glyph
+namespace glyph = art::icon;
 
 constexpr Color kTrack = Color::Hex(0xE4E8F0);
 constexpr Color kOffGrey = Color::Hex(0xB8BECC);
@@ -326,7 +315,7 @@ GameObject* MakePauseDialog(GameObject* parent) {
   nav("home", 120, "Home", art::icon::kHome, pal::kAccent, pal::kAccentDeep, &PauseDialog::OnHomeButtonClick);
   nav("levels", -20, "Levels", glyph::kList, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
       &PauseDialog::OnChaptersButtonClick);
-  nav("settings", -160, "Settings", glyph::kCog, Color::Hex(0x8E9AB5), Color::Hex(0x6B7794),
+  nav("settings", -160, "Settings", glyph::kGear, Color::Hex(0x8E9AB5), Color::Hex(0x6B7794),
       &PauseDialog::OnSettingButtonClick);
   IconRow(d, s.panel, -330);
   d->userIDValue = PlayerId(s.panel, -500);

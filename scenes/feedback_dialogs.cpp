@@ -28,13 +28,7 @@ using parts::TermLabel;
 
 namespace {
 
-namespace glyph {
-constexpr const char* kClose = "\xef\x80\x8d";     // U+F00D
-constexpr const char* kEnvelope = "\xef\x83\xa0";  // U+F0E0
-constexpr const char* kSearch = "\xef\x80\x82";    // U+F002
-constexpr const char* kList = "\xef\x80\xba";      // U+F03A
-constexpr const char* kImage = "\xef\x80\xbe";     // U+F03E
-}  // namespace glyph
+namespace glyph = art::icon;
 
 constexpr Color kWell = Color::Hex(0xF4F6FA);
 constexpr Color kLine = Color::Hex(0xDDE2EC);

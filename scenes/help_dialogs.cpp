@@ -27,19 +27,7 @@ namespace pal = art::palette;
 
 namespace {
 
-namespace glyph {
-constexpr const char* kClose = "\xef\x80\x8d";  // U+F00D
-constexpr const char* kLeft = "\xef\x81\x93";   // U+F053
-constexpr const char* kRight = "\xef\x81\x94";  // U+F054
-constexpr const char* kCheck = "\xef\x80\x8c";  // U+F00C
-constexpr const char* kGift = "\xef\x81\xab";   // U+F06B
-constexpr const char* kVideo = "\xef\x80\xbd";  // U+F03D
-constexpr const char* kDiamond = "\xef\x88\x99";  // U+F219
-constexpr const char* kGlobe = "\xef\x82\xac";  // U+F0AC
-constexpr const char* kHand = "\xef\x89\x9a";   // U+F25A
-constexpr const char* kBulb = "\xef\x83\xab";   // U+F0EB
-constexpr const char* kBookmark = "\xef\x80\xae";  // U+F02E
-}  // namespace glyph
+namespace glyph = art::icon;
 
 constexpr Color kPanel = Color::Hex(0xFFFFFF);
 constexpr Color kPanelBand = Color::Hex(0xFFB347);

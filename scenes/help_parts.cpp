@@ -10,10 +10,6 @@ namespace wf::scenes {
 using eng::Color;
 using eng::GameObject;
 
-namespace {
-constexpr const char* kHandGlyph = "\xef\x89\x9a";  // U+F25A, a pointing hand
-}  // namespace
-
 GuideController* AddGuides(GameObject* wheel) {
   GameObject* root = art::Fill(wheel, "guides");
   auto* controller = root->AddComponent<GuideController>();
@@ -23,8 +19,8 @@ GuideController* AddGuides(GameObject* wheel) {
   GameObject* content = art::Fill(swipeGo, "content");
   // The hand's object sits where the fingertip points; the glyph hangs below and right of it.
   GameObject* hand = art::Node(content, "hand", {0, 0}, {10, 10});
-  art::Glyph(hand, "shadow", {22, -66}, 120, kHandGlyph, Color(0, 0, 0, 0.22f));
-  art::Glyph(hand, "glyph", {16, -58}, 120, kHandGlyph, art::palette::kInk);
+  art::Glyph(hand, "shadow", {22, -66}, 120, art::icon::kHand, Color(0, 0, 0, 0.22f));
+  art::Glyph(hand, "glyph", {16, -58}, 120, art::icon::kHand, art::palette::kInk);
   hand->SetActive(false);
   content->SetActive(false);
   swipe->content = content;

@@ -45,22 +45,7 @@ namespace pal = art::palette;
 
 namespace {
 
-namespace glyph {
-inline constexpr const char* kGear = "\xef\x80\x93";         // U+F013
-inline constexpr const char* kList = "\xef\x80\xba";         // U+F03A
-inline constexpr const char* kMap = "\xef\x89\xb9";          // U+F279
-inline constexpr const char* kLock = "\xef\x80\xa3";         // U+F023
-inline constexpr const char* kPlay = "\xef\x81\x8b";         // U+F04B
-inline constexpr const char* kRedo = "\xef\x80\x9e";         // U+F01E
-inline constexpr const char* kCheck = "\xef\x80\x8c";        // U+F00C
-inline constexpr const char* kArrowUp = "\xef\x81\xa2";      // U+F062
-inline constexpr const char* kChevronDown = "\xef\x81\xb8";  // U+F078
-inline constexpr const char* kChevronUp = "\xef\x81\xb7";    // U+F077
-inline constexpr const char* kBack = "\xef\x81\xa0";         // U+F060
-inline constexpr const char* kPicture = "\xef\x80\xbe";      // U+F03E
-inline constexpr const char* kPlane = "\xef\x81\xb2";        // U+F072
-inline constexpr const char* kGlobe = "\xef\x82\xac";        // U+F0AC
-}  // namespace glyph
+namespace glyph = art::icon;
 
 constexpr Color kSky = Color::Hex(0x6FB7F2);
 constexpr Color kSkyDeep = Color::Hex(0x4C7BE0);
@@ -282,7 +267,7 @@ void BuildHomeScene() {
   imageTitleButton->onClick.AddListener([self] {
     if (auto* c = self.get()) c->OnImageTitleClicked();
   });
-  auto* picture = art::Glyph(imageTitle, "picture", {-350, 0}, 54, glyph::kPicture, pal::kAccent);
+  auto* picture = art::Glyph(imageTitle, "picture", {-350, 0}, 54, glyph::kImage, pal::kAccent);
   auto* imageTitleSide = imageTitle->AddComponent<ReadingSide>();
   imageTitleSide->Add(picture->gameObject());
   imageTitleSide->Apply(Rtl());

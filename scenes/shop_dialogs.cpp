@@ -36,9 +36,6 @@ using parts::TermLabel;
 
 namespace {
 
-constexpr const char* kPlayGlyph = "\xef\x81\x8b";   // U+F04B
-constexpr const char* kLockGlyph = "\xef\x80\xa3";   // U+F023
-
 constexpr Color kRowFace = Color::Hex(0xF5F7FB);
 constexpr Color kBadge = Color::Hex(0xFF5A7A);
 
@@ -158,7 +155,7 @@ GameObject* WatchAdRow(GameObject* parent) {
   art::Panel(row, "face", {0, 0}, size, Color::Hex(0xEAF7EF), 40);
   GameObject* icon = art::Node(row, "icon", At(-320, 0), {150, 150});
   art::Circle(icon, "disc", {0, 0}, 140, pal::kGreen);
-  art::Glyph(icon, "play", {6 * Dir(), 0}, 64, kPlayGlyph, Color::White());
+  art::Glyph(icon, "play", {6 * Dir(), 0}, 64, art::icon::kPlay, Color::White());
   TermLabel(row, "title", At(-60, 40), {320, 70}, "Free diamonds", 46, pal::kInk, true)->alignment =
       Dir() > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
   Text* what = art::Label(row, "label", At(-60, -36), {320, 70}, "", 36, kMuted);
@@ -170,10 +167,10 @@ GameObject* WatchAdRow(GameObject* parent) {
   auto* onFace = art::Panel(on, "face", {0, 0}, {260, 112}, pal::kAccent);
   onFace->gradient = true;
   onFace->gradientColor = pal::kAccentDeep;
-  art::Glyph(on, "play", {0, 0}, 52, kPlayGlyph, Color::White());
+  art::Glyph(on, "play", {0, 0}, 52, art::icon::kPlay, Color::White());
   GameObject* off = art::Node(button, "off", {0, 0}, {260, 112});
   art::Panel(off, "face", {0, 0}, {260, 112}, Color::Hex(0xC9CED9));
-  art::Glyph(off, "play", {0, 0}, 52, kPlayGlyph, Color(1, 1, 1, 0.8f));
+  art::Glyph(off, "play", {0, 0}, 52, art::icon::kPlay, Color(1, 1, 1, 0.8f));
   auto* hit = button->AddComponent<Image>();
   hit->color = Color(1, 1, 1, 0);
   hit->raycastTarget = true;
@@ -400,7 +397,7 @@ void ShowSheet(eng::Handle<GameObject> rootHandle, const eng::PurchaseSheet& she
   // The marking: this is the game's test store.
   auto* tag = art::Panel(sheetGo, "tag", {0, 290}, {560, 84}, Color::Hex(0xFFF1D6));
   (void)tag;
-  art::Glyph(sheetGo, "lock", At(-235, 290), 40, kLockGlyph, pal::kAccentDeep);
+  art::Glyph(sheetGo, "lock", At(-235, 290), 40, art::icon::kLock, pal::kAccentDeep);
   TermLabel(sheetGo, "kind", At(20, 292), {460, 70}, "Test purchase", 42, pal::kAccentDeep, true);
   // The product and its price.
   GameObject* pic = art::Node(sheetGo, "picture", At(-300, 140), {170, 170});
