@@ -28,6 +28,12 @@ function(wf_test name)
     # The tests' own code unoptimised under the sanitizers: it compiles in two thirds of the
     # time, and the code under test keeps the build's optimisation.
     target_compile_options(${name} PRIVATE -O0)
+    # And compiled as one unit per program (CMake's unity build): the headers they share are
+    # read, and their inline code compiled, once per program instead of once per file, which
+    # about halves the tests' compile time. Helpers of two files of one program therefore need
+    # different names. Fixtures in unnamed namespaces are fine (no subobject-linkage warning).
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   # The tests find the build through the environment. The variables are set by running each
   # test through env(1): a list in the ENVIRONMENT property would be split apart by the

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::json;
 
-fs::path Scratch() { return wf_test::TestDir("server-"); }
+fs::path HttpScratch() { return wf_test::TestDir("server-"); }
 
 // Escapes every byte outside RFC 3986's unreserved set, as the game does for submissions.
 std::string EscapeAll(const std::string& s) {
@@ -40,7 +40,7 @@ class ServerHttp : public ::testing::TestWithParam<std::string> {
  protected:
   // Starts the server; false (and the test skipped) when the store is missing.
   bool Start(wfs::ServerConfig config = {}) {
-    dir_ = Scratch();
+    dir_ = HttpScratch();
     url_ = wf_test::StoreUrl(GetParam(), dir_.string());
     if (url_.empty()) return false;
     config.root = (dir_ / "root").string();
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, ServerHttp, ::testing::Values("sqlite", "postgr
                          [](const auto& info) { return info.param; });
 
 TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {
-  fs::path dir = Scratch();
+  fs::path dir = HttpScratch();
   std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
                     "-addext subjectAltName=IP:127.0.0.1 -keyout '" + (dir / "key.pem").string() +
                     "' -out '" + (dir / "cert.pem").string() + "' >/dev/null 2>&1";
@@ -302,7 +302,7 @@ TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {
 }
 
 TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
-  fs::path dir = Scratch();
+  fs::path dir = HttpScratch();
   std::string store = "sqlite:" + (dir / "s.sqlite").string();
   std::string id;
   {
