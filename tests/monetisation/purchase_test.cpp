@@ -18,6 +18,7 @@
 #include "platform/config_controller.h"
 #include "platform/report_helper.h"
 #include "tests/content/test_dir.h"
+#include "tests/services/child_process.h"
 
 namespace wf {
 namespace {
@@ -191,14 +192,7 @@ TEST_F(Purchase, AKilledPurchaseIsPaidAtTheNextStartExactlyOnce) {
       start.Buy("gems_1002");
       ::_exit(3);  // not reached: the parent kills the child while it waits
     }
-    ::close(ready[1]);
-    char got = 0;
-    ASSERT_EQ(::read(ready[0], &got, 1), 1);
-    ::close(ready[0]);
-    ASSERT_EQ(::kill(pid, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_NO_FATAL_FAILURE(wf_test::KillWhenReady(pid, ready));
 
     {
       Start next(Prefs());

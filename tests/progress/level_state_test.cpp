@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/services/resources.h"
 #include "tests/progress/progress_env.h"
+#include "tests/services/child_process.h"
 
 namespace wf {
 namespace {
@@ -300,15 +301,7 @@ TEST_F(LevelStateTest, AFoundWordSurvivesAKillOfTheProcess) {
     (void)!::write(ready[1], &one, 1);
     for (;;) ::pause();
   }
-  ::close(ready[1]);
-  char got = 0;
-  ASSERT_EQ(::read(ready[0], &got, 1), 1);
-  ::close(ready[0]);
-  ASSERT_EQ(::kill(pid, SIGKILL), 0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  ASSERT_EQ(WTERMSIG(status), SIGKILL);
+  ASSERT_NO_FATAL_FAILURE(wf_test::KillWhenReady(pid, ready));
 
   eng::Prefs::Open(PrefsFile());
   LevelState restarted(CrossLevel());
