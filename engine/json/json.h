@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 #define WF_JSON_READER(KEYWORD, J, INPUT)                                                     \
   KEYWORD template class nlohmann::detail::lexer<J, INPUT>;                                   \
@@ -28,3 +29,19 @@
   WF_JSON_READER(KEYWORD, J, nlohmann::detail::input_stream_adapter)
 
 WF_JSON_TEMPLATES(extern, nlohmann::json)
+
+namespace eng {
+
+// Feeds a JSON text to a SAX handler, as nlohmann::json::sax_parse does with
+// input_format_t::json and strict checking, without also compiling in the readers of the
+// binary formats that sax_parse can read.
+template <typename Sax>
+bool SaxParseJson(std::string_view text, Sax* sax, bool ignoreComments = false) {
+  using Input = nlohmann::detail::iterator_input_adapter<const char*>;
+  return nlohmann::detail::parser<nlohmann::json, Input>(
+             nlohmann::detail::input_adapter(text.data(), text.data() + text.size()), nullptr,
+             /*allow_exceptions_=*/true, ignoreComments)
+      .sax_parse(sax, /*strict=*/true);
+}
+
+}  // namespace eng

@@ -25,8 +25,7 @@ bool JsonDepthWithin(std::string_view text, int maxDepth, bool ignoreComments) {
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
   } sax;
   sax.max = maxDepth;
-  nlohmann::json::sax_parse(text.begin(), text.end(), &sax, nlohmann::json::input_format_t::json, true,
-                            ignoreComments);
+  SaxParseJson(text, &sax, ignoreComments);
   return !sax.tooDeep;
 }
 

@@ -114,7 +114,7 @@ json Settings::ParseDocument(std::string_view text, const std::string& fileName)
                         ": malformed JSON (" + what + ")");
   } catch (const json::exception& e) {
     ErrorFinder finder;
-    json::sax_parse(text.begin(), text.end(), &finder, json::input_format_t::json, true, true);
+    SaxParseJson(text, &finder, /*ignoreComments=*/true);
     std::string what = e.what();
     if (auto pos = what.find("] "); pos != std::string::npos) what = what.substr(pos + 2);
     throw SettingsError("settings file " + fileName + ", line " +
