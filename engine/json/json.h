@@ -32,6 +32,24 @@ WF_JSON_TEMPLATES(extern, nlohmann::json)
 
 namespace eng {
 
+// A SAX handler that takes every value and stops at the first error: a base for handlers
+// that watch only a few events (the nesting depth, where an error stands).
+struct JsonSaxAcceptingAll : nlohmann::json_sax<nlohmann::json> {
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
 // Feeds a JSON text to a SAX handler, as nlohmann::json::sax_parse does with
 // input_format_t::json and strict checking, without also compiling in the readers of the
 // binary formats that sax_parse can read.

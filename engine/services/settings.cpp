@@ -66,20 +66,8 @@ void Merge(json& base, const json& over) {
 
 // Finds where a document stops being valid JSON; used to place errors that nlohmann reports
 // without a position (a number too large for a double).
-struct ErrorFinder : nlohmann::json_sax<json> {
+struct ErrorFinder : JsonSaxAcceptingAll {
   size_t byte = 0;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
   bool parse_error(std::size_t position, const std::string&,
                    const nlohmann::detail::exception&) override {
     byte = position;
