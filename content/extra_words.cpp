@@ -4,6 +4,7 @@
 #include <bit>
 #include <iterator>
 #include <memory>
+#include <span>
 
 #include "content/text_utils.h"
 
@@ -31,6 +32,7 @@ void ExtraWordSet::Clear() {
   deferred_.clear();
   nodes_.clear();
   alphabet_.clear();
+  smallCodes_.clear();
   wordCount_ = 0;
 }
 
@@ -161,6 +163,14 @@ void ExtraWordSet::BuildTree() {
       alphabet_.push_back(static_cast<char16_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
   codeOf_.assign(65536, 0);
   for (size_t i = 0; i < alphabet_.size(); ++i) codeOf_[alphabet_[i]] = static_cast<uint16_t>(i);
+  // The codes of the letters below kSmallLetters at hand (every script of the content's
+  // languages), for the search to look up a level's letters without a binary search.
+  smallCodes_.clear();
+  if (alphabet_.size() < kNoSmallCode) {
+    smallCodes_.assign(kSmallLetters, kNoSmallCode);
+    for (size_t i = 0; i < alphabet_.size() && alphabet_[i] < kSmallLetters; ++i)
+      smallCodes_[alphabet_[i]] = static_cast<uint8_t>(i);
+  }
 
   const std::vector<Span>& words = spans_;  // sorted, no repeats
   wordCount_ = words.size();
@@ -242,6 +252,7 @@ uint32_t ExtraWordSet::ChildCount(Node n) const {
 
 uint32_t ExtraWordSet::CodeOfLetter(char16_t letter) const {
   Prepare();
+  if (letter < smallCodes_.size()) return smallCodes_[letter] == kNoSmallCode ? kNone : smallCodes_[letter];
   auto it = std::lower_bound(alphabet_.begin(), alphabet_.end(), letter);
   if (it == alphabet_.end() || *it != letter) return kNone;
   return static_cast<uint32_t>(it - alphabet_.begin());
@@ -333,7 +344,7 @@ std::vector<std::u16string> ExtraWordSet::Words() const {
 
 size_t ExtraWordSet::MemoryBytes() const {
   Prepare();
-  return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t);
+  return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t) + smallCodes_.capacity();
 }
 
 namespace {
@@ -360,8 +371,13 @@ class FastSearch {
              const std::vector<std::u16string>& answers, SearchLimits limits)
       : maxSteps_(limits.maxSteps),
         letters_(letters.substr(0, std::min({letters.size(), limits.maxLetters, kMaxLetters}))),
-        words_(words),
-        positionsOf_(words.Alphabet().size(), 0) {
+        words_(words) {
+    // Small alphabets (all real content) keep the positions of each letter in the search.
+    const size_t alphabet = words.Alphabet().size();
+    if (alphabet > kSmallAlphabet) largePositions_.assign(alphabet, 0);
+    positionsOf_ = alphabet > kSmallAlphabet ? std::span<uint64_t>(largePositions_)
+                                             : std::span<uint64_t>(smallPositions_, alphabet);
+    answerNodes_.reserve(answers.size());
     lettersCut_ = letters.size() > letters_.size();
     // The positions of each letter, as a bit mask, by the letter's code; letters that no word
     // has never match.
@@ -375,10 +391,9 @@ class FastSearch {
     for (const auto& a : answers) {
       ExtraWordSet::Node n = a.empty() ? ExtraWordSet::kNone : ExtraWordSet::kRoot;
       for (size_t i = 0; i < a.size() && n != ExtraWordSet::kNone; ++i) {
-        const size_t p = letters_.find(a[i]);
-        n = p == std::u16string_view::npos || codeAt_[p] == ExtraWordSet::kNone
-                ? ExtraWordSet::kNone
-                : words_.ChildByCode(n, codeAt_[p]);
+        const uint32_t code = words_.CodeOfLetter(a[i]);
+        n = code == ExtraWordSet::kNone || positionsOf_[code] == 0 ? ExtraWordSet::kNone
+                                                                  : words_.ChildByCode(n, code);
       }
       if (n != ExtraWordSet::kNone) {
         answerNodes_.push_back(n);
@@ -545,7 +560,10 @@ class FastSearch {
   std::u16string_view letters_;
   const ExtraWordSet& words_;
   std::vector<ExtraWordSet::Node> answerNodes_;
-  std::vector<uint64_t> positionsOf_;                         // by letter code
+  static constexpr size_t kSmallAlphabet = 64;
+  uint64_t smallPositions_[kSmallAlphabet] = {};
+  std::vector<uint64_t> largePositions_;
+  std::span<uint64_t> positionsOf_;                           // by letter code
   ExtraWordSet::Node childAt_[kMaxLetters + 1][kMaxLetters];  // per depth, per position
   char16_t current_[kMaxLetters + Slot::kLetters] = {};  // room for a whole slot's read
   uint32_t codeAt_[kMaxLetters];   // the code of each position's letter, or kNone

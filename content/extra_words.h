@@ -130,6 +130,9 @@ class ExtraWordSet {
   // Finished: the tree.
   std::vector<TreeNode> nodes_;
   std::u16string alphabet_;
+  static constexpr char16_t kSmallLetters = 0x800;
+  static constexpr uint8_t kNoSmallCode = 0xFF;
+  std::vector<uint8_t> smallCodes_;  // the code of each letter below kSmallLetters, or kNoSmallCode
   size_t wordCount_ = 0;
 
 };

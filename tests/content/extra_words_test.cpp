@@ -69,17 +69,20 @@ TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
   EXPECT_EQ(MakeSet(onlyStart).Words(), sortedStart);
 
   // Alphabets around 64 letters (up to 64 the long child lists carry a mask of their letters)
-  // and one of 300.
-  for (const char16_t size : {char16_t{63}, char16_t{64}, char16_t{65}, char16_t{300}}) {
+  // and one of 300; and a small one across U+0800, where the quick table of letter codes ends.
+  const struct {
+    char16_t size, base;
+  } alphabets[] = {{63, 0x400}, {64, 0x400}, {65, 0x400}, {300, 0x400}, {12, 0x7FA}};
+  for (const auto [size, base] : alphabets) {
     Words wide;
     std::u16string letters;
     for (char16_t c = 0; c < size; ++c) {
-      const auto letter = [size](int k) { return static_cast<char16_t>(0x400 + k % size); };
+      const auto letter = [size, base](int k) { return static_cast<char16_t>(base + k % size); };
       wide.push_back({letter(c), letter(c * 7)});
       wide.push_back({letter(size - 1), letter(c), letter(c + 1)});
     }
-    for (char16_t c = 0; c < 9; ++c) letters.push_back(static_cast<char16_t>(0x400 + (c * 8) % size));
-    letters.push_back(static_cast<char16_t>(0x400 + size - 1));
+    for (char16_t c = 0; c < 9; ++c) letters.push_back(static_cast<char16_t>(base + (c * 8) % size));
+    letters.push_back(static_cast<char16_t>(base + size - 1));
     const ExtraWordSet wideSet = MakeSet(wide);
     EXPECT_EQ(wideSet.Alphabet().size(), size);
     EXPECT_EQ(wideSet.size(), HashSet(wide.begin(), wide.end()).size());
