@@ -613,16 +613,25 @@ class LiteralSearch {
   std::vector<std::u16string> found_;
 };
 
+// One search in the build of kBits; inlined into its caller, so that it is compiled for the
+// caller's processor.
+template <bool kBits>
+[[gnu::always_inline]] inline std::vector<std::u16string> Search(std::u16string_view letters, const ExtraWordSet& words,
+                                                                 const std::vector<std::u16string>& answers,
+                                                                 bool* truncated, SearchLimits limits) {
+  FastSearch<kBits> search(letters, words, answers, limits);
+  std::vector<std::u16string> out = search.Run();
+  if (truncated) *truncated = search.truncated();
+  return out;
+}
+
 #if defined(__GNUC__) && defined(__x86_64__)
 __attribute__((target("popcnt,bmi")))
 #endif
 std::vector<std::u16string> FindWithBitInstructions(std::u16string_view letters, const ExtraWordSet& words,
                                                     const std::vector<std::u16string>& answers,
                                                     bool* truncated, SearchLimits limits) {
-  FastSearch<true> search(letters, words, answers, limits);
-  std::vector<std::u16string> out = search.Run();
-  if (truncated) *truncated = search.truncated();
-  return out;
+  return Search<true>(letters, words, answers, truncated, limits);
 }
 
 }  // namespace
@@ -632,10 +641,7 @@ std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const Ex
                                            bool* truncated, SearchLimits limits) {
   words.Prepare();
   if (!limits.portable && HasBitInstructions()) return FindWithBitInstructions(letters, words, answers, truncated, limits);
-  FastSearch<false> search(letters, words, answers, limits);
-  std::vector<std::u16string> out = search.Run();
-  if (truncated) *truncated = search.truncated();
-  return out;
+  return Search<false>(letters, words, answers, truncated, limits);
 }
 
 std::vector<std::u16string> FindExtraWordsLiteral(std::u16string_view letters,
