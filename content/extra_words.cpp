@@ -1,6 +1,8 @@
 #include "content/extra_words.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <bit>
 #include <iterator>
 #include <memory>
@@ -23,6 +25,15 @@ inline uint32_t Popcount(uint64_t x) {
 #endif
 }
 
+// A letter's share of the hash of a word's letter counts: the sum over its letters, so that
+// words with the same letters in any order have the same hash.
+inline uint64_t LetterHash(uint32_t code) {
+  uint64_t x = (code + 1) * 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
 }  // namespace
 
 void ExtraWordSet::Clear() {
@@ -34,6 +45,14 @@ void ExtraWordSet::Clear() {
   alphabet_.clear();
   smallCodes_.clear();
   wordCount_ = 0;
+  countSlots_.clear();
+  countGroups_.clear();
+  countShift_ = 64;
+  countFilter_.clear();
+  countFilterShift_ = 64;
+  sideChars_.clear();
+  sideSpans_.clear();
+  treeDropped_ = false;
 }
 
 void ExtraWordSet::SetSource(std::function<void(ExtraWordSet&)> fill) {
@@ -49,6 +68,45 @@ void ExtraWordSet::Prepare() const {
   auto& self = const_cast<ExtraWordSet&>(*this);
   fill(self);
   self.Finish();
+}
+
+void ExtraWordSet::PrepareTree() const {
+  Prepare();
+  if (treeDropped_) const_cast<ExtraWordSet&>(*this).RebuildTree();
+}
+
+void ExtraWordSet::RebuildTree() {
+  // Every word: each group's first word from its codes, the others through their places in
+  // it; then the words the index lacks.
+  chars_.clear();
+  spans_.clear();
+  spans_.reserve(wordCount_);
+  auto add = [this](auto letters) {
+    const size_t at = chars_.size();
+    for (char16_t c : letters) chars_.push_back(c);
+    spans_.push_back({static_cast<uint32_t>(at), static_cast<uint32_t>(chars_.size() - at)});
+  };
+  for (size_t at = 0; at < countGroups_.size();) {
+    const uint8_t* g = countGroups_.data() + at;
+    const size_t length = g[0], count = g[1] | static_cast<size_t>(g[2]) << 8;
+    char16_t first[kCountedLetters];
+    for (size_t i = 0; i < length; ++i) first[i] = alphabet_[g[3 + i]];
+    add(std::u16string_view(first, length));
+    for (size_t k = 1; k < count; ++k) {
+      char16_t word[kCountedLetters];
+      for (size_t i = 0; i < length; ++i) word[i] = first[g[3 + k * length + i]];
+      add(std::u16string_view(word, length));
+    }
+    at += 3 + count * length;
+  }
+  for (const Span& w : sideSpans_) add(std::u16string_view(sideChars_).substr(w.offset, w.length));
+  std::sort(spans_.begin(), spans_.end(), [this](const Span& a, const Span& b) { return View(a) < View(b); });
+  BuildTree();
+  std::u16string().swap(chars_);
+  std::vector<Span>().swap(spans_);
+  std::vector<uint16_t>().swap(codeOf_);
+  std::vector<Node>().swap(rootChild_);
+  treeDropped_ = false;
 }
 
 void ExtraWordSet::Reserve(size_t words, size_t chars) {
@@ -146,7 +204,20 @@ void ExtraWordSet::Finish() {
       BuildTree();
     }
   }
-  // The tree is all the queries need.
+  BuildCountIndex();
+  if (!countSlots_.empty()) {
+    // The index is all a search needs; the tree is made again when asked for. The words the
+    // index lacks are kept for it.
+    sideChars_.clear();
+    sideSpans_.clear();
+    for (const Span& w : spans_) {
+      if (w.length >= 2 && w.length <= kCountedLetters) continue;
+      sideSpans_.push_back({static_cast<uint32_t>(sideChars_.size()), w.length});
+      sideChars_.append(View(w));
+    }
+    std::vector<TreeNode>().swap(nodes_);
+    treeDropped_ = true;
+  }
   std::u16string().swap(chars_);
   std::vector<Span>().swap(spans_);
   std::vector<uint16_t>().swap(codeOf_);
@@ -311,12 +382,13 @@ bool ExtraWordSet::ContainsWhileBuilding(std::string_view utf8) const {
 }
 
 ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
+  PrepareTree();
   const uint32_t code = CodeOfLetter(letter);
   return code == kNone ? kNone : ChildByCode(n, code);
 }
 
 bool ExtraWordSet::Contains(std::u16string_view word) const {
-  Prepare();
+  PrepareTree();
   if (nodes_.empty()) return false;
   Node n = kRoot;
   for (char16_t c : word)
@@ -325,7 +397,7 @@ bool ExtraWordSet::Contains(std::u16string_view word) const {
 }
 
 std::vector<std::u16string> ExtraWordSet::Words() const {
-  Prepare();
+  PrepareTree();
   std::vector<std::u16string> out;
   if (nodes_.empty()) return out;
   out.reserve(wordCount_);
@@ -344,7 +416,367 @@ std::vector<std::u16string> ExtraWordSet::Words() const {
 
 size_t ExtraWordSet::MemoryBytes() const {
   Prepare();
-  return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t) + smallCodes_.capacity();
+  return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t) + smallCodes_.capacity() +
+         countSlots_.capacity() * sizeof(uint32_t) + countGroups_.capacity() + countFilter_.capacity() * sizeof(uint64_t) +
+         sideChars_.capacity() * sizeof(char16_t) + sideSpans_.capacity() * sizeof(Span);
+}
+
+void ExtraWordSet::BuildCountIndex() {
+  countSlots_.clear();
+  countGroups_.clear();
+  countShift_ = 64;
+  if (alphabet_.size() > 255) return;  // a word's letters are kept as one byte each
+  // The words of 2 to kCountedLetters letters with their codes and the hash of their letter
+  // counts, read once in order; the rest works on these alone.
+  struct Entry {
+    uint64_t hash;
+    uint8_t length;
+    uint8_t codes[kCountedLetters];
+  };
+  static_assert(sizeof(Entry) == 24);
+  std::vector<uint64_t> hashOf(alphabet_.size());
+  for (size_t c = 0; c < hashOf.size(); ++c) hashOf[c] = LetterHash(static_cast<uint32_t>(c));
+  std::vector<Entry> entries;
+  entries.reserve(spans_.size());
+  for (const Span& s : spans_) {
+    if (s.length < 2 || s.length > kCountedLetters) continue;
+    Entry& e = entries.emplace_back();
+    e.hash = 0;
+    e.length = static_cast<uint8_t>(s.length);
+    for (uint32_t i = 0; i < s.length; ++i) {
+      const uint16_t code = codeOf_[chars_[s.offset + i]];
+      e.codes[i] = static_cast<uint8_t>(code);
+      e.hash += hashOf[code];
+    }
+  }
+  {
+    // Sorted by hash: spread over buckets by its top bits (about two words a bucket), then
+    // each bucket sorted on its own; words with the same hash stay in their order.
+    const int bits = std::countr_zero(std::bit_ceil(std::max<size_t>(entries.size() / 2, 2)));
+    std::vector<uint32_t> next((size_t{1} << bits) + 1, 0);
+    for (const Entry& e : entries) ++next[(e.hash >> (64 - bits)) + 1];
+    for (size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];
+    std::vector<Entry> sorted(entries.size());
+    for (const Entry& e : entries) sorted[next[e.hash >> (64 - bits)]++] = e;
+    // next[b] is now where bucket b ends.
+    for (size_t b = 0, start = 0; b + 1 < next.size(); start = next[b++]) {
+      for (size_t i = start + 1; i < next[b]; ++i) {
+        const Entry e = sorted[i];
+        size_t k = i;
+        for (; k > start && sorted[k - 1].hash > e.hash; --k) sorted[k] = sorted[k - 1];
+        sorted[k] = e;
+      }
+    }
+    entries.swap(sorted);
+  }
+  struct Group {
+    uint64_t hash;
+    uint32_t at;  // in countGroups_
+  };
+  std::vector<Group> groups;
+  // Adds the words [first, last), which have the same hash, as one group; false (and nothing
+  // added) when not all of them have the letters of the first.
+  auto addGroup = [&](const Entry* first, const Entry* last) {
+    const size_t groupsBefore = groups.size(), bytesBefore = countGroups_.size();
+    // At most 65535 words a group; a larger one is split (each part has its own slot).
+    for (; first < last;) {
+      const size_t count = std::min<size_t>(static_cast<size_t>(last - first), 0xFFFF);
+      const size_t length = first->length;
+      const size_t at = countGroups_.size();
+      groups.push_back({first->hash, static_cast<uint32_t>(at)});
+      countGroups_.resize(at + 3 + count * length);
+      uint8_t* out = countGroups_.data() + at;
+      *out++ = static_cast<uint8_t>(length);
+      *out++ = static_cast<uint8_t>(count & 0xFF);
+      *out++ = static_cast<uint8_t>(count >> 8);
+      // The first word's codes; each other word as the places in the first word of its
+      // letters (equal letters in the same order), so that a search spells it from the first.
+      const uint8_t* head = first->codes;
+      out = std::copy(head, head + length, out);
+      for (size_t i = 1; i < count; ++i) {
+        uint32_t taken = 0;
+        for (size_t k = 0; k < length; ++k) {
+          uint32_t places = 0;
+          for (size_t t = 0; t < length; ++t) places |= static_cast<uint32_t>(head[t] == first[i].codes[k]) << t;
+          places &= ~taken;
+          if (places == 0 || first[i].length != length) {  // other letters with the same hash
+            groups.resize(groupsBefore);
+            countGroups_.resize(bytesBefore);
+            return false;
+          }
+          taken |= places & (0u - places);
+          *out++ = static_cast<uint8_t>(std::countr_zero(places));
+        }
+      }
+      first += count;
+    }
+    return true;
+  };
+  countGroups_.reserve(entries.size() * 6);
+  // A group: words with the same letter counts. Words with the same hash nearly always are one;
+  // the others (a true collision) are told apart by their sorted letters.
+  auto sortedCodes = [](const Entry& e) {
+    std::array<uint8_t, kCountedLetters + 1> c{};  // length, then the codes in order
+    c[0] = e.length;
+    for (size_t i = 0; i < e.length; ++i) {  // a few letters: sorted as they come
+      size_t k = i + 1;
+      for (; k > 1 && c[k - 1] > e.codes[i]; --k) c[k] = c[k - 1];
+      c[k] = e.codes[i];
+    }
+    return c;
+  };
+  for (size_t i = 0; i < entries.size();) {
+    size_t j = i + 1;
+    while (j < entries.size() && entries[j].hash == entries[i].hash) ++j;
+    if (!addGroup(&entries[i], &entries[j])) {
+      std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(i), entries.begin() + static_cast<std::ptrdiff_t>(j),
+                       [&](const Entry& x, const Entry& y) { return sortedCodes(x) < sortedCodes(y); });
+      for (size_t a = i; a < j;) {
+        size_t b = a + 1;
+        while (b < j && sortedCodes(entries[b]) == sortedCodes(entries[a])) ++b;
+        addGroup(&entries[a], &entries[b]);
+        a = b;
+      }
+    }
+    i = j;
+  }
+  if (countGroups_.size() >= (1u << 24)) {  // the slots hold a place of 24 bits
+    countGroups_.clear();
+    return;
+  }
+  // At most half the slots in use: most lookups are for letters no word has, and end at the
+  // first empty slot.
+  const size_t slots = std::bit_ceil(std::max<size_t>(16, groups.size() * 2));
+  countShift_ = 64 - std::countr_zero(slots);
+  countSlots_.assign(slots, 0);
+  for (const Group& g : groups) {
+    size_t i = g.hash >> countShift_;
+    while (countSlots_[i] != 0) i = (i + 1) & (slots - 1);
+    countSlots_[i] = (static_cast<uint32_t>(g.hash & 0xFF) << 24) | (g.at + 1);
+  }
+  countGroups_.shrink_to_fit();
+  // A bit for each group's hash among 16 times as many bits: most letters that no word has
+  // are turned away by one bit, without a guess of the processor going wrong.
+  const size_t filterBits = std::bit_ceil(std::max<size_t>(64, groups.size() * 16));
+  countFilterShift_ = 64 - std::countr_zero(filterBits);
+  countFilter_.assign(filterBits / 64, 0);
+  for (const Group& g : groups) {
+    const uint64_t bit = g.hash >> countFilterShift_;
+    countFilter_[bit >> 6] |= uint64_t{1} << (bit & 63);
+  }
+}
+
+namespace {
+
+// Sorts keys whose lowest `lowBits` bits are all 0, a digit at a time from the lowest digit
+// that counts: no comparisons, so no wrong guesses of the processor. Few keys go by 4 bits a
+// digit, more by 8 (fewer passes, more counters to add up).
+template <int kDigitBits>
+void SortKeysBy(std::vector<uint64_t>& keys, int lowBits) {
+  constexpr uint32_t kValues = 1u << kDigitBits;
+  const size_t size = keys.size();
+  std::vector<uint64_t> spare(size);
+  uint64_t* from = keys.data();
+  uint64_t* to = spare.data();
+  for (int shift = lowBits; shift < 64; shift += kDigitBits) {
+    uint32_t at[kValues] = {};
+    for (size_t i = 0; i < size; ++i) ++at[(from[i] >> shift) & (kValues - 1)];
+    if (at[(from[0] >> shift) & (kValues - 1)] == size) continue;  // one value: nothing to do
+    uint32_t sum = 0;
+    for (uint32_t v = 0; v < kValues; ++v) {
+      const uint32_t here = at[v];
+      at[v] = sum;
+      sum += here;
+    }
+    for (size_t i = 0; i < size; ++i) to[at[(from[i] >> shift) & (kValues - 1)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys.data()) keys.swap(spare);
+}
+
+// Room for n values: on the stack up to kOnStack, else on the heap.
+template <typename T, size_t kOnStack>
+class Scratch {
+ public:
+  T* Get(size_t n) {
+    if (n <= kOnStack) return onStack_;
+    onHeap_.resize(n);
+    return onHeap_.data();
+  }
+
+ private:
+  T onStack_[kOnStack];
+  std::vector<T> onHeap_;
+};
+
+void SortKeys(std::vector<uint64_t>& keys, int lowBits) {
+  if (keys.size() < 2) return;
+  if (keys.size() < 256) SortKeysBy<4>(keys, lowBits);
+  else SortKeysBy<8>(keys, lowBits);
+}
+
+}  // namespace
+
+bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::vector<std::u16string>& answers,
+                                      std::vector<std::u16string>& out) const {
+  Prepare();
+  if (countSlots_.empty() || letters.size() > kCountedLetters) return false;
+  auto codeOf = [this](char16_t c) -> uint32_t {
+    if (c < smallCodes_.size()) return smallCodes_[c] == kNoSmallCode ? kNone : smallCodes_[c];
+    return CodeOfLetter(c);
+  };
+  // The level's distinct letters (those some word has), with their positions.
+  uint8_t localOf[256];
+  std::memset(localOf, 0xFF, sizeof localOf);
+  uint16_t positions[16] = {};  // by distinct letter
+  uint64_t letterHash[kCountedLetters];
+  uint32_t letterCount[kCountedLetters];
+  size_t m = 0;
+  for (size_t p = 0; p < letters.size(); ++p) {
+    const uint32_t code = codeOf(letters[p]);
+    if (code == kNone) continue;
+    uint8_t& j = localOf[code];
+    if (j == 0xFF) {
+      j = static_cast<uint8_t>(m);
+      letterHash[m] = LetterHash(code);
+      letterCount[m++] = 0;
+    }
+    positions[j] |= static_cast<uint16_t>(1u << p);
+    ++letterCount[j];
+  }
+  // Every choice of how many of each distinct letter; a choice takes each letter's first
+  // positions. Made letter by letter: the choices so far, each with 1, 2, ... of the next.
+  struct Choice {
+    uint64_t hash;  // of the letter counts
+    uint32_t mask;  // the positions
+    uint32_t size;  // letters
+  };
+  size_t total = 1;
+  for (size_t j = 0; j < m; ++j) total *= letterCount[j] + 1;
+  Scratch<Choice, 512> choiceRoom;
+  Choice* choices = choiceRoom.Get(total);
+  choices[0] = {0, 0, 0};
+  size_t made = 1;
+  for (size_t j = 0; j < m; ++j) {
+    const size_t before = made;
+    uint64_t hash = 0;
+    uint32_t mask = 0, left = positions[j];
+    for (uint32_t r = 1; r <= letterCount[j]; ++r) {
+      mask |= left & (0u - left);
+      left &= left - 1;
+      hash += letterHash[j];
+      for (size_t i = 0; i < before; ++i)
+        choices[made++] = {choices[i].hash + hash, choices[i].mask | mask, choices[i].size + r};
+    }
+  }
+  // A word's place in the order of the literal search: the positions it takes, letter by
+  // letter the first free one with its letter (see FindExtraWords), as fields of `bits` bits
+  // (position + 1; 0 past the word's end) from the top. Keys then compare as the position
+  // sequences do, a sequence before its extensions, and tell the word. False when the letters
+  // do not spell it.
+  const int bits = letters.size() <= 3 ? 2 : letters.size() <= 7 ? 3 : 4;
+  const uint64_t field = (uint64_t{1} << bits) - 1;
+  auto spells = [&](const uint8_t* codes, uint32_t length, uint64_t& key, uint32_t& used) {
+    uint16_t free[16];
+    std::memcpy(free, positions, sizeof free);
+    key = 0;
+    used = 0;
+    for (uint32_t i = 0; i < length; ++i) {
+      const uint32_t j = localOf[codes[i]];
+      if (j == 0xFF || free[j] == 0) return false;
+      const uint32_t p = static_cast<uint32_t>(std::countr_zero(free[j]));
+      free[j] &= static_cast<uint16_t>(free[j] - 1);
+      used |= 1u << p;
+      key |= static_cast<uint64_t>(p + 1) << (64 - bits * (i + 1));
+    }
+    return true;
+  };
+  std::vector<uint64_t> keys;
+  keys.reserve(256);
+  const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
+  // The choices that pass the filter, without a branch; then their slots.
+  Scratch<uint32_t, 512> passRoom;
+  uint32_t* pass = passRoom.Get(made);
+  size_t passed = 0;
+  for (size_t q = 0; q < made; ++q) {
+    const uint64_t bit = choices[q].hash >> countFilterShift_;
+    pass[passed] = static_cast<uint32_t>(q);
+    passed += ((countFilter_[bit >> 6] >> (bit & 63)) & 1) & (choices[q].size >= 2);
+  }
+  // Slots are asked for kAhead choices ahead of their use, and the group of a slot kAhead / 2
+  // ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t at = 0; at < std::min(passed, kAhead); ++at)
+    __builtin_prefetch(countSlots_.data() + (choices[pass[at]].hash >> countShift_));
+  for (size_t at = 0; at < passed; ++at) {
+    if (at + kAhead < passed) __builtin_prefetch(countSlots_.data() + (choices[pass[at + kAhead]].hash >> countShift_));
+    if (at + kAhead / 2 < passed)
+      __builtin_prefetch(countGroups_.data() + (countSlots_[choices[pass[at + kAhead / 2]].hash >> countShift_] & 0xFFFFFF));
+    const Choice c = choices[pass[at]];
+    const uint32_t check = static_cast<uint32_t>(c.hash & 0xFF);
+    for (uint32_t i = static_cast<uint32_t>(c.hash >> countShift_);; i = (i + 1) & slotMask) {
+      const uint32_t slot = countSlots_[i];
+      if (slot == 0) break;
+      if ((slot >> 24) != check) continue;
+      const uint8_t* g = countGroups_.data() + (slot & 0xFFFFFF) - 1;
+      if (g[0] != c.size) continue;
+      const uint32_t count = g[1] | static_cast<uint32_t>(g[2]) << 8;
+      const uint8_t* w = g + 3;
+      // The group's words have the same letters: the first tells whether they are the
+      // choice's (exactly its positions), and then they all are.
+      uint64_t key;
+      uint32_t used;
+      if (!spells(w, c.size, key, used) || used != c.mask) continue;
+      keys.push_back(key);
+      if (count == 1) continue;
+      // The others from the first one's positions.
+      uint8_t fieldOf[kCountedLetters];
+      for (uint32_t i = 0; i < c.size; ++i) fieldOf[i] = static_cast<uint8_t>((key >> (64 - bits * (i + 1))) & field);
+      w += c.size;
+      for (uint32_t k = 1; k < count; ++k, w += c.size) {
+        uint64_t other = 0;
+        for (uint32_t i = 0; i < c.size; ++i) other |= static_cast<uint64_t>(fieldOf[w[i]]) << (64 - bits * (i + 1));
+        keys.push_back(other);
+      }
+    }
+  }
+  SortKeys(keys, 64 - bits * static_cast<int>(letters.size()));
+  // The answers, by the same keys.
+  Scratch<uint64_t, 16> answerRoom;
+  uint64_t* answerKeys = answerRoom.Get(answers.size());
+  size_t answerCount = 0;
+  for (const auto& a : answers) {
+    if (a.size() < 2 || a.size() > letters.size()) continue;
+    uint8_t codes[kCountedLetters];
+    bool known = true;
+    for (size_t i = 0; i < a.size() && known; ++i) {
+      const uint32_t code = codeOf(a[i]);
+      known = code != kNone;
+      codes[i] = static_cast<uint8_t>(code);
+    }
+    uint64_t key;
+    uint32_t used;
+    if (known && spells(codes, static_cast<uint32_t>(a.size()), key, used)) answerKeys[answerCount++] = key;
+  }
+  std::sort(answerKeys, answerKeys + answerCount);
+  out.reserve(keys.size());
+  // The letter of each field value (0: past the word's end). Every word is spelt to the
+  // level's length, the same for all (so the loop's end is no guess), and words of up to seven
+  // letters (nearly all) are made as seven, a copy of fixed size, and then cut.
+  char16_t letterOf[16] = {};  // by field
+  for (size_t p = 0; p < letters.size(); ++p) letterOf[p + 1] = letters[p];
+  const uint32_t n = static_cast<uint32_t>(letters.size());
+  size_t nextAnswer = 0;
+  for (const uint64_t key : keys) {
+    while (nextAnswer < answerCount && answerKeys[nextAnswer] < key) ++nextAnswer;
+    if (nextAnswer < answerCount && answerKeys[nextAnswer] == key) continue;
+    const uint32_t length = static_cast<uint32_t>((63 - std::countr_zero(key)) / bits + 1);
+    char16_t word[kCountedLetters + 1] = {};
+    for (uint32_t i = 0; i < n; ++i) word[i] = letterOf[(key >> (64 - bits * (i + 1))) & field];
+    if (length <= 7) out.emplace_back(word, 7).resize(length);
+    else out.emplace_back(word, length);
+  }
+  return true;
 }
 
 namespace {
@@ -640,6 +1072,15 @@ std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const Ex
                                            const std::vector<std::u16string>& answers,
                                            bool* truncated, SearchLimits limits) {
   words.Prepare();
+  if (limits.letterCounts) {
+    const std::u16string_view used = letters.substr(0, std::min<size_t>(limits.maxLetters, 64));
+    std::vector<std::u16string> out;
+    if (words.FindByLetterCounts(used, answers, out)) {
+      if (truncated) *truncated = used.size() < letters.size();
+      return out;
+    }
+  }
+  words.PrepareTree();
   if (!limits.portable && HasBitInstructions()) return FindWithBitInstructions(letters, words, answers, truncated, limits);
   return Search<false>(letters, words, answers, truncated, limits);
 }

@@ -2,8 +2,11 @@
 // The words that may count as extra words, and the two searches for the extra words of a
 // level's letters.
 //
-// ExtraWordSet keeps its words as a prefix tree in six bytes per prefix, laid out so that the
-// letters that may follow a prefix sit side by side in memory.
+// ExtraWordSet keeps its words by their letter counts: words with the same letters in any order
+// form a group, found through a hash of the counts. A level's search asks for every choice of
+// how many of each of its letters (at most 2^15 for 15 letters) and orders the words it finds.
+// For more letters, and for the tests and tools, it makes a prefix tree in six bytes per prefix,
+// laid out so that the letters that may follow a prefix sit side by side in memory.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,9 +36,14 @@ class ExtraWordSet {
   // Or lazily: `fill` adds the words (the set calls Finish itself) when the set is first asked
   // (Contains, size, Words, FindExtraWords, ...). Clear() or another source drops a pending one.
   void SetSource(std::function<void(ExtraWordSet&)> fill);
-  // Builds the set from a pending source; the tree accessors below need it done first (the
-  // other queries and FindExtraWords see to it themselves).
+  // Builds the set from a pending source (the other queries and FindExtraWords see to it
+  // themselves).
   void Prepare() const;
+  // The prefix tree is built on demand: a finished set keeps its words by their letter counts
+  // (all a search of up to kCountedLetters letters needs), and makes the tree from them when
+  // asked for it (Contains, Words, Child, NodeCount and a search of more letters do so). The
+  // tree accessors below need it done first.
+  void PrepareTree() const;
 
   bool Contains(std::u16string_view word) const;
   size_t size() const {
@@ -45,7 +53,7 @@ class ExtraWordSet {
   bool empty() const { return size() == 0; }
   // Every word, in sorted order (rebuilt from the tree; for tests and tools).
   std::vector<std::u16string> Words() const;
-  // Bytes the finished set keeps (the tree and its alphabet).
+  // Bytes the finished set keeps (its index, its alphabet and the tree when it is built).
   size_t MemoryBytes() const;
 
   // The prefix tree. Node 0 is the empty prefix; the children of a node are the nodes
@@ -91,9 +99,16 @@ class ExtraWordSet {
   // The child of n reached by the letter of `code`, or kNone.
   Node ChildByCode(Node n, uint32_t code) const;
   size_t NodeCount() const {
-    Prepare();
+    PrepareTree();
     return nodes_.size();
   }
+
+  // The extra words of a level of at most kCountedLetters letters, found through the words'
+  // letter counts (see the .cpp); false, with `out` untouched, when the set has no such index
+  // (an alphabet of more than 255 letters) or the level has more letters.
+  static constexpr size_t kCountedLetters = 15;
+  bool FindByLetterCounts(std::u16string_view letters, const std::vector<std::u16string>& answers,
+                          std::vector<std::u16string>& out) const;
 
  private:
   struct Span {
@@ -114,6 +129,8 @@ class ExtraWordSet {
   // all of them.
   bool SortSpans();
   void BuildTree();
+  void BuildCountIndex();  // needs spans_ sorted and codeOf_
+  void RebuildTree();      // from the index and the side words
   // Sorts spans_ past `run` (words none of spans_[0, run) has), drops their repeats and merges
   // them with the sorted spans_[0, run).
   void MergeNewWords(size_t run);
@@ -134,25 +151,46 @@ class ExtraWordSet {
   static constexpr uint8_t kNoSmallCode = 0xFF;
   std::vector<uint8_t> smallCodes_;  // the code of each letter below kSmallLetters, or kNoSmallCode
   size_t wordCount_ = 0;
+  // The words of 2 to kCountedLetters letters by their letter counts: an open-addressed table
+  // of groups (words with the same letter counts) and the groups' bytes.
+  std::vector<uint32_t> countSlots_;  // 0: empty; else a check byte above the group's place + 1
+  std::vector<uint8_t> countGroups_;  // per group: length, count (2 bytes), the words' codes
+  int countShift_ = 64;               // a hash's slot: hash >> countShift_
+  std::vector<uint64_t> countFilter_; // bit hash >> countFilterShift_ set for every group
+  int countFilterShift_ = 64;
+  // With the index: the words it lacks (fewer than 2 or more than kCountedLetters letters),
+  // for the tree; and whether the tree is to be made again from them and the index.
+  std::u16string sideChars_;
+  std::vector<Span> sideSpans_;
+  bool treeDropped_ = false;
 
 };
 
 // Limits of the fast search on untrusted content: letters past maxLetters are not used, and
-// the walk stops after maxSteps steps (a step is one letter looked at for one prefix). Real
-// levels stay far below both; a hostile level costs at most a few tens of milliseconds.
+// the walk of the tree (levels of more than ExtraWordSet::kCountedLetters letters) stops after
+// maxSteps steps (a step is one letter looked at for one prefix). The search by letter counts
+// needs no step limit: it makes at most 2^15 lookups and then orders what it finds. Real levels
+// stay far below all of these; a hostile level costs at most a few tens of milliseconds.
 struct SearchLimits {
   size_t maxLetters = 64;
   size_t maxSteps = 4'000'000;
   // The search runs in the build for processors that count bits in one instruction where the
   // processor has them; this asks for the build that runs everywhere (tests check both).
   bool portable = false;
+  // Levels of up to ExtraWordSet::kCountedLetters letters are searched through the words'
+  // letter counts; this asks for the walk of the prefix tree instead (tests check both).
+  bool letterCounts = true;
 };
 
 // The extra words of a level: every arrangement of every subset of `letters` (depth first by
 // letter position) that is in `words`, has at least 2 letters and is not an answer, in order of
-// first discovery (`answers`: the level's answers). Walks the prefix tree, so it visits only prefixes of words, and tries only
-// the first free one of several equal letters at each prefix (the later ones would give the same
-// strings again); it finds the same words in the same order as the literal search.
+// first discovery (`answers`: the level's answers). That order is the order of each word's
+// first arrangement, the one that takes letter by letter the first free position holding the
+// letter (equal letters are interchangeable, so that choice never spoils the rest of the word).
+// Up to ExtraWordSet::kCountedLetters letters the search looks up the words of every choice of
+// letter counts and sorts them by those positions; beyond, it walks the prefix tree, visiting
+// only prefixes of words and trying only the first free one of several equal letters at each
+// prefix. Both find the same words in the same order as the literal search.
 // `truncated`, when given, is set when a limit above cut the search short.
 std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
                                            const std::vector<std::u16string>& answers,

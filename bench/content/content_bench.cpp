@@ -192,8 +192,9 @@ void BM_FindExtraWords(benchmark::State& state) {
 }
 BENCHMARK(BM_FindExtraWords)->Apply(LevelArgs)->Unit(benchmark::kMicrosecond);
 
-// Untrusted content: a level of many letters (here every letter of the alphabet and more)
-// against the whole English word set. The search is bounded by its letter and step limits.
+// Untrusted content: a level of many letters (15, the most the letter-count search takes; then
+// every letter of the alphabet and more) against the whole English word set. The search is
+// bounded by its letter and step limits.
 void BM_ExtraWordsManyLetters(benchmark::State& state) {
   TheWorld("en");
   std::u16string letters;
@@ -208,7 +209,7 @@ void BM_ExtraWordsManyLetters(benchmark::State& state) {
   state.counters["words"] = static_cast<double>(found);
   state.counters["truncated"] = truncated ? 1 : 0;
 }
-BENCHMARK(BM_ExtraWordsManyLetters)->Arg(30)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtraWordsManyLetters)->Arg(15)->Arg(30)->Arg(64)->Unit(benchmark::kMillisecond);
 
 void BM_ParseGameData(benchmark::State& state) {
   const std::string& bytes = TheWorld(LanguageOf(state)).bytes;
@@ -270,7 +271,12 @@ BENCHMARK(BM_BuildExtraWordIndex)->ArgName("lang")->Arg(0)->Arg(1)->Unit(benchma
 // earlier layout (sorted UTF-16 buffer, 8 bytes of span per word, 10 bytes per tree node).
 void BM_IndexMemory(benchmark::State& state) {
   TheWorld(LanguageOf(state));
+  // The set as a search leaves it (the content read again, then one level built); the tree
+  // that the word list below asks for is counted on its own.
+  Game::ReadGameData();
+  Game::GetLevelAt(1);
   const ExtraWordSet& set = Game::extraWords;
+  const double indexBytes = static_cast<double>(set.MemoryBytes());
   double utf8 = 0, utf16 = 0;
   for (const auto& w : set.Words()) {
     utf16 += 2.0 * static_cast<double>(w.size());
@@ -281,10 +287,11 @@ void BM_IndexMemory(benchmark::State& state) {
   state.counters["words"] = static_cast<double>(set.size());
   state.counters["nodes"] = nodes;
   state.counters["alphabet"] = static_cast<double>(set.Alphabet().size());
-  state.counters["index_bytes"] = static_cast<double>(set.MemoryBytes());
+  state.counters["index_bytes"] = indexBytes;
+  state.counters["with_tree_bytes"] = static_cast<double>(set.MemoryBytes());
   state.counters["word_bytes_utf8"] = utf8;
   state.counters["word_bytes_utf16"] = utf16;
-  state.counters["per_utf8_byte"] = static_cast<double>(set.MemoryBytes()) / utf8;
+  state.counters["per_utf8_byte"] = indexBytes / utf8;
   state.counters["previous_layout"] = utf16 + 8.0 * static_cast<double>(set.size()) + 10.0 * nodes;
 }
 BENCHMARK(BM_IndexMemory)->ArgName("lang")->Arg(0)->Arg(1)->Iterations(1);

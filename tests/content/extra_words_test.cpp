@@ -165,9 +165,12 @@ TEST(ExtraWordSearch, AgreesWithTheLiteralSearchOnRandomLetters) {
     const ExtraWordSet set = MakeSet(words);
     const Words literal = FindExtraWordsLiteral(letters, HashSet(words.begin(), words.end()), answers);
     ASSERT_EQ(FindExtraWords(letters, set, answers), literal) << "round " << round;
-    SearchLimits portable;
-    portable.portable = true;
-    ASSERT_EQ(FindExtraWords(letters, set, answers, nullptr, portable), literal) << "round " << round;
+    for (const bool portable : {false, true}) {
+      SearchLimits walk;
+      walk.letterCounts = false;
+      walk.portable = portable;
+      ASSERT_EQ(FindExtraWords(letters, set, answers, nullptr, walk), literal) << "round " << round << " " << portable;
+    }
   }
 }
 
@@ -230,6 +233,52 @@ TEST(ExtraWordSearch, StaysBoundedOnHugeLetterSets) {
   // Within both limits nothing is reported.
   EXPECT_EQ(FindExtraWords(alphabet, set, {}, &truncated).size(), 90u + 720u + 5040u);
   EXPECT_FALSE(truncated);
+  // A cut below the letter-count search's own bound: the first 3 letters give 6 + 6 words.
+  EXPECT_EQ(FindExtraWords(alphabet, set, {}, &truncated, SearchLimits{3}).size(), 12u);
+  EXPECT_TRUE(truncated);
+}
+
+// The search through letter counts and the walk of the tree agree on levels of up to 15
+// letters (the count search's bound), with many repeated letters and words of many lengths.
+TEST(ExtraWordSearch, LetterCountsAgreeWithTheWalkUpToFifteenLetters) {
+  std::mt19937 rng(20261225);
+  const std::u16string alphabets[] = {u"abc", u"abcdef", u"абвгдежз"};
+  for (int round = 0; round < 60; ++round) {
+    const std::u16string& alphabet = alphabets[static_cast<size_t>(round) % std::size(alphabets)];
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    Words words;
+    for (int i = 0; i < 3000; ++i) {
+      std::u16string w;
+      const int len = std::uniform_int_distribution<int>(1, 11)(rng);
+      for (int k = 0; k < len; ++k) w.push_back(alphabet[pick(rng)]);
+      words.push_back(w);
+    }
+    std::u16string letters;
+    const int n = 8 + round % 8;  // 8 to 15
+    for (int k = 0; k < n; ++k) letters.push_back(alphabet[pick(rng)]);
+    const Words answers = {words[0], words[1], words[2]};
+    const ExtraWordSet set = MakeSet(words);
+    SearchLimits walk;
+    walk.letterCounts = false;
+    const Words byWalk = FindExtraWords(letters, set, answers, nullptr, walk);
+    ASSERT_EQ(FindExtraWords(letters, set, answers), byWalk) << "round " << round;
+    if (n <= 8) {
+      ASSERT_EQ(FindExtraWordsLiteral(letters, HashSet(words.begin(), words.end()), answers), byWalk);
+    }
+  }
+}
+
+// More words with the same letters than one group of the index holds (65,535): all are found.
+TEST(ExtraWordSearch, FindsEveryWordOfAHugeFamilyOfAnagrams) {
+  std::u16string letters = u"abcdefghi";
+  Words words;
+  for (std::u16string w = letters; words.size() < 70'000 && std::next_permutation(w.begin(), w.end());) words.push_back(w);
+  const ExtraWordSet set = MakeSet(words);
+  SearchLimits walk;
+  walk.letterCounts = false;
+  const Words found = FindExtraWords(letters, set, {});
+  EXPECT_EQ(found.size(), words.size());
+  EXPECT_EQ(found, FindExtraWords(letters, set, {}, nullptr, walk));
 }
 
 }  // namespace
