@@ -568,32 +568,6 @@ void ExtraWordSet::BuildCountIndex() {
 
 namespace {
 
-// Sorts keys whose lowest `lowBits` bits are all 0, a digit at a time from the lowest digit
-// that counts: no comparisons, so no wrong guesses of the processor. Few keys go by 4 bits a
-// digit, more by 8 (fewer passes, more counters to add up).
-template <int kDigitBits>
-void SortKeysBy(std::vector<uint64_t>& keys, int lowBits) {
-  constexpr uint32_t kValues = 1u << kDigitBits;
-  const size_t size = keys.size();
-  std::vector<uint64_t> spare(size);
-  uint64_t* from = keys.data();
-  uint64_t* to = spare.data();
-  for (int shift = lowBits; shift < 64; shift += kDigitBits) {
-    uint32_t at[kValues] = {};
-    for (size_t i = 0; i < size; ++i) ++at[(from[i] >> shift) & (kValues - 1)];
-    if (at[(from[0] >> shift) & (kValues - 1)] == size) continue;  // one value: nothing to do
-    uint32_t sum = 0;
-    for (uint32_t v = 0; v < kValues; ++v) {
-      const uint32_t here = at[v];
-      at[v] = sum;
-      sum += here;
-    }
-    for (size_t i = 0; i < size; ++i) to[at[(from[i] >> shift) & (kValues - 1)]++] = from[i];
-    std::swap(from, to);
-  }
-  if (from != keys.data()) keys.swap(spare);
-}
-
 // Room for n values: on the stack up to kOnStack, else on the heap.
 template <typename T, size_t kOnStack>
 class Scratch {
@@ -609,10 +583,36 @@ class Scratch {
   std::vector<T> onHeap_;
 };
 
+// Sorts keys whose lowest `lowBits` bits are all 0, a digit at a time from the lowest digit
+// that counts: no comparisons, so no wrong guesses of the processor. Few keys go by 6 bits a
+// digit, more by 8 (fewer passes, more counters to add up). `spare`: room for as many keys.
+template <int kDigitBits>
+void SortKeysBy(uint64_t* keys, uint64_t* spare, size_t size, int lowBits) {
+  constexpr uint32_t kValues = 1u << kDigitBits;
+  uint64_t* from = keys;
+  uint64_t* to = spare;
+  for (int shift = lowBits; shift < 64; shift += kDigitBits) {
+    uint32_t at[kValues] = {};
+    for (size_t i = 0; i < size; ++i) ++at[(from[i] >> shift) & (kValues - 1)];
+    if (at[(from[0] >> shift) & (kValues - 1)] == size) continue;  // one value: nothing to do
+    uint32_t sum = 0;
+    for (uint32_t v = 0; v < kValues; ++v) {
+      const uint32_t here = at[v];
+      at[v] = sum;
+      sum += here;
+    }
+    for (size_t i = 0; i < size; ++i) to[at[(from[i] >> shift) & (kValues - 1)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != keys) std::memcpy(keys, from, size * sizeof *keys);
+}
+
 void SortKeys(std::vector<uint64_t>& keys, int lowBits) {
   if (keys.size() < 2) return;
-  if (keys.size() < 256) SortKeysBy<4>(keys, lowBits);
-  else SortKeysBy<8>(keys, lowBits);
+  Scratch<uint64_t, 1024> room;
+  uint64_t* spare = room.Get(keys.size());
+  if (keys.size() < 256) SortKeysBy<6>(keys.data(), spare, keys.size(), lowBits);
+  else SortKeysBy<8>(keys.data(), spare, keys.size(), lowBits);
 }
 
 }  // namespace
@@ -687,12 +687,13 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
       const uint32_t p = static_cast<uint32_t>(std::countr_zero(free[j]));
       free[j] &= static_cast<uint16_t>(free[j] - 1);
       used |= 1u << p;
-      key |= static_cast<uint64_t>(p + 1) << (64 - bits * (i + 1));
+      key = key << bits | (p + 1);
     }
+    key <<= 64 - bits * static_cast<int>(length);
     return true;
   };
   std::vector<uint64_t> keys;
-  keys.reserve(256);
+  keys.reserve(1024);
   const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
   // The choices that pass the filter, without a branch; then their slots.
   Scratch<uint32_t, 512> passRoom;
@@ -732,11 +733,12 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
       // The others from the first one's positions.
       uint8_t fieldOf[kCountedLetters];
       for (uint32_t i = 0; i < c.size; ++i) fieldOf[i] = static_cast<uint8_t>((key >> (64 - bits * (i + 1))) & field);
+      const int tail = 64 - bits * static_cast<int>(c.size);
       w += c.size;
       for (uint32_t k = 1; k < count; ++k, w += c.size) {
         uint64_t other = 0;
-        for (uint32_t i = 0; i < c.size; ++i) other |= static_cast<uint64_t>(fieldOf[w[i]]) << (64 - bits * (i + 1));
-        keys.push_back(other);
+        for (uint32_t i = 0; i < c.size; ++i) other = other << bits | fieldOf[w[i]];
+        keys.push_back(other << tail);
       }
     }
   }
@@ -772,7 +774,8 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
     if (nextAnswer < answerCount && answerKeys[nextAnswer] == key) continue;
     const uint32_t length = static_cast<uint32_t>((63 - std::countr_zero(key)) / bits + 1);
     char16_t word[kCountedLetters + 1] = {};
-    for (uint32_t i = 0; i < n; ++i) word[i] = letterOf[(key >> (64 - bits * (i + 1))) & field];
+    uint64_t rest = key;
+    for (uint32_t i = 0; i < n; ++i, rest <<= bits) word[i] = letterOf[rest >> (64 - bits)];
     if (length <= 7) out.emplace_back(word, 7).resize(length);
     else out.emplace_back(word, length);
   }
