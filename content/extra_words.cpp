@@ -615,6 +615,30 @@ void SortKeys(std::vector<uint64_t>& keys, int lowBits) {
   else SortKeysBy<8>(keys.data(), spare, keys.size(), lowBits);
 }
 
+// Spells the words of `keys` (sorted; see FindByLetterCounts), but those of `answerKeys`
+// (sorted). Flattened, so that the strings are made inline.
+[[gnu::flatten]] void SpellKeys(const std::vector<uint64_t>& keys, const uint64_t* answerKeys, size_t answerCount,
+                                std::u16string_view letters, int bits, std::vector<std::u16string>& out) {
+  out.reserve(keys.size());
+  // The letter of each field value (0: past the word's end). Every word is spelt to the
+  // level's length, the same for all (so the loop's end is no guess), and words of up to seven
+  // letters (nearly all) are made as seven, a copy of fixed size, and then cut.
+  char16_t letterOf[16] = {};  // by field
+  for (size_t p = 0; p < letters.size(); ++p) letterOf[p + 1] = letters[p];
+  const uint32_t n = static_cast<uint32_t>(letters.size());
+  size_t nextAnswer = 0;
+  for (const uint64_t key : keys) {
+    while (nextAnswer < answerCount && answerKeys[nextAnswer] < key) ++nextAnswer;
+    if (nextAnswer < answerCount && answerKeys[nextAnswer] == key) continue;
+    const uint32_t length = static_cast<uint32_t>((63 - std::countr_zero(key)) / bits + 1);
+    char16_t word[16] = {};
+    uint64_t rest = key;
+    for (uint32_t i = 0; i < n; ++i, rest <<= bits) word[i] = letterOf[rest >> (64 - bits)];
+    if (length <= 7) out.emplace_back(word, 7).resize(length);
+    else out.emplace_back(word, length);
+  }
+}
+
 }  // namespace
 
 bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::vector<std::u16string>& answers,
@@ -761,24 +785,7 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
     if (known && spells(codes, static_cast<uint32_t>(a.size()), key, used)) answerKeys[answerCount++] = key;
   }
   std::sort(answerKeys, answerKeys + answerCount);
-  out.reserve(keys.size());
-  // The letter of each field value (0: past the word's end). Every word is spelt to the
-  // level's length, the same for all (so the loop's end is no guess), and words of up to seven
-  // letters (nearly all) are made as seven, a copy of fixed size, and then cut.
-  char16_t letterOf[16] = {};  // by field
-  for (size_t p = 0; p < letters.size(); ++p) letterOf[p + 1] = letters[p];
-  const uint32_t n = static_cast<uint32_t>(letters.size());
-  size_t nextAnswer = 0;
-  for (const uint64_t key : keys) {
-    while (nextAnswer < answerCount && answerKeys[nextAnswer] < key) ++nextAnswer;
-    if (nextAnswer < answerCount && answerKeys[nextAnswer] == key) continue;
-    const uint32_t length = static_cast<uint32_t>((63 - std::countr_zero(key)) / bits + 1);
-    char16_t word[kCountedLetters + 1] = {};
-    uint64_t rest = key;
-    for (uint32_t i = 0; i < n; ++i, rest <<= bits) word[i] = letterOf[rest >> (64 - bits)];
-    if (length <= 7) out.emplace_back(word, 7).resize(length);
-    else out.emplace_back(word, length);
-  }
+  SpellKeys(keys, answerKeys, answerCount, letters, bits, out);
   return true;
 }
 
