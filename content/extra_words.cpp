@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <atomic>
 #include <bit>
+#include <chrono>
+#include <cstring>
 #include <iterator>
+#include <random>
 #include <memory>
 #include <span>
 
@@ -26,12 +29,28 @@ inline uint32_t Popcount(uint64_t x) {
 }
 
 // A letter's share of the hash of a word's letter counts: the sum over its letters, so that
-// words with the same letters in any order have the same hash.
-inline uint64_t LetterHash(uint32_t code) {
-  uint64_t x = (code + 1) * 0x9E3779B97F4A7C15ull;
+// words with the same letters in any order have the same hash. `seed` is drawn for each set,
+// so that no content can be made whose words all fall on the same few slots.
+inline uint64_t LetterHash(uint32_t code, uint64_t seed) {
+  uint64_t x = (code + 1) * 0x9E3779B97F4A7C15ull + seed;
   x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
   x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
   return x ^ (x >> 31);
+}
+
+// A seed that content cannot guess: from the system's source of randomness where it has one,
+// mixed with the clock and a count of the seeds drawn.
+uint64_t FreshSeed() {
+  static std::atomic<uint64_t> drawn{0};
+  uint64_t seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                  (drawn.fetch_add(1) * 0xD6E8FEB86659FD93ull);
+  try {
+    std::random_device device;
+    seed ^= static_cast<uint64_t>(device()) << 32 | device();
+  } catch (...) {
+    // No such source here: the clock has to do.
+  }
+  return seed;
 }
 
 }  // namespace
@@ -435,7 +454,8 @@ void ExtraWordSet::BuildCountIndex() {
   };
   static_assert(sizeof(Entry) == 24);
   std::vector<uint64_t> hashOf(alphabet_.size());
-  for (size_t c = 0; c < hashOf.size(); ++c) hashOf[c] = LetterHash(static_cast<uint32_t>(c));
+  countSeed_ = FreshSeed();
+  for (size_t c = 0; c < hashOf.size(); ++c) hashOf[c] = LetterHash(static_cast<uint32_t>(c), countSeed_);
   std::vector<Entry> entries;
   entries.reserve(spans_.size());
   for (const Span& s : spans_) {
@@ -460,6 +480,11 @@ void ExtraWordSet::BuildCountIndex() {
     for (const Entry& e : entries) sorted[next[e.hash >> (64 - bits)]++] = e;
     // next[b] is now where bucket b ends.
     for (size_t b = 0, start = 0; b + 1 < next.size(); start = next[b++]) {
+      if (next[b] - start > 16) {  // only by a rare chance
+        std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(start), sorted.begin() + static_cast<std::ptrdiff_t>(next[b]),
+                         [](const Entry& x, const Entry& y) { return x.hash < y.hash; });
+        continue;
+      }
       for (size_t i = start + 1; i < next[b]; ++i) {
         const Entry e = sorted[i];
         size_t k = i;
@@ -662,7 +687,7 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
     uint8_t& j = localOf[code];
     if (j == 0xFF) {
       j = static_cast<uint8_t>(m);
-      letterHash[m] = LetterHash(code);
+      letterHash[m] = LetterHash(code, countSeed_);
       letterCount[m++] = 0;
     }
     positions[j] |= static_cast<uint16_t>(1u << p);

@@ -158,6 +158,7 @@ class ExtraWordSet {
   int countShift_ = 64;               // a hash's slot: hash >> countShift_
   std::vector<uint64_t> countFilter_; // bit hash >> countFilterShift_ set for every group
   int countFilterShift_ = 64;
+  uint64_t countSeed_ = 0;  // of the hashes
   // With the index: the words it lacks (fewer than 2 or more than kCountedLetters letters),
   // for the tree; and whether the tree is to be made again from them and the index.
   std::u16string sideChars_;
