@@ -210,23 +210,29 @@ void ExtraWordSet::MergeNewWords(size_t run) {
 }
 
 void ExtraWordSet::Finish() {
-  if (!SortSpans()) BuildTree();
-  // spans_ now holds exactly the tree's words, sorted. The deferred words it lacks (few or
-  // none) are merged in and the tree is built again.
-  if (!deferred_.empty()) {
+  const bool treeOfAll = SortSpans();
+  // spans_ now holds the words, sorted. With an alphabet of up to 255 letters the words go
+  // into the index by letter counts, which also tells the deferred words it lacks (few or
+  // none: they are merged in and the index is built again); the tree waits until asked for.
+  BuildAlphabet();
+  if (alphabet_.size() <= 255) BuildCountIndex();
+  bool merged = false;  // words were added since SortSpans
+  if (!countSlots_.empty() && !deferred_.empty()) {
     const size_t run = spans_.size();
     for (std::string_view w : deferred_)
-      if (!ContainsWhileBuilding(w)) AddUtf8(w);
+      if (!IndexHas(w)) AddUtf8(w);
     std::vector<std::string_view>().swap(deferred_);
     if (spans_.size() > run) {
+      merged = true;
       MergeNewWords(run);
-      BuildTree();
+      BuildAlphabet();
+      if (alphabet_.size() <= 255) BuildCountIndex();
+      else std::vector<uint32_t>().swap(countSlots_);  // the tree then, as below
     }
   }
-  BuildCountIndex();
   if (!countSlots_.empty()) {
-    // The index is all a search needs; the tree is made again when asked for. The words the
-    // index lacks are kept for it.
+    wordCount_ = spans_.size();
+    // The words the index lacks are kept for the tree.
     sideChars_.clear();
     sideSpans_.clear();
     for (const Span& w : spans_) {
@@ -236,6 +242,20 @@ void ExtraWordSet::Finish() {
     }
     std::vector<TreeNode>().swap(nodes_);
     treeDropped_ = true;
+  } else {
+    // The tree is all the queries have. The deferred words it lacks are merged in and the
+    // tree is built again.
+    if (!treeOfAll || merged) BuildTree();
+    if (!deferred_.empty()) {
+      const size_t run = spans_.size();
+      for (std::string_view w : deferred_)
+        if (!ContainsWhileBuilding(w)) AddUtf8(w);
+      std::vector<std::string_view>().swap(deferred_);
+      if (spans_.size() > run) {
+        MergeNewWords(run);
+        BuildTree();
+      }
+    }
   }
   std::u16string().swap(chars_);
   std::vector<Span>().swap(spans_);
@@ -243,7 +263,7 @@ void ExtraWordSet::Finish() {
   std::vector<Node>().swap(rootChild_);
 }
 
-void ExtraWordSet::BuildTree() {
+void ExtraWordSet::BuildAlphabet() {
   // The alphabet: every letter used, ascending; codes follow the same order as the letters.
   std::vector<uint64_t> seen(65536 / 64, 0);
   for (char16_t c : chars_) seen[c >> 6] |= uint64_t{1} << (c & 63);
@@ -261,7 +281,10 @@ void ExtraWordSet::BuildTree() {
     for (size_t i = 0; i < alphabet_.size() && alphabet_[i] < kSmallLetters; ++i)
       smallCodes_[alphabet_[i]] = static_cast<uint8_t>(i);
   }
+}
 
+void ExtraWordSet::BuildTree() {
+  BuildAlphabet();
   const std::vector<Span>& words = spans_;  // sorted, no repeats
   wordCount_ = words.size();
 
@@ -398,6 +421,59 @@ bool ExtraWordSet::ContainsWhileBuilding(std::string_view utf8) const {
     if ((n = n == kRoot ? rootChild_[code] : ChildByCode(n, code)) == kNone) return false;
   }
   return IsWord(n);
+}
+
+bool ExtraWordSet::IndexHas(std::u16string_view word) const {
+  if (word.size() < 2 || word.size() > kCountedLetters) {  // not in the index: in spans_
+    return std::binary_search(spans_.begin(), spans_.end(), word,
+                              [this](const auto& a, const auto& b) { return AsView(a) < AsView(b); });
+  }
+  uint8_t codes[kCountedLetters];
+  uint64_t hash = 0;
+  for (size_t i = 0; i < word.size(); ++i) {
+    const uint32_t code = codeOf_[word[i]];
+    if (code >= alphabet_.size() || alphabet_[code] != word[i]) return false;
+    codes[i] = static_cast<uint8_t>(code);
+    hash += LetterHash(code, countSeed_);
+  }
+  const size_t length = word.size();
+  const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
+  for (uint32_t i = static_cast<uint32_t>(hash >> countShift_);; i = (i + 1) & slotMask) {
+    const uint32_t slot = countSlots_[i];
+    if (slot == 0) return false;
+    if ((slot >> 24) != (hash & 0xFF)) continue;
+    const uint8_t* g = countGroups_.data() + (slot & 0xFFFFFF) - 1;
+    if (g[0] != length) continue;
+    const size_t count = g[1] | static_cast<size_t>(g[2]) << 8;
+    const uint8_t* head = g + 3;
+    if (std::equal(codes, codes + length, head)) return true;
+    for (size_t k = 1; k < count; ++k) {
+      const uint8_t* places = head + k * length;
+      size_t i2 = 0;
+      while (i2 < length && head[places[i2]] == codes[i2]) ++i2;
+      if (i2 == length) return true;
+    }
+  }
+}
+
+bool ExtraWordSet::IndexHas(std::string_view utf8) const {
+  char16_t letters[kCountedLetters + 1];
+  size_t n = 0;
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  for (size_t i = 0; i < utf8.size();) {
+    if (n == std::size(letters)) break;  // long: the general conversion below
+    if (s[i] < 0x80) {
+      letters[n++] = s[i++];
+    } else if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < utf8.size() && (s[i + 1] & 0xC0) == 0x80) {
+      letters[n++] = static_cast<char16_t>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
+      i += 2;
+    } else {
+      n = std::size(letters);
+      break;
+    }
+  }
+  if (n < std::size(letters)) return IndexHas(std::u16string_view(letters, n));
+  return IndexHas(std::u16string_view(TextUtils::Utf8ToUtf16(utf8)));
 }
 
 ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {

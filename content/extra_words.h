@@ -22,8 +22,8 @@ class ExtraWordSet {
   ExtraWordSet() = default;
 
   // Collecting: add words in any order (UTF-8 or UTF-16), then Finish() sorts them, removes
-  // duplicates, builds the tree and lets go of the collected words. The queries need a
-  // finished set.
+  // duplicates, builds the index (or, with an alphabet of more than 255 letters, the tree) and
+  // lets go of the collected words. The queries need a finished set.
   void Clear();
   void Reserve(size_t words, size_t chars);
   void AddUtf8(std::string_view word);
@@ -136,6 +136,12 @@ class ExtraWordSet {
   void MergeNewWords(size_t run);
   bool ContainsWhileBuilding(std::u16string_view word) const;  // needs codeOf_
   bool ContainsWhileBuilding(std::string_view utf8) const;
+  // Whether the index (or, for words it lacks, spans_) has the word; needs codeOf_.
+  bool IndexHas(std::u16string_view word) const;
+  bool IndexHas(std::string_view utf8) const;
+  void BuildAlphabet();  // from chars_: alphabet_, codeOf_ and smallCodes_
+  std::u16string_view AsView(const Span& s) const { return View(s); }
+  static std::u16string_view AsView(std::u16string_view s) { return s; }
 
   mutable std::function<void(ExtraWordSet&)> source_;  // pending lazy filling
   // While collecting: the words, as spans of one buffer.

@@ -93,6 +93,32 @@ TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
   }
 }
 
+// Deferred words (the levels' answers) join the set only when it lacks them: an anagram of a
+// word it has, words too short or too long for the index by letter counts, and, with an
+// alphabet too large for that index, through the tree.
+TEST(ExtraWordSet, DeferredWordsJoinWhenMissing) {
+  for (const bool wide : {false, true}) {
+    ExtraWordSet set;
+    Words expected = {u"act", u"cat", u"dog"};
+    for (const auto& w : expected) set.Add(w);
+    if (wide) {  // 300 more letters
+      for (char16_t c = 0; c < 150; ++c) {
+        const std::u16string w = {static_cast<char16_t>(0x400 + 2 * c), static_cast<char16_t>(0x401 + 2 * c)};
+        set.Add(w);
+        expected.push_back(w);
+      }
+    }
+    const std::string deferred[] = {"cat", "tac", "a", "dog", "abcdefghijklmnopq", "gods", "tac", "çay"};
+    for (const auto& w : deferred) set.AddUtf8Deferred(w);
+    set.Finish();
+    expected.insert(expected.end(), {u"tac", u"a", u"abcdefghijklmnopq", u"gods", u"çay"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(set.Words(), expected) << wide;
+    EXPECT_EQ(set.size(), expected.size()) << wide;
+    EXPECT_EQ(FindExtraWords(u"tcag", set, {u"cat"}), (Words{u"tac", u"act"})) << wide;
+  }
+}
+
 // A lazy set is filled once, when it is first asked; clearing drops a pending filling.
 TEST(ExtraWordSet, LazySourceIsFilledOnFirstUse) {
   int fills = 0;
