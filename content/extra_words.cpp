@@ -425,8 +425,9 @@ bool ExtraWordSet::ContainsWhileBuilding(std::string_view utf8) const {
 
 bool ExtraWordSet::IndexHas(std::u16string_view word) const {
   if (word.size() < 2 || word.size() > kCountedLetters) {  // not in the index: in spans_
-    return std::binary_search(spans_.begin(), spans_.end(), word,
-                              [this](const auto& a, const auto& b) { return AsView(a) < AsView(b); });
+    const auto at = std::lower_bound(spans_.begin(), spans_.end(), word,
+                                     [this](const Span& a, std::u16string_view b) { return View(a) < b; });
+    return at != spans_.end() && View(*at) == word;
   }
   uint8_t codes[kCountedLetters];
   uint64_t hash = 0;

@@ -140,8 +140,6 @@ class ExtraWordSet {
   bool IndexHas(std::u16string_view word) const;
   bool IndexHas(std::string_view utf8) const;
   void BuildAlphabet();  // from chars_: alphabet_, codeOf_ and smallCodes_
-  std::u16string_view AsView(const Span& s) const { return View(s); }
-  static std::u16string_view AsView(std::u16string_view s) { return s; }
 
   mutable std::function<void(ExtraWordSet&)> source_;  // pending lazy filling
   // While collecting: the words, as spans of one buffer.
