@@ -25,7 +25,7 @@
 
 namespace wf {
 
-struct PaymentSuccessDialogParam;
+class PaymentSuccessDialogParam;
 
 // One pack of the catalogue.
 struct SkuInfo {

@@ -48,7 +48,6 @@ namespace {
 namespace glyph = art::icon;
 
 constexpr Color kSky = Color::Hex(0x6FB7F2);
-constexpr Color kSkyDeep = Color::Hex(0x4C7BE0);
 constexpr Color kPaper = Color::Hex(0xFFFFFF);
 constexpr Color kMuted = Color::Hex(0x8A93A8);
 constexpr Color kLockedFace = Color::Hex(0xD9DEE8);
