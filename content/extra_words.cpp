@@ -219,8 +219,11 @@ void ExtraWordSet::Finish() {
   bool merged = false;  // words were added since SortSpans
   if (!countSlots_.empty() && !deferred_.empty()) {
     const size_t run = spans_.size();
+    // Looked up first and added after, so that spans_ stays sorted for the lookups.
+    std::vector<std::string_view> missing;
     for (std::string_view w : deferred_)
-      if (!IndexHas(w)) AddUtf8(w);
+      if (!IndexHas(w)) missing.push_back(w);
+    for (std::string_view w : missing) AddUtf8(w);
     std::vector<std::string_view>().swap(deferred_);
     if (spans_.size() > run) {
       merged = true;

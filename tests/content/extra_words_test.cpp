@@ -99,7 +99,7 @@ TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
 TEST(ExtraWordSet, DeferredWordsJoinWhenMissing) {
   for (const bool wide : {false, true}) {
     ExtraWordSet set;
-    Words expected = {u"act", u"cat", u"dog"};
+    Words expected = {u"act", u"cat", u"dog", u"x"};
     for (const auto& w : expected) set.Add(w);
     if (wide) {  // 300 more letters
       for (char16_t c = 0; c < 150; ++c) {
@@ -108,7 +108,7 @@ TEST(ExtraWordSet, DeferredWordsJoinWhenMissing) {
         expected.push_back(w);
       }
     }
-    const std::string deferred[] = {"cat", "tac", "a", "dog", "abcdefghijklmnopq", "gods", "tac", "çay"};
+    const std::string deferred[] = {"cat", "tac", "a", "x", "dog", "abcdefghijklmnopq", "gods", "tac", "çay", "a"};
     for (const auto& w : deferred) set.AddUtf8Deferred(w);
     set.Finish();
     expected.insert(expected.end(), {u"tac", u"a", u"abcdefghijklmnopq", u"gods", u"çay"});
