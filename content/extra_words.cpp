@@ -216,18 +216,22 @@ void ExtraWordSet::Finish() {
   // none: they are merged in and the index is built again); the tree waits until asked for.
   BuildAlphabet();
   if (alphabet_.size() <= 255) BuildCountIndex();
-  bool merged = false;  // words were added since SortSpans
-  if (!countSlots_.empty() && !deferred_.empty()) {
+  // Adds the deferred words that `has` does not find (looked up first and added after, so
+  // that spans_ stays sorted for the lookups); true when there were any.
+  auto addMissing = [this](auto has) {
     const size_t run = spans_.size();
-    // Looked up first and added after, so that spans_ stays sorted for the lookups.
     std::vector<std::string_view> missing;
     for (std::string_view w : deferred_)
-      if (!IndexHas(w)) missing.push_back(w);
-    for (std::string_view w : missing) AddUtf8(w);
+      if (!has(w)) missing.push_back(w);
     std::vector<std::string_view>().swap(deferred_);
-    if (spans_.size() > run) {
-      merged = true;
-      MergeNewWords(run);
+    for (std::string_view w : missing) AddUtf8(w);
+    if (missing.empty()) return false;
+    MergeNewWords(run);
+    return true;
+  };
+  bool merged = false;  // words were added since SortSpans
+  if (!countSlots_.empty() && !deferred_.empty()) {
+    if ((merged = addMissing([this](std::string_view w) { return IndexHas(w); }))) {
       BuildAlphabet();
       if (alphabet_.size() <= 255) BuildCountIndex();
       else std::vector<uint32_t>().swap(countSlots_);  // the tree then, as below
@@ -249,16 +253,7 @@ void ExtraWordSet::Finish() {
     // The tree is all the queries have. The deferred words it lacks are merged in and the
     // tree is built again.
     if (!treeOfAll || merged) BuildTree();
-    if (!deferred_.empty()) {
-      const size_t run = spans_.size();
-      for (std::string_view w : deferred_)
-        if (!ContainsWhileBuilding(w)) AddUtf8(w);
-      std::vector<std::string_view>().swap(deferred_);
-      if (spans_.size() > run) {
-        MergeNewWords(run);
-        BuildTree();
-      }
-    }
+    if (!deferred_.empty() && addMissing([this](std::string_view w) { return ContainsWhileBuilding(w); })) BuildTree();
   }
   std::u16string().swap(chars_);
   std::vector<Span>().swap(spans_);
@@ -426,6 +421,23 @@ bool ExtraWordSet::ContainsWhileBuilding(std::string_view utf8) const {
   return IsWord(n);
 }
 
+// Calls visit(words, count) for each group of `length`-letter words whose slot matches `hash`
+// (the first word's codes, then each other word's places in it), until visit returns true;
+// true when one did.
+template <typename Visit>
+[[gnu::always_inline]] inline bool ExtraWordSet::ForEachGroup(uint64_t hash, uint32_t length, Visit&& visit) const {
+  const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
+  const uint32_t check = static_cast<uint32_t>(hash & 0xFF);
+  for (uint32_t i = static_cast<uint32_t>(hash >> countShift_);; i = (i + 1) & slotMask) {
+    const uint32_t slot = countSlots_[i];
+    if (slot == 0) return false;
+    if ((slot >> 24) != check) continue;
+    const uint8_t* g = countGroups_.data() + (slot & 0xFFFFFF) - 1;
+    if (g[0] != length) continue;
+    if (visit(g + 3, g[1] | static_cast<uint32_t>(g[2]) << 8)) return true;
+  }
+}
+
 bool ExtraWordSet::IndexHas(std::u16string_view word) const {
   if (word.size() < 2 || word.size() > kCountedLetters) {  // not in the index: in spans_
     const auto at = std::lower_bound(spans_.begin(), spans_.end(), word,
@@ -440,24 +452,17 @@ bool ExtraWordSet::IndexHas(std::u16string_view word) const {
     codes[i] = static_cast<uint8_t>(code);
     hash += LetterHash(code, countSeed_);
   }
-  const size_t length = word.size();
-  const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
-  for (uint32_t i = static_cast<uint32_t>(hash >> countShift_);; i = (i + 1) & slotMask) {
-    const uint32_t slot = countSlots_[i];
-    if (slot == 0) return false;
-    if ((slot >> 24) != (hash & 0xFF)) continue;
-    const uint8_t* g = countGroups_.data() + (slot & 0xFFFFFF) - 1;
-    if (g[0] != length) continue;
-    const size_t count = g[1] | static_cast<size_t>(g[2]) << 8;
-    const uint8_t* head = g + 3;
+  const uint32_t length = static_cast<uint32_t>(word.size());
+  return ForEachGroup(hash, length, [&](const uint8_t* head, uint32_t count) {
     if (std::equal(codes, codes + length, head)) return true;
-    for (size_t k = 1; k < count; ++k) {
+    for (uint32_t k = 1; k < count; ++k) {
       const uint8_t* places = head + k * length;
-      size_t i2 = 0;
-      while (i2 < length && head[places[i2]] == codes[i2]) ++i2;
-      if (i2 == length) return true;
+      uint32_t i = 0;
+      while (i < length && head[places[i]] == codes[i]) ++i;
+      if (i == length) return true;
     }
-  }
+    return false;
+  });
 }
 
 bool ExtraWordSet::IndexHas(std::string_view utf8) const {
@@ -823,7 +828,6 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
   };
   std::vector<uint64_t> keys;
   keys.reserve(1024);
-  const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
   // The choices that pass the filter, without a branch; then their slots.
   Scratch<uint32_t, 512> passRoom;
   uint32_t* pass = passRoom.Get(made);
@@ -843,22 +847,14 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
     if (at + kAhead / 2 < passed)
       __builtin_prefetch(countGroups_.data() + (countSlots_[choices[pass[at + kAhead / 2]].hash >> countShift_] & 0xFFFFFF));
     const Choice c = choices[pass[at]];
-    const uint32_t check = static_cast<uint32_t>(c.hash & 0xFF);
-    for (uint32_t i = static_cast<uint32_t>(c.hash >> countShift_);; i = (i + 1) & slotMask) {
-      const uint32_t slot = countSlots_[i];
-      if (slot == 0) break;
-      if ((slot >> 24) != check) continue;
-      const uint8_t* g = countGroups_.data() + (slot & 0xFFFFFF) - 1;
-      if (g[0] != c.size) continue;
-      const uint32_t count = g[1] | static_cast<uint32_t>(g[2]) << 8;
-      const uint8_t* w = g + 3;
+    ForEachGroup(c.hash, c.size, [&](const uint8_t* w, uint32_t count) {
       // The group's words have the same letters: the first tells whether they are the
       // choice's (exactly its positions), and then they all are.
       uint64_t key;
       uint32_t used;
-      if (!spells(w, c.size, key, used) || used != c.mask) continue;
+      if (!spells(w, c.size, key, used) || used != c.mask) return false;
       keys.push_back(key);
-      if (count == 1) continue;
+      if (count == 1) return false;
       // The others from the first one's positions.
       uint8_t fieldOf[kCountedLetters];
       for (uint32_t i = 0; i < c.size; ++i) fieldOf[i] = static_cast<uint8_t>((key >> (64 - bits * (i + 1))) & field);
@@ -869,7 +865,8 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
         for (uint32_t i = 0; i < c.size; ++i) other = other << bits | fieldOf[w[i]];
         keys.push_back(other << tail);
       }
-    }
+      return false;
+    });
   }
   SortKeys(keys, 64 - bits * static_cast<int>(letters.size()));
   // The answers, by the same keys.

@@ -139,6 +139,8 @@ class ExtraWordSet {
   // Whether the index (or, for words it lacks, spans_) has the word; needs codeOf_.
   bool IndexHas(std::u16string_view word) const;
   bool IndexHas(std::string_view utf8) const;
+  template <typename Visit>
+  bool ForEachGroup(uint64_t hash, uint32_t length, Visit&& visit) const;
   void BuildAlphabet();  // from chars_: alphabet_, codeOf_ and smallCodes_
 
   mutable std::function<void(ExtraWordSet&)> source_;  // pending lazy filling
