@@ -231,7 +231,12 @@ void ExtraWordSet::Finish() {
   };
   bool merged = false;  // words were added since SortSpans
   if (!countSlots_.empty() && !deferred_.empty()) {
-    if ((merged = addMissing([this](std::string_view w) { return IndexHas(w); }))) {
+    std::u16string word;
+    if ((merged = addMissing([&](std::string_view w) {
+           word.clear();
+           TextUtils::AppendUtf16(word, w);
+           return IndexHas(word);
+         }))) {
       BuildAlphabet();
       if (alphabet_.size() <= 255) BuildCountIndex();
       else std::vector<uint32_t>().swap(countSlots_);  // the tree then, as below
@@ -463,26 +468,6 @@ bool ExtraWordSet::IndexHas(std::u16string_view word) const {
     }
     return false;
   });
-}
-
-bool ExtraWordSet::IndexHas(std::string_view utf8) const {
-  char16_t letters[kCountedLetters + 1];
-  size_t n = 0;
-  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
-  for (size_t i = 0; i < utf8.size();) {
-    if (n == std::size(letters)) break;  // long: the general conversion below
-    if (s[i] < 0x80) {
-      letters[n++] = s[i++];
-    } else if (s[i] >= 0xC2 && s[i] <= 0xDF && i + 1 < utf8.size() && (s[i + 1] & 0xC0) == 0x80) {
-      letters[n++] = static_cast<char16_t>(((s[i] & 0x1F) << 6) | (s[i + 1] & 0x3F));
-      i += 2;
-    } else {
-      n = std::size(letters);
-      break;
-    }
-  }
-  if (n < std::size(letters)) return IndexHas(std::u16string_view(letters, n));
-  return IndexHas(std::u16string_view(TextUtils::Utf8ToUtf16(utf8)));
 }
 
 ExtraWordSet::Node ExtraWordSet::Child(Node n, char16_t letter) const {
@@ -755,10 +740,6 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
                                       std::vector<std::u16string>& out) const {
   Prepare();
   if (countSlots_.empty() || letters.size() > kCountedLetters) return false;
-  auto codeOf = [this](char16_t c) -> uint32_t {
-    if (c < smallCodes_.size()) return smallCodes_[c] == kNoSmallCode ? kNone : smallCodes_[c];
-    return CodeOfLetter(c);
-  };
   // The level's distinct letters (those some word has), with their positions.
   uint8_t localOf[256];
   std::memset(localOf, 0xFF, sizeof localOf);
@@ -767,7 +748,7 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
   uint32_t letterCount[kCountedLetters];
   size_t m = 0;
   for (size_t p = 0; p < letters.size(); ++p) {
-    const uint32_t code = codeOf(letters[p]);
+    const uint32_t code = CodeOfLetter(letters[p]);
     if (code == kNone) continue;
     uint8_t& j = localOf[code];
     if (j == 0xFF) {
@@ -878,7 +859,7 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
     uint8_t codes[kCountedLetters];
     bool known = true;
     for (size_t i = 0; i < a.size() && known; ++i) {
-      const uint32_t code = codeOf(a[i]);
+      const uint32_t code = CodeOfLetter(a[i]);
       known = code != kNone;
       codes[i] = static_cast<uint8_t>(code);
     }

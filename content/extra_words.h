@@ -138,7 +138,6 @@ class ExtraWordSet {
   bool ContainsWhileBuilding(std::string_view utf8) const;
   // Whether the index (or, for words it lacks, spans_) has the word; needs codeOf_.
   bool IndexHas(std::u16string_view word) const;
-  bool IndexHas(std::string_view utf8) const;
   template <typename Visit>
   bool ForEachGroup(uint64_t hash, uint32_t length, Visit&& visit) const;
   void BuildAlphabet();  // from chars_: alphabet_, codeOf_ and smallCodes_
