@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/server_install.h"
 #include "content/game_data.h"
 #include "content/game_init.h"
 #include "content/languages.h"
@@ -22,23 +23,22 @@
 #include "engine/render/text.h"
 #include "engine/services/files.h"
 #include "engine/services/http_pump.h"
-#include "engine/tween/tween.h"
 #include "engine/services/images.h"
 #include "engine/services/localization.h"
-#include "engine/services/sound.h"
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
+#include "engine/services/sound.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/events.h"
 #include "engine/ui/ui.h"
+#include "flow/game_manager_script.h"
+#include "flow/scenes_controller.h"
 #include "scenes/play_bot.h"
-#include "server/install.h"
-#include "server/server_utils.h"
-#include "server/thumbnails.h"
-#include "play/main_controller.h"
 #include "scenes/scenes.h"
-#include "screens/base/game_manager_script.h"
-#include "screens/flow/scenes_controller.h"
+#include "screens/play_controller.h"
+#include "server_client/server_utils.h"
+#include "server_client/thumbnails.h"
 
 namespace wf {
 namespace {

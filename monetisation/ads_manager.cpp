@@ -7,14 +7,14 @@
 #include "core/ads_status.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialogs.h"
-#include "dialogs/help_dialog_params.h"
+#include "dialogs/help/free_hint.h"
+#include "dialogs/help/help_dialog_params.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/services/analytics.h"
 #include "engine/services/prefs.h"
 #include "engine/services/settings.h"
-#include "engine/core/time.h"
 #include "engine/ui/events.h"
-#include "play/free_hint.h"
 #include "platform/report_helper.h"
 
 namespace wf {

@@ -8,11 +8,11 @@
 #include "content/currency.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
+#include "dialogs/shop/payment_success_dialog.h"
 #include "engine/core/log.h"
-#include "monetisation/payment_success_dialog.h"
+#include "flow/scenes_controller.h"
 #include "platform/config_controller.h"
 #include "platform/report_helper.h"
-#include "screens/flow/scenes_controller.h"
 
 namespace wf {
 namespace {

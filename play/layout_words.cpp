@@ -13,7 +13,7 @@
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
 #include "dialogs/dialog_controller.h"
-#include "dialogs/shop_dialog_param.h"
+#include "dialogs/shop/shop_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -28,11 +28,11 @@
 #include "play/compliment.h"
 #include "play/letter.h"
 #include "play/line_drawer.h"
-#include "play/main_controller.h"
 #include "play/move_anims.h"
 #include "play/pan.h"
 #include "play/text_preview.h"
 #include "play/tip_controller.h"
+#include "screens/play_controller.h"
 
 namespace wf {
 

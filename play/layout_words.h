@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/help/help_dialog_params.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
-#include "dialogs/help_dialog_params.h"
 #include "engine/ui/graphics.h"
 #include "play/word_view.h"
 

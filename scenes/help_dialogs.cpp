@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "content/languages.h"
+#include "dialogs/help/dictionary_dialog.h"
+#include "dialogs/help/extra_word_bonus_dialog.h"
+#include "dialogs/help/free_hint.h"
+#include "dialogs/help/how_to_play_dialog.h"
+#include "dialogs/help/language_dialog.h"
 #include "engine/render/text.h"
 #include "engine/services/localization.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
-#include "content/languages.h"
 #include "play/decorations.h"
-#include "play/dictionary_dialog.h"
-#include "play/extra_word_bonus_dialog.h"
-#include "play/free_hint.h"
-#include "play/how_to_play_dialog.h"
-#include "play/language_dialog.h"
 #include "scenes/art.h"
 #include "screens/reading_side.h"
 

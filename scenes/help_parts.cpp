@@ -1,6 +1,6 @@
 #include "scenes/help_parts.h"
 
-#include "play/free_hint.h"
+#include "dialogs/help/free_hint.h"
 #include "play/guide.h"
 #include "play/hint_light.h"
 #include "scenes/art.h"

@@ -10,6 +10,10 @@
 #include "engine/core/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/layout.h"
+#include "flow/game_manager_script.h"
+#include "flow/loading_panel.h"
+#include "flow/scenes_controller.h"
+#include "flow/transitions.h"
 #include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
 #include "platform/config_controller.h"
@@ -17,10 +21,6 @@
 #include "scenes/art.h"
 #include "scenes/play_bot.h"
 #include "scenes/shop_dialogs.h"
-#include "screens/base/game_manager_script.h"
-#include "screens/flow/loading_panel.h"
-#include "screens/flow/scenes_controller.h"
-#include "screens/flow/transitions.h"
 
 namespace wf::scenes {
 

@@ -22,17 +22,17 @@
 #include "play/layout_words.h"
 #include "play/letter.h"
 #include "play/line_drawer.h"
-#include "play/main_controller.h"
 #include "play/pan.h"
 #include "play/text_preview.h"
 #include "play/tip_controller.h"
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
-#include "scenes/shop_dialogs.h"
 #include "scenes/feedback_dialogs.h"
 #include "scenes/help_dialogs.h"
 #include "scenes/help_parts.h"
 #include "scenes/preview_pill.h"
+#include "scenes/shop_dialogs.h"
+#include "screens/play_controller.h"
 
 namespace wf::scenes {
 

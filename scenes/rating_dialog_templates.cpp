@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ui_effects.h"
-#include "monetisation/rating_dialogs.h"
+#include "dialogs/rating/rating_dialogs.h"
 #include "scenes/art.h"
 #include "scenes/dialog_parts.h"
 

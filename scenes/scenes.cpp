@@ -3,11 +3,11 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/ui.h"
+#include "flow/game_manager_script.h"
 #include "scenes/persistent_root.h"
 #include "scenes/play_scene.h"
 #include "scenes/screens_scenes.h"
 #include "scenes/slider_scenes.h"
-#include "screens/base/game_manager_script.h"
 
 namespace wf::scenes {
 

@@ -12,6 +12,7 @@
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
+#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "engine/render/text.h"
 #include "engine/services/files.h"
@@ -20,18 +21,17 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/animate_text.h"
-#include "play/language_dialog.h"
 #include "play/letter.h"
 #include "scenes/art.h"
 #include "scenes/dialog_templates.h"
-#include "scenes/shop_dialogs.h"
 #include "scenes/feedback_dialogs.h"
 #include "scenes/help_dialogs.h"
+#include "scenes/shop_dialogs.h"
 #include "screens/countries_controller.h"
 #include "screens/home_controller.h"
 #include "screens/level_list_controller.h"
 #include "screens/reading_side.h"
-#include "server/thumbnails.h"
+#include "server_client/thumbnails.h"
 
 namespace wf::scenes {
 

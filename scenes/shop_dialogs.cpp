@@ -4,14 +4,14 @@
 #include <string>
 
 #include "content/languages.h"
+#include "dialogs/shop/payment_success_dialog.h"
+#include "dialogs/shop/shop_dialog.h"
 #include "engine/core/time.h"
 #include "engine/render/text.h"
 #include "engine/services/store.h"
 #include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
-#include "monetisation/payment_success_dialog.h"
-#include "monetisation/shop_dialog.h"
 #include "play/animate_text.h"
 #include "scenes/art.h"
 #include "scenes/dialog_parts.h"

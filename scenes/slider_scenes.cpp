@@ -13,9 +13,9 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/compliment.h"
-#include "play/main_controller.h"
 #include "scenes/art.h"
 #include "scenes/play_scene.h"
+#include "screens/play_controller.h"
 
 namespace wf::scenes {
 

@@ -20,7 +20,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
-#include "screens/base/base_controller.h"
+#include "screens/base_controller.h"
 #include "screens/level_list_controller.h"
 #include "screens/screen_look.h"
 

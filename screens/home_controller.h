@@ -12,7 +12,7 @@
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
 #include "play/animate_text.h"
-#include "screens/base/base_controller.h"
+#include "screens/base_controller.h"
 
 namespace wf {
 

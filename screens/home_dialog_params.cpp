@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "dialogs/help_dialog_params.h"
-#include "dialogs/shop_dialog_param.h"
-#include "server/server_utils.h"
+#include "dialogs/help/help_dialog_params.h"
+#include "dialogs/shop/shop_dialog_param.h"
+#include "server_client/server_utils.h"
 
 namespace wf {
 

@@ -9,17 +9,17 @@
 #include "content/level_state.h"
 #include "content/progress.h"
 #include "core/audio_manager.h"
+#include "core/reg.h"
+#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
+#include "flow/game_manager_script.h"
+#include "flow/scene_helper.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
-#include "play/language_dialog.h"
-#include "core/reg.h"
-#include "screens/base/game_manager_script.h"
-#include "screens/flow/scene_helper.h"
 #include "screens/reading_side.h"
 #include "screens/screen_helpers.h"
-#include "server/thumbnails.h"
+#include "server_client/thumbnails.h"
 
 namespace wf {
 

@@ -20,7 +20,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
-#include "screens/base/base_controller.h"
+#include "screens/base_controller.h"
 #include "screens/screen_look.h"
 
 namespace wf {

@@ -16,8 +16,8 @@
 
 #include "content/dictionary.h"
 #include "dialogs/dialog_controller.h"
+#include "dialogs/help/dictionary_dialog.h"
 #include "engine/services/resources.h"
-#include "play/dictionary_dialog.h"
 #include "tests/play_scene/scene_fixture.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "screens/flow/transitions.h"
+#include "flow/transitions.h"
 #include "tests/play_scene/scene_fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "core/audio_manager.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
-#include "dialogs/help_dialog_params.h"
-#include "dialogs/prefer_dialog_param.h"
+#include "dialogs/help/help_dialog_params.h"
+#include "dialogs/rating/prefer_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/services/clock.h"
 #include "engine/services/prefs.h"
@@ -27,7 +27,7 @@
 #include "play/animate_text.h"
 #include "play/flight_paths.h"
 #include "play/layout_words.h"
-#include "play/main_controller.h"
+#include "screens/play_controller.h"
 
 namespace wf {
 

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "dialogs/clear_dialog_params.h"
 #include "dialogs/dialog.h"
+#include "dialogs/game/clear_dialog_params.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/layout.h"

@@ -25,7 +25,7 @@
 #include "play/letter.h"
 #include "play/pan.h"
 #include "play/word_grid.h"
-#include "server/server_utils.h"
+#include "server_client/server_utils.h"
 
 namespace wf {
 

@@ -9,16 +9,16 @@
 #include "content/utils.h"
 #include "core/audio_manager.h"
 #include "dialogs/dialog_controller.h"
-#include "dialogs/help_dialog_params.h"
+#include "dialogs/help/help_dialog_params.h"
 #include "engine/core/log.h"
 #include "engine/services/localization.h"
 #include "engine/services/settings.h"
 #include "engine/ui/events.h"
 #include "engine/ui/localized_text.h"
+#include "flow/scene_helper.h"
+#include "flow/scenes_controller.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
-#include "screens/flow/scene_helper.h"
-#include "screens/flow/scenes_controller.h"
 
 namespace wf {
 

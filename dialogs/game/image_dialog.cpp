@@ -10,11 +10,11 @@
 #include "engine/core/log.h"
 #include "engine/services/resources.h"
 #include "engine/ui/localized_text.h"
+#include "flow/scene_helper.h"
 #include "platform/platform_utils.h"
 #include "play/letter.h"
-#include "screens/flow/scene_helper.h"
-#include "server/server_utils.h"
-#include "server/thumbnails.h"
+#include "server_client/server_utils.h"
+#include "server_client/thumbnails.h"
 
 namespace wf {
 

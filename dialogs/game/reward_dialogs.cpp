@@ -10,8 +10,8 @@
 #include "engine/services/prefs.h"
 #include "engine/ui/localized_text.h"
 #include "platform/platform_utils.h"
-#include "screens/base/base_controller.h"
-#include "server/server_utils.h"
+#include "screens/base_controller.h"
+#include "server_client/server_utils.h"
 
 namespace wf {
 

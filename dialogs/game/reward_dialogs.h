@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "dialogs/dialog.h"
-#include "dialogs/reward_dialog_params.h"
+#include "dialogs/game/reward_dialog_params.h"
 #include "engine/ui/graphics.h"
 
 namespace wf {

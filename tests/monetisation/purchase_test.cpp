@@ -9,16 +9,16 @@
 #include <string>
 
 #include "content/currency.h"
+#include "dialogs/shop/payment_success_dialog.h"
+#include "dialogs/shop/shop_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/services/prefs.h"
 #include "engine/services/store.h"
 #include "monetisation/payment_controller.h"
-#include "monetisation/payment_success_dialog.h"
-#include "monetisation/shop_dialog.h"
 #include "platform/config_controller.h"
 #include "platform/report_helper.h"
 #include "tests/content/test_dir.h"
-#include "tests/services/child_process.h"
+#include "tests/engine_services/child_process.h"
 
 namespace wf {
 namespace {

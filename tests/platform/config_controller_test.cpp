@@ -8,7 +8,7 @@
 #include "engine/services/resources.h"
 #include "platform/config_controller.h"
 #include "platform/platform_utils.h"
-#include "tests/progress/progress_env.h"
+#include "tests/content_progress/progress_env.h"
 
 namespace wf {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/currency.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
-#include "tests/progress/progress_env.h"
+#include "tests/content_progress/progress_env.h"
 
 namespace wf {
 namespace {

@@ -6,7 +6,7 @@
 #include "content/game_data.h"
 #include "content/player_prefs.h"
 #include "platform/report_helper.h"
-#include "tests/progress/progress_env.h"
+#include "tests/content_progress/progress_env.h"
 
 namespace wf {
 namespace {

@@ -25,7 +25,7 @@
 #include "play/compliment.h"
 #include "play/layout_words.h"
 #include "play/tip_controller.h"
-#include "tests/progress/progress_env.h"
+#include "tests/content_progress/progress_env.h"
 
 namespace wf::board_test {
 

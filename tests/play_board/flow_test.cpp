@@ -4,12 +4,12 @@
 
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
-#include "dialogs/shop_dialog_param.h"
 #include "dialogs/dialog_registry.h"
+#include "dialogs/shop/shop_dialog_param.h"
 #include "play/add_dimonds_ani.h"
 #include "play/letter.h"
-#include "play/main_controller.h"
 #include "play/pan.h"
+#include "screens/play_controller.h"
 #include "tests/play_board/board_fixture.h"
 
 namespace wf::board_test {

@@ -38,14 +38,14 @@
 #include "engine/services/sound.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui.h"
+#include "flow/scene_helper.h"
+#include "flow/scenes_controller.h"
 #include "play/cell.h"
 #include "play/layout_words.h"
-#include "play/main_controller.h"
 #include "play/pan.h"
 #include "scenes/play_bot.h"
 #include "scenes/scenes.h"
-#include "screens/flow/scene_helper.h"
-#include "screens/flow/scenes_controller.h"
+#include "screens/play_controller.h"
 
 namespace wf::scene_test {
 

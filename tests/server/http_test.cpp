@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "engine/json/json.h"
-#include "tests/server/pg_temp.h"
+#include "tests/engine_services/test_dir.h"
 #include "tests/server/live_server.h"
-#include "tests/services/test_dir.h"
+#include "tests/server/pg_temp.h"
 #include "tools/server/server.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "content/proto/GameData.pb.h"
+#include "tests/engine_services/test_dir.h"
 #include "tests/server/pg_temp.h"
-#include "tests/services/test_dir.h"
 #include "tools/server/server.h"
 
 namespace {

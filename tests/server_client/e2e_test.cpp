@@ -6,10 +6,10 @@
 
 #include <thread>
 
+#include "app/server_install.h"
 #include "engine/render/input.h"
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"
-#include "server/install.h"
 #include "tests/play_scene/scene_fixture.h"
 #include "tests/server/live_server.h"
 #include "tools/server/server.h"

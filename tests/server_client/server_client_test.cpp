@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/server_install.h"
 #include "content/catalogue.h"
 #include "content/currency.h"
 #include "content/game_data.h"
@@ -17,6 +18,7 @@
 #include "content/progress.h"
 #include "content/utils.h"
 #include "core/reg.h"
+#include "dialogs/help/language_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -27,13 +29,11 @@
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
-#include "play/language_dialog.h"
-#include "server/install.h"
-#include "server/server_utils.h"
-#include "server/thumbnails.h"
+#include "server_client/server_utils.h"
+#include "server_client/thumbnails.h"
+#include "tests/engine_services/loopback.h"
+#include "tests/engine_services/test_dir.h"
 #include "tests/server/live_server.h"
-#include "tests/services/loopback.h"
-#include "tests/services/test_dir.h"
 #include "tools/server/server.h"
 
 namespace wf {

@@ -1,0 +1,55 @@
+#include "app/server_install.h"
+
+#include <memory>
+
+#include "content/utils.h"
+#include "core/reg.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/game/reward_dialog_params.h"
+#include "dialogs/help/language_dialog.h"
+#include "engine/core/log.h"
+#include "flow/game_manager_script.h"
+#include "screens/base_controller.h"
+#include "screens/play_controller.h"
+#include "server_client/server_utils.h"
+#include "server_client/thumbnails.h"
+
+namespace wf::ServerUtils {
+
+namespace {
+// A new game language may have newer content on the server than the one just read.
+void OnGameLanguageChanged(AppEventOf<std::string, std::string>&) { DownloadGameDataIfNeeded(); }
+}  // namespace
+
+void InstallServerClient() {
+  auto& bus = Reg::EventDispatcher();
+  bus.RemoveEventListener(kGameLanguageChanged, &OnGameLanguageChanged);
+  bus.AddEventListener(kGameLanguageChanged, &OnGameLanguageChanged);
+  auto& steps = GameManagerScript::Server();
+  steps.DetectIPLanguage = [](std::function<void(std::optional<std::string>)> callback) {
+    DetectIPLanguage(std::move(callback));
+  };
+  steps.Register = [] { Register(); };
+  steps.DownloadGameDataIfNeeded = [] { DownloadGameDataIfNeeded(); };
+  steps.UpdateWithServer = [](bool focus) { UpdateWithServer(focus ? 1 : 0); };
+  auto& images = MainController::Landmarks();
+  images.IsAlreadyDownloaded = [](int chapter) { return IsAlreadyDownloaded(chapter); };
+  images.ReadDownloaded = [](const std::string& url) { return MyUtils::GetTextureFromDownloadedFile(url); };
+  images.DownloadImageIfNeeded = [](int chapter) { DownloadImageIfNeeded(chapter); };
+  images.SaveThumbnail = [](int chapter, const eng::Pixels& picture) { saveThumbnail(picture, chapter); };
+  images.DownloadNextLandmarkIfNeeded = [] { DownloadNextLandmarkIfNeeded(); };
+  SetSomeSceneIsLoaded([] { return BaseController::someSceneIsLoaded; });
+  SetLuckyRewardShower([](int diamonds) {
+    DialogController* dialogs = DialogController::Instance();
+    if (!dialogs) {
+      eng::log::Warning("lucky reward of " + std::to_string(diamonds) + " diamonds: no dialog stack");
+      return;
+    }
+    auto param = std::make_shared<LuckyRewardDialogParam>();
+    param->normalDiamond = diamonds;
+    param->from = "home";
+    dialogs->ShowDialog(DialogType::LuckyRewardDialog, DialogShow::OVER_CURRRENT, param);
+  });
+}
+
+}  // namespace wf::ServerUtils

@@ -1,0 +1,715 @@
+#include "screens/play_controller.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/level_state.h"
+#include "content/progress.h"
+#include "content/text_utils.h"
+#include "content/utils.h"
+#include "core/ads_status.h"
+#include "core/audio_manager.h"
+#include "core/reg.h"
+#include "core/ui_effects.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/game/clear_dialog_params.h"
+#include "dialogs/help/free_hint.h"
+#include "dialogs/shop/shop_dialog_param.h"
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/services/resources.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "flow/game_manager_script.h"
+#include "flow/scene_helper.h"
+#include "flow/transitions.h"
+#include "platform/report_helper.h"
+#include "play/animate_text.h"
+#include "play/compliment.h"
+#include "play/guide.h"
+#include "play/layout_words.h"
+#include "play/line_drawer.h"
+#include "play/pan.h"
+#include "play/text_preview.h"
+
+namespace wf {
+
+using eng::GameObject;
+using eng::Vec3;
+namespace tw = eng::tween;
+
+namespace {
+
+// Shows `value` in the parameter "num" of a text's LocalizedText, or as the text itself.
+void SetNum(eng::ui::Text* text, const std::string& value) {
+  if (!text) return;
+  if (auto* loc = text->GetComponent<eng::ui::LocalizedText>()) {
+    loc->SetParameter("num", value);
+    return;
+  }
+  text->text = value;
+}
+
+std::string ActiveSceneName() {
+  eng::Scene* s = eng::SceneManager::GetActiveScene();
+  return s ? s->name() : std::string();
+}
+
+// The last landmark picture shown, kept across the two variants of the screen.
+struct PictureCache {
+  std::string url;
+  eng::ui::SpritePtr sprite;
+};
+PictureCache& LastPicture() {
+  static PictureCache* c = new PictureCache;
+  return *c;
+}
+
+// A copy of what an object draws (rect, images, texts, canvas groups, children), for flights.
+GameObject* CloneVisual(const GameObject* src, GameObject* parent) {
+  GameObject* go = GameObject::Create(src->name(), parent);
+  go->SetActive(src->activeSelf());
+  go->transform().localScale = src->transform().localScale;
+  go->transform().localEulerAngles = src->transform().localEulerAngles;
+  if (auto* srt = src->GetComponent<eng::ui::RectTransform>()) {
+    auto* rt = eng::ui::RectOf(go);
+    rt->SetAnchors(srt->anchorMin(), srt->anchorMax());
+    rt->SetPivot(srt->pivot());
+    rt->SetSizeDelta(srt->sizeDelta());
+    rt->SetSize(srt->size());
+  }
+  if (auto* s = src->GetComponent<eng::ui::CanvasGroup>()) {
+    auto* g = go->AddComponent<eng::ui::CanvasGroup>();
+    g->alpha = s->alpha;
+    g->blocksRaycasts = false;
+  }
+  if (auto* s = src->GetComponent<eng::ui::Image>()) {
+    auto* img = go->AddComponent<eng::ui::Image>();
+    img->color = s->color;
+    img->shape = s->shape;
+    img->cornerRadius = s->cornerRadius;
+    img->gradient = s->gradient;
+    img->gradientColor = s->gradientColor;
+    img->gradientDirection = s->gradientDirection;
+    img->outline = s->outline;
+    img->sprite = s->sprite;
+    img->aspect = s->aspect;
+    img->fillAmount = s->fillAmount;
+    img->raycastTarget = false;
+  }
+  if (auto* s = src->GetComponent<eng::ui::Text>()) {
+    auto* t = go->AddComponent<eng::ui::Text>();
+    t->text = s->text;
+    t->font = s->font;
+    t->fontSize = s->fontSize;
+    t->bold = s->bold;
+    t->alignment = s->alignment;
+    t->verticalAlignment = s->verticalAlignment;
+    t->wrap = s->wrap;
+    t->richText = s->richText;
+    t->shapeRtl = s->shapeRtl;
+    t->lineSpacing = s->lineSpacing;
+    t->minFontSize = s->minFontSize;
+    t->color = s->color;
+    t->raycastTarget = false;
+  }
+  for (const auto& child : src->children()) {
+    GameObject* c = CloneVisual(child.get(), go);
+    c->transform().localPosition = child->transform().localPosition;
+  }
+  return go;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Controller
+
+MainController* MainController::instance = nullptr;
+
+const std::vector<std::u16string> MainController::answers = {u"brasil", u"egito", u"rússia", u"américa"};
+const std::vector<std::string> MainController::correctAnswers = {"España", "Egipto", "Rusia", "Francia", "America"};
+const std::vector<std::string> MainController::allCountries = {"Alemania", "España", "Egipto",
+                                                                "Rusia",    "Francia", "America"};
+
+MainController::LandmarkImages& MainController::Landmarks() {
+  static LandmarkImages* images = new LandmarkImages;
+  return *images;
+}
+
+const char* MainController::SceneForWindow() { return SceneHelper::MainSceneForWindow(); }
+
+MainController::MainController() { instance = this; }
+
+MainController::~MainController() {
+  if (instance == this) instance = nullptr;
+}
+
+void MainController::Awake() {
+  instance = this;
+  sceneName_ = ActiveSceneName();
+  if (IsSliderScene()) SliderSetUp();
+}
+
+bool MainController::IsLandscape() const { return sceneName_ == kLandscapeScene; }
+bool MainController::IsSliderScene() const { return sceneName_ == kSliderScene; }
+bool MainController::IsSliderScene2() const { return sceneName_ == kSliderScene2; }
+
+void MainController::Initialize() {
+  BaseController::Initialize();
+  if (listening_) return;
+  listening_ = true;
+  auto& bus = Reg::EventDispatcher();
+  bus.AddEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
+  bus.AddEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+  if (GuideController::instance) GuideController::instance->Initialize();
+  eng::Handle<MainController> self(this);
+  balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
+    if (MainController* c = self.get()) c->OnCurrencyChanged(oldBalance, newBalance);
+  });
+}
+
+void MainController::Deinitialize() {
+  BaseController::Deinitialize();
+  if (listening_) {
+    auto& bus = Reg::EventDispatcher();
+    bus.RemoveEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
+    bus.RemoveEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+    if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
+    balanceListener_ = -1;
+    listening_ = false;
+    if (GuideController::instance) GuideController::instance->Deinitialize();
+  }
+  if (instance == this) instance = nullptr;
+}
+
+void MainController::OnDestroy() {
+  Deinitialize();
+  BaseController::OnDestroy();
+  if (instance == this) instance = nullptr;
+}
+
+void MainController::Start() {
+  BaseController::Start();
+  if (GameManagerScript::instance) GameManagerScript::instance->sceneStack.push_back(kPortraitScene);
+  ShowBalance();
+  if (extraStar) extraStar->SetActive(false);
+  ApplyFreeHintRule();
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::WaitSeconds{1};
+    self->ApplyFreeHintRule();
+  }(this));
+  if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(false);
+  // The level is set up once the whole scene has had its first frame.
+  SetGameAtEndOfFrame();
+  lastSafeArea = UsableArea();
+}
+
+eng::ui::Rect MainController::UsableArea() { return ChangeTopPosForIPhoneX::GetMySafeArea(); }
+
+void MainController::SetGameAtEndOfFrame() {
+  if (setGamePending_) return;
+  setGamePending_ = true;
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::EndOfFrame{};
+    self->setGamePending_ = false;
+    self->SetGame();
+  }(this));
+}
+
+void MainController::Update() {
+  const eng::ui::Rect area = UsableArea();
+  if (!(area == lastSafeArea)) {
+    eng::log::Info("Safe Area changed!");
+    lastSafeArea = area;
+    // A solved level is not laid out again: that would reload it and lose its way to the clear
+    // dialog (the banner can appear just as the last word unlocks the next level). The next
+    // level is laid out for the new area anyway.
+    if (!(LayoutWords::instance && LayoutWords::instance->GameFinished)) SetGameAtEndOfFrame();
+  }
+  ApplyFreeHintRule();
+
+  // The window turned: the other variant of the screen, once nothing is in the middle of a
+  // step that a new screen could not take over (a dialog, a finished level, a transition).
+  if ((sceneName_ == kPortraitScene || sceneName_ == kLandscapeScene) && !switchingVariant_) {
+    const std::string want = SceneForWindow();
+    ScenesController* sc = ScenesController::Instance();
+    DialogController* dialogs = DialogController::Instance();
+    const bool busy = !sc || sc->IsSceneLoading || (dialogs && dialogs->IsDialogShowing()) ||
+                      (LayoutWords::instance && LayoutWords::instance->GameFinished) || transition_.get() ||
+                      !isEscActive;
+    if (want != sceneName_ && !busy) {
+      switchingVariant_ = true;
+      eng::log::Info("the window turned: " + want);
+      SceneHelper::LoadScene(want, false);
+    }
+  }
+}
+
+void MainController::ApplyFreeHintRule() {
+  if (!freeHintButton) return;
+  const bool show = AdsStatus::IsVideoReady() && !IsLandscape();
+  if (freeHintButton->activeSelf() != show) freeHintButton->SetActive(show);
+}
+
+void MainController::OnCurrencyChanged(int /*oldBalance*/, int newBalance) {
+  if (coinGroup) coinGroup->SetAmountDur(newBalance, 0.3f);
+}
+
+void MainController::OnAnimateCurrency(AppEventOf<float>& e) {
+  if (coinGroup) coinGroup->SetAmountDur(CurrencyController::GetBalance(), e.data);
+}
+
+void MainController::OnImageDownloaded(AppEventOf<int>& e) {
+  eng::log::Info("OnImageDownloaded");
+  // The event carries the chapter's number, as the landmark lookups take it.
+  if (!Game::IsCurrentChapter(e.data)) return;
+  eng::log::Info("it's the same chapter, try to set");
+  SetLandmarkBG();
+}
+
+void MainController::ShowBalance() {
+  if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+}
+
+void MainController::SetDynamicBGs() {
+  std::vector<BGSetter*> bgs = bGSetters;
+  std::vector<TextColorSetter*> texts = textColorSetters;
+  for (GameObject* root : eng::SceneManager::AllRoots()) {
+    for (BGSetter* s : root->GetComponentsInChildren<BGSetter>(true))
+      if (std::find(bgs.begin(), bgs.end(), s) == bgs.end()) bgs.push_back(s);
+    for (TextColorSetter* s : root->GetComponentsInChildren<TextColorSetter>(true))
+      if (std::find(texts.begin(), texts.end(), s) == texts.end()) texts.push_back(s);
+  }
+  for (BGSetter* s : bgs)
+    if (s) s->SetBG();
+  for (TextColorSetter* s : texts)
+    if (s) s->SetColor();
+}
+
+void MainController::SetGame() {
+  ++setGames_;
+  if (IsSliderScene() || IsSliderScene2()) SliderSetUp();
+  if (IsSliderScene2()) {
+    ShowInShowing();
+    SetAnswers();
+  }
+  if (IsSliderScene() && !choosenBG.empty())
+    ShowPicture(choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()]);
+  SetDynamicBGs();
+
+  SetNum(levelText, VersionUtils::GetLocalizedNumber(std::to_string(Game::currentLevelOrdinal)));
+  if (titleText && Game::hasGameData) {
+    try {
+      SetNum(titleText, Game::GetCurrentChapterName());
+    } catch (const std::exception& e) {
+      eng::log::Error(std::string("No chapter for the current level: ") + e.what());
+    }
+  }
+
+  if (LineDrawer::instance) LineDrawer::instance->Clear();
+  if (Pan::instance) Pan::instance->LoadLevel();
+  if (LayoutWords::instance) LayoutWords::instance->LoadLevel();
+  if (TextPreview::instance) TextPreview::instance->DeActive();
+
+  ShowBalance();
+  GameManagerScript::SetStatusBar(LevelIsLight() ? 1 : 3);
+  SetLandmarkBG();
+  if (IsSliderScene()) {
+    if (!choosenBG.empty()) ShowPicture(choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()]);
+    if (LayoutWords::instance) {
+      LayoutWords::instance->fixedAnswer = answers[static_cast<std::size_t>(curIndexOfBG) % answers.size()];
+      eng::Handle<MainController> self(this);
+      LayoutWords::instance->onFixedAnswer = [self] {
+        if (MainController* c = self.get()) c->SliderAnswered();
+      };
+    }
+  }
+  if (IsSliderScene2()) {
+    ShowInShowing();
+    SetAnswers();
+  }
+}
+
+// --- backgrounds ---------------------------------------------------------------------------
+
+void MainController::ShowPicture(const eng::ui::SpritePtr& sprite) {
+  eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
+  if (!image) return;
+  image->sprite = sprite;
+  image->aspect = eng::ui::AspectMode::Cover;
+  image->gradient = false;
+  image->color = eng::Color::White();
+}
+
+void MainController::SetLandmarkBG() {
+  if (IsSliderScene() || IsSliderScene2()) return;  // their pictures are their own
+  if (IsLandscape() && showNextLandmark && spriteForAd) {
+    ShowPicture(spriteForAd);
+    return;
+  }
+  if (!Game::hasGameData || Game::currentLevelOrdinal < 1) {
+    SetDefaultBGIfNeeded();
+    return;
+  }
+  int chapter = 0;
+  std::string url;
+  if (!Game::CurrentLandmark(chapter, url)) {
+    SetDefaultBGIfNeeded();
+    return;
+  }
+  if (url == lastUsedPath) return;
+
+  const std::string name = url.substr(0, url.find('.'));
+  LandmarkImages& images = Landmarks();
+  const bool builtIn = eng::Resources::Exists(name);
+  const bool available = builtIn || (images.IsAlreadyDownloaded && images.IsAlreadyDownloaded(chapter));
+  if (!available) {
+    SetDefaultBGIfNeeded();
+    if (images.DownloadImageIfNeeded) images.DownloadImageIfNeeded(chapter);
+    return;
+  }
+  PictureCache& cache = LastPicture();
+  eng::ui::SpritePtr sprite;
+  if (cache.url == url && cache.sprite) {
+    sprite = cache.sprite;
+  } else {
+    std::optional<eng::Pixels> pixels;
+    if (builtIn) {
+      pixels = eng::Resources::ReadImage(name);
+      if (pixels) eng::log::Info("image exist in resource folder");
+    }
+    if (!pixels) pixels = images.ReadDownloaded ? images.ReadDownloaded(url) : MyUtils::GetTextureFromDownloadedFile(url);
+    if (!pixels) {
+      SetDefaultBGIfNeeded();
+      return;
+    }
+    if (images.SaveThumbnail) images.SaveThumbnail(chapter, *pixels);
+    sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+    cache.url = url;
+    cache.sprite = sprite;
+  }
+  ShowPicture(sprite);
+  lastUsedPath = url;
+  whatBGIsUsed = 2;
+}
+
+void MainController::SetDefaultBGIfNeeded() {
+  eng::log::Info("SetDefaultBG");
+  eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
+  const bool light = LevelIsLight();
+  if (light && whatBGIsUsed != 0) {
+    BGSetter::Apply(image, defaultBG);
+    whatBGIsUsed = 0;
+  } else if (!light && whatBGIsUsed != 1) {
+    BGSetter::Apply(image, defaultBGForDarkMode);
+    whatBGIsUsed = 1;
+  }
+  if (image) image->aspect = eng::ui::AspectMode::Cover;
+  // The next landmark picture is shown even when it has the name shown before the default.
+  lastUsedPath.clear();
+}
+
+// --- levels --------------------------------------------------------------------------------
+
+void MainController::TransitionToNextLevel() {
+  int next = Game::currentLevelOrdinal + 1;
+  if (next > Game::GetTotalLevelsOrdinal()) next = 1;  // after the last level the game starts over
+  Game::currentLevelOrdinal = next;
+  Game::LoadCurrentLevelState();
+  DoTransition();
+}
+
+void MainController::TransitionToNextChapter() {
+  const int next = Game::GetCurrentChapter() + 1;
+  if (next > Game::GetTotalChapters()) {
+    eng::log::Error("Chapters finished");
+    return;
+  }
+  const std::vector<int> levels = Game::GetLevelIndexesFromChapter(next);
+  if (levels.empty()) return;
+  Game::currentLevelOrdinal = levels.front();
+  Game::LoadCurrentLevelState();
+  DoTransition();
+}
+
+TransitionBase* MainController::runningTransition() const {
+  return dynamic_cast<TransitionBase*>(transition_.get());
+}
+
+void MainController::DoTransition() {
+  TransController* trans = TransController::Instance();
+  TransitionBase* t = trans ? trans->OnTransition(TransitionType::Blind) : nullptr;
+  if (!t) {
+    // No blind in this screen: the next level at once.
+    SetGame();
+    return;
+  }
+  transition_ = eng::Handle<eng::Component>(t);
+  eng::Handle<MainController> self(this);
+  t->OnEnterCallback = [self](TransitionBase* tr) {
+    if (MainController* c = self.get()) c->SetGame();
+    tr->OnExit();
+  };
+  t->OnExitCallback = [](TransitionBase* tr) { tr->DestroySelf(); };
+}
+
+void MainController::ShowClearDialog() {
+  // A replay starts with an empty board; the found extra words and their reward marks stay.
+  Game::RemoveSolvedFromLevelState(Game::levelState);
+  showNextLandmark = true;
+  if (Landmarks().DownloadNextLandmarkIfNeeded) Landmarks().DownloadNextLandmarkIfNeeded();
+
+  const int chapter = Game::GetCurrentChapter();
+  const int level = Game::GetCurrentLevel();
+  const int levelsInChapter = Game::GetLevelNumInChapters(chapter);
+  const int ordinal = Game::currentLevelOrdinal;
+  DialogController* dialogs = DialogController::Instance();
+  if (level == levelsInChapter) {
+    auto param = std::make_shared<ChapterClearDialogParam>(false, 0, chapter, level, ordinal, std::string(),
+                                                           true, 0);
+    if (dialogs) dialogs->ShowDialog(DialogType::ChapterClear, DialogShow::REPLACE_CURRENT, param);
+  } else {
+    auto param = std::make_shared<LevelClearDialogParam>(chapter, levelsInChapter, level, ordinal,
+                                                         totalCostDiamonds);
+    if (dialogs) dialogs->ShowDialog(DialogType::LevelClear, DialogShow::REPLACE_CURRENT, param);
+  }
+  // Fetching the next landmark's picture belongs to the content sync.
+}
+
+void MainController::AnimateBonus(GameObject* object) {
+  if (!object) return;
+  GameObject* layer = effectLayer ? effectLayer->gameObject() : object->parent();
+  GameObject* clone = CloneVisual(object, layer);
+  clone->SetActive(true);
+  clone->transform().SetPosition(bonusBeginPoint ? bonusBeginPoint->transform().position()
+                                                 : object->transform().position());
+  clone->SetAsLastSibling();
+
+  const Vec3 end = bonusEndPoint ? bonusEndPoint->transform().position() : clone->transform().position();
+  auto seq = tw::Sequence::Create();
+  seq->Append(tw::Scale(clone, Vec3{3, 3, 1}, kBonusGrowDuration));
+  seq->Append(tw::Scale(clone, Vec3{1, 1, 1}, kBonusGrowDuration));
+  seq->Append(tw::Move(clone, end, kBonusFlyDuration));
+  seq->Join(tw::Scale(clone, Vec3{0, 0, 1}, kBonusFlyDuration));
+  if (bonusEndPoint) {
+    GameObject* button = bonusEndPoint->gameObject();
+    auto grow = tw::Scale(button, Vec3{1.1f, 1.1f, 1}, 0.2f);
+    grow->SetEase(tw::Ease::InQuad);
+    auto back = tw::Scale(button, Vec3{1, 1, 1}, 0.2f);
+    back->SetEase(tw::Ease::OutQuad);
+    seq->Insert(1.0f, grow);
+    seq->Insert(1.2f, back);
+  }
+  ++bonusFlights_;
+  eng::Handle<MainController> self(this);
+  eng::Handle<GameObject> cloneHandle(clone);
+  seq->OnComplete([self, cloneHandle] {
+    if (GameObject* c = cloneHandle.get()) eng::Destroy(c);
+    if (MainController* m = self.get()) {
+      --m->bonusFlights_;
+      if (m->extraStar) m->extraStar->SetActive(false);
+    }
+  });
+}
+
+bool MainController::CloseTopDialog() {
+  DialogController* dialogs = DialogController::Instance();
+  return dialogs && dialogs->TryCloseCurrentDialog();
+}
+
+void MainController::OnEscape() {
+  if (CloseTopDialog()) return;
+  SceneHelper::GotoHomeScene(true);
+}
+
+// --- buttons -------------------------------------------------------------------------------
+
+bool MainController::ClickGuarded() const {
+  if (AdsStatus::closedVideoTime < 0) return false;
+  if (eng::Time::unscaledTime() - AdsStatus::closedVideoTime < kClickGuardSeconds) {
+    eng::log::Info("ingoring click");
+    return true;
+  }
+  return false;
+}
+
+void MainController::OnPauseClicked() {
+  if (ClickGuarded()) return;
+  if (DialogController* d = DialogController::Instance()) d->ShowDialog(DialogType::Pause, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  UserBehaviorUtil::TrackUserBehavior("game", "pause", true);
+}
+
+void MainController::OnHomeClicked() {
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->button);
+  if (ClickGuarded()) return;
+  SceneHelper::GotoHomeScene(true);
+}
+
+void MainController::OnCoinsClicked() {
+  if (ClickGuarded()) return;
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, ShopDialogParam::Play());
+}
+
+void MainController::OnBonusClicked() {
+  if (Game::isDevelopmentBuild) {
+    TransitionToNextChapter();
+    return;
+  }
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::ExtraWordBonus, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+  UserBehaviorUtil::TrackUserBehavior("game", "extra_word", true);
+}
+
+void MainController::OnFreeHintButtonClick() { FreeHintButton::OnFreeHintButtonClick(); }
+
+void MainController::OnFeedbackClicked() {
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::FeedBackOptionsDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
+}
+
+void MainController::OnImageTitleClicked() {
+  if (DialogController* d = DialogController::Instance())
+    d->ShowDialog(DialogType::ImageDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
+}
+
+// --- presentation scenes -------------------------------------------------------------------
+
+void MainController::SliderSetUp() {
+  if (answers.empty()) return;
+  std::u16string letters = answers[static_cast<std::size_t>(curIndexOfBG) % answers.size()];
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  for (std::size_t i = letters.size(); i > 1; --i) {
+    std::uniform_int_distribution<std::size_t> pick(0, i - 1);
+    std::swap(letters[i - 1], letters[pick(gen)]);
+  }
+  choosenText = letters;
+  Game::levelState.gameLevel.letters = letters;
+}
+
+void MainController::SetAnswers() {
+  if (countryNames.size() < 4 || correctAnswers.empty()) return;
+  const std::string right = correctAnswers[static_cast<std::size_t>(curIndexOfBG) % correctAnswers.size()];
+  std::vector<std::string> others = allCountries;
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  std::shuffle(others.begin(), others.end(), gen);
+  std::vector<std::string> four{right};
+  for (const std::string& c : others)
+    if (c != right && four.size() < 4) four.push_back(c);
+  std::shuffle(four.begin(), four.end(), gen);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SetNum(countryNames[i], four[i]);
+    if (four[i] == right) correctAnswerIndex = static_cast<int>(i);
+  }
+}
+
+void MainController::CountryClicked(GameObject* button) {
+  if (!button) return;
+  GameObject* text = button->Find("Text");
+  int index = -1;
+  for (std::size_t i = 0; i < countryNames.size(); ++i)
+    if (text && countryNames[i] && countryNames[i]->gameObject() == text) index = static_cast<int>(i);
+  if (index != correctAnswerIndex || index < 0) {
+    eng::log::Error("incorrect answer");
+    return;
+  }
+  eng::log::Info("correct answer");
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::WaitSeconds{0.3f};
+    if (Compliment::instance) Compliment::instance->Show(self->ComplimentForPicture());
+    if (AudioManager* audio = AudioManager::instance(); audio && !audio->scoreCollect.empty())
+      audio->PlayClip(audio->scoreCollect[std::min<std::size_t>(static_cast<std::size_t>(curIndexOfBG),
+                                                                audio->scoreCollect.size() - 1)]);
+    co_await eng::WaitSeconds{1.0f};
+    if (curIndexOfBG + 1 < static_cast<int>(self->choosenBG.size())) {
+      self->SwipeBG();
+    } else {
+      if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->clear);
+      self->ShowClearDialog();
+    }
+  }(this));
+}
+
+Compliment::ComplimentType MainController::ComplimentForPicture() const {
+  return static_cast<Compliment::ComplimentType>(std::clamp(curIndexOfBG, 0, 4));
+}
+
+void MainController::SliderAnswered() {
+  if (AudioManager* audio = AudioManager::instance(); audio && !audio->scoreCollect.empty()) {
+    const int count = static_cast<int>(audio->scoreCollect.size());
+    audio->PlayClip(audio->scoreCollect[static_cast<std::size_t>(std::min(curIndexOfBG + 1, count) - 1)]);
+  }
+  StartRoutine([](MainController* self) -> eng::Routine {
+    co_await eng::WaitSeconds{0.5f};
+    if (Compliment::instance) Compliment::instance->Show(self->ComplimentForPicture());
+    co_await eng::WaitSeconds{0.5f};
+    if (curIndexOfBG + 1 < static_cast<int>(answers.size())) {
+      self->ChangeBG();
+    } else {
+      self->ShowClearDialog();
+      if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->clear);
+    }
+  }(this));
+}
+
+void MainController::ChangeBG() {
+  if (choosenBG.empty()) return;
+  curIndexOfBG = (curIndexOfBG + 1) % static_cast<int>(choosenBG.size());
+  eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
+  if (!image) {
+    SetGame();
+    return;
+  }
+  auto seq = tw::Sequence::Create();
+  seq->AppendInterval(0.5f);
+  seq->Append(eng::ui::tweens::Fade(image, 0, 0.5f));
+  eng::Handle<MainController> self(this);
+  seq->AppendCallback([self] {
+    if (MainController* c = self.get()) c->ShowPicture(c->choosenBG[static_cast<std::size_t>(curIndexOfBG)]);
+  });
+  seq->Append(eng::ui::tweens::Fade(image, 1, 0.5f));
+  seq->OnComplete([self] {
+    if (MainController* c = self.get()) c->SetGame();
+  });
+}
+
+void MainController::ShowInShowing() {
+  if (!showing || choosenBG.empty()) return;
+  const auto& sprite = choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()];
+  showing->sprite = sprite;
+  showing->aspect = eng::ui::AspectMode::Cover;
+  const eng::Vec2 size = eng::ui::RectOf(showing->gameObject())->size();
+  eng::log::Info("width " + std::to_string(static_cast<int>(size.x)) + " height " +
+                 std::to_string(static_cast<int>(size.y)));
+}
+
+void MainController::SwipeBG() {
+  if (!showing || !hidden || choosenBG.empty()) return;
+  curIndexOfBG = (curIndexOfBG + 1) % static_cast<int>(choosenBG.size());
+  hidden->sprite = choosenBG[static_cast<std::size_t>(curIndexOfBG)];
+  hidden->aspect = eng::ui::AspectMode::Cover;
+  auto seq = tw::Sequence::Create();
+  seq->Append(tw::LocalMoveX(showing->gameObject(), -1288.3f, 0.5f));
+  seq->Join(tw::LocalMoveX(hidden->gameObject(), 0, 0.5f));
+  eng::Handle<MainController> self(this);
+  seq->OnComplete([self] {
+    MainController* c = self.get();
+    if (!c) return;
+    std::swap(c->showing, c->hidden);
+    c->hidden->transform().localPosition.x += 2576.6f;
+    c->SetAnswers();
+  });
+}
+
+}  // namespace wf

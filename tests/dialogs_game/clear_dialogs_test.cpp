@@ -1,0 +1,250 @@
+// The level clear and chapter clear dialogs in the real play scene: asked for by the play
+// screen as a solved level asks for them, pressed with pointer events. Rewards are checked
+// against the stored balance, marks and XP; times against the dialog's timeline.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "content/catalogue.h"
+#include "content/currency.h"
+#include "content/level_state.h"
+#include "content/player_prefs.h"
+#include "content/progress.h"
+#include "dialogs/game/clear_dialogs.h"
+#include "dialogs/rating/rating_dialogs.h"
+#include "flow/scenes_controller.h"
+#include "tests/dialogs_game/dialog_scene.h"
+
+namespace wf::scene_test {
+namespace {
+
+using T = DialogType;
+
+class ClearDialogs : public DialogScene {
+ protected:
+  // Opens `ordinal` as the journey would (unlocked, its saved state loaded) and asks for its
+  // clear dialog as a solved level does.
+  static void ClearLevel(int ordinal) {
+    if (Game::GetUnlockedLevelOrdinal() < ordinal + 1) Game::SetUnlockedLevelOrdinal(ordinal + 1);
+    Game::currentLevelOrdinal = ordinal;
+    Game::LoadCurrentLevelState();
+    MainController::instance->SetGame();
+    ScenePlayer::Frames(1);
+    MainController::instance->ShowClearDialog();
+    ScenePlayer::Frames(1);
+  }
+  static int Answers() { return static_cast<int>(Game::levelState.gameLevel.answers.size()); }
+  // Seconds until the continue button appears (at most `limit`); then waits for its pop.
+  static float UntilContinue(ClearDialogBase* d, float limit = 8) {
+    float t = 0;
+    while (!d->continueButton->gameObject()->activeInHierarchy() && t < limit) {
+      ScenePlayer::Frames(1);
+      t += kDt;
+    }
+    ScenePlayer::Seconds(ClearDialogBase::kPopDuration + 0.05f);
+    return t;
+  }
+  // The first level of chapter 1 that is not its last, and the chapter's last level.
+  static int LastOfChapter1() { return Game::GetLevelNumInChapters(1); }
+};
+
+TEST_F(ClearDialogs, AFirstClearPaysTheLevelRewardOnceCountsXpAndContinueOpensTheNextLevel) {
+  const int balance = CurrencyController::GetBalance();
+  const int xp = Game::GetXP();
+  ClearLevel(1);
+  const int gain = 5 * Answers();
+  auto* d = CurrentAs<LevelClearDialog>();
+  ASSERT_NE(d, nullptr) << "level 1 of a chapter opens the level clear dialog";
+  EXPECT_FALSE(d->continueButton->gameObject()->activeSelf());
+  EXPECT_EQ(d->xpValue->text, std::to_string(xp));
+
+  ScenePlayer::Seconds(0.35f);
+  // Paid with its mark at the reward step; the flight only shows it.
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5);
+  EXPECT_TRUE(Game::IsLevelRewarded(1));
+  EXPECT_EQ(d->levelRewardPaid(), 5);
+  EXPECT_FLOAT_EQ(d->buttonsAt(), 3.3f);
+
+  // Buttons at 3.3 s after the show (the continue pop takes 0.5 s more).
+  ScenePlayer::Seconds(2.8f);
+  EXPECT_FALSE(d->continueButton->gameObject()->activeSelf()) << "3.15 s: too early";
+  ScenePlayer::Seconds(0.3f);
+  EXPECT_TRUE(d->continueButton->gameObject()->activeSelf()) << "3.45 s: the buttons appear";
+  ScenePlayer::Seconds(1.2f);
+  EXPECT_FLOAT_EQ(d->continueButton->transform().localScale.x, 1.f);
+  EXPECT_EQ(Game::GetXP(), xp + gain) << "stored when the count-up completed";
+  EXPECT_EQ(d->xpValue->text, std::to_string(xp + gain));
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5) << "the flight's arrival pays nothing more";
+
+  Tap(d->continueButton);
+  ScenePlayer::Frames(2);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  EXPECT_EQ(Game::currentLevelOrdinal, 2);
+
+  // The same level solved again: nothing paid, no XP, buttons at 1.8 s.
+  ClearLevel(1);
+  auto* again = CurrentAs<LevelClearDialog>();
+  ASSERT_NE(again, nullptr);
+  const float at = UntilContinue(again);
+  EXPECT_NEAR(at, 1.8f, 0.05f);
+  EXPECT_FLOAT_EQ(again->buttonsAt(), 1.8f);
+  EXPECT_EQ(again->levelRewardPaid(), 0);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5);
+  EXPECT_EQ(Game::GetXP(), xp + gain);
+  EXPECT_EQ(again->xpValue->text, std::to_string(xp + gain));
+}
+
+TEST_F(ClearDialogs, TheProgressBarRunsFromTheLevelBeforeToThisOne) {
+  struct Case {
+    int level, levels;
+    float from, to;
+  };
+  for (const Case& c : {Case{3, 10, 0.2f, 0.3f}, Case{1, 8, 0.f, 0.125f}, Case{7, 8, 0.75f, 0.875f}}) {
+    Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
+                          std::make_shared<LevelClearDialogParam>(1, c.levels, c.level, 1, 0));
+    ScenePlayer::Frames(1);
+    auto* d = CurrentAs<LevelClearDialog>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->progressSlider->value(), c.from) << c.level << "/" << c.levels;
+    UntilContinue(d);
+    ScenePlayer::Seconds(0.6f);
+    EXPECT_NEAR(d->progressSlider->value(), c.to, 1e-4) << c.level << "/" << c.levels;
+    d->Close();
+    ScenePlayer::Frames(1);
+  }
+}
+
+TEST_F(ClearDialogs, TheDictionaryButtonPopsOnlyWithWordsInALanguageWithADictionary) {
+  for (bool words : {false, true}) {
+    Game::wordsForDict.clear();
+    if (words) Game::wordsForDict = {u"tea", u"eat"};
+    Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
+                          std::make_shared<LevelClearDialogParam>(1, 8, 2, 2, 0));
+    ScenePlayer::Frames(1);
+    auto* d = CurrentAs<LevelClearDialog>();
+    ASSERT_NE(d, nullptr);
+    UntilContinue(d);
+    ScenePlayer::Seconds(0.6f);
+    EXPECT_FLOAT_EQ(d->dictionaryButton->transform().localScale.x, words ? 1.f : 0.f) << words;
+    d->Close();
+    ScenePlayer::Frames(1);
+  }
+}
+
+TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
+  int asked = 0;
+  ClearDialogAds::SetInterstitial([&] {
+    ++asked;
+    return true;
+  }, [] {});
+  Game::currentLevelOrdinal = 27;  // a level at which the rating prompt is due
+  Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
+                        std::make_shared<LevelClearDialogParam>(4, 8, 3, 27, 0));
+  ScenePlayer::Frames(1);
+  auto* d = CurrentAs<LevelClearDialog>();
+  ASSERT_NE(d, nullptr);
+  UntilContinue(d);
+  EXPECT_EQ(d->followUp(), "rate");
+  EXPECT_EQ(asked, 0);
+  auto* rate = CurrentAs<RateUsDialog>();
+  ASSERT_NE(rate, nullptr) << "the star dialog opened over the clear dialog";
+  EXPECT_TRUE(d->IsShowing());
+  rate->OnCloseClicked();
+  EXPECT_EQ(Current(), d);
+  d->Close();
+  ScenePlayer::Frames(1);
+
+  // At another level the interstitial comes next.
+  Game::currentLevelOrdinal = 28;
+  Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
+                        std::make_shared<LevelClearDialogParam>(4, 8, 4, 28, 0));
+  ScenePlayer::Frames(1);
+  d = CurrentAs<LevelClearDialog>();
+  ASSERT_NE(d, nullptr);
+  UntilContinue(d);
+  EXPECT_EQ(d->followUp(), "interstitial");
+  EXPECT_EQ(asked, 1);
+  ClearDialogAds::SetInterstitial(nullptr, nullptr);
+}
+
+TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) {
+  const int last = LastOfChapter1();
+  ASSERT_GT(last, 1);
+  const int balance = CurrencyController::GetBalance();
+  const int xp = Game::GetXP();
+  ASSERT_FALSE(CPlayerPrefs::HasKey(PrefKeys::CHAPTER_PROGRESS));
+  ClearLevel(last);
+  const int gain = 5 * Answers();
+  auto* d = CurrentAs<ChapterClearDialog>();
+  ASSERT_NE(d, nullptr) << "the last level of a chapter opens the chapter clear dialog";
+  EXPECT_GE(d->clearRewardNum, 25);
+  EXPECT_LE(d->clearRewardNum, 34);
+  const int gift = d->clearRewardNum;
+  EXPECT_FLOAT_EQ(d->progressSlider->value(), static_cast<float>(last - 1) / static_cast<float>(last));
+
+  UntilContinue(d);
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::CHAPTER_PROGRESS, 0), 1);
+  EXPECT_TRUE(d->hasReward);
+  EXPECT_TRUE(d->rewardObject->activeInHierarchy());
+  EXPECT_TRUE(d->collectGiftText->activeInHierarchy());
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5) << "only the level reward so far";
+  EXPECT_EQ(Game::GetXP(), xp + gain);
+
+  Tap(d->continueButton);
+  Tap(d->continueButton);  // a second press while the gift flies
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
+  EXPECT_TRUE(Game::IsChapterRewarded(1));
+  EXPECT_EQ(d->giftAmount->text, std::string("+").append(std::to_string(gift)));
+  EXPECT_TRUE(d->IsShowing()) << "the dialog waits for the flight";
+  int flying = 0;
+  for (const auto& child : d->effectLayer->gameObject()->children()) flying += child->activeSelf() ? 1 : 0;
+  EXPECT_EQ(flying, ChapterClearDialog::kGiftDiamonds);
+
+  ScenePlayer::Seconds(3.f);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing()) << "it closes itself when the gift has landed";
+  EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
+
+  // The chapter cleared again: no gift, continue closes at once, XP again, progress + 1.
+  ClearLevel(last);
+  d = CurrentAs<ChapterClearDialog>();
+  ASSERT_NE(d, nullptr);
+  UntilContinue(d);
+  EXPECT_FALSE(d->hasReward);
+  EXPECT_FALSE(d->rewardObject->activeInHierarchy());
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::CHAPTER_PROGRESS, 0), 2);
+  EXPECT_EQ(Game::GetXP(), xp + 2 * gain);
+  Tap(d->continueButton);
+  ScenePlayer::Frames(1);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
+  EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
+}
+
+TEST_F(ClearDialogs, TheBackKeyNeverClosesAClearDialogAndTakesThePlayerHome) {
+  for (int ordinal : {1, LastOfChapter1()}) {
+    ClearLevel(ordinal);
+    Dialog* d = Current();
+    ASSERT_NE(d, nullptr);
+    for (float t : {0.1f, 4.0f}) {  // during the celebration and with the buttons up
+      ScenePlayer::Seconds(t);
+      EXPECT_FALSE(Dialogs()->TryCloseCurrentDialog()) << ordinal;
+      EXPECT_EQ(Current(), d) << ordinal;
+      EXPECT_TRUE(d->IsShowing());
+    }
+    if (ordinal == 1) {
+      d->Close();
+      ScenePlayer::Frames(1);
+      continue;
+    }
+    // The key goes on to the play screen, which leaves for the home screen.
+    ASSERT_FALSE(ScenesController::Instance()->IsSceneLoading);
+    eng::ui::AppInput::FireBack();
+    EXPECT_TRUE(ScenesController::Instance()->IsSceneLoading);
+  }
+}
+
+}  // namespace
+}  // namespace wf::scene_test

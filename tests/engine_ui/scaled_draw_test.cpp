@@ -1,0 +1,140 @@
+// Pictures drawn scaled come from one copy at the size they show (scaled once, not every
+// frame), and gradient shapes from a picture with the gradient baked in: the frame looks as it
+// did, and is cheap for the software renderer.
+#include "engine/ui/shape_cache.h"
+#include "engine/ui/ui_tweens.h"
+#include "tests/engine_ui/ui_fixture.h"
+
+namespace {
+
+using namespace eng;
+using namespace eng::ui;
+using wf_ui_test::ChannelDistance;
+using wf_ui_test::Element;
+using wf_ui_test::PixelAt;
+using wf_ui_test::UiTest;
+
+Pixels Picture(int w, int h, const std::vector<render::Color>& texels) {
+  Pixels p = Pixels::Make(w, h);
+  for (int i = 0; i < w * h; ++i) {
+    const render::Color c = texels[static_cast<size_t>(i)];
+    std::uint8_t* px = p.rgba.data() + static_cast<size_t>(i) * 4;
+    px[0] = c.r, px[1] = c.g, px[2] = c.b, px[3] = c.a;
+  }
+  return p;
+}
+
+render::Color Px(const Pixels& p, int x, int y) { return PixelAt(p, x, y); }
+
+TEST(ScalePixels, ShrinksByAreaGrowsBilinearlyAndWeighsByAlpha) {
+  const render::Color red{255, 0, 0, 255}, blue{0, 0, 255, 255}, black{0, 0, 0, 255},
+      white{255, 255, 255, 255}, clear{0, 0, 0, 0};
+  struct Case {
+    const char* what;
+    Pixels source;
+    render::RectF crop;
+    int w, h;
+    std::vector<render::Color> want;
+  };
+  const std::vector<Case> cases = {
+      {"halves keep each half", Picture(4, 1, {red, red, blue, blue}), {}, 2, 1, {red, blue}},
+      {"a checker shrinks to its average", Picture(2, 2, {black, white, white, black}), {}, 1, 1,
+       {{128, 128, 128, 255}}},
+      {"a crop is the only part taken", Picture(4, 1, {red, red, blue, blue}), {2, 0, 2, 1}, 4, 1,
+       {blue, blue, blue, blue}},
+      {"clear pixels do not darken colour", Picture(2, 1, {red, clear}), {}, 1, 1, {{255, 0, 0, 128}}},
+      {"growing blends between neighbours", Picture(2, 1, {black, white}), {}, 4, 1,
+       {black, {64, 64, 64, 255}, {191, 191, 191, 255}, white}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Pixels out = ScalePixels(c.source, c.crop, c.w, c.h);
+    ASSERT_EQ(out.width, c.w);
+    ASSERT_EQ(out.height, c.h);
+    for (int i = 0; i < c.w * c.h; ++i)
+      EXPECT_LE(ChannelDistance(Px(out, i % c.w, i / c.w), c.want[static_cast<size_t>(i)]), 1) << "pixel " << i;
+  }
+}
+
+// A screen-filling picture twice the screen's size (a landmark background).
+class ScaledPicture : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    // Four bands of colour from top to bottom, 1080 x 1920.
+    Pixels big = Pixels::Make(1080, 1920);
+    for (int y = 0; y < 1920; ++y)
+      for (int x = 0; x < 1080; ++x) {
+        std::uint8_t* p = big.At(x, y);
+        p[0] = static_cast<std::uint8_t>(y * 255 / 1919);
+        p[1] = static_cast<std::uint8_t>(x * 255 / 1079);
+        p[2] = 90;
+        p[3] = 255;
+      }
+    source_ = big;
+    GameObject* go = Element(canvas_, "background", {0, 0}, {1080, 1920});
+    image_ = go->AddComponent<Image>();
+    image_->sprite = Sprite::FromPixels(std::move(big));
+    image_->aspect = AspectMode::Cover;
+  }
+  Pixels source_;
+  Image* image_ = nullptr;
+};
+
+TEST_F(ScaledPicture, IsDrawnFromOneCopyAtTheScreenSizeThatLooksLikeThePicture) {
+  const Pixels frame = Shot();
+  EXPECT_EQ(image_->sprite->texturesMade(), 1) << "one texture, of the screen's size, and no full-size one";
+  const Pixels want = ScalePixels(source_, {}, 540, 960);
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {539, 0}, {270, 480}, {10, 950}, {539, 959}})
+    EXPECT_LE(ChannelDistance(Px(frame, x, y), Px(want, x, y)), 1) << x << "," << y;
+  Shot();
+  Shot();
+  EXPECT_EQ(image_->sprite->texturesMade(), 1) << "unchanged frames make nothing new";
+}
+
+TEST_F(ScaledPicture, FollowsAResizeButNotEveryFrameOfAnAnimation) {
+  Shot();
+  // A size that changes every frame (a pop) draws the full picture scaled, made once.
+  for (int i = 0; i < 10; ++i) {
+    image_->gameObject()->transform().localScale = {1.f + 0.01f * i, 1.f + 0.01f * i, 1};
+    Shot();
+  }
+  EXPECT_EQ(image_->sprite->texturesMade(), 2);
+  // A new window size is scaled for once it holds for a second frame.
+  image_->gameObject()->transform().localScale = {1, 1, 1};
+  backend_->SetOutputSize(360, 640);
+  Frame();
+  Shot();
+  const Pixels frame = Shot();
+  EXPECT_EQ(image_->sprite->texturesMade(), 3);
+  const Pixels want = ScalePixels(source_, {}, 360, 640);
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {180, 320}, {359, 639}})
+    EXPECT_LE(ChannelDistance(Px(frame, x, y), Px(want, x, y)), 1) << x << "," << y;
+}
+
+TEST_F(UiTest, GradientShapesLookAsTheirColoursSayAlsoWhenFaded) {
+  Ui::options().clearColor = Color::White();
+  GameObject* go = Element(canvas_, "pill", {0, 0}, {400, 400});
+  auto* img = go->AddComponent<Image>();
+  img->shape = ImageShape::RoundedRect;
+  img->cornerRadius = 60;
+  img->gradient = true;
+  img->color = Color(1, 0, 0, 1);
+  img->gradientColor = Color(0, 0, 1, 1);
+  auto under = [&](const Pixels& p, Vec2 c) {
+    const Vec2 s = At(c);
+    return PixelAt(p, static_cast<int>(s.x), static_cast<int>(s.y));
+  };
+  Pixels p = Shot();
+  EXPECT_EQ(eng::ui::detail::GradientShapeCount(), 1u);
+  EXPECT_LE(ChannelDistance(under(p, {0, 195}), {252, 0, 3, 255}), 3);    // top: red
+  EXPECT_LE(ChannelDistance(under(p, {0, -195}), {3, 0, 252, 255}), 3);   // bottom: blue
+  EXPECT_LE(ChannelDistance(under(p, {0, 0}), {128, 0, 128, 255}), 3);    // half-way
+  EXPECT_EQ(under(p, {198, 198}), (render::Color{255, 255, 255, 255}));  // outside the corner
+  go->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  p = Shot();
+  EXPECT_EQ(eng::ui::detail::GradientShapeCount(), 1u) << "a fade needs no new picture";
+  EXPECT_LE(ChannelDistance(under(p, {0, 0}), {191, 128, 191, 255}), 3);
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// The home screen over the real English content: the language chooser on the first run only,
+// the play button, the way to the list or the map, the dialogs its buttons ask for.
+#include "dialogs/help/help_dialog_params.h"
+#include "dialogs/help/language_dialog.h"
+#include "tests/screens/journey_fixture.h"
+
+namespace wf::journey_test {
+namespace {
+
+DialogType CurrentDialogType() {
+  DialogController* d = DialogController::Instance();
+  Dialog* cur = d ? d->GetCurrentDialog() : nullptr;
+  return cur ? cur->dialogType : static_cast<DialogType>(-1);
+}
+
+TEST_F(JourneyTest, TheLanguageChooserOpensOnTheVeryFirstRunOnly) {
+  struct Case {
+    const char* name;
+    int shownBefore;  // the chooser was closed once
+    int unlocked;     // unlocked level of English
+    bool opens;
+  };
+  const Case cases[] = {
+      {"fresh installation", 0, 1, true},
+      {"closed once before", 1, 1, false},
+      {"a level solved, chooser never closed", 0, 5, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Prepare("map");
+    LanguageUtils::SetShownLanguageDialog(c.shownBefore);
+    Game::SetContentLanguageOverride("en");
+    Game::SetUnlockedLevelOrdinal(c.unlocked);
+    Game::SetContentLanguageOverride("");
+    ASSERT_TRUE(StartGame());
+    if (c.opens) {
+      ASSERT_EQ(CurrentDialogType(), DialogType::LanguageDialog);
+      auto param = DialogParamAs<LanguageUtilsDialogParam>(DialogController::Instance()->GetCurrentDialog()->dialogParam());
+      ASSERT_TRUE(param);
+      EXPECT_TRUE(param->isShowingForTheFirstTime);
+    } else {
+      EXPECT_NE(CurrentDialogType(), DialogType::LanguageDialog);
+    }
+    world_.Stop();
+  }
+}
+
+TEST_F(JourneyTest, HomeShowsTheJourneyAndPlayContinuesTheNextUnsolvedLevel) {
+  Prepare("map");
+  LanguageUtils::SetShownLanguageDialog(1);
+  Game::SetContentLanguageOverride("en");
+  Game::SetUnlockedLevelOrdinal(12);
+  Game::SetXP(340);
+  Game::SetContentLanguageOverride("");
+  ASSERT_TRUE(StartGame());
+  HomeController* home = HomeController::instance;
+  EXPECT_EQ(Stack(), (std::vector<std::string>{"Home"}));
+  EXPECT_EQ(home->xpValue->text, "340");
+  EXPECT_EQ(TextOf(home->playLevelText->gameObject()), "Level 12");
+  const int chapter = Game::GetUnlockedChapter();
+  EXPECT_EQ(TextOf(home->landmarkText->gameObject()), Game::GetChapterName(chapter));
+  EXPECT_EQ(TextOf(home->chapterProgressText->gameObject()),
+            "Chapter " + std::to_string(chapter) + ": " + std::to_string(Game::GetUnlockedLevel() - 1) + "/" +
+                std::to_string(Game::GetLevelNumInChapters(chapter)));
+  EXPECT_EQ(TextOf(home->countryText->gameObject()), Game::GetCountryName(Game::GetCountryIndex(chapter)));
+
+  // The buttons that open dialogs of other areas, each with its mode.
+  player_.Tap(FindInScene("settings"));
+  EXPECT_EQ(CurrentDialogType(), DialogType::Setting);
+  DialogController::Instance()->TryCloseCurrentDialog();
+  ScenePlayer::Seconds(1);
+  player_.Tap(FindInScene("image title"));
+  EXPECT_EQ(CurrentDialogType(), DialogType::ImageDialog);
+  DialogController::Instance()->TryCloseCurrentDialog();
+  ScenePlayer::Seconds(1);
+  player_.Tap(FindInScene("plus"));
+  EXPECT_EQ(CurrentDialogType(), DialogType::Shop);
+  DialogController::Instance()->TryCloseCurrentDialog();
+  ScenePlayer::Seconds(1);
+
+  Game::currentLevelOrdinal = 3;  // whatever was played last, play goes on at the unlocked level
+  player_.Tap(FindInScene("PlayButton"));
+  ASSERT_TRUE(WaitForScene("Main"));
+  EXPECT_EQ(Game::currentLevelOrdinal, 12);
+  EXPECT_EQ(Stack().front(), "Home");
+}
+
+TEST_F(JourneyTest, ThePlayButtonBouncesFiveSecondsAfterTheStartAndEveryCycle) {
+  Prepare("map");
+  LanguageUtils::SetShownLanguageDialog(1);
+  ASSERT_TRUE(StartGame());
+  eng::GameObject* button = FindInScene("PlayButton");
+  auto* anim = FindInScene("play slot")->GetComponent<PlayButtonAnim>();
+  ScenePlayer::Seconds(4.8f);
+  EXPECT_FALSE(anim->sequence());
+  EXPECT_FLOAT_EQ(button->transform().localScale.x, 1);
+  ScenePlayer::Seconds(0.5f);
+  ASSERT_TRUE(anim->sequence());
+  EXPECT_GT(button->transform().localScale.x, 1.01f) << "bouncing";
+  // One cycle: the bounce (0.882 s) and 5 s of rest; the next starts at 5 + 5.882 s.
+  ScenePlayer::Seconds(2);  // 7.3 s
+  EXPECT_NEAR(button->transform().localScale.x, 1, 1e-3);
+  ScenePlayer::Seconds(3.4f);  // 10.7 s
+  EXPECT_NEAR(button->transform().localScale.x, 1, 1e-3) << "still resting";
+  ScenePlayer::Seconds(0.45f);  // 11.15 s
+  EXPECT_GT(button->transform().localScale.x, 1.01f) << "the second bounce";
+}
+
+TEST_F(JourneyTest, TheBackKeyOnHomeClosesTheTopDialogFirst) {
+  Prepare("map");
+  LanguageUtils::SetShownLanguageDialog(1);
+  ASSERT_TRUE(StartGame());
+  int quits = 0;
+  eng::ui::AppInput::AddQuitListener([&] { ++quits; });
+  player_.Tap(FindInScene("settings"));
+  ASSERT_EQ(CurrentDialogType(), DialogType::Setting);
+  Back();
+  ScenePlayer::Seconds(1);
+  EXPECT_NE(CurrentDialogType(), DialogType::Setting);
+  EXPECT_EQ(quits, 0);
+  Back();
+  EXPECT_EQ(quits, 1);
+}
+
+TEST_F(JourneyTest, TheBackKeyLeavesTheFirstRunLanguageChooserOpenAndClosesItLater) {
+  realLanguageDialog_ = true;
+  Prepare("map");
+  ASSERT_TRUE(StartGame());
+  int quits = 0;
+  eng::ui::AppInput::AddQuitListener([&] { ++quits; });
+  auto* chooser = dynamic_cast<LanguageDialog*>(DialogController::Instance()->GetCurrentDialog());
+  ASSERT_NE(chooser, nullptr);
+  ASSERT_TRUE(chooser->firstTime());
+  // The very first start: the player has to choose; the back key neither closes nor quits.
+  for (int i = 0; i < 3; ++i) {
+    Back();
+    ScenePlayer::Seconds(0.5f);
+  }
+  EXPECT_EQ(DialogController::Instance()->GetCurrentDialog(), chooser);
+  EXPECT_TRUE(chooser->isShowing);
+  EXPECT_EQ(quits, 0);
+  EXPECT_FALSE(LanguageUtils::IsShownLanguageDialog());
+  EXPECT_EQ(ActiveScene(), "Home");
+  // Play chooses the language shown and goes on to the level.
+  player_.Tap(chooser->playButton->gameObject());
+  ASSERT_TRUE(WaitForScene("Main"));
+  EXPECT_TRUE(LanguageUtils::IsShownLanguageDialog());
+
+  // A later use (from the settings): the back key closes it as usual.
+  DialogController::Instance()->ShowDialog(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT,
+                                           std::make_shared<LanguageUtilsDialogParam>(false));
+  ScenePlayer::Seconds(0.5f);
+  auto* later = dynamic_cast<LanguageDialog*>(DialogController::Instance()->GetCurrentDialog());
+  ASSERT_NE(later, nullptr);
+  Back();
+  ScenePlayer::Seconds(0.5f);
+  EXPECT_EQ(DialogController::Instance()->GetCurrentDialog(), nullptr);
+  EXPECT_EQ(ActiveScene(), "Main");
+  EXPECT_EQ(quits, 0);
+}
+
+}  // namespace
+}  // namespace wf::journey_test
