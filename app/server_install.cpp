@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "content/utils.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/reward_dialog_params.h"
-#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "flow/game_manager_script.h"
 #include "screens/base_controller.h"
@@ -23,8 +23,8 @@ void OnGameLanguageChanged(AppEventOf<std::string, std::string>&) { DownloadGame
 
 void InstallServerClient() {
   auto& bus = Reg::EventDispatcher();
-  bus.RemoveEventListener(kGameLanguageChanged, &OnGameLanguageChanged);
-  bus.AddEventListener(kGameLanguageChanged, &OnGameLanguageChanged);
+  bus.RemoveEventListener(events::kGameLanguageChanged, &OnGameLanguageChanged);
+  bus.AddEventListener(events::kGameLanguageChanged, &OnGameLanguageChanged);
   auto& steps = GameManagerScript::Server();
   steps.DetectIPLanguage = [](std::function<void(std::optional<std::string>)> callback) {
     DetectIPLanguage(std::move(callback));

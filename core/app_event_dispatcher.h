@@ -9,9 +9,10 @@
 // Owners that are engine objects (components, game objects) are held by handle: once the
 // owner is destroyed its listeners are skipped and dropped, never called.
 //
-//   bus.AddEventListener("AddSomeRewards", this, &HomeController::AddSomeRewards);
+//   bus.AddEventListener(events::kAddSomeRewards, this, &HomeController::AddSomeRewards);
 //   // void HomeController::AddSomeRewards(wf::AppEventOf<int>& e);
-//   bus.DispatchEventWith("AddSomeRewards", 50);
+//   bus.DispatchEventWith(events::kAddSomeRewards, 50);
+// The names of the game's events are in core/events.h.
 #include <array>
 #include <cstring>
 #include <map>

@@ -1,5 +1,6 @@
 #include "dialogs/dialog.h"
 
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/tween/ease.h"
@@ -40,7 +41,7 @@ void Dialog::DoOpenAnimation() {
     if (!d) return;
     d->openSequence_.reset();
     if (d->dialogType == DialogType::SubmitMissingWords)
-      Reg::EventDispatcher().DispatchEventWith("LoadLevelInDialog", 0.5f);
+      Reg::EventDispatcher().DispatchEventWith(events::kLoadLevelInDialog, 0.5f);
   });
 }
 

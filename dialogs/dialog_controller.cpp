@@ -1,5 +1,6 @@
 #include "dialogs/dialog_controller.h"
 
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_registry.h"
 
@@ -72,14 +73,14 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option, DialogParam
       if (DialogController* c = self.get()) c->OnOneDialogClosed(d);
     });
     dialogs_.emplace_back(dialog);
-    Send("dialogOpened", dialog->dialogType);
+    Send(events::kDialogOpened, dialog->dialogType);
   }
   if (replaced) replaced->Close();
   dialog->SetDialogParam(std::move(dialogParam));
   dialog->Show();
 }
 
-void DialogController::OnOneDialogOpened(Dialog* dialog) { Send("dialogOpened", dialog->dialogType); }
+void DialogController::OnOneDialogOpened(Dialog* dialog) { Send(events::kDialogOpened, dialog->dialogType); }
 
 void DialogController::OnOneDialogClosed(Dialog* dialog) {
   const DialogType type = dialog->dialogType;
@@ -97,9 +98,9 @@ void DialogController::OnOneDialogClosed(Dialog* dialog) {
     if (previous)
       ShowDialog(previous, DialogShow::SHOW_PREVIOUS, previous->dialogParam());
     else
-      Send("dialogsCleared", type);
+      Send(events::kDialogsCleared, type);
   }
-  Send("dialogCleared", type);
+  Send(events::kDialogCleared, type);
 }
 
 bool DialogController::TryCloseCurrentDialog() {

@@ -6,7 +6,8 @@
 //   DialogController::Instance()->ShowDialog(DialogType::Shop,
 //       DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, std::make_shared<ShopDialogParam>(...));
 //
-// Events on Reg::EventDispatcher(), payload DialogType (AppEventOf<DialogType>):
+// Events on Reg::EventDispatcher() (names in core/events.h), payload DialogType
+// (AppEventOf<DialogType>):
 //   "dialogOpened"   when a dialog is pushed, and again each time a pushed dialog is shown;
 //   "dialogsCleared" when the top dialog closed and no earlier dialog remains;
 //   "dialogCleared"  after every close of a dialog it showed (after "dialogsCleared").

@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/currency.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/shop/payment_success_dialog.h"
@@ -157,7 +158,7 @@ void PaymentController::BuyProductID(const std::string& productId) {
 void PaymentController::PaymentFailure(const std::string& msg) {
   ShowLoading(false);
   sku.reset();
-  Reg::EventDispatcher().DispatchEventWith("paymentFailed", msg);
+  Reg::EventDispatcher().DispatchEventWith(events::kPaymentFailed, msg);
 }
 
 void PaymentController::ChangeDiamond(int value) {
@@ -193,7 +194,7 @@ eng::PurchaseProcessingResult PaymentController::ProcessPurchase(const eng::Prod
   }
   ReportHelper::RecordPurchase(PriceValue(pack->Price), Game::currentLevelOrdinal);
   if (pack->Diamond > 0) {
-    Reg::EventDispatcher().DispatchEventWith("paymentSuccessed", pack->Pack);
+    Reg::EventDispatcher().DispatchEventWith(events::kPaymentSuccessed, pack->Pack);
     ChangeDiamond(pack->Diamond);
     ShowSuccess(std::make_shared<PaymentSuccessDialogParam>(pack->Diamond, GetAnimDiamandNum(*pack)));
   }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/services/json_limits.h"
@@ -12,7 +13,7 @@ namespace wf {
 
 void ConfigController::OnInit() {
   if (inited_) return;
-  Reg::EventDispatcher().AddEventListener("claimNewbieGiftPack", this, &ConfigController::OnNewbieGiftPackClaimed);
+  Reg::EventDispatcher().AddEventListener(events::kClaimNewbieGiftPack, this, &ConfigController::OnNewbieGiftPackClaimed);
   listening_ = true;
   auto text = eng::Resources::ReadText(kLocalDocument);
   if (!text) {
@@ -26,7 +27,7 @@ void ConfigController::OnInit() {
 
 void ConfigController::OnDestroy() {
   if (!listening_) return;
-  Reg::EventDispatcher().RemoveEventListener("claimNewbieGiftPack", this, &ConfigController::OnNewbieGiftPackClaimed);
+  Reg::EventDispatcher().RemoveEventListener(events::kClaimNewbieGiftPack, this, &ConfigController::OnNewbieGiftPackClaimed);
   listening_ = false;
 }
 

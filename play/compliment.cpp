@@ -1,6 +1,7 @@
 #include "play/compliment.h"
 
 #include "core/app_event.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/ui/ui_tweens.h"
 
@@ -87,7 +88,7 @@ void ComplimentItemBase::OnDestroy() {
 
 void ComplimentItemBase::AddDiamonds() {
   if (diamonds <= 0) return;
-  AppEventOf<std::string, int> evt("addDiamondsAction", action, diamonds);
+  AppEventOf<std::string, int> evt(events::kAddDiamondsAction, action, diamonds);
   Reg::EventDispatcher().DispatchEvent(evt);
 }
 

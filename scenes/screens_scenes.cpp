@@ -9,10 +9,10 @@
 #include "content/progress.h"
 #include "content/utils.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
-#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "engine/render/text.h"
 #include "engine/services/files.h"
@@ -194,14 +194,14 @@ void HomeBackground::Refresh() {
 
 void HomeBackground::Start() {
   if (!listening_) {
-    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
+    Reg::EventDispatcher().AddEventListener(events::kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
     listening_ = true;
   }
   Refresh();
 }
 
 void HomeBackground::OnDestroy() {
-  if (listening_) Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
+  if (listening_) Reg::EventDispatcher().RemoveEventListener(events::kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
   listening_ = false;
 }
 

@@ -7,6 +7,7 @@
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/reward_dialog_params.h"
@@ -36,12 +37,12 @@ void BaseController::Start() {
 
 void BaseController::Initialize() {
   SceneHelper::ChangeController(this);
-  if (!initialized_) Reg::EventDispatcher().AddEventListener("AddSomeRewards", this, &BaseController::AddSomeRewards);
+  if (!initialized_) Reg::EventDispatcher().AddEventListener(events::kAddSomeRewards, this, &BaseController::AddSomeRewards);
   initialized_ = true;
 }
 
 void BaseController::Deinitialize() {
-  if (initialized_) Reg::EventDispatcher().RemoveEventListener("AddSomeRewards", this, &BaseController::AddSomeRewards);
+  if (initialized_) Reg::EventDispatcher().RemoveEventListener(events::kAddSomeRewards, this, &BaseController::AddSomeRewards);
   initialized_ = false;
 }
 
@@ -107,7 +108,7 @@ void BaseController::OnFocus(bool focused) {
   StartRoutine(RewardInNextFrame());
 }
 
-void BaseController::ChangeDiamondAnim() { Reg::EventDispatcher().DispatchEventWith("animateCurrency", 0.5f); }
+void BaseController::ChangeDiamondAnim() { Reg::EventDispatcher().DispatchEventWith(events::kAnimateCurrency, 0.5f); }
 
 void BaseController::AddSomeRewards(AppEventOf<int>& evt) {
   const int n = evt.data;

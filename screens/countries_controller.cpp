@@ -10,8 +10,8 @@
 #include "content/progress.h"
 #include "core/ads_status.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
-#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"
@@ -193,7 +193,7 @@ void CountriesController::Initialize() {
   BaseController::Initialize();
   ReadProgress();
   if (!listening_) {
-    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &CountriesController::OnLanguageChanged);
+    Reg::EventDispatcher().AddEventListener(events::kGameLanguageChanged, this, &CountriesController::OnLanguageChanged);
     listening_ = true;
   }
   if (!manager || manager->sceneStack.size() == 1) StartRoutine(StartAsyncAction());
@@ -220,7 +220,7 @@ void CountriesController::OnLanguageChanged(AppEventOf<std::string, std::string>
 
 void CountriesController::Deinitialize() {
   if (listening_) {
-    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &CountriesController::OnLanguageChanged);
+    Reg::EventDispatcher().RemoveEventListener(events::kGameLanguageChanged, this, &CountriesController::OnLanguageChanged);
     listening_ = false;
   }
   loaded_ = false;

@@ -12,10 +12,10 @@
 #include "content/progress.h"
 #include "core/ads_status.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_param.h"
-#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/ui/localized_text.h"
@@ -57,8 +57,8 @@ void HomeController::Awake() { instance = this; }
 void HomeController::Initialize() {
   BaseController::Initialize();
   if (!listening_) {
-    Reg::EventDispatcher().AddEventListener("animateCurrency", this, &HomeController::OnAnimateCurrency);
-    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
+    Reg::EventDispatcher().AddEventListener(events::kAnimateCurrency, this, &HomeController::OnAnimateCurrency);
+    Reg::EventDispatcher().AddEventListener(events::kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
     eng::Handle<HomeController> self(this);
     balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldValue, int newValue) {
       if (HomeController* h = self.get()) h->OnCurrencyChanged(oldValue, newValue);
@@ -71,8 +71,8 @@ void HomeController::Deinitialize() {
   if (instance == this) instance = nullptr;
   BaseController::Deinitialize();
   if (listening_) {
-    Reg::EventDispatcher().RemoveEventListener("animateCurrency", this, &HomeController::OnAnimateCurrency);
-    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
+    Reg::EventDispatcher().RemoveEventListener(events::kAnimateCurrency, this, &HomeController::OnAnimateCurrency);
+    Reg::EventDispatcher().RemoveEventListener(events::kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
     CurrencyController::RemoveOnBalanceChanged(balanceListener_);
     balanceListener_ = -1;
     listening_ = false;

@@ -9,8 +9,8 @@
 #include "content/level_state.h"
 #include "content/progress.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
-#include "dialogs/help/language_dialog.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/game_manager_script.h"
@@ -130,7 +130,7 @@ void LevelListController::Initialize() {
   BaseController::Initialize();
   ReadProgress();
   if (!listening_) {
-    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, this, &LevelListController::OnLanguageChanged);
+    Reg::EventDispatcher().AddEventListener(events::kGameLanguageChanged, this, &LevelListController::OnLanguageChanged);
     listening_ = true;
   }
   levelPooler = std::make_unique<ObjectPooler<GameObject*>>(std::make_shared<CountingBuilder>(levelTemplate, &buttonsMade_));
@@ -257,7 +257,7 @@ void LevelListController::Deinitialize() {
   if (scrollRect && scrollListener_ >= 0) scrollRect->onValueChanged.RemoveListener(scrollListener_);
   scrollListener_ = -1;
   if (listening_) {
-    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, this, &LevelListController::OnLanguageChanged);
+    Reg::EventDispatcher().RemoveEventListener(events::kGameLanguageChanged, this, &LevelListController::OnLanguageChanged);
     listening_ = false;
   }
   loaded_ = false;

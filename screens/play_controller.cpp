@@ -14,6 +14,7 @@
 #include "content/utils.h"
 #include "core/ads_status.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "core/ui_effects.h"
 #include "dialogs/dialog_controller.h"
@@ -168,8 +169,8 @@ void MainController::Initialize() {
   if (listening_) return;
   listening_ = true;
   auto& bus = Reg::EventDispatcher();
-  bus.AddEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
-  bus.AddEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+  bus.AddEventListener(events::kAnimateCurrency, this, &MainController::OnAnimateCurrency);
+  bus.AddEventListener(events::kOnImageDownloaded, this, &MainController::OnImageDownloaded);
   if (GuideController::instance) GuideController::instance->Initialize();
   eng::Handle<MainController> self(this);
   balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
@@ -181,8 +182,8 @@ void MainController::Deinitialize() {
   BaseController::Deinitialize();
   if (listening_) {
     auto& bus = Reg::EventDispatcher();
-    bus.RemoveEventListener("animateCurrency", this, &MainController::OnAnimateCurrency);
-    bus.RemoveEventListener("OnImageDownloaded", this, &MainController::OnImageDownloaded);
+    bus.RemoveEventListener(events::kAnimateCurrency, this, &MainController::OnAnimateCurrency);
+    bus.RemoveEventListener(events::kOnImageDownloaded, this, &MainController::OnImageDownloaded);
     if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
     balanceListener_ = -1;
     listening_ = false;

@@ -12,6 +12,7 @@
 #include "content/languages.h"
 #include "content/progress.h"
 #include "content/utils.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
@@ -227,7 +228,7 @@ eng::Routine ImageRoutine(int chapterIndex, std::string address, std::string url
   }
   eng::log::Info("successfully downloaded the image " + address);
   alreadyDownloaded.insert(address);
-  Reg::EventDispatcher().DispatchEventWith("OnImageDownloaded", chapterIndex);
+  Reg::EventDispatcher().DispatchEventWith(events::kOnImageDownloaded, chapterIndex);
 }
 
 eng::Routine SubmitRoutine(std::string path, std::function<void(SubmitResult)> done) {

@@ -13,6 +13,7 @@
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/help/help_dialog_params.h"
@@ -373,7 +374,7 @@ void LevelClearDialog::OnContinueClick() {
 void LevelClearDialog::ContinueAndClose() {
   if (!IsShowing()) return;  // a second press in the same frame
   Close();
-  Reg::EventDispatcher().DispatchEvent("clearDialogClosed");
+  Reg::EventDispatcher().DispatchEvent(events::kClearDialogClosed);
   if (MainController* main = MainController::instance) main->TransitionToNextLevel();
 }
 
@@ -504,7 +505,7 @@ void ChapterClearDialog::ContinueAndClose() {
     return;
   }
   Close();
-  Reg::EventDispatcher().DispatchEvent("clearDialogClosed");
+  Reg::EventDispatcher().DispatchEvent(events::kClearDialogClosed);
   if (MainController* main = MainController::instance) main->TransitionToNextLevel();
 }
 

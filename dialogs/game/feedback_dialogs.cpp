@@ -11,6 +11,7 @@
 #include "content/text_utils.h"
 #include "content/utils.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
@@ -242,7 +243,7 @@ void SubmitWordsDialog::Send(const char* endpoint, const std::vector<std::u16str
 void SubmitMissingWordsDialog::OnShow() {
   Dialog::OnShow();
   if (!listening_) {
-    Reg::EventDispatcher().AddEventListener("LoadLevelInDialog", this, &SubmitMissingWordsDialog::LoadLevelInDialog);
+    Reg::EventDispatcher().AddEventListener(events::kLoadLevelInDialog, this, &SubmitMissingWordsDialog::LoadLevelInDialog);
     listening_ = true;
   }
   if (pan) pan->dialog = this;
@@ -253,7 +254,7 @@ void SubmitMissingWordsDialog::OnShow() {
 
 void SubmitMissingWordsDialog::OnDestroy() {
   if (listening_) {
-    Reg::EventDispatcher().RemoveEventListener("LoadLevelInDialog", this, &SubmitMissingWordsDialog::LoadLevelInDialog);
+    Reg::EventDispatcher().RemoveEventListener(events::kLoadLevelInDialog, this, &SubmitMissingWordsDialog::LoadLevelInDialog);
     listening_ = false;
   }
   Dialog::OnDestroy();

@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "content/utils.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/services/resources.h"
@@ -26,13 +27,13 @@ void PlayButton() {
 
 void ImageDialog::Awake() {
   Dialog::Awake();
-  Reg::EventDispatcher().AddEventListener("OnImageDownloaded", this, &ImageDialog::OnImageDownloaded);
+  Reg::EventDispatcher().AddEventListener(events::kOnImageDownloaded, this, &ImageDialog::OnImageDownloaded);
 }
 
 void ImageDialog::StopListening() {
   if (isCleaned) return;
   isCleaned = true;
-  Reg::EventDispatcher().RemoveEventListener("OnImageDownloaded", this, &ImageDialog::OnImageDownloaded);
+  Reg::EventDispatcher().RemoveEventListener(events::kOnImageDownloaded, this, &ImageDialog::OnImageDownloaded);
 }
 
 void ImageDialog::OnDestroy() {

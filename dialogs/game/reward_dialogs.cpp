@@ -4,6 +4,7 @@
 
 #include "content/progress.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/services/clock.h"
@@ -29,7 +30,7 @@ void ShowAmount(eng::ui::Text* text, const std::string& value) {
     text->text = value;
 }
 
-void SendRewards(int diamonds) { Reg::EventDispatcher().DispatchEventWith("AddSomeRewards", diamonds); }
+void SendRewards(int diamonds) { Reg::EventDispatcher().DispatchEventWith(events::kAddSomeRewards, diamonds); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "content/player_prefs.h"
 #include "core/ads_status.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/help/help_sounds.h"
@@ -32,7 +33,7 @@ void FreeHintButton::OnFreeHintButtonClick() {
     return;
   }
   ReportHelper::NewFreeHint("click_hint_ad");
-  Reg::EventDispatcher().DispatchEvent("hideFreeHint");
+  Reg::EventDispatcher().DispatchEvent(events::kHideFreeHint);
   FreeHint::ShowVideoIfReady();
 }
 
@@ -65,7 +66,7 @@ void FreeHintDialog::OnWatchButtonClick() {
   ReportHelper::NewFreeHint("watch");
   PlayNamedClip(&AudioManager::button);
   Close();
-  Reg::EventDispatcher().DispatchEvent("hideFreeHint");
+  Reg::EventDispatcher().DispatchEvent(events::kHideFreeHint);
   if (reminderCheckImage && reminderCheckImage->activeSelf()) FreeHint::SetNotShowHintDialog();
   FreeHint::ShowVideoIfReady();
 }
@@ -100,7 +101,7 @@ void FreeHintCollectDialog::CollectAndClose() {
   // Paid once, however many ways out are pressed in the same frame.
   if (!paid_ && currentParam) {
     paid_ = true;
-    Reg::EventDispatcher().DispatchEventWith("AddSomeRewards", currentParam->DiamondsBonus);
+    Reg::EventDispatcher().DispatchEventWith(events::kAddSomeRewards, currentParam->DiamondsBonus);
   }
   Close();
 }

@@ -4,6 +4,7 @@
 
 #include "content/game_data.h"
 #include "content/languages.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/help/help_sounds.h"
 #include "engine/core/log.h"
@@ -45,7 +46,7 @@ bool ChangeGameLanguage(const std::string& lang) {
   }
   ApplyTranslationLanguage();
   if (MainController* main = MainController::instance) main->SetGame();
-  AppEventOf<std::string, std::string> evt{kGameLanguageChanged, old, lang};
+  AppEventOf<std::string, std::string> evt{events::kGameLanguageChanged, old, lang};
   Reg::EventDispatcher().DispatchEvent(evt);
   ReportHelper::SendEvent("LanguageChanged", EventHooks::EventParams{{"from", old}, {"to", lang}});
   return true;

@@ -10,11 +10,11 @@
 // language finds its level as it was left), the play screen sets its level up again, and the
 // bus event below tells every other screen.
 //
-// Event on Reg::EventDispatcher(): "gameLanguageChanged", record AppEventOf<std::string,
-// std::string> (first = the old code, second = the new code), sent once the new language's
-// content and progress are loaded. Screens that show language-dependent content (the home
-// screen, the level list, the content download check) listen to it and refresh:
-//   bus.AddEventListener(kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
+// ChangeGameLanguage sends events::kGameLanguageChanged (core/events.h), record
+// AppEventOf<std::string, std::string> (first = the old code, second = the new code), once the
+// new language's content and progress are loaded. Screens that show
+// language-dependent content listen to it and refresh:
+//   bus.AddEventListener(events::kGameLanguageChanged, this, &HomeController::OnLanguageChanged);
 //   void HomeController::OnLanguageChanged(wf::AppEventOf<std::string, std::string>& e);
 //
 // Template wiring: languagePanel (holds the buttons "0" ... "6", each with "content" ->
@@ -30,12 +30,10 @@
 
 namespace wf {
 
-inline constexpr const char* kGameLanguageChanged = "gameLanguageChanged";
-
 // Switches the game to `lang` (one of the seven codes) now: selected language, translations,
-// content and progress of that language, the play screen's level, the "gameLanguageChanged"
-// event and the "LanguageChanged" analytics event. Returns false (and keeps the old language)
-// when the language's built-in content cannot be used, or when it is already the game language.
+// content and progress of that language, the play screen's level, the language event and the
+// "LanguageChanged" analytics event. Returns false (and keeps the old language) when the
+// language's built-in content cannot be used, or when it is already the game language.
 bool ChangeGameLanguage(const std::string& lang);
 
 class LanguageDialog : public Dialog {

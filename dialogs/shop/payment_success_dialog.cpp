@@ -1,6 +1,7 @@
 #include "dialogs/shop/payment_success_dialog.h"
 
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/services/clock.h"
@@ -127,7 +128,7 @@ void PaymentSuccessDialog::HideSuccessPanel(int num) {
   closeSeq_->InsertCallback(0.8f, [weak] {
     if (auto s = weak.lock()) s->SetTimeScale(1);
   });
-  closeSeq_->InsertCallback(1.0f, [] { Reg::EventDispatcher().DispatchEventWith("animateCurrency", 0.5f); });
+  closeSeq_->InsertCallback(1.0f, [] { Reg::EventDispatcher().DispatchEventWith(events::kAnimateCurrency, 0.5f); });
   eng::Handle<PaymentSuccessDialog> self(this);
   closeSeq_->InsertCallback(1.2f, [self] {
     if (PaymentSuccessDialog* me = self.get(); me && me->coinEffect) {

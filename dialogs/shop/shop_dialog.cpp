@@ -4,6 +4,7 @@
 
 #include "content/currency.h"
 #include "core/audio_manager.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
@@ -130,7 +131,7 @@ void WatchAd::OnClick() {
     return;
   }
   ReportHelper::NewFreeHint("click_hint_ad");
-  Reg::EventDispatcher().DispatchEvent("hideFreeHint");
+  Reg::EventDispatcher().DispatchEvent(events::kHideFreeHint);
   if (AdsManager* ads = AdsManager::Instance(); ads && ads->IsVideoReady()) ads->ShowVideo();
 }
 
@@ -160,8 +161,8 @@ void ShopDialog::Awake() {
   Dialog::Awake();
   AdsManager* ads = AdsManager::Instance();
   canWatchAd = ads && ads->IsVideoReady();
-  Reg::EventDispatcher().AddEventListener("paymentSuccessed", this, &ShopDialog::OnPaymentSuccessed);
-  Reg::EventDispatcher().AddEventListener("animateCurrency", this, &ShopDialog::OnAnimateCurrency);
+  Reg::EventDispatcher().AddEventListener(events::kPaymentSuccessed, this, &ShopDialog::OnPaymentSuccessed);
+  Reg::EventDispatcher().AddEventListener(events::kAnimateCurrency, this, &ShopDialog::OnAnimateCurrency);
 }
 
 void ShopDialog::OnDestroy() {
@@ -177,8 +178,8 @@ void ShopDialog::DoClose() {
 void ShopDialog::CleanUp() {
   if (isCleaned) return;
   isCleaned = true;
-  Reg::EventDispatcher().RemoveEventListener("paymentSuccessed", this, &ShopDialog::OnPaymentSuccessed);
-  Reg::EventDispatcher().RemoveEventListener("animateCurrency", this, &ShopDialog::OnAnimateCurrency);
+  Reg::EventDispatcher().RemoveEventListener(events::kPaymentSuccessed, this, &ShopDialog::OnPaymentSuccessed);
+  Reg::EventDispatcher().RemoveEventListener(events::kAnimateCurrency, this, &ShopDialog::OnAnimateCurrency);
   for (ShopItem* item : goodsItems)
     if (item && item->toggleButton) item->toggleButton->onClick.RemoveAllListeners();
 }

@@ -6,6 +6,7 @@
 
 #include "content/game_data.h"
 #include "content/languages.h"
+#include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/help/language_dialog.h"
 #include "engine/services/localization.h"
@@ -41,10 +42,10 @@ class LanguageScene : public HelpScene {
  protected:
   void SetUp() override {
     changes.clear();
-    Reg::EventDispatcher().AddEventListener(kGameLanguageChanged, &OnChanged);
+    Reg::EventDispatcher().AddEventListener(events::kGameLanguageChanged, &OnChanged);
   }
   void TearDown() override {
-    Reg::EventDispatcher().RemoveEventListener(kGameLanguageChanged, &OnChanged);
+    Reg::EventDispatcher().RemoveEventListener(events::kGameLanguageChanged, &OnChanged);
     LanguageUtils::SetDeviceLanguageSource(nullptr);
     LanguageDialog::goToPlayScene = nullptr;
     HelpScene::TearDown();
