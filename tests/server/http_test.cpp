@@ -326,7 +326,8 @@ TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
   EXPECT_EQ(std::get<0>(run({"grant", "ffffffffffffffffffffffffffffffff", "15"})), 1);
   for (auto args : std::vector<std::vector<std::string>>{
            {"grant", id, "0"}, {"grant", id, "x"}, {"grant", id}, {"frobnicate"}, {},
-           {"submissions", "--since", "yesterday"}, {"serve", "--port", "99999"}}) {
+           {"submissions", "--since", "yesterday"}, {"serve", "--port", "99999"},
+           {"publish"}, {"publish", "a", "b"}, {"publish", "--photos"}, {"publish", "a", "--frames", "b"}}) {
     EXPECT_EQ(std::get<0>(run(args)), 2);
   }
   auto [rc2, subs, err2] = run({"submissions", "--lang", "en", "--since", "1970-01-01"});

@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <fstream>
 #include <thread>
 
 #include "app/server_install.h"
+#include "content/proto/GameData.pb.h"
+#include "engine/services/images.h"
+#include "server_client/thumbnails.h"
 #include "engine/render/input.h"
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"
@@ -97,6 +101,119 @@ TEST(EndToEnd, TwentyLevelsPlayedAgainstTheServerAreOnItsRecord) {
   EXPECT_EQ(u->lang, lang);
   EXPECT_EQ(UserIds(dir / "server.sqlite"), std::vector<std::string>{id}) << "one registration";
   std::filesystem::remove_all(dir);
+}
+
+// An operator publishes a photograph of a landmark whose picture is not built in: the game
+// downloads it and shows it behind that chapter's levels, in place of the painted picture.
+TEST(EndToEnd, APublishedPhotographIsWhatThePlayScreenShows) {
+  namespace fs = std::filesystem;
+  const fs::path served = fs::path(WF_CONTENT_OUT) / "server";
+  if (!fs::exists(served / "game_data/en.txt")) GTEST_SKIP() << "no server content built";
+  const auto dir = TmpRoot() / ("server_photo_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const fs::path root = dir / "root";
+  fs::create_directories(root / "game_data");
+  fs::copy_file(served / "game_data/en.txt", root / "game_data/en.txt");
+
+  SceneWorld world;
+  ASSERT_TRUE(world.Prepare("en", dir / "data"));
+  // The first landmark without a built-in picture, and its painted one on the server.
+  DataStuff::GameData content;
+  {
+    std::ifstream in(root / "game_data/en.txt", std::ios::binary);
+    ASSERT_TRUE(content.ParseFromIstream(&in));
+  }
+  std::string url;
+  int chapter = 0, firstLevel = 1;
+  for (const auto& c : content.countries()) {
+    for (const auto& l : c.landmarks()) {
+      ++chapter;
+      if (!eng::Resources::Exists(l.url().substr(0, l.url().find('.')))) {
+        url = l.url();
+        break;
+      }
+      firstLevel += l.numlevelperchapter();
+    }
+    if (!url.empty()) break;
+  }
+  ASSERT_FALSE(url.empty()) << "every picture is built in";
+  fs::create_directories((root / "statics" / url).parent_path());
+  fs::copy_file(served / "statics" / url, root / "statics" / url);
+  const std::string painted = [&] {
+    std::ifstream in(root / "statics" / url, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+
+  // The photograph: magenta sky over teal water, in the operator's folder by its name.
+  eng::Pixels photo = eng::Pixels::Make(1200, 1600);
+  for (int y = 0; y < photo.height; ++y)
+    for (int x = 0; x < photo.width; ++x) {
+      std::uint8_t* p = photo.At(x, y);
+      p[0] = y < 800 ? 230 : 20, p[1] = y < 800 ? 40 : 150, p[2] = y < 800 ? 200 : 140, p[3] = 255;
+    }
+  const fs::path photos = dir / "photos";
+  fs::create_directories(photos);
+  {
+    auto jpeg = eng::Images::EncodeJpeg(photo, 90);
+    ASSERT_TRUE(jpeg);
+    std::ofstream(photos / fs::path(url).filename(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg->data()), static_cast<std::streamsize>(jpeg->size()));
+  }
+  auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
+  wfs::PublishContent("", root.string(), *store, [](const std::string&) {}, photos.string());
+  wfs::AdoptServedContent(root.string(), *store);
+  wfs::ServerConfig config;
+  config.threads = 4;
+  config.root = root.string();
+  wf_test::InProcessServer server(config, std::move(store));
+  std::string published;
+  {
+    std::ifstream in(root / "statics" / url, std::ios::binary);
+    published.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_NE(published, painted);
+
+  eng::Settings::Set("server_base_url", server.Base());
+  eng::ConfigureHttpFromSettings();
+  eng::InstallHttpPump();
+  ServerUtils::InstallServerClient();
+  scenes::LoadFirstScene();
+  ASSERT_TRUE(eng::Engine::RunUntil(
+      [] {
+        ScenesController* sc = ScenesController::Instance();
+        return sc && !sc->IsSceneLoading && eng::SceneManager::GetActiveScene() &&
+               eng::SceneManager::GetActiveScene()->name() == SceneHelper::kHome;
+      },
+      kDt, 600));
+  Game::SetUnlockedLevelOrdinal(firstLevel);
+  Game::currentLevelOrdinal = firstLevel;
+  SceneHelper::GotoMainScene(false);
+  const bool shown = eng::Engine::RunUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return MainController::instance && MainController::instance->whatBGIsUsed == 2 &&
+               MainController::instance->lastUsedPath == url;
+      },
+      kDt, 3000);
+  ASSERT_TRUE(shown) << "the chapter's picture never came";
+  auto* image = MainController::instance->canvasBG->GetComponent<eng::ui::Image>();
+  ASSERT_TRUE(image && image->sprite && image->sprite->pixels);
+  const eng::Pixels& bg = *image->sprite->pixels;
+  auto expected = eng::Images::Decode(published.data(), published.size());
+  ASSERT_TRUE(expected);
+  EXPECT_EQ(bg.width, 1080);
+  EXPECT_EQ(bg.height, 1920);
+  EXPECT_TRUE(bg.rgba == expected->rgba) << "the published photograph, as served";
+  const std::uint8_t* sky = bg.At(540, 300);
+  EXPECT_GT(sky[0], 180);
+  EXPECT_LT(sky[1], 90) << "magenta on top";
+  EXPECT_EQ(eng::Files::ReadData(Game::GetPersistantBGFileName(url)), published) << "cached as received";
+  // The level list's thumbnail is made from it too.
+  auto thumb = ServerUtils::LoadThumbnail(url);
+  ASSERT_TRUE(thumb);
+  EXPECT_GT(thumb->At(112, 40)[0], 180);
+  world.Stop();
+  fs::remove_all(dir);
 }
 
 }  // namespace

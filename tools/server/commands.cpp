@@ -8,9 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "content/proto/GameData.pb.h"
+#include "engine/json/json.h"
+#include "engine/services/images.h"
+#include "tools/server/photos.h"
 #include "tools/server/server.h"
 
 namespace wfs {
@@ -25,7 +29,8 @@ const char* kUsage =
     "        [--tls-cert FILE --tls-key FILE] [--port-file FILE] [--log-requests]\n"
     "  grant USER DIAMONDS        give a player diamonds (handed out at their next update)\n"
     "  submissions [--lang CODE] [--since YYYY-MM-DD]   the words players sent, counted\n"
-    "  publish CONTENT_DIR        serve new content files and pictures, versions raised\n"
+    "  publish [CONTENT_DIR] [--photos DIR]   serve new content files and pictures, versions\n"
+    "                             raised; DIR: photographs in place of painted landmark pictures\n"
     "  stats                      registered users, active in the last day, by language\n"
     "store URL: sqlite:PATH (default sqlite:wordfarer-server.sqlite) or postgresql://...\n";
 
@@ -81,18 +86,122 @@ bool IsLanguageFile(const fs::path& p, std::string& lang) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::size_t kMaxContentBytes = 64u << 20;
+constexpr std::uintmax_t kMaxManifestBytes = 1u << 20;
+// Which served pictures are an operator's photographs (url -> the file they came from): the
+// painted pictures of later publishes leave them alone.
+constexpr const char* kPhotoManifest = "photos.json";
+
+// A landmark url from a content file, safe to join to the root: countries/<C>/finals/<name>.
+bool IsSafePictureUrl(const std::string& url) {
+  if (url.rfind("countries/", 0) != 0 || url.size() > 512) return false;
+  if (url.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-./") !=
+      std::string::npos)
+    return false;
+  for (const auto& part : fs::path(url))
+    if (part == ".." || part == "." || part.empty()) return false;
+  return true;
+}
+
+// The landmark picture urls named by the content files of the given game_data folders.
+std::vector<std::string> LandmarkUrls(const std::vector<fs::path>& folders) {
+  std::set<std::string> urls;
+  for (const auto& folder : folders) {
+    if (!fs::is_directory(folder)) continue;
+    for (const auto& e : fs::directory_iterator(folder)) {
+      std::string lang;
+      if (!IsLanguageFile(e.path(), lang)) continue;
+      if (fs::file_size(e.path()) > kMaxContentBytes)
+        throw std::runtime_error(e.path().string() + ": not a content file");
+      DataStuff::GameData data;
+      if (!data.ParseFromString(ReadFile(e.path())))
+        throw std::runtime_error(e.path().string() + ": not a content file");
+      for (const auto& c : data.countries())
+        for (const auto& l : c.landmarks()) {
+          if (!IsSafePictureUrl(l.url()))
+            throw std::runtime_error(e.path().string() + ": landmark picture \"" + l.url().substr(0, 80) +
+                                     "\" is not a plain path under countries/");
+          urls.insert(l.url());
+        }
+    }
+  }
+  return {urls.begin(), urls.end()};
+}
+
+nlohmann::json ReadManifest(const fs::path& file) {
+  if (!fs::exists(file)) return nlohmann::json::object();
+  if (fs::file_size(file) > kMaxManifestBytes) throw std::runtime_error(file.string() + ": too large");
+  nlohmann::json j = nlohmann::json::parse(ReadFile(file), nullptr, false);
+  if (!j.is_object()) throw std::runtime_error(file.string() + ": not a JSON object of url: file");
+  return j;
+}
+
+// The size of a served picture (or of the one about to be), or `fallback`.
+std::pair<int, int> PictureSize(const std::vector<fs::path>& candidates, std::pair<int, int> fallback) {
+  for (const auto& p : candidates) {
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec) || fs::file_size(p, ec) > kMaxPhotoBytes) continue;
+    std::ifstream in(p, std::ios::binary);
+    std::vector<char> head(64 * 1024);
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    if (auto size = eng::Images::PeekSize(head.data(), static_cast<std::size_t>(in.gcount())))
+      if (size->first > 0 && size->second > 0 && size->first <= kMaxPhotoSide && size->second <= kMaxPhotoSide)
+        return *size;
+  }
+  return fallback;
+}
+
+}  // namespace
+
 void PublishContent(const std::string& contentDir, const std::string& root, Store& store,
-                    const std::function<void(const std::string&)>& log) {
+                    const std::function<void(const std::string&)>& log, const std::string& photosDir) {
+  if (contentDir.empty() && photosDir.empty()) throw std::runtime_error("nothing to publish");
   fs::path src = contentDir;
-  if (fs::is_directory(src / "server")) src /= "server";
-  if (!fs::is_directory(src / "game_data") && !fs::is_directory(src / "statics"))
-    throw std::runtime_error(contentDir + ": no game_data/ or statics/ folder to publish");
+  if (!contentDir.empty()) {
+    if (fs::is_directory(src / "server")) src /= "server";
+    if (!fs::is_directory(src / "game_data") && !fs::is_directory(src / "statics"))
+      throw std::runtime_error(contentDir + ": no game_data/ or statics/ folder to publish");
+  }
+  // The photographs are read and made ready before anything is written: a bad one stops the
+  // publish with the served files as they were.
+  const fs::path manifestFile = fs::path(root) / kPhotoManifest;
+  nlohmann::json manifest = ReadManifest(manifestFile);
+  std::vector<PreparedPhoto> photos;
+  if (!photosDir.empty()) {
+    std::vector<fs::path> folders{fs::path(root) / "game_data"};
+    if (!contentDir.empty()) folders.insert(folders.begin(), src / "game_data");
+    const auto urls = LandmarkUrls(folders);
+    if (urls.empty()) throw std::runtime_error("photos: no content file names the landmarks; publish the content first");
+    auto sizes = [&](const std::string& url) {
+      PictureSizes s;
+      std::vector<fs::path> pictures, previews;
+      for (const fs::path& base : {src / "statics", fs::path(root) / "statics"}) {
+        if (contentDir.empty() && base == src / "statics") continue;
+        pictures.push_back(base / url);
+        previews.push_back((base / url).replace_extension(".png"));
+      }
+      // A photograph served already is its own size; the painted picture is not there then.
+      std::tie(s.width, s.height) = PictureSize(pictures, {s.width, s.height});
+      std::tie(s.previewWidth, s.previewHeight) = PictureSize(previews, {s.previewWidth, s.previewHeight});
+      return s;
+    };
+    photos = PreparePhotos(photosDir, urls, sizes, log);
+  }
   // Pictures first, so a new content file never names a picture that is not there yet.
-  if (fs::is_directory(src / "statics")) {
-    std::size_t copied = 0;
+  if (!contentDir.empty() && fs::is_directory(src / "statics")) {
+    std::size_t copied = 0, kept = 0;
     for (const auto& e : fs::recursive_directory_iterator(src / "statics")) {
       if (!e.is_regular_file()) continue;
       fs::path rel = fs::relative(e.path(), src);
+      // An operator's photograph stays in place of the painted picture and its preview.
+      fs::path url = fs::relative(e.path(), src / "statics");
+      if (manifest.contains(url.generic_string()) ||
+          manifest.contains(fs::path(url).replace_extension(".jpg").generic_string())) {
+        ++kept;
+        continue;
+      }
       fs::path target = fs::path(root) / rel;
       if (fs::exists(target) && fs::file_size(target) == e.file_size() &&
           ReadFile(target) == ReadFile(e.path()))
@@ -100,9 +209,21 @@ void PublishContent(const std::string& contentDir, const std::string& root, Stor
       WriteAtomically(target, ReadFile(e.path()));
       ++copied;
     }
-    log("statics: " + std::to_string(copied) + " files copied");
+    log("statics: " + std::to_string(copied) + " files copied" +
+        (kept ? ", " + std::to_string(kept) + " kept for photographs" : ""));
   }
-  if (!fs::is_directory(src / "game_data")) return;
+  if (!photos.empty()) {
+    for (const auto& p : photos) {
+      const fs::path target = fs::path(root) / "statics" / p.url;
+      WriteAtomically(target, std::string(p.picture.begin(), p.picture.end()));
+      WriteAtomically(fs::path(target).replace_extension(".png"), std::string(p.preview.begin(), p.preview.end()));
+      manifest[p.url] = p.source;
+      log("photo: " + p.source + " -> " + p.url);
+    }
+    WriteAtomically(manifestFile, manifest.dump(1) + "\n");
+    log("photos: " + std::to_string(photos.size()) + " published");
+  }
+  if (contentDir.empty() || !fs::is_directory(src / "game_data")) return;
   std::vector<fs::path> files;
   for (const auto& e : fs::directory_iterator(src / "game_data")) files.push_back(e.path());
   std::sort(files.begin(), files.end());
@@ -111,7 +232,7 @@ void PublishContent(const std::string& contentDir, const std::string& root, Stor
     if (!IsLanguageFile(f, lang)) continue;
     std::string bytes = ReadFile(f);
     DataStuff::GameData data;
-    if (bytes.size() > (64u << 20) || !data.ParseFromString(bytes))
+    if (bytes.size() > kMaxContentBytes || !data.ParseFromString(bytes))
       throw std::runtime_error(f.string() + ": not a content file");
     std::int64_t served = store.ContentVersion(lang);
     std::int64_t version = std::max<std::int64_t>(served + 1, data.version());
@@ -133,7 +254,7 @@ void AdoptServedContent(const std::string& root, Store& store) {
     if (!IsLanguageFile(e.path(), lang) || store.ContentVersion(lang) > 0) continue;
     DataStuff::GameData data;
     std::string bytes = ReadFile(e.path());
-    if (bytes.size() > (64u << 20) || !data.ParseFromString(bytes) || data.version() <= 0) {
+    if (bytes.size() > kMaxContentBytes || !data.ParseFromString(bytes) || data.version() <= 0) {
       std::fprintf(stderr, "wordfarer-server: %s is not a content file, not served\n",
                    e.path().c_str());
       continue;
@@ -245,10 +366,16 @@ int RunCommand(const std::vector<std::string>& args) {
       return 0;
     }
     if (cmd == "publish") {
-      if (rest.size() != 2) throw std::invalid_argument("publish CONTENT_DIR");
+      std::string contentDir, photosDir;
+      for (std::size_t k = 1; k < rest.size(); ++k) {
+        if (rest[k] == "--photos" && k + 1 < rest.size() && photosDir.empty()) photosDir = rest[++k];
+        else if (!rest[k].starts_with("-") && contentDir.empty()) contentDir = rest[k];
+        else throw std::invalid_argument("publish [CONTENT_DIR] [--photos DIR]");
+      }
+      if (contentDir.empty() && photosDir.empty()) throw std::invalid_argument("publish [CONTENT_DIR] [--photos DIR]");
       auto store = OpenStore(config.store, 1);
-      PublishContent(rest[1], config.root, *store,
-                     [](const std::string& line) { std::cout << line << "\n"; });
+      PublishContent(contentDir, config.root, *store,
+                     [](const std::string& line) { std::cout << line << "\n"; }, photosDir);
       return 0;
     }
     if (cmd == "stats") {

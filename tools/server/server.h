@@ -101,9 +101,14 @@ class GameServer {
 
 // Publishes a content folder (the builder's output or its server/ folder) into `root`:
 // every game_data/<code>.txt gets the next version of its language, written into the file,
-// and statics/ is copied. Lines of what was done go to `log`. Throws std::runtime_error.
+// and statics/ is copied. With `photosDir`, an operator's photographs of landmarks (see
+// photos.h) are served in place of their painted pictures, now and after later publishes
+// (root/photos.json lists them; remove an entry to have the painted one back). Either folder
+// may be empty. Lines of what was done go to `log`. Throws std::runtime_error; a bad
+// photograph stops the publish before anything is written.
 void PublishContent(const std::string& contentDir, const std::string& root, Store& store,
-                    const std::function<void(const std::string&)>& log);
+                    const std::function<void(const std::string&)>& log,
+                    const std::string& photosDir = {});
 // Records the version of every served content file whose language has none yet.
 void AdoptServedContent(const std::string& root, Store& store);
 
