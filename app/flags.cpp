@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "scenes/screen_opener.h"
+
 namespace wf {
 
 std::string Usage() {
   return "usage: wordfarer [--headless] [--data-dir DIR] [--lang CODE] [--server URL]\n"
-         "                 [--frames N] [--screenshot FILE] [--demo] [--dev] [--help]\n"
+         "                 [--frames N] [--screenshot FILE] [--open SCREEN] [--demo] [--dev]\n"
+         "                 [--help]\n"
          "\n"
          "  --headless         run without a window (software renderer, no display needed)\n"
          "  --data-dir DIR     keep progress and downloads in DIR\n"
@@ -15,6 +18,9 @@ std::string Usage() {
          "  --server URL       base address of the game server\n"
          "  --frames N         stop after N frames\n"
          "  --screenshot FILE  write the last frame as a PNG file, then exit\n"
+         "  --open SCREEN      go to a screen after the start and leave it alone there:\n"
+         "                     home, chooser (the first-run language chooser), level:N,\n"
+         "                     pause:N (the pause dialog over level N); nothing is stored\n"
          "  --demo             play by itself, as a demonstration\n"
          "  --dev              development build switches (extra keys H, S and T)\n"
          "  --help             show this text\n";
@@ -38,13 +44,15 @@ FlagsResult ParseFlags(const std::vector<std::string>& args) {
       f.demo = true;
     } else if (a == "--dev") {
       f.dev = true;
-    } else if (a == "--data-dir" || a == "--lang" || a == "--server" || a == "--screenshot") {
+    } else if (a == "--data-dir" || a == "--lang" || a == "--server" || a == "--screenshot" ||
+               a == "--open") {
       std::string v;
       if (!value(i, a, v)) return {std::nullopt, a + " needs a value"};
       if (a == "--data-dir") f.dataDir = v;
       if (a == "--lang") f.lang = v;
       if (a == "--server") f.server = v;
       if (a == "--screenshot") f.screenshot = v;
+      if (a == "--open") f.open = v;
     } else if (a == "--frames") {
       std::string v;
       if (!value(i, a, v)) return {std::nullopt, "--frames needs a value"};
@@ -57,6 +65,8 @@ FlagsResult ParseFlags(const std::vector<std::string>& args) {
       return {std::nullopt, "unknown flag '" + a + "'"};
     }
   }
+  if (!f.open.empty() && !scenes::ParseScreenToOpen(f.open))
+    return {std::nullopt, "--open takes home, chooser, level:N or pause:N, not '" + f.open + "'"};
   if (!f.lang.empty()) {
     static const char* codes[] = {"en", "es", "tr", "ru", "pt", "ar", "fa"};
     bool ok = false;

@@ -16,6 +16,7 @@ struct Flags {
   std::string server;      // empty: the server base address from the settings
   int frames = -1;         // < 0: run until the player quits
   std::string screenshot;  // write the last frame as PNG here, then exit
+  std::string open;        // a screen to go to after the start (scenes/screen_opener.h)
 };
 
 struct FlagsResult {

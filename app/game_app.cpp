@@ -36,6 +36,7 @@
 #include "flow/scenes_controller.h"
 #include "scenes/play_bot.h"
 #include "scenes/scenes.h"
+#include "scenes/screen_opener.h"
 #include "screens/play_controller.h"
 #include "server_client/server_utils.h"
 #include "server_client/thumbnails.h"
@@ -104,6 +105,7 @@ int RunGame(const Flags& flags) {
   if (!eng::Prefs::OpenDefault())
     eng::log::Warning("the preference store in " + eng::Files::DataDir().string() + " cannot be written");
   if (!flags.lang.empty()) LanguageUtils::SetSelectedLanguage(flags.lang);
+  if (!flags.open.empty()) scenes::OpenScreenAfterStart(*scenes::ParseScreenToOpen(flags.open));
 
   // The content is read by the start-up component once the splash screen is up; the interface
   // then speaks the game language.

@@ -20,6 +20,7 @@
 #include "scenes/ad_card.h"
 #include "scenes/art.h"
 #include "scenes/play_bot.h"
+#include "scenes/screen_opener.h"
 #include "scenes/shop_dialogs.h"
 
 namespace wf::scenes {
@@ -192,6 +193,7 @@ GameObject* MakePersistentRoot(GameObject* parent) {
   trans->transitions.push_back({TransitionType::Blind, MakeBlindTransition});
 
   AddDemoPlayerIfWanted(root);
+  AddScreenOpenerIfWanted(root);
   return root;
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(Flags, ParsesEveryFlag) {
   auto r = ParseFlags({"--headless", "--data-dir", "/tmp/x", "--lang", "tr", "--server",
                        "http://127.0.0.1:1", "--frames", "12", "--screenshot", "a.png", "--demo",
-                       "--dev"});
+                       "--dev", "--open", "pause:21"});
   ASSERT_TRUE(r.flags);
   EXPECT_TRUE(r.flags->headless);
   EXPECT_EQ(r.flags->dataDir, "/tmp/x");
@@ -18,12 +18,14 @@ TEST(Flags, ParsesEveryFlag) {
   EXPECT_EQ(r.flags->screenshot, "a.png");
   EXPECT_TRUE(r.flags->demo);
   EXPECT_TRUE(r.flags->dev);
+  EXPECT_EQ(r.flags->open, "pause:21");
 }
 
 TEST(Flags, RejectsBadCommandLines) {
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--bogus"}, {"--frames"}, {"--frames", "x"}, {"--frames", "-3"},
-        {"--lang", "de"}, {"--data-dir"}, {"positional"}}) {
+        {"--lang", "de"}, {"--data-dir"}, {"positional"}, {"--open", "shop"}, {"--open", "level:"},
+        {"--open", "level:0"}, {"--open", "pause:2x"}, {"--open"}}) {
     auto r = ParseFlags(bad);
     EXPECT_FALSE(r.flags) << bad[0];
     EXPECT_FALSE(r.error.empty());

@@ -118,4 +118,25 @@ TEST(GameStart, TheDevelopmentSwitchLeavesTheStoredProgressAlone) {
   }
 }
 
+// `--open` reaches the screen it names on a fresh data folder, and stores nothing for it: the
+// level stays locked and the first-run chooser unanswered (the next start shows it again).
+TEST(GameStart, OpenGoesToTheScreenAndStoresNothing) {
+  struct Case {
+    const char* open;
+    const char* up;
+  };
+  for (const Case& c : {Case{"home", "(home)"}, Case{"chooser", "(chooser)"}, Case{"level:30", "(level)"},
+                        Case{"pause:4", "(pause)"}}) {
+    SCOPED_TRACE(c.open);
+    fs::path data = TempDir(std::string("start_open_") + c.open[0]) / "data";
+    Outcome r = Start(std::string("--headless --lang en --frames 240 --open ") + c.open + " --data-dir " + data.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(std::string("--open: the screen is up ") + c.up), std::string::npos) << r.output;
+    ASSERT_TRUE(eng::Prefs::Open(data / "prefs.sqlite"));
+    EXPECT_EQ(eng::Prefs::GetInt("keyCrossMaxLevelOridnal_en", 1), 1);
+    EXPECT_EQ(eng::Prefs::GetInt("IsShownLanguageDialog", 0), 0);
+    eng::Prefs::Close();
+  }
+}
+
 }  // namespace
