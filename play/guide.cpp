@@ -206,22 +206,27 @@ void SwipeToFormAWord::OnShow(const GuideContext& context) {
   currentWord = swipe ? swipe->word : std::u16string();
   letterBoxes = swipe && swipe->GetLetterBoxesWithWord ? swipe->GetLetterBoxesWithWord(currentWord)
                                                        : std::vector<Letter*>{};
-  std::vector<Vec3> points;
   boxHandles_.clear();
   for (Letter* box : letterBoxes)
-    if (box) {
-      points.push_back(box->transform().position());
-      boxHandles_.emplace_back(box);
-    }
+    if (box) boxHandles_.emplace_back(box);
+  playCount = 0;
+  waitingForWheel_ = false;
+  ShowStartTween();
+}
+
+void SwipeToFormAWord::TakePathFromBoxes() {
+  // Where the boxes stand now: a shuffle between two passes moves them.
+  std::vector<Vec3> points;
+  for (const auto& box : boxHandles_)
+    if (Letter* l = box.get()) points.push_back(l->transform().position());
   path.Reset(kSpeed, points);
   moveTime = 0;
-  playCount = 0;
   targetPosition = points.empty() ? Vec3() : points.front();
-  ShowStartTween();
 }
 
 void SwipeToFormAWord::ShowStartTween() {
   isShowing = false;
+  TakePathFromBoxes();
   if (LineDrawer* line = LineDrawer::instance) line->Begin();
   if (hand) hand->transform().SetPosition(targetPosition);
   SetHandVisible(false);
@@ -251,14 +256,43 @@ void SwipeToFormAWord::DrawPathCallback(int index) {
   preview->SetIndexes(indexes);
 }
 
+bool SwipeToFormAWord::WordIsFound() const {
+  const LevelState& state = Game::levelState;
+  const auto& answers = state.gameLevel.answers;
+  const auto it = std::find(answers.begin(), answers.end(), currentWord);
+  return it != answers.end() && state.IsSolved(static_cast<int>(it - answers.begin()));
+}
+
 void SwipeToFormAWord::Update() {
-  if (!currentWord.empty()) {
-    for (const auto& box : boxHandles_) {
-      if (box.get() && !box->IsDestroying()) continue;
-      OnHide();
-      if (content) content->SetActive(false);
-      return;
-    }
+  if (currentWord.empty()) return;
+  for (const auto& box : boxHandles_) {
+    if (box.get() && !box->IsDestroying()) continue;
+    OnHide();
+    if (content) content->SetActive(false);
+    return;
+  }
+  // A word found meanwhile (a hint can reveal its last letter) needs no more showing.
+  if (WordIsFound()) {
+    Done();
+    return;
+  }
+  // While the wheel shuffles its boxes are on the move: the pass stops, and starts again over
+  // their new places once they stand.
+  const bool shuffling = Pan::instance && Pan::instance->isShuffling;
+  if (shuffling && !waitingForWheel_) {
+    waitingForWheel_ = true;
+    KillScheduledTask();
+    isShowing = false;
+    if (LineDrawer* line = LineDrawer::instance) line->Clear();
+    if (TextPreview* preview = TextPreview::instance) preview->DeActive();
+    SetHandVisible(false);
+    return;
+  }
+  if (waitingForWheel_) {
+    if (shuffling) return;
+    waitingForWheel_ = false;
+    ShowStartTween();
+    return;
   }
   if (!isShowing) return;
   if (path.isFinished(moveTime)) {
@@ -291,6 +325,7 @@ void SwipeToFormAWord::OnHide() {
   KillScheduledTask();
   const bool wasRunning = isShowing || !currentWord.empty();
   isShowing = false;
+  waitingForWheel_ = false;
   currentWord.clear();
   letterBoxes.clear();
   boxHandles_.clear();

@@ -2,7 +2,9 @@
 // Tutorial guides of the play screen. The one guide with behaviour is the swipe demonstration:
 // on levels 1-5, while the player is idle, a hand swipes across the wheel spelling the shortest
 // unsolved answer, with the line and the preview showing what such a swipe does; two passes,
-// then it finishes by itself. The board (LayoutWords) times it: it asks for it through its
+// then it finishes by itself, or as soon as its word is found (a hint can complete it). A
+// shuffle stops a pass while the boxes move; the pass starts again over their new places. The
+// board (LayoutWords) times it: it asks for it through its
 // startShowSwipeToFormAWord hook and finishes it through swipeGuideDone (first touch on a
 // letter, level end); the GuideController of the scene fills both hooks when it starts.
 //
@@ -142,11 +144,14 @@ class SwipeToFormAWord : public Guide {
 
  private:
   void ShowStartTween();
+  void TakePathFromBoxes();
+  bool WordIsFound() const;
   void OnStartTweenComplete();
   void ShowEndTween();
   void DrawPathCallback(int index);
   void SetHandVisible(bool visible);
   int scheduleGeneration_ = 0;
+  bool waitingForWheel_ = false;  // a pass stopped for a shuffle, to start again after it
   // The boxes as handles: when the wheel is rebuilt under a running demonstration (a level set
   // up again), the demonstration stops without counting as done.
   std::vector<eng::Handle<Letter>> boxHandles_;

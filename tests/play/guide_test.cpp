@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/player_prefs.h"
+#include "content/utils.h"
 #include "play/guide.h"
 #include "play/hint_light.h"
 #include "play/letter.h"
@@ -130,6 +131,65 @@ TEST_F(GuideScene, LevelFourWaitsTenSecondsAndLevelSixNever) {
   EXPECT_FALSE(HandShown());
   EXPECT_FALSE(Guide::IsDone(Guide::GuideType::SwipeToFormAWord));
   EXPECT_LT(UntilHand(25), 0);
+}
+
+// A word found while the hand shows it (the hint's letters can complete it, no drag needed)
+// ends the demonstration at once; the next one shows another word.
+TEST_F(GuideScene, AWordFoundByHintsEndsItsDemonstration) {
+  ASSERT_TRUE(Start("en", "guide_hint"));
+  ASSERT_GT(UntilHand(3), 0);
+  const std::u16string word = Swipe()->currentWord;
+  const auto& answers = Game::levelState.gameLevel.answers;
+  const int index = static_cast<int>(std::find(answers.begin(), answers.end(), word) - answers.begin());
+  eng::GameObject* hint = LayoutWords::instance->part->parent();
+  for (int taps = 0; taps < 20 && !Game::levelState.IsSolved(index); ++taps) {
+    ASSERT_TRUE(Swipe()->content->activeSelf()) << "the hand went before its word was found";
+    player.Tap(hint);
+    ScenePlayer::Frames(1);
+  }
+  ASSERT_TRUE(Game::levelState.IsSolved(index));
+  ScenePlayer::Frames(1);
+  EXPECT_FALSE(Swipe()->content->activeSelf());
+  EXPECT_FALSE(HandShown());
+  EXPECT_TRUE(Swipe()->currentWord.empty());
+  if (UntilHand(7) > 0) {
+    EXPECT_NE(Swipe()->currentWord, word);
+  }
+}
+
+// A shuffle under a running pass: the hand goes while the boxes move, then passes over the
+// word's boxes where they stand after it.
+TEST_F(GuideScene, AShuffleStopsThePassAndTheNextFollowsTheNewPlaces) {
+  ASSERT_TRUE(Start("en", "guide_shuffle"));
+  MyUtils::SetShuffleSeed(7);
+  ASSERT_GT(UntilHand(3), 0);
+  ScenePlayer::Seconds(0.2f);
+  std::vector<Vec3> before;
+  for (Letter* l : Pan::instance->letters) before.push_back(l->transform().position());
+  Pan::instance->ShuffleTouched();
+  bool shownWhileShuffling = false;
+  for (int i = 0; i < 200 && Pan::instance->isShuffling; ++i) {
+    ScenePlayer::Frames(1);
+    shownWhileShuffling = shownWhileShuffling || HandShown();
+  }
+  MyUtils::SetShuffleSeed(std::nullopt);
+  EXPECT_FALSE(shownWhileShuffling);
+  bool moved = false;
+  for (size_t i = 0; i < before.size(); ++i) {
+    const Vec3 now = Pan::instance->letters[i]->transform().position();
+    moved = moved || std::hypot(now.x - before[i].x, now.y - before[i].y) > 1;
+  }
+  ASSERT_TRUE(moved) << "the seed left every box where it was";
+  std::vector<int> expected;
+  for (Letter* l : Pan::instance->GetLetterBoxesWithWord(Swipe()->currentWord))
+    expected.push_back(static_cast<int>(std::find(Pan::instance->letters.begin(), Pan::instance->letters.end(), l) -
+                                        Pan::instance->letters.begin()));
+  int passes = 0;
+  std::vector<int> seen = Follow(8, passes);
+  EXPECT_EQ(passes, 2);
+  std::vector<int> twice = expected;
+  twice.insert(twice.end(), expected.begin(), expected.end());
+  EXPECT_EQ(seen, twice);
 }
 
 // Equal lengths: the first in character order; solved answers are passed over.
