@@ -12,8 +12,6 @@
 #include "content/progress.h"
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
-#include "dialogs/dialog_controller.h"
-#include "dialogs/shop/shop_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -32,7 +30,6 @@
 #include "play/pan.h"
 #include "play/text_preview.h"
 #include "play/tip_controller.h"
-#include "screens/play_controller.h"
 
 namespace wf {
 
@@ -42,17 +39,13 @@ using eng::Vec3;
 namespace tw = eng::tween;
 
 
-// The parts of the play screen the board talks to. Each one may be missing (a test board, a
-// screen without that part): the board then goes on without it.
+// The play pieces the board reaches itself (the preview, the line, the letters' burst); what
+// lies beyond the play pieces comes through `links`.
 namespace {
-namespace links {
+namespace pieces {
 
 using PreviewLook = PreviewKind;
 
-bool IsDialogShowing() {
-  DialogController* dialogs = DialogController::Instance();
-  return dialogs && dialogs->IsDialogShowing();
-}
 void PreviewBackground(PreviewLook look) {
   if (TextPreview* preview = TextPreview::instance) preview->SetSpriteWithAnimation(look);
 }
@@ -64,37 +57,8 @@ GameObject* PreviewContent() {
 void EndLine(eng::Color color) {
   if (LineDrawer* line = LineDrawer::instance) line->End(color);
 }
-void AnimateBonus(GameObject* object) {
-  if (MainController* main = MainController::instance) main->AnimateBonus(object);
-}
-void OpenShop() {
-  if (DialogController* dialogs = DialogController::Instance())
-    dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING,
-                        ShopDialogParam::Play());
-}
-void OpenDictionary(const std::vector<std::u16string>& words) {
-  auto param = MakeDictionaryParam(words);
-  if (DialogController* dialogs = DialogController::Instance())
-    dialogs->ShowDialog(DialogType::DictionaryDialog, DialogShow::OVER_CURRRENT, param);
-}
-void ShowClearDialog() {
-  if (MainController* main = MainController::instance)
-    main->ShowClearDialog();
-  else
-    eng::log::Info("Level finished without a play-screen controller: no clear dialog");
-}
-std::vector<GameObject*> WheelLetters() {
-  std::vector<GameObject*> out;
-  if (Pan* pan = Pan::instance)
-    for (Letter* l : pan->letters)
-      if (l) out.push_back(l->gameObject());
-  return out;
-}
 void ExplodeLetter(GameObject* letter) {
   if (Letter* l = letter->GetComponent<Letter>()) l->Explode();
-}
-void FinishSwipeGuide() {
-  if (LayoutWords* board = LayoutWords::instance; board && board->swipeGuideDone) board->swipeGuideDone();
 }
 void ReportSwipeTip(int ordinal) { PlatformUtils::ReportEvent("swipe_tips", "shownSwipe", "Level " + std::to_string(ordinal)); }
 
@@ -113,8 +77,21 @@ void FlyDiamonds(AddDimondsAni* coin, int reward, std::function<void()> done, Ga
   if (done) done();
 }
 
-}  // namespace links
+}  // namespace pieces
 }  // namespace
+
+bool LayoutWords::IsDialogShowing() const { return links.isDialogShowing && links.isDialogShowing(); }
+
+void LayoutWords::ShowClearDialog() {
+  if (links.showClearDialog)
+    links.showClearDialog();
+  else
+    eng::log::Info("Level finished without a play-screen controller: no clear dialog");
+}
+
+void LayoutWords::FinishSwipeGuide() {
+  if (swipeGuideDone) swipeGuideDone();
+}
 
 LayoutWords* LayoutWords::instance = nullptr;
 
@@ -127,7 +104,7 @@ LayoutWords::~LayoutWords() {
 void LayoutWords::Awake() {
   instance = this;
   devKeyListener_ = eng::ui::AppInput::AddDevKeyListener([this](eng::input::Key key) {
-    if (!Game::isDevelopmentBuild || !IsActiveAndEnabled() || links::IsDialogShowing() || GameFinished) return;
+    if (!Game::isDevelopmentBuild || !IsActiveAndEnabled() || IsDialogShowing() || GameFinished) return;
     if (key == eng::input::Key::H) ShowHint();
     if (key == eng::input::Key::S) SolveAll();
   });
@@ -288,9 +265,9 @@ void LayoutWords::SkipUnshowableLevel() {
   tw::DelayedCall(0, [self, next] {
     LayoutWords* board = self.get();
     if (!board || Game::currentLevelOrdinal == next) return;
-    if (MainController* main = MainController::instance) {
+    if (board->links.nextLevel) {
       Game::currentLevelOrdinal = next - 1;
-      main->TransitionToNextLevel();
+      board->links.nextLevel();
     } else {
       Game::currentLevelOrdinal = next;
       Game::LoadCurrentLevelState();
@@ -332,7 +309,7 @@ void LayoutWords::PlayClip(const std::string& clip) {
   if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(clip);
 }
 
-void LayoutWords::ShowLine(eng::Color color) { links::EndLine(color); }
+void LayoutWords::ShowLine(eng::Color color) { pieces::EndLine(color); }
 
 void LayoutWords::ShakeExtraWordButton() {
   if (extraWord) StartRoutine(MoveAnims::VerticalTilting(extraWord, 2, 0.3f, 10));
@@ -357,7 +334,7 @@ void LayoutWords::CheckAnswer(std::u16string text) {
       ShowLine(kCorrectColor);
       return;
     }
-    links::PreviewBackground(links::PreviewLook::Correct);
+    pieces::PreviewBackground(pieces::PreviewLook::Correct);
     ShowLine(kCorrectColor);
     if (onFixedAnswer) onFixedAnswer();
     return;
@@ -372,7 +349,7 @@ void LayoutWords::CheckAnswer(std::u16string text) {
 
   if (isAnswer && !state.IsSolved(answer)) {
     if (resetHintIdle) resetHintIdle();
-    links::PreviewBackground(links::PreviewLook::Correct);
+    pieces::PreviewBackground(pieces::PreviewLook::Correct);
     state.FoundAnswer(answer);
     Game::SaveLevelState(state);
     if (answer < static_cast<int>(wordViews.size())) wordViews[static_cast<size_t>(answer)].ShowWordWithAnimation();
@@ -387,7 +364,7 @@ void LayoutWords::CheckAnswer(std::u16string text) {
     SetDictionaryButton();
   } else if (isAnswer) {
     TipController::ShowTip("You already found this word");
-    links::PreviewBackground(links::PreviewLook::Normal);
+    pieces::PreviewBackground(pieces::PreviewLook::Normal);
     PlayTilt(answer);
     ShowLine(kAlreadyColor);
     SetDictionaryButton();
@@ -395,25 +372,25 @@ void LayoutWords::CheckAnswer(std::u16string text) {
     if (resetHintIdle) resetHintIdle();
     state.FoundExtra(extra);
     Game::SaveLevelState(state);
-    links::PreviewBackground(links::PreviewLook::Correct);
+    pieces::PreviewBackground(pieces::PreviewLook::Correct);
     if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->extraWord);
-    links::AnimateBonus(links::PreviewContent());
+    if (links.flyBonus) links.flyBonus(pieces::PreviewContent());
     ShowLine(kCorrectColor);
     SetDictionaryButton();
   } else if (isExtra) {
     TipController::ShowTip("You already found this extra word");
-    links::PreviewBackground(links::PreviewLook::Normal);
+    pieces::PreviewBackground(pieces::PreviewLook::Normal);
     ShakeExtraWordButton();
     ShowLine(kAlreadyColor);
     SetDictionaryButton();
   } else if (text.size() >= 3) {
-    links::PreviewBackground(links::PreviewLook::Wrong);
+    pieces::PreviewBackground(pieces::PreviewLook::Wrong);
     if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->error);
-    if (GameObject* preview = links::PreviewContent()) StartRoutine(MoveAnims::tilting(preview, 2, 0.3f, 10));
+    if (GameObject* preview = pieces::PreviewContent()) StartRoutine(MoveAnims::tilting(preview, 2, 0.3f, 10));
     ShowLine(kWrongColor);
     SetDictionaryButton();
   } else {
-    links::PreviewBackground(links::PreviewLook::Normal);
+    pieces::PreviewBackground(pieces::PreviewLook::Normal);
     const int oneLetterLimit = Game::currentLevelOrdinal <= 3 ? 2 : 3;
     if (text.size() == 1 && cntOneLetterDetected >= oneLetterLimit) {
       cntOneLetterDetected = 0;
@@ -484,8 +461,8 @@ void LayoutWords::ShowHint() {
     }
     SetDictionaryButton();
     UpdateHintLabel();
-  } else {
-    links::OpenShop();
+  } else if (links.openShop) {
+    links.openShop();
   }
 }
 
@@ -509,14 +486,14 @@ void LayoutWords::FinishGame(LevelState& state) {
     // The extra words' diamonds, their paid marks and the next level's unlock are one step;
     // the flight below only shows diamonds that are already credited.
     eng::Prefs::Transaction step;
-    if (reward > 0) CurrencyController::ChangeBalanceBy(reward, !links::CanFly(coin));
+    if (reward > 0) CurrencyController::ChangeBalanceBy(reward, !pieces::CanFly(coin));
     state.SetGotCoinsForExtras();
     Game::SaveLevelState(state);
     if (Game::GetUnlockedLevelOrdinal() < i + 2 && Game::GetTotalLevelsOrdinal() >= i + 2)
       Game::SetUnlockedLevelOrdinal(i + 2);
     step.Commit();
   }
-  if (state.gameLevel.index + 1 < 6) links::FinishSwipeGuide();
+  if (state.gameLevel.index + 1 < 6) FinishSwipeGuide();
 
   if (finishSequence_) finishSequence_->Kill();
   finishSequence_ = tw::Sequence::Create();
@@ -526,32 +503,36 @@ void LayoutWords::FinishGame(LevelState& state) {
     if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->clear);
   });
   const float burstAt = 0.5f;
-  std::vector<GameObject*> letters = links::WheelLetters();
+  std::vector<GameObject*> letters = links.wheelLetters ? links.wheelLetters() : std::vector<GameObject*>{};
   for (size_t k = 0; k < letters.size(); ++k) {
     GameObject* letter = letters[k];
     const float at = burstAt + 0.15f * static_cast<float>(k);
     eng::Handle<GameObject> h(letter);
     seq.InsertCallback(at, [h] {
-      if (GameObject* g = h.get()) links::ExplodeLetter(g);
+      if (GameObject* g = h.get()) pieces::ExplodeLetter(g);
     });
     seq.Insert(at, eng::ui::tweens::SizeDelta(eng::ui::RectOf(letter), Vec2(0, 0), 0.15f));
   }
   seq.SetLink(gameObject());
+  eng::Handle<LayoutWords> self(this);
   if (reward <= 0) {
     seq.AppendInterval(0.5f);
-    seq.OnComplete([] { links::ShowClearDialog(); });
+    seq.OnComplete([self] {
+      if (LayoutWords* board = self.get()) board->ShowClearDialog();
+    });
     return;
   }
-  eng::Handle<LayoutWords> self(this);
   seq.OnComplete([self, reward] {
     LayoutWords* board = self.get();
     if (!board) return;
     auto afterFlight = [self] {
       LayoutWords* b = self.get();
       if (!b) return;
-      tw::DelayedCall(0.5f, [] { links::ShowClearDialog(); })->SetLink(b->gameObject());
+      tw::DelayedCall(0.5f, [self] {
+        if (LayoutWords* board = self.get()) board->ShowClearDialog();
+      })->SetLink(b->gameObject());
     };
-    links::FlyDiamonds(board->coin, reward, afterFlight, board->bonusStartAnimationPosition, board->diamondImage);
+    pieces::FlyDiamonds(board->coin, reward, afterFlight, board->bonusStartAnimationPosition, board->diamondImage);
   });
 }
 
@@ -577,8 +558,8 @@ void LayoutWords::SetDictionaryButton() {
 }
 
 void LayoutWords::OnDictionaryClicked() {
-  if (Game::wordsForDict.empty()) return;
-  links::OpenDictionary(Game::wordsForDict);
+  if (Game::wordsForDict.empty() || !links.openDictionary) return;
+  links.openDictionary(Game::wordsForDict);
 }
 
 void LayoutWords::UpdateHintLabel() {
@@ -618,20 +599,20 @@ void LayoutWords::UpdateHintLabel() {
 
 void LayoutWords::OnOperationBegan() {
   currentTime = -1;
-  if (Game::currentLevelOrdinal < 6) links::FinishSwipeGuide();
+  if (Game::currentLevelOrdinal < 6) FinishSwipeGuide();
 }
 
 void LayoutWords::OnOperationEnded() { currentTime = Game::currentLevelOrdinal <= 3 ? GetWaitTime() - 1 : 0; }
 
 void LayoutWords::Update() {
-  if (links::IsDialogShowing()) return;
+  if (IsDialogShowing()) return;
   if (Game::currentLevelOrdinal < 6 && !GameFinished && currentTime >= 0) {
     const float wait = GetWaitTime();
     if (currentTime < wait) currentTime += eng::Time::deltaTime();
     if (currentTime >= wait) {
       currentTime = 0;
       if (startShowSwipeToFormAWord) startShowSwipeToFormAWord();
-      links::ReportSwipeTip(Game::currentLevelOrdinal);
+      pieces::ReportSwipeTip(Game::currentLevelOrdinal);
     }
   }
   UpdateHintLabel();

@@ -5,13 +5,12 @@
 // Wired by the scene: cellObject (the cell template), part (the hint spark placed at the hint
 // button, usually inactive) and partTemplate (builds a copy of it), hintCostText, extraWord,
 // coin, bonusStartAnimationPosition, diamondImage, dictionaryButton. The board's own rect
-// transform is the space the grid is fitted into.
+// transform is the space the grid is fitted into. Its neighbours on the screen come as `links`.
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/help/help_dialog_params.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween.h"
@@ -23,6 +22,27 @@ namespace wf {
 class AddDimondsAni;
 class Cell;
 class LevelState;
+
+// The board's neighbours on its screen, handed in by whoever puts the screen together (the play
+// screen's controller, see MainController::LinkPieces; the wheel's part by JoinWheelAndBoard).
+// Each may be unset (a test board, a screen without that part): the board goes on without it.
+struct BoardLinks {
+  // A dialog shows: the board's frame step and the development keys rest.
+  std::function<bool()> isDialogShowing;
+  // A hint the balance cannot pay for.
+  std::function<void()> openShop;
+  // The words found in the level, the newest first.
+  std::function<void(const std::vector<std::u16string>& words)> openDictionary;
+  // A new extra word flies from the preview (`word`, the preview's content) to its button.
+  std::function<void(eng::GameObject* word)> flyBonus;
+  // The level is solved and its burst (and diamond flight) is over.
+  std::function<void()> showClearDialog;
+  // The level after Game::currentLevelOrdinal, set up behind the blind. Unset: the board loads
+  // it itself at once.
+  std::function<void()> nextLevel;
+  // The wheel's letter boxes, burst one after another when the level is solved.
+  std::function<std::vector<eng::GameObject*>()> wheelLetters;
+};
 
 class LayoutWords : public eng::Component {
  public:
@@ -36,6 +56,8 @@ class LayoutWords : public eng::Component {
   // Hint price label colours.
   static constexpr eng::Color red{0.9764706f, 0.29803923f, 0.29803923f, 1.f};
   static constexpr eng::Color normal{0.1960784f, 0.227451f, 0.3019608f, 1.f};
+
+  BoardLinks links;
 
   // --- scene wiring
   eng::Template cellObject;
@@ -113,6 +135,9 @@ class LayoutWords : public eng::Component {
   void OnDestroy() override;
 
  private:
+  bool IsDialogShowing() const;
+  void ShowClearDialog();
+  void FinishSwipeGuide();
   void ShakeExtraWordButton();
   void ShowLine(eng::Color color);
   void PlayClip(const std::string& clip);

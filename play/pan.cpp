@@ -9,12 +9,10 @@
 #include "content/progress.h"
 #include "content/utils.h"
 #include "core/audio_manager.h"
-#include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_tweens.h"
 #include "play/flight_paths.h"
-#include "play/layout_words.h"
 #include "play/letter.h"
 #include "play/line_drawer.h"
 #include "play/text_preview.h"
@@ -24,13 +22,6 @@ namespace wf {
 namespace tw = eng::tween;
 using eng::Vec2;
 using eng::Vec3;
-
-namespace {
-bool WheelDialogShowing() {
-  DialogController* dialogs = DialogController::Instance();
-  return dialogs && dialogs->IsDialogShowing();
-}
-}  // namespace
 
 Pan* Pan::instance = nullptr;
 float Pan::RADIUS2 = 0;
@@ -152,16 +143,16 @@ bool Pan::CloseEnoughForInitalTouch() {
 }
 
 void Pan::OnPointerDown(eng::ui::PointerEventData& e) {
-  if (isShuffling || WheelDialogShowing()) return;
+  if (isShuffling || IsDialogShowing()) return;
   // A solved level takes no more words until the next level is laid out.
-  if (LayoutWords::instance && LayoutWords::instance->GameFinished) return;
+  if (links.levelFinished && links.levelFinished()) return;
   const std::string tag = e.tag();
   eng::log::Debug("Tag is " + tag);  // every press: debug level
   if (tag != "Letter" && tag != "Pan" && tag != "BottomBG") return;
   ResetMe();
   pointerScreen_ = e.position;
   if (CloseEnoughForInitalTouch()) {
-    if (LayoutWords::instance) LayoutWords::instance->OnOperationBegan();
+    if (links.dragBegan) links.dragBegan();
     isDragging = true;
     if (LineDrawer::instance) LineDrawer::instance->Begin();
   }
@@ -172,7 +163,7 @@ void Pan::Update() {
     mouse->gameObject()->SetActive(Game::isDevelopmentBuild);
     if (Game::isDevelopmentBuild) mouse->transform().SetPosition(eng::ui::Pointer::worldPosition());
   }
-  if (isShuffling || WheelDialogShowing() || !isDragging || Game::levelState.IsSolved()) return;
+  if (isShuffling || IsDialogShowing() || !isDragging || Game::levelState.IsSolved()) return;
   TextPreview* preview = TextPreview::instance;
   if (preview) {
     preview->SetNormalSprite();
@@ -230,11 +221,11 @@ void Pan::OnPointerUp(eng::ui::PointerEventData&) {
     if (formed.empty()) {
       ResetMe();
     } else {
-      if (LayoutWords::instance) LayoutWords::instance->CheckAnswer(formed);
+      if (links.submit) links.submit(formed);
       ResetLetters();
     }
   }
-  if (LayoutWords::instance) LayoutWords::instance->OnOperationEnded();
+  if (links.dragEnded) links.dragEnded();
 }
 
 void Pan::ResetLetters() {

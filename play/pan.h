@@ -8,7 +8,9 @@
 // units), shuffleImage (the icon spun by a shuffle), and a child of the wheel named "pan bg"
 // (the round background, sized by CreateLetters; tagged "Pan" when it has no tag). The wheel's
 // object (tagged "Pan") must be an ancestor of the boxes so that presses on them reach it; a
-// press counts only on objects tagged "Letter", "Pan" or "BottomBG".
+// press counts only on objects tagged "Letter", "Pan" or "BottomBG". Where its words go comes as
+// `links`.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,29 @@ namespace wf {
 
 class Letter;
 
+// The wheel's neighbours on its screen, handed in by whoever puts the screen together (the
+// board's part by JoinWheelAndBoard, the dialog stack's by the play screen's controller). Each
+// may be unset: the wheel goes on without it.
+struct WheelLinks {
+  // A dialog shows: no drag starts or grows.
+  std::function<bool()> isDialogShowing;
+  // The level on the board is solved: no drag starts until the next one is laid out.
+  std::function<bool()> levelFinished;
+  // A drag began on a letter, and every release (with or without a word).
+  std::function<void()> dragBegan;
+  std::function<void()> dragEnded;
+  // The word a drag formed, on its release (before dragEnded).
+  std::function<void(const std::u16string& word)> submit;
+};
+
 class Pan : public eng::Component, public eng::ui::IPointerDownHandler, public eng::ui::IPointerUpHandler {
  public:
   static Pan* instance;
   // Selection radii (canvas units): the first letter of a drag, and the later ones.
   static float RADIUS2;
   static float RADIUSBIG;
+
+  WheelLinks links;
 
   // --- scene wiring
   eng::Template letterObject;
@@ -82,6 +101,7 @@ class Pan : public eng::Component, public eng::ui::IPointerDownHandler, public e
   void OnDestroy() override;
 
  private:
+  bool IsDialogShowing() const { return links.isDialogShowing && links.isDialogShowing(); }
   // Distance in canvas units between box k and a pointer at a screen point.
   float CanvasDistance(int k, eng::Vec2 screen) const;
   eng::Vec2 PointerScreen() const;

@@ -20,6 +20,7 @@
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialog_params.h"
 #include "dialogs/help/free_hint.h"
+#include "dialogs/help/help_dialog_params.h"
 #include "dialogs/shop/shop_dialog_param.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
@@ -40,6 +41,7 @@
 #include "play/line_drawer.h"
 #include "play/pan.h"
 #include "play/text_preview.h"
+#include "play/wheel_and_board.h"
 
 namespace wf {
 
@@ -157,7 +159,42 @@ MainController::~MainController() {
 void MainController::Awake() {
   instance = this;
   sceneName_ = ActiveSceneName();
+  LinkPieces(LayoutWords::instance, Pan::instance);
   if (IsSliderScene()) SliderSetUp();
+}
+
+void MainController::LinkPieces(LayoutWords* board, Pan* wheel) {
+  auto dialogShowing = [] {
+    DialogController* dialogs = DialogController::Instance();
+    return dialogs && dialogs->IsDialogShowing();
+  };
+  if (wheel) wheel->links.isDialogShowing = dialogShowing;
+  if (!board) return;
+  if (wheel) JoinWheelAndBoard(*wheel, *board);
+  BoardLinks& links = board->links;
+  links.isDialogShowing = dialogShowing;
+  links.openShop = [] {
+    if (DialogController* dialogs = DialogController::Instance())
+      dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, ShopDialogParam::Play());
+  };
+  links.openDictionary = [](const std::vector<std::u16string>& words) {
+    auto param = MakeDictionaryParam(words);
+    if (DialogController* dialogs = DialogController::Instance())
+      dialogs->ShowDialog(DialogType::DictionaryDialog, DialogShow::OVER_CURRRENT, param);
+  };
+  eng::Handle<MainController> self(this);
+  links.flyBonus = [self](GameObject* word) {
+    if (MainController* c = self.get()) c->AnimateBonus(word);
+  };
+  links.showClearDialog = [self] {
+    if (MainController* c = self.get())
+      c->ShowClearDialog();
+    else
+      eng::log::Info("Level finished without a play-screen controller: no clear dialog");
+  };
+  links.nextLevel = [self] {
+    if (MainController* c = self.get()) c->TransitionToNextLevel();
+  };
 }
 
 bool MainController::IsLandscape() const { return sceneName_ == kLandscapeScene; }

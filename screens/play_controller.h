@@ -34,6 +34,8 @@
 namespace wf {
 
 class CoinGroup;
+class LayoutWords;
+class Pan;
 class TransitionBase;
 
 class MainController : public BaseController {
@@ -105,6 +107,10 @@ class MainController : public BaseController {
   eng::ui::Image* showing = nullptr;
   eng::ui::Image* hidden = nullptr;
 
+  // Hands the board and the wheel their neighbours: each other, the dialog stack (whether a
+  // dialog shows, the shop, the dictionary) and this controller (the extra word's flight, the
+  // clear dialog, the next level). Awake calls it with the screen's board and wheel.
+  void LinkPieces(LayoutWords* board, Pan* wheel);
   // Sets up the level that Game::currentLevelOrdinal and Game::levelState describe.
   void SetGame();
   // The next level (after the last one, level 1 again) behind the blind.

@@ -10,7 +10,7 @@
 #include "engine/core/pixels.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
-#include "screens/play_controller.h"
+#include "play/level_look.h"
 
 namespace wf {
 

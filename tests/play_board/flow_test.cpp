@@ -1,14 +1,16 @@
-// The board with the parts of the play screen it calls: the dialog stack, the wheel's letters
-// and the diamond flight.
+// The board with the parts of the play screen it calls: the dialog stack (through the links
+// that the play screen's controller hands it), the wheel's letters and the diamond flight.
 #include <sqlite3.h>
 
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
+#include "dialogs/help/help_dialog_params.h"
 #include "dialogs/shop/shop_dialog_param.h"
 #include "play/add_dimonds_ani.h"
 #include "play/letter.h"
 #include "play/pan.h"
+#include "play/wheel_and_board.h"
 #include "screens/play_controller.h"
 #include "tests/play_board/board_fixture.h"
 
@@ -46,6 +48,7 @@ class BoardFlow : public BoardTest {
       burst->SetActive(false);
       pan->letters.push_back(letter);
     }
+    JoinWheelAndBoard(*pan, *board_);
     return pan;
   }
   AddDimondsAni* MakeCoin() {
@@ -64,6 +67,12 @@ class BoardFlow : public BoardTest {
     board_->diamondImage->transform().localPosition = Vec3(-450, 900, 0);
     return coin;
   }
+  // The play screen's controller, which links the board to the dialog stack and to itself; it
+  // sets a level up at the end of its first frame, which is let pass.
+  void AddController() {
+    GameObject::Create("controller", canvas_)->AddComponent<MainController>();
+    Frames(2);
+  }
   int FlyingDiamonds() const {
     int n = 0;
     for (auto& c : canvas_->children())
@@ -76,6 +85,7 @@ class BoardFlow : public BoardTest {
 };
 
 TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
+  AddController();
   UseFreeHints();
   Load(CatLevel());
   CurrencyController::SetBalance(40, true);
@@ -105,6 +115,7 @@ TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
 // The hint at the edges of its price: exactly the price buys it, a free hint needs no diamonds,
 // one diamond short opens the shop and changes nothing.
 TEST_F(BoardFlow, TheHintAtTheEdgesOfItsPrice) {
+  AddController();
   RegisterDialog(DialogType::Shop);
   struct Case {
     const char* name;
@@ -137,6 +148,7 @@ TEST_F(BoardFlow, TheHintAtTheEdgesOfItsPrice) {
 }
 
 TEST_F(BoardFlow, TheDictionaryOpensOverTheCurrentDialogWithTheNewestWordFirst) {
+  AddController();
   RegisterDialog(DialogType::DictionaryDialog);
   Load(CatLevel());
   board_->OnDictionaryClicked();
@@ -213,9 +225,7 @@ TEST_F(BoardFlow, UnpaidExtraWordsArePaidAtTheFinishAndThenFlyAsDiamonds) {
 }
 
 TEST_F(BoardFlow, TheClearDialogOpensAfterTheBurstAndTheChapterEndGetsItsOwn) {
-  // The controller sets a level up at the end of its first frame; let that pass first.
-  GameObject::Create("controller", canvas_)->AddComponent<MainController>();
-  Frames(2);
+  AddController();
   RegisterDialog(DialogType::LevelClear);
   RegisterDialog(DialogType::ChapterClear);
   MakeWheel(3);
@@ -240,8 +250,7 @@ TEST_F(BoardFlow, TheClearDialogOpensAfterTheBurstAndTheChapterEndGetsItsOwn) {
 }
 
 TEST_F(BoardFlow, WithARewardTheClearDialogWaitsForTheDiamondsToLand) {
-  GameObject::Create("controller", canvas_)->AddComponent<MainController>();
-  Frames(2);
+  AddController();
   RegisterDialog(DialogType::LevelClear);
   AddDimondsAni* coin = MakeCoin();
   Load(CatLevel());
@@ -271,8 +280,7 @@ TEST_F(BoardFlow, WithARewardTheClearDialogWaitsForTheDiamondsToLand) {
 // no word, no hint (free or paid), no development key; also after the clear step has emptied
 // the stored board for a replay while the solved board is still on screen.
 TEST_F(BoardFlow, ASolvedLevelTakesNoMoreWordsHintsOrDiamonds) {
-  GameObject::Create("controller", canvas_)->AddComponent<MainController>();
-  Frames(2);
+  AddController();
   Game::isDevelopmentBuild = true;
   eng::ui::AppInput::SetDevKeysEnabled(true);
   Load(CatLevel());

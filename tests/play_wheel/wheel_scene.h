@@ -31,6 +31,7 @@
 #include "play/line_drawer.h"
 #include "play/pan.h"
 #include "play/text_preview.h"
+#include "play/wheel_and_board.h"
 
 namespace wf_wheel_test {
 
@@ -169,6 +170,7 @@ struct WheelScene {
     pan_->leftPoint = eng::ui::RectOf(left);
     pan_->canvas = eng::ui::RectOf(canvasObject_);
     pan_->shuffleImage = shuffleIcon_;
+    wf::JoinWheelAndBoard(*pan_, *board_);
   }
 
   // Sets the level as the current one and loads the wheel and the board, as the screen does.

@@ -251,6 +251,8 @@ TEST_F(WheelTest, TouchAndDragStepsWaitWhileADialogShows) {
     dialog->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
     return root;
   });
+  // As the play screen's controller links the wheel to the dialog stack.
+  pan_->links.isDialogShowing = [controller] { return controller->IsDialogShowing(); };
   Load(MakeLevel(u"abcd", {u"abc", u"bad"}));
   Down(BoxWorld(0));
   ASSERT_EQ(pan_->currentIndexes, (std::vector<int>{0}));
