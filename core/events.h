@@ -51,8 +51,9 @@ inline constexpr const char* kClaimNewbieGiftPack = "claimNewbieGiftPack";
 
 // AppEventOf<std::string, std::string> (the old code, the new code): the game language
 // changed and the new language's content and progress are loaded. Sent by ChangeGameLanguage
-// (dialogs/help/language_dialog.h); heard by the content download check, the home screen and its picture, the level list and the
-// map.
+// (dialogs/help/language_dialog.h); heard by the content download check, the play screen
+// (which sets the new language's level up), the home screen and its picture, the level list
+// and the map.
 inline constexpr const char* kGameLanguageChanged = "gameLanguageChanged";
 
 }  // namespace wf::events

@@ -208,6 +208,7 @@ void MainController::Initialize() {
   auto& bus = Reg::EventDispatcher();
   bus.AddEventListener(events::kAnimateCurrency, this, &MainController::OnAnimateCurrency);
   bus.AddEventListener(events::kOnImageDownloaded, this, &MainController::OnImageDownloaded);
+  bus.AddEventListener(events::kGameLanguageChanged, this, &MainController::OnGameLanguageChanged);
   if (GuideController::instance) GuideController::instance->Initialize();
   eng::Handle<MainController> self(this);
   balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
@@ -221,6 +222,7 @@ void MainController::Deinitialize() {
     auto& bus = Reg::EventDispatcher();
     bus.RemoveEventListener(events::kAnimateCurrency, this, &MainController::OnAnimateCurrency);
     bus.RemoveEventListener(events::kOnImageDownloaded, this, &MainController::OnImageDownloaded);
+    bus.RemoveEventListener(events::kGameLanguageChanged, this, &MainController::OnGameLanguageChanged);
     if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
     balanceListener_ = -1;
     listening_ = false;
@@ -313,6 +315,8 @@ void MainController::OnImageDownloaded(AppEventOf<int>& e) {
   eng::log::Info("it's the same chapter, try to set");
   SetLandmarkBG();
 }
+
+void MainController::OnGameLanguageChanged(AppEventOf<std::string, std::string>&) { SetGame(); }
 
 void MainController::ShowBalance() {
   if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
@@ -511,13 +515,20 @@ void MainController::ShowClearDialog() {
   const int levelsInChapter = Game::GetLevelNumInChapters(chapter);
   const int ordinal = Game::currentLevelOrdinal;
   DialogController* dialogs = DialogController::Instance();
+  // Continue takes the play screen to the next level.
+  eng::Handle<MainController> self(this);
+  auto next = [self] {
+    if (MainController* c = self.get()) c->TransitionToNextLevel();
+  };
   if (level == levelsInChapter) {
     auto param = std::make_shared<ChapterClearDialogParam>(false, 0, chapter, level, ordinal, std::string(),
                                                            true, 0);
+    param->onContinue = next;
     if (dialogs) dialogs->ShowDialog(DialogType::ChapterClear, DialogShow::REPLACE_CURRENT, param);
   } else {
     auto param = std::make_shared<LevelClearDialogParam>(chapter, levelsInChapter, level, ordinal,
                                                          totalCostDiamonds);
+    param->onContinue = next;
     if (dialogs) dialogs->ShowDialog(DialogType::LevelClear, DialogShow::REPLACE_CURRENT, param);
   }
   // Fetching the next landmark's picture belongs to the content sync.

@@ -173,6 +173,8 @@ class MainController : public BaseController {
   void OnCurrencyChanged(int oldBalance, int newBalance);
   void OnAnimateCurrency(AppEventOf<float>& e);
   void OnImageDownloaded(AppEventOf<int>& e);
+  // The game language changed: the new language's level is set up.
+  void OnGameLanguageChanged(AppEventOf<std::string, std::string>& e);
   void DoTransition();
   void ApplyFreeHintRule();
   bool ClickGuarded() const;

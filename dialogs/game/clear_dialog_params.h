@@ -1,6 +1,8 @@
 #pragma once
 // Parameters of the level clear and chapter clear dialogs, built by the play screen when a
-// level is finished.
+// level is finished. The dialogs hand their result back through `onContinue`: they never name
+// who opened them.
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -24,6 +26,9 @@ class LevelClearDialogParam : public IDialogParam {
   int CurrentLevelOrdinal = 0;      // its level ordinal
   int NumberOfLevelsInChapter = 0;  // levels of that chapter
   int CostOfDiamonds = 0;           // diamonds spent during the level
+  // Continue closed the dialog: what comes next (the play screen's next level). Unset: the
+  // dialog only closes.
+  std::function<void()> onContinue;
 };
 
 class ChapterClearDialogParam : public IDialogParam {
@@ -49,6 +54,9 @@ class ChapterClearDialogParam : public IDialogParam {
   std::string CurrentLevelId;
   bool IsInLastUnlockedLevel = false;
   int CostOfDiamonds = 0;
+  // Continue closed the dialog, after the gift's collection when there was one: what comes
+  // next (the play screen's next level). Unset: the dialog only closes.
+  std::function<void()> onContinue;
 };
 
 }  // namespace wf

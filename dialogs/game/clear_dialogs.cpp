@@ -28,7 +28,6 @@
 #include "play/animate_text.h"
 #include "play/flight_paths.h"
 #include "play/layout_words.h"
-#include "screens/play_controller.h"
 
 namespace wf {
 
@@ -72,6 +71,12 @@ bool SaveTogether(const std::function<void()>& step) {
 }
 
 namespace {
+
+// Hands the continue back to whoever opened the dialog.
+template <class Param>
+void Continue(const std::shared_ptr<Param>& param) {
+  if (param && param->onContinue) param->onContinue();
+}
 
 void Play(const AudioClip AudioManager::*clip) {
   if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->*clip);
@@ -375,7 +380,7 @@ void LevelClearDialog::ContinueAndClose() {
   if (!IsShowing()) return;  // a second press in the same frame
   Close();
   Reg::EventDispatcher().DispatchEvent(events::kClearDialogClosed);
-  if (MainController* main = MainController::instance) main->TransitionToNextLevel();
+  Continue(currentParam);
 }
 
 void LevelClearDialog::OnFeedbackClicked() { ShowFeedbackOver("LevelClearDialog"); }
@@ -506,7 +511,7 @@ void ChapterClearDialog::ContinueAndClose() {
   }
   Close();
   Reg::EventDispatcher().DispatchEvent(events::kClearDialogClosed);
-  if (MainController* main = MainController::instance) main->TransitionToNextLevel();
+  Continue(currentParam);
 }
 
 void ChapterClearDialog::PlayCollectDiamondAnim() {
@@ -563,7 +568,7 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
     me->isShowRewardAnim = false;
     me->giftSeq_.reset();
     me->Close();
-    if (MainController* main = MainController::instance) main->TransitionToNextLevel();
+    Continue(me->currentParam);
   });
 }
 

@@ -14,7 +14,6 @@
 #include "engine/ui/ui_tweens.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
-#include "screens/play_controller.h"
 
 namespace wf {
 
@@ -45,7 +44,6 @@ bool ChangeGameLanguage(const std::string& lang) {
     return false;
   }
   ApplyTranslationLanguage();
-  if (MainController* main = MainController::instance) main->SetGame();
   AppEventOf<std::string, std::string> evt{events::kGameLanguageChanged, old, lang};
   Reg::EventDispatcher().DispatchEvent(evt);
   ReportHelper::SendEvent("LanguageChanged", EventHooks::EventParams{{"from", old}, {"to", lang}});

@@ -7,8 +7,8 @@
 // closed otherwise, and goes on to the play scene. Choosing another language switches at once:
 // the interface texts are translated again, the content, unlocked level and level state of the
 // new language are read (each language keeps its own saved level state, so coming back to a
-// language finds its level as it was left), the play screen sets its level up again, and the
-// bus event below tells every other screen.
+// language finds its level as it was left), and the bus event below tells the screens (the play
+// screen sets its level up again).
 //
 // ChangeGameLanguage sends events::kGameLanguageChanged (core/events.h), record
 // AppEventOf<std::string, std::string> (first = the old code, second = the new code), once the
@@ -31,8 +31,8 @@
 namespace wf {
 
 // Switches the game to `lang` (one of the seven codes) now: selected language, translations,
-// content and progress of that language, the play screen's level, the language event and the
-// "LanguageChanged" analytics event. Returns false (and keeps the old language) when the
+// content and progress of that language, the language event (the play screen's level follows it)
+// and the "LanguageChanged" analytics event. Returns false (and keeps the old language) when the
 // language's built-in content cannot be used, or when it is already the game language.
 bool ChangeGameLanguage(const std::string& lang);
 
