@@ -140,6 +140,12 @@ bool DialogController::IsDialogShowing(DialogType type) const {
   return cur && cur->dialogType == type;
 }
 
+bool DialogController::HasDialog(DialogType type) const {
+  for (const auto& d : dialogs_)
+    if (Alive(d) && d->dialogType == type) return true;
+  return false;
+}
+
 Dialog* DialogController::GetCurrentDialog() const { return Alive(current_) ? current_.get() : nullptr; }
 
 std::vector<Dialog*> DialogController::LiveDialogs() const {

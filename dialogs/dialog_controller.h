@@ -36,6 +36,10 @@ class DialogController : public ComponentSingleton<DialogController> {
   void CloseDialog(DialogType type);
   bool IsDialogShowing() const;
   bool IsDialogShowing(DialogType type) const;
+  // Whether a dialog of that type is on the stack, shown or hidden under another. It is off the
+  // stack as soon as it goes away, whatever takes it: its own close, the back key, a dialog that
+  // replaced it, the change of screen that takes the stack with it.
+  bool HasDialog(DialogType type) const;
   Dialog* GetCurrentDialog() const;
 
   void OnOneDialogOpened(Dialog* dialog);

@@ -89,12 +89,16 @@ eng::Routine BaseController::StartAsyncAction() {
 
 eng::RoutineId BaseController::RunStartAsyncAction() { return StartRoutine(StartAsyncAction()); }
 
+bool BaseController::isShowingRewardDialog() {
+  DialogController* dialogs = DialogController::Instance();
+  return dialogs && dialogs->HasDialog(DialogType::LoginRewardDialog);
+}
+
 eng::Routine BaseController::RewardInNextFrame() {
-  if (isShowingRewardDialog) co_return;
+  if (isShowingRewardDialog()) co_return;
   const bool canReward = Game::ShouldRewardToday();
   co_await eng::EndOfFrame{};
-  if (isShowingRewardDialog || !canReward) co_return;
-  isShowingRewardDialog = true;
+  if (isShowingRewardDialog() || !canReward) co_return;
   auto param = std::make_shared<LoginRewardDialogParam>();
   param->normalDiamond = kLoginRewardDiamonds;
   param->from = "home";

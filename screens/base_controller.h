@@ -43,8 +43,11 @@ class BaseController : public eng::Component, public ISceneController {
 
   // --- state
   bool isEscActive = false;
-  // The daily log-in reward dialog was asked for and has not cleared this yet.
-  static inline bool isShowingRewardDialog = false;
+  // The daily log-in reward dialog is on the current screen's dialog stack (shown, or under
+  // another dialog). It follows the dialog's life: whatever takes the dialog away (its buttons,
+  // the back key, a change of screen) clears it, so that an offered reward that was not taken
+  // is offered again at the next check.
+  static bool isShowingRewardDialog();
   // Some screen has started in this process (the server's update waits for it).
   static inline bool someSceneIsLoaded = false;
 

@@ -11,7 +11,6 @@
 #include "engine/services/prefs.h"
 #include "engine/ui/localized_text.h"
 #include "platform/platform_utils.h"
-#include "screens/base_controller.h"
 #include "server_client/server_utils.h"
 
 namespace wf {
@@ -69,10 +68,8 @@ void LoginRewardDialog::OnCloseButtonClick() {
   closeAndCleanUp();
 }
 
-void LoginRewardDialog::closeAndCleanUp() {
-  Close();
-  BaseController::isShowingRewardDialog = false;
-}
+// Closing takes the dialog off the stack, which is what the screens' daily check asks.
+void LoginRewardDialog::closeAndCleanUp() { Close(); }
 
 // --- lucky reward -------------------------------------------------------------------------------
 

@@ -3,7 +3,8 @@
 // controllers once a day) and the lucky reward (opened when the game server grants diamonds).
 // Neither pays by itself: both send "AddSomeRewards" and the current screen controller credits
 // the diamonds with its flight. Both buttons of each dialog give the reward (the close button is
-// no refusal); the back key closes either without it.
+// no refusal); the back key closes either without it, and a log-in reward closed that way (or
+// swept away with its screen) is offered again at the screens' next daily check.
 #include <memory>
 
 #include "dialogs/dialog.h"

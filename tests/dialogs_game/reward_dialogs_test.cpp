@@ -27,13 +27,8 @@ using T = DialogType;
 
 class RewardDialogs : public DialogScene {
  protected:
-  void TearDown() override {
-    BaseController::isShowingRewardDialog = false;
-    DialogScene::TearDown();
-  }
   // As the screen controllers ask for it once a day.
   static LoginRewardDialog* ShowLogin() {
-    BaseController::isShowingRewardDialog = true;
     auto param = std::make_shared<LoginRewardDialogParam>();
     param->normalDiamond = 66;
     param->from = "home";
@@ -70,10 +65,11 @@ TEST_F(RewardDialogs, ClaimAndCloseBothCreditTheLogInRewardAndMarkTheDay) {
     ASSERT_NE(d, nullptr);
     const int amount = d->rewardNum;
     const int before = CurrencyController::GetBalance();
+    EXPECT_TRUE(BaseController::isShowingRewardDialog()) << button;
     Tap(Part(d, button));
     EXPECT_EQ(CurrencyController::GetBalance(), before + amount) << button;
     EXPECT_EQ(LastDayRewarded(), eng::Clock::DayOfYear()) << button;
-    EXPECT_FALSE(BaseController::isShowingRewardDialog) << button;
+    EXPECT_FALSE(BaseController::isShowingRewardDialog()) << button;
     EXPECT_FALSE(Dialogs()->IsDialogShowing()) << button;
     ScenePlayer::Seconds(2.f);  // the controller's five-diamond flight
     EXPECT_EQ(CurrencyController::GetBalance(), before + amount) << "the flight pays nothing more";
@@ -87,7 +83,7 @@ TEST_F(RewardDialogs, TheBackKeyClosesTheLogInRewardWithoutPayingOrMarkingTheDay
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
   EXPECT_EQ(CurrencyController::GetBalance(), before);
   EXPECT_EQ(LastDayRewarded(), -1);
-  EXPECT_TRUE(BaseController::isShowingRewardDialog) << "no other log-in reward in this run";
+  EXPECT_FALSE(BaseController::isShowingRewardDialog()) << "the day's reward is offered again at the next check";
 }
 
 TEST_F(RewardDialogs, ALuckyRewardOfFiftyCreditsFiftyAndTellsTheServerOnce) {

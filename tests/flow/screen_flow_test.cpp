@@ -98,7 +98,6 @@ void BuildTestHome() {
 class ScreenFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    BaseController::isShowingRewardDialog = false;
     CountedDialog::made = 0;
     previousSink_ = EventHooks::SetCustomEventSink(
         [this](const std::string& name, const std::optional<EventHooks::EventParams>& params) {
@@ -429,14 +428,14 @@ TEST_F(ScreenFlow, TwoFocusReturnsInOneFrameAskForTheLogInRewardOnce) {
   eng::ui::AppInput::FireFocus(true);
   ScenePlayer::Frames(2);
   EXPECT_EQ(CountedDialog::made, 1);
-  EXPECT_TRUE(BaseController::isShowingRewardDialog);
+  EXPECT_TRUE(BaseController::isShowingRewardDialog());
   auto* current = DialogController::Instance()->GetCurrentDialog();
   ASSERT_NE(current, nullptr);
   auto param = DialogParamAs<LoginRewardDialogParam>(current->dialogParam());
   ASSERT_NE(param, nullptr);
   EXPECT_EQ(param->normalDiamond, 66);
   EXPECT_EQ(param->from, "home");
-  // Asked for once in the process until the dialog clears the flag.
+  // Not asked for again while it is on the stack.
   eng::ui::AppInput::FireFocus(true);
   ScenePlayer::Frames(2);
   EXPECT_EQ(CountedDialog::made, 1);
