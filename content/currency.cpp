@@ -63,6 +63,8 @@ void ChangeBalanceBy(int value, bool dispathEvent) {
   if (dispathEvent) Raise(old, newBalance);
 }
 
+void RaiseBalanceChanged(int oldBalance, int newBalance) { Raise(oldBalance, newBalance); }
+
 int AddOnBalanceChanged(BalanceHandler handler) {
   static int nextId = 1;
   int id = nextId++;

@@ -18,6 +18,10 @@ void SetBalance(int value, bool dispathEvent);
 // Adds a signed amount; the balance stays within 0 .. the largest int.
 void ChangeBalanceBy(int value, bool dispathEvent);
 
+// Raises OnBalanceChanged for a change made with dispathEvent false inside a step of the
+// preference store, once the step is saved (a step taken back has nothing to tell).
+void RaiseBalanceChanged(int oldBalance, int newBalance);
+
 // Subscribe / unsubscribe. The returned id removes exactly that handler.
 int AddOnBalanceChanged(BalanceHandler handler);
 void RemoveOnBalanceChanged(int id);

@@ -3,6 +3,7 @@
 #include "content/catalogue.h"
 #include "content/game_data.h"
 #include "content/level_state.h"
+#include "content/owed_rewards.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 
@@ -11,6 +12,8 @@ namespace wf::Game {
 void Init() {
   firstRunFlag = CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0) == 0;
   FirstTimeDownloadOrUpdate();
+  // A level finished in an earlier run whose clear dialog never paid (the game stopped first).
+  PayOwedRewards();
   ReadGameData();
   SetFirstDateLoginIfNeeded();
   SetLastDateLogin();

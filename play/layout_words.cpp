@@ -9,6 +9,7 @@
 #include "content/languages.h"
 #include "content/level_check.h"
 #include "content/level_state.h"
+#include "content/owed_rewards.h"
 #include "content/progress.h"
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
@@ -483,14 +484,17 @@ void LayoutWords::FinishGame(LevelState& state) {
   const int reward = state.GetUnleashedExtraCount();
   const int i = state.gameLevel.index;
   {
-    // The extra words' diamonds, their paid marks and the next level's unlock are one step;
-    // the flight below only shows diamonds that are already credited.
+    // The extra words' diamonds, their paid marks, the next level's unlock and what the clear
+    // dialog is still to pay (the level's diamonds, a chapter gift) are one step; the flight
+    // below only shows diamonds that are already credited, and a stop before the dialog paid
+    // leaves its reward owed for the next start.
     eng::Prefs::Transaction step;
     if (reward > 0) CurrencyController::ChangeBalanceBy(reward, !pieces::CanFly(coin));
     state.SetGotCoinsForExtras();
     Game::SaveLevelState(state);
     if (Game::GetUnlockedLevelOrdinal() < i + 2 && Game::GetTotalLevelsOrdinal() >= i + 2)
       Game::SetUnlockedLevelOrdinal(i + 2);
+    Game::RecordOwedReward(Game::OwedForFinish(i + 1));
     step.Commit();
   }
   if (state.gameLevel.index + 1 < 6) FinishSwipeGuide();

@@ -10,6 +10,7 @@
 #include "content/currency.h"
 #include "content/languages.h"
 #include "content/level_state.h"
+#include "content/owed_rewards.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "core/audio_manager.h"
@@ -65,8 +66,8 @@ void ShowInterstial() {
 bool SaveTogether(const std::function<void()>& step) {
   eng::Prefs::Transaction tx;
   step();
-  if (tx.Commit()) return true;
-  eng::log::Error("A reward and its mark could not be saved; neither is kept");
+  if (tx.CommitOrTakeBack()) return true;
+  eng::log::Error("A reward and its mark could not be saved; neither is kept (the reward stays owed)");
   return false;
 }
 
@@ -180,11 +181,14 @@ float ClearDialogBase::PayLevelReward() {
   const int ordinal = Game::currentLevelOrdinal;
   if (Game::IsLevelRewarded(ordinal) || didRewarded) return -1;
   didRewarded = true;
-  const bool diamonds = Game::DoWeRewardLevel();
-  const int n = diamonds ? Game::GetLevelReward() : 0;
+  // What the finish recorded as owed is what is paid (and no longer owed).
+  const std::optional<Game::OwedReward> owed = Game::OwedRewardOf(ordinal);
+  const bool diamonds = owed ? owed->diamonds > 0 : Game::DoWeRewardLevel();
+  const int n = owed ? owed->diamonds : diamonds ? Game::GetLevelReward() : 0;
   const bool saved = SaveTogether([&] {
     Game::SetLevelRewarded(ordinal, 1);
     if (n > 0) CurrencyController::ChangeBalanceBy(n, false);  // the flight's arrival shows it
+    Game::ClearOwedLevelDiamonds(ordinal);
   });
   if (!diamonds) return kAfterNoDiamonds;
   if (saved && n > 0) {
@@ -403,8 +407,9 @@ void ChapterClearDialog::OnShow() {
       if (go) go->SetActive(false);
     if (giftValue) giftValue->SetActive(false);
     SetScale(dictionaryButton, 0);
-    const int cost = Game::GetHintCost();
-    clearRewardNum = cost / 4 + eng::Random::Range(0, cost / 10);
+    // The gift the finish recorded as owed, else one drawn now.
+    const std::optional<Game::OwedReward> owed = Game::OwedRewardOf(currentParam->CurrentLevelOrdinal);
+    clearRewardNum = owed && owed->chapter > 0 && owed->gift > 0 ? owed->gift : Game::DrawChapterGift();
     if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
     SetTapUsable(false);
     ReportHelper::CharpterClear("show", "");
@@ -518,6 +523,24 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
   if (isShowRewardAnim) return;
   isShowRewardAnim = true;
 
+  // The gift and its mark, as one step. A gift that could not be saved is not shown: it stays
+  // owed, and the dialog goes on as one without a gift.
+  const int chapter = Game::GetCurrentChapter();
+  const int amount = clearRewardNum;
+  const int before = CurrencyController::GetBalance();
+  const bool saved = SaveTogether([&] {
+    CurrencyController::ChangeBalanceBy(amount, false);
+    Game::SetChapterRewarded(chapter, 1);
+    Game::ClearOwedGift(chapter);
+  });
+  if (!saved) {
+    isShowRewardAnim = false;
+    hasReward = false;
+    ContinueAndClose();
+    return;
+  }
+  CurrencyController::RaiseBalanceChanged(before, CurrencyController::GetBalance());
+
   if (giftAmount) giftAmount->text = "+" + std::to_string(clearRewardNum);
   if (giftValue) {
     giftValue->SetActive(true);
@@ -526,14 +549,6 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
   }
   for (GameObject* go : {rewardObject, collectGiftText})
     if (go) tw::Scale(go, Vec3{0, 0, 1}, kPopDuration)->SetLink(eng::ObjectHandle(go));
-
-  // The gift and its mark, as one step.
-  const int chapter = Game::GetCurrentChapter();
-  const int amount = clearRewardNum;
-  SaveTogether([&] {
-    CurrencyController::ChangeBalanceBy(amount, true);
-    Game::SetChapterRewarded(chapter, 1);
-  });
 
   Kill(giftSeq_);
   giftSeq_ = tw::Sequence::Create();

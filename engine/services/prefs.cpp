@@ -267,7 +267,7 @@ class Store {
   // Ends one level; the outermost one commits. A step given up (left without Commit()) is
   // forgotten; a step that could not be written stays as unsaved changes, tried again with the
   // next write. True when the step is on disk (inner levels: when nothing failed so far).
-  bool End(bool commit) {
+  bool End(bool commit, bool keepOnFailure = true) {
     if (depth_ == 0) return false;
     if (!commit) abandoned_ = true;
     if (--depth_ > 0) return !doomed_ && !abandoned_;
@@ -291,8 +291,10 @@ class Store {
       } else {
         for (const auto& [key, v] : step_) cache_.erase(key);
       }
-      if (!abandoned_) {
+      if (!abandoned_ && keepOnFailure) {
         for (auto& [key, v] : step_) pending_[key] = std::move(v);
+        WriteFailed();
+      } else if (!abandoned_) {
         WriteFailed();
       }
     }
@@ -614,6 +616,12 @@ bool Prefs::Transaction::Commit() {
   if (done_) return result_;
   done_ = true;
   result_ = Current() && Current()->End(true);
+  return result_;
+}
+bool Prefs::Transaction::CommitOrTakeBack() {
+  if (done_) return result_;
+  done_ = true;
+  result_ = Current() && Current()->End(true, /*keepOnFailure=*/false);
   return result_;
 }
 bool Prefs::InTransaction() { return Current() && Current()->InTransaction(); }

@@ -86,6 +86,11 @@ class Prefs {
     // in memory as unsaved changes and is written, still as one, with the next write or
     // Save(). A second call returns the first result.
     bool Commit();
+    // Like Commit(), except that a step that could not be written is taken back instead of
+    // kept as unsaved changes: the getters see the values from before it again. For a step
+    // that is made again later when it fails (a reward that stays owed until it is paid). An
+    // inner transaction takes back nothing of its own: it ends as Commit() does.
+    bool CommitOrTakeBack();
 
    private:
     bool done_ = false;

@@ -2,6 +2,7 @@
 // screen as a solved level asks for them, pressed with pointer events. Rewards are checked
 // against the stored balance, marks and XP; times against the dialog's timeline.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <memory>
@@ -10,9 +11,11 @@
 #include "content/catalogue.h"
 #include "content/currency.h"
 #include "content/level_state.h"
+#include "content/owed_rewards.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
 #include "dialogs/game/clear_dialogs.h"
+#include "engine/services/prefs.h"
 #include "dialogs/rating/rating_dialogs.h"
 #include "flow/scenes_controller.h"
 #include "tests/dialogs_game/dialog_scene.h"
@@ -221,6 +224,81 @@ TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) 
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
   EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
+}
+
+// Another process holding the store's write lock while it lives: every write of this one fails.
+class StoreLocked {
+ public:
+  explicit StoreLocked(const std::filesystem::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~StoreLocked() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+// The level's diamonds and the chapter's gift, paid while the store cannot be written: the
+// dialog shows no flight and no gift for what was not saved, and the reward stays owed; the next
+// start pays it, once.
+TEST_F(ClearDialogs, ARewardThatCannotBeSavedIsNotShownAndStaysOwed) {
+  const int balance = CurrencyController::GetBalance();
+  const int last = LastOfChapter1();
+  for (const int ordinal : {1, last}) {
+    SCOPED_TRACE(ordinal);
+    const bool chapterEnd = ordinal == last;
+    Game::currentLevelOrdinal = ordinal;
+    Game::RecordOwedReward(Game::OwedForFinish(ordinal));  // as the finish records it
+    const auto owed = Game::OwedRewardOf(ordinal);
+    ASSERT_TRUE(owed);
+    ASSERT_EQ(owed->diamonds, 5);
+    ASSERT_EQ(owed->gift > 0, chapterEnd);
+    {
+      StoreLocked lock(dataDir_ / "prefs.sqlite");
+      ClearLevel(ordinal);
+      auto* d = dynamic_cast<ClearDialogBase*>(Current());
+      ASSERT_NE(d, nullptr);
+      UntilContinue(d);
+      if (Current() != d) Dialogs()->CloseCurrentDialog();  // a preference prompt, by chance
+      ScenePlayer::Frames(1);
+      ASSERT_EQ(Current(), d);
+      EXPECT_EQ(d->levelRewardPaid(), 0) << "no flight for diamonds that were not saved";
+      EXPECT_EQ(CurrencyController::GetBalance(), balance);
+      EXPECT_FALSE(Game::IsLevelRewarded(ordinal));
+      if (auto* chapter = dynamic_cast<ChapterClearDialog*>(d)) {
+        EXPECT_EQ(chapter->clearRewardNum, owed->gift) << "the gift the finish recorded";
+        chapter->OnContinueClick();  // as the button does; what it shows, before the frame ends
+        EXPECT_FALSE(chapter->giftValue->activeSelf()) << "no gift shown that was not saved";
+        int flying = 0;
+        for (const auto& child : chapter->effectLayer->gameObject()->children()) flying += child->activeSelf() ? 1 : 0;
+        EXPECT_EQ(flying, 0);
+        EXPECT_FALSE(Game::IsChapterRewarded(1));
+      } else {
+        Tap(d->continueButton);
+      }
+      ScenePlayer::Frames(2);
+      EXPECT_FALSE(Dialogs()->IsDialogShowing()) << "the dialog goes on to the next level";
+      EXPECT_EQ(CurrencyController::GetBalance(), balance);
+      EXPECT_EQ(Game::OwedRewardOf(ordinal), owed) << "still owed";
+    }
+  }
+  // The next start pays both, once.
+  EXPECT_EQ(Game::PayOwedRewards(), 5 + 5 + Game::OwedRewardOf(last).value_or(Game::OwedReward{}).gift);
+  EXPECT_TRUE(Game::OwedRewards().empty());
+  EXPECT_TRUE(Game::IsLevelRewarded(1));
+  EXPECT_TRUE(Game::IsLevelRewarded(last));
+  EXPECT_TRUE(Game::IsChapterRewarded(1));
+  const int paid = CurrencyController::GetBalance();
+  EXPECT_GE(paid - balance, 10 + 25);
+  EXPECT_LE(paid - balance, 10 + 34);
+  EXPECT_EQ(Game::PayOwedRewards(), 0);
+  eng::Prefs::Close();
+  ASSERT_TRUE(eng::Prefs::Open(dataDir_ / "prefs.sqlite"));
+  EXPECT_EQ(CurrencyController::GetBalance(), paid) << "on disk";
 }
 
 TEST_F(ClearDialogs, TheBackKeyNeverClosesAClearDialogAndTakesThePlayerHome) {

@@ -513,6 +513,38 @@ TEST_F(PrefsStep, ChangesThatCannotBeWrittenAreKeptAndWrittenLater) {
   EXPECT_EQ(Prefs::GetInt("other"), 3);
 }
 
+// A step that is made again later when it fails (a reward that stays owed) is taken back when
+// it cannot be written: the run sees the values from before it, nothing of it reaches the disk
+// later, and changes left unsaved before it are still written.
+TEST_F(PrefsStep, AStepTakenBackWhenItCannotBeWrittenLeavesNothingOfIt) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::SetInt("level", 7);  // unsaved, kept
+  {
+    Prefs::Transaction tx;
+    Prefs::SetInt("diamonds", 150);
+    Prefs::SetString("paid", "yes");
+    EXPECT_FALSE(tx.CommitOrTakeBack());
+    EXPECT_FALSE(tx.CommitOrTakeBack()) << "a second call gives the first answer";
+  }
+  EXPECT_EQ(Prefs::GetInt("diamonds"), 100);
+  EXPECT_EQ(Prefs::GetString("paid"), "no");
+  EXPECT_EQ(Prefs::GetInt("level"), 7);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  Prefs::Save();
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  EXPECT_EQ(OnDisk(file_, "level"), 7);
+  EXPECT_EQ(OnDisk(file_, "diamonds"), 100);
+  {
+    Prefs::Transaction tx;
+    Prefs::SetInt("diamonds", 150);
+    EXPECT_TRUE(tx.CommitOrTakeBack());
+  }
+  EXPECT_EQ(OnDisk(file_, "diamonds"), 150);
+}
+
 // A child runs one step of three writes and stops itself at each point of it in turn (after
 // each write, at the commit, after the commit); the parent kills it there with SIGKILL and
 // finds all three values or none.
