@@ -113,6 +113,8 @@ int RunGame(const Flags& flags) {
   eng::Sound::Init(!flags.headless);
   eng::ConfigureHttpFromSettings();
   eng::InstallHttpPump();
+  // Changes that met another process's lock are written within a second once it is free.
+  eng::Prefs::InstallRetryOnFrames();
   ServerUtils::InstallServerClient();
   // The play screen's landmark pictures that are not built in come through the server client.
   MainController::Landmarks().IsAlreadyDownloaded = ServerUtils::IsAlreadyDownloaded;

@@ -46,6 +46,24 @@ void BM_Prefs_SetStringAndSave(benchmark::State& state) {
 }
 BENCHMARK(BM_Prefs_SetStringAndSave);
 
+// A setter while another process holds the store's write lock (a backup tool, a copy of the
+// game on the same folder): the write cannot be made now and is kept for later; what it costs
+// is what a frame that saves progress waits.
+void BM_Prefs_SetIntWhileLocked(benchmark::State& state) {
+  const fs::path file = BenchFile("prefs-bench-locked.sqlite");
+  eng::Prefs::Open(file);
+  eng::Prefs::SetInt("currency_amount", 0);
+  sqlite3* other = nullptr;
+  sqlite3_open(file.c_str(), &other);
+  sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int i = 0;
+  for (auto _ : state) eng::Prefs::SetInt("currency_amount", i++);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  eng::Prefs::Close();
+}
+BENCHMARK(BM_Prefs_SetIntWhileLocked)->Unit(benchmark::kMicrosecond);
+
 void BM_Prefs_GetInt(benchmark::State& state) {
   eng::Prefs::Open(BenchFile("prefs-bench-get.sqlite"));
   for (int k = 0; k < 1000; ++k) eng::Prefs::SetInt("key" + std::to_string(k), k);

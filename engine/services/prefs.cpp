@@ -13,7 +13,9 @@
 #include <unordered_map>
 #include <system_error>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/services/files.h"
 
 namespace eng {
@@ -45,6 +47,9 @@ std::function<void()>& FailHandler() {
   static std::function<void()> handler;
   return handler;
 }
+
+// How long opening the store (and a read) waits for a lock held by another process.
+constexpr int kOpenWaitMs = 1000;
 
 // One open database, its prepared statements, and a cache of what was read or written: this
 // process is the store's only writer, so after the first read a get costs a hash lookup.
@@ -167,7 +172,10 @@ class Store {
     Value v;
     Reset(get_);
     Bind(get_, key);
+    // A read waits a little for a lock (in WAL mode only a recovery takes one); writes never do.
+    sqlite3_busy_timeout(db_, kOpenWaitMs);
     int rc = sqlite3_step(get_);
+    sqlite3_busy_timeout(db_, 0);
     if (rc == SQLITE_ROW) {
       switch (sqlite3_column_type(get_, 0)) {
         case SQLITE_INTEGER:
@@ -209,6 +217,7 @@ class Store {
     // A step that already failed writes nothing more (SQLite may have rolled it back, and a
     // write now would be committed on its own); its values live in the cache until its end.
     const bool ok = doomed_ || Put(key, v);
+    if (ok && depth_ == 0) Written();
     if (depth_ > 0) {
       step_[std::string(key)] = v;
       cache_[std::string(key)] = std::move(v);
@@ -256,7 +265,7 @@ class Store {
     std::string why;
     if (!path_.empty()) Exec("PRAGMA synchronous=FULL", why);
     if (!Exec("BEGIN IMMEDIATE", why)) {
-      log::Error("preference store: begin failed: " + why);
+      Fail("begin", why);
       doomed_ = true;
       return;
     }
@@ -276,13 +285,14 @@ class Store {
     if (ok) {
       CallHook("commit");
       if (!Exec("COMMIT", why)) {
-        log::Error("preference store: commit failed: " + why);
+        Fail("commit", why);
         ok = false;
       }
     }
     if (!ok && !sqlite3_get_autocommit(db_)) Exec("ROLLBACK", why);
     if (ok) {
       pending_.clear();
+      Written();
       CallHook("committed");
     } else {
       // The cache keeps what is on disk.
@@ -347,7 +357,7 @@ class Store {
   }
 
   bool Setup(std::string& why, bool onDisk) {
-    sqlite3_busy_timeout(db_, 1000);
+    sqlite3_busy_timeout(db_, kOpenWaitMs);
     if (onDisk) {
       // The integrity check reads the whole file: it is small, and a damaged store must be
       // found now rather than when a value goes missing mid-game.
@@ -392,6 +402,9 @@ class Store {
         return false;
       }
     }
+    // From here on a write that meets another process's lock fails at once and is kept as an
+    // unsaved change: a frame never waits for the lock.
+    sqlite3_busy_timeout(db_, 0);
     return true;
   }
 
@@ -403,8 +416,24 @@ class Store {
     sqlite3_bind_text(s, 1, key.data() ? key.data() : "", static_cast<int>(key.size()),
                       SQLITE_TRANSIENT);
   }
-  void Fail(const char* what) {
-    log::Error(std::string("preference store: ") + what + " failed: " + sqlite3_errmsg(db_));
+  void Fail(const char* what) { Fail(what, sqlite3_errmsg(db_)); }
+  // A lock held by another process is said once until the store can be written again (the
+  // writes are tried again every second meanwhile); every other failure is logged.
+  void Fail(const char* what, const std::string& why) {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+      if (locked_) return;
+      locked_ = true;
+      log::Warning(std::string("preference store: ") + what + " failed: " + why +
+                   " (another process holds the store's write lock); the changes are kept and written when it is free");
+      return;
+    }
+    log::Error(std::string("preference store: ") + what + " failed: " + why);
+  }
+  void Written() {
+    if (!locked_) return;
+    locked_ = false;
+    log::Info("preference store: the write lock is free again; the changes kept meanwhile are written");
   }
 
   sqlite3* db_ = nullptr;
@@ -415,6 +444,7 @@ class Store {
   sqlite3_stmt* delAll_ = nullptr;
   int lastError_ = 0;
   bool corrupt_ = false;
+  bool locked_ = false;  // the last write met a lock held by another process
   int depth_ = 0;          // nesting of open transactions
   bool doomed_ = false;    // something of the open step failed to write
   bool abandoned_ = false; // a level of the open step ended without Commit()
@@ -606,6 +636,23 @@ void Prefs::DeleteKey(std::string_view key) { S().Write(key, Value{}); }
 void Prefs::DeleteAll() { S().DeleteAll(); }
 void Prefs::Save() { S().Flush(); }
 bool Prefs::HasUnsavedChanges() { return Current() && Current()->HasUnsaved(); }
+void Prefs::InstallRetryOnFrames() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  static double lastTry = 0;
+  auto add = [] {
+    lastTry = Time::unscaledTime();
+    Engine::AddFrameHook(Phase::AfterUpdate, [] {
+      if (!HasUnsavedChanges() || Time::unscaledTime() - lastTry < kRetrySeconds) return;
+      lastTry = Time::unscaledTime();
+      Save();
+    });
+  };
+  add();
+  Engine::AddResetHook(add);  // Reset clears the frame hooks
+}
+
 void Prefs::SetWriteFailedHandler(std::function<void()> handler) { FailHandler() = std::move(handler); }
 
 Prefs::Transaction::Transaction() { S().Begin(); }

@@ -6,7 +6,8 @@
 // runs in WAL mode with synchronous=NORMAL, so a committed write survives the process being
 // killed at any moment (a power cut may lose the last few writes, a process kill loses none).
 // A write that fails (full disk, read-only file, another writer) is kept in memory and tried
-// again with the next write or Save(); the cache of what was read only holds what is on disk.
+// again with the next write or Save() (and, with InstallRetryOnFrames, every second); it never
+// waits for another process's lock. The cache of what was read only holds what is on disk.
 //
 // A store file that SQLite reports damaged or not a database is moved aside (renamed to
 // "<name>.broken-<n>"), and a fresh store starts with every value that could still be read from
@@ -74,6 +75,12 @@ class Prefs {
   static bool HasUnsavedChanges();
   // Called each time a change could not be written (the game tells the player once).
   static void SetWriteFailedHandler(std::function<void()> handler);
+  // Ties the store to the main loop: while changes wait unsaved (another process holds the
+  // store's write lock, a full disk), they are tried again once every kRetrySeconds of real
+  // time, so they reach the disk without waiting for the next change. Installed once; survives
+  // Engine::Reset. A write never waits for a lock: it fails at once and is kept.
+  static constexpr double kRetrySeconds = 1.0;
+  static void InstallRetryOnFrames();
 
   class Transaction {
    public:

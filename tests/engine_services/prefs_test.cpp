@@ -9,6 +9,7 @@
 #include <climits>
 #include <fstream>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "test_dir.h"
@@ -511,6 +512,40 @@ TEST_F(PrefsStep, ChangesThatCannotBeWrittenAreKeptAndWrittenLater) {
   EXPECT_EQ(Prefs::GetInt("diamonds"), 1);
   EXPECT_EQ(Prefs::GetString("paid"), "yes");
   EXPECT_EQ(Prefs::GetInt("other"), 3);
+}
+
+// While another process holds the lock, writes do not wait for it: they are kept, the lock is
+// logged once (not at every write), and the main loop writes them within a second of real time
+// once the lock is free, with no further change needed.
+TEST_F(PrefsStep, ChangesWaitingForALockAreWrittenByTheFramesOnceItIsFree) {
+  eng::Engine::Reset();
+  Prefs::InstallRetryOnFrames();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  eng::log::Capture logs;
+  for (int i = 1; i <= 20; ++i) Prefs::SetInt("level", i);
+  {
+    Prefs::Transaction tx;
+    Prefs::SetInt("diamonds", 1);
+    EXPECT_FALSE(tx.Commit());
+  }
+  eng::Engine::RunFrames(120, 1.f / 60);  // two seconds with the lock held: tried, still locked
+  EXPECT_TRUE(Prefs::HasUnsavedChanges());
+  std::size_t said = 0;
+  for (std::size_t at = logs.Text().find("write lock"); at != std::string::npos;
+       at = logs.Text().find("write lock", at + 1))
+    ++said;
+  EXPECT_EQ(said, 1u) << logs.Text();
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(OnDisk(file_, "level"), -1);
+  eng::Engine::RunFrames(61, 1.f / 60);
+  EXPECT_FALSE(Prefs::HasUnsavedChanges());
+  EXPECT_EQ(OnDisk(file_, "level"), 20);
+  EXPECT_EQ(OnDisk(file_, "diamonds"), 1);
+  EXPECT_TRUE(logs.Contains("the write lock is free again")) << logs.Text();
+  eng::Engine::Reset();
 }
 
 // A step that is made again later when it fails (a reward that stays owed) is taken back when
