@@ -11,10 +11,12 @@ namespace wf_test {
 
 class InProcessServer {
  public:
+  static inline bool logRequests = false;  // the access log, for a test that reads it
   // Serves `store` with `config`, whose host and port are set here (127.0.0.1, a free port).
   InProcessServer(wfs::ServerConfig config, std::unique_ptr<wfs::Store> store, wfs::GameServer::Clock clock = {}) {
     config.host = "127.0.0.1";
     config.port = 0;
+    config.logRequests = logRequests;
     server_ = std::make_unique<wfs::GameServer>(config, std::move(store), std::move(clock));
     port_ = server_->Bind();
     thread_ = std::thread([this] { server_->Run(); });

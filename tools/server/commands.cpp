@@ -26,7 +26,7 @@ const char* kUsage =
     "usage: wordfarer-server [--config FILE] [--store URL] [--root DIR] COMMAND\n"
     "commands:\n"
     "  serve [--host H] [--port N] [--threads N] [--rate-limit N] [--trusted-proxy ADDR]...\n"
-    "        [--tls-cert FILE --tls-key FILE] [--port-file FILE] [--log-requests]\n"
+    "        [--tls-cert FILE --tls-key FILE] [--port-file FILE] [--no-access-log]\n"
     "  grant USER DIAMONDS        give a player diamonds (handed out at their next update)\n"
     "  submissions [--lang CODE] [--since YYYY-MM-DD]   the words players sent, counted\n"
     "  publish [CONTENT_DIR] [--photos DIR]   serve new content files and pictures, versions\n"
@@ -49,11 +49,6 @@ bool ParseDate(const std::string& s, std::int64_t& out) {
   if (in.fail() || in.peek() != EOF || s.size() != 10) return false;
   out = static_cast<std::int64_t>(timegm(&tm));
   return true;
-}
-
-GameServer* g_running = nullptr;
-extern "C" void OnStopSignal(int) {
-  if (g_running) g_running->Stop();
 }
 
 void WriteAtomically(const fs::path& target, const std::string& bytes) {
@@ -303,7 +298,7 @@ int RunCommand(const std::vector<std::string>& args) {
           if (!ParseInt(value(), 0, 65535, n)) throw std::invalid_argument("bad --port");
           config.port = static_cast<int>(n);
         } else if (a == "--threads") {
-          if (!ParseInt(value(), 1, 4096, n)) throw std::invalid_argument("bad --threads");
+          if (!ParseInt(value(), 1, 1024, n)) throw std::invalid_argument("bad --threads");
           config.threads = static_cast<int>(n);
         } else if (a == "--rate-limit") {
           if (!ParseInt(value(), 0, 1000000000, n)) throw std::invalid_argument("bad --rate-limit");
@@ -313,8 +308,10 @@ int RunCommand(const std::vector<std::string>& args) {
         else if (a == "--tls-key") config.keyFile = value();
         else if (a == "--port-file") portFile = value();
         else if (a == "--log-requests") config.logRequests = true;
+        else if (a == "--no-access-log") config.logRequests = false;
         else throw std::invalid_argument("unknown option " + a);
       }
+      ValidateConfig(config);
       int connections = config.dbConnections > 0 ? config.dbConnections : config.threads;
       auto store = OpenStore(config.store, connections);
       AdoptServedContent(config.root, *store);
@@ -329,11 +326,9 @@ int RunCommand(const std::vector<std::string>& args) {
       std::fprintf(stderr, "wordfarer-server: serving on %s%s:%d, store %s, root %s\n",
                    config.certFile.empty() ? "http://" : "https://", config.host.c_str(), port,
                    storeName.c_str(), config.root.c_str());
-      g_running = &server;
-      std::signal(SIGINT, OnStopSignal);
-      std::signal(SIGTERM, OnStopSignal);
+      server.StopOnSignals();
       server.Run();
-      g_running = nullptr;
+      std::fprintf(stderr, "wordfarer-server: stopped\n");
       return 0;
     }
     if (cmd == "grant") {

@@ -1,26 +1,29 @@
 #include "tools/server/server.h"
 
 #include <arpa/inet.h>
-#include <httplib.h>
 #include <sys/random.h>
 
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
 #include "engine/json/json.h"
 #include "tools/server/geo.h"
+#include "tools/server/http.h"
 
 namespace wfs {
 
 namespace {
 
 using json = nlohmann::json;
+using http::Request;
+using http::Response;
 
 void Log(const std::string& line) {
   std::fprintf(stderr, "wordfarer-server: %s\n", line.c_str());
@@ -32,12 +35,12 @@ std::int64_t WallClock() {
       .count();
 }
 
-void Reply(httplib::Response& res, int status, json body) {
+void Reply(Response& res, int status, json body) {
   res.status = status;
   res.set_content(body.dump(), "application/json");
 }
 
-void Bad(httplib::Response& res, const std::string& why) {
+void Bad(Response& res, const std::string& why) {
   Reply(res, 400, {{"result", "bad request: " + why}});
 }
 
@@ -67,7 +70,7 @@ bool Decode(std::string_view in, std::string& out) {
 }
 
 // The raw query of a request target ("" when there is none).
-std::string RawQuery(const httplib::Request& req) {
+std::string RawQuery(const Request& req) {
   auto q = req.target.find('?');
   return q == std::string::npos ? std::string() : req.target.substr(q + 1);
 }
@@ -117,7 +120,7 @@ bool ValidUtf8(const std::string& s) {
 // Reads the named parameters of a plain query, each present, short and valid UTF-8.
 class Params {
  public:
-  Params(const httplib::Request& req, httplib::Response& res) : res_(res) {
+  Params(const Request& req, Response& res) : res_(res) {
     std::string why;
     if (!SplitQuery(RawQuery(req), values_, why)) Fail(why);
   }
@@ -162,7 +165,7 @@ class Params {
     if (ok_) Bad(res_, why);
     ok_ = false;
   }
-  httplib::Response& res_;
+  Response& res_;
   std::map<std::string, std::string> values_;
   bool ok_ = true;
 };
@@ -282,25 +285,56 @@ void LoadConfigFile(const std::string& path, ServerConfig& c) {
       else if (key == "trusted_proxies") c.trustedProxies = v.get<std::vector<std::string>>();
       else if (key == "rate_limit_per_minute") c.rateLimitPerMinute = v.get<int>();
       else if (key == "threads") c.threads = v.get<int>();
+      else if (key == "io_threads") c.ioThreads = v.get<int>();
       else if (key == "keep_alive_seconds") c.keepAliveSeconds = v.get<int>();
+      else if (key == "request_seconds") c.requestSeconds = v.get<int>();
+      else if (key == "max_connections") c.maxConnections = v.get<int>();
+      else if (key == "connections_per_address") c.connectionsPerAddress = v.get<int>();
       else if (key == "db_connections") c.dbConnections = v.get<int>();
       else if (key == "geoip_v4") c.geoipV4 = v.get<std::string>();
       else if (key == "geoip_v6") c.geoipV6 = v.get<std::string>();
       else if (key == "log_requests") c.logRequests = v.get<bool>();
       else throw std::runtime_error("unknown setting \"" + key + "\"");
     }
+    ValidateConfig(c);
   } catch (const std::exception& e) {
     throw std::runtime_error(path + ": " + e.what());
   }
 }
 
+void ValidateConfig(const ServerConfig& c) {
+  auto check = [](const char* name, long long v, long long lo, long long hi) {
+    if (v < lo || v > hi)
+      throw std::invalid_argument(std::string(name) + " must be from " + std::to_string(lo) + " to " +
+                                  std::to_string(hi) + ", not " + std::to_string(v));
+  };
+  check("port", c.port, 0, 65535);
+  check("threads", c.threads, 1, 1024);
+  check("io_threads", c.ioThreads, 1, 64);
+  check("keep_alive_seconds", c.keepAliveSeconds, 1, 3600);
+  check("request_seconds", c.requestSeconds, 1, 600);
+  check("max_connections", c.maxConnections, 1, 1000000);
+  check("connections_per_address", c.connectionsPerAddress, 1, 1000000);
+  check("db_connections", c.dbConnections, 0, 1024);
+  check("rate_limit_per_minute", c.rateLimitPerMinute, 0, 1000000000);
+}
+
 struct GameServer::Limiter {
   struct Bucket {
     double tokens;
-    std::chrono::steady_clock::time_point at;
+    std::int64_t at;  // the server's clock, unix seconds
   };
   std::mutex mu;
   std::unordered_map<std::string, Bucket> buckets;
+};
+
+// What /metrics tells: answers by route and status, their latency, the connections.
+struct GameServer::Metrics {
+  std::mutex mu;
+  std::map<std::pair<std::string, int>, std::uint64_t> answers;  // (route, status) -> count
+  std::atomic<std::uint64_t> buckets[http::Counters::kBuckets + 1] = {};
+  std::atomic<std::uint64_t> count{0}, errors{0};
+  std::atomic<std::uint64_t> microsTotal{0};
 };
 
 GameServer::GameServer(ServerConfig config, std::unique_ptr<Store> store, Clock clock)
@@ -308,24 +342,28 @@ GameServer::GameServer(ServerConfig config, std::unique_ptr<Store> store, Clock 
       store_(std::move(store)),
       clock_(clock ? std::move(clock) : Clock(WallClock)),
       geo_(std::make_unique<GeoIp>(config_.geoipV4, config_.geoipV6)),
-      limiter_(std::make_unique<Limiter>()) {
-  if (!config_.certFile.empty() || !config_.keyFile.empty()) {
-    if (config_.certFile.empty() || config_.keyFile.empty())
-      throw std::runtime_error("TLS needs both tls_certificate and tls_key");
-    auto tls = std::make_unique<httplib::SSLServer>(config_.certFile.c_str(), config_.keyFile.c_str());
-    if (!tls->is_valid())
-      throw std::runtime_error("cannot read the TLS certificate " + config_.certFile + " or key " +
-                               config_.keyFile);
-    http_ = std::move(tls);
-  } else {
-    http_ = std::make_unique<httplib::Server>();
-  }
+      limiter_(std::make_unique<Limiter>()),
+      metrics_(std::make_unique<Metrics>()) {
+  ValidateConfig(config_);
+  http::Server::Options o;
+  o.host = config_.host;
+  o.port = config_.port;
+  o.ioThreads = config_.ioThreads;
+  o.workers = config_.threads;
+  o.certFile = config_.certFile;
+  o.keyFile = config_.keyFile;
+  o.limits.keepAliveSeconds = config_.keepAliveSeconds;
+  o.limits.requestSeconds = config_.requestSeconds;
+  o.limits.maxConnections = static_cast<std::size_t>(config_.maxConnections);
+  o.limits.connectionsPerAddress = static_cast<std::size_t>(config_.connectionsPerAddress);
+  o.unboundedAddresses = config_.trustedProxies;
+  http_ = std::make_unique<http::Server>(o);
   if (!geo_->HasDatabase())
     Log("no GeoIP database at " + config_.geoipV4 + ": /detect_ip_language answers no language");
   Routes();
 }
 
-GameServer::~GameServer() { Stop(); }
+GameServer::~GameServer() = default;
 
 std::string GameServer::ClientAddress(const std::string& peer,
                                       const std::string& forwardedFor) const {
@@ -356,17 +394,17 @@ bool GameServer::RateLimited(const std::string& address) {
   if (config_.rateLimitPerMinute <= 0) return false;
   const double capacity = config_.rateLimitPerMinute;
   const double perSecond = capacity / 60.0;
-  auto now = std::chrono::steady_clock::now();
+  const std::int64_t now = clock_();
   std::lock_guard lock(limiter_->mu);
   auto& b = limiter_->buckets;
   if (b.size() > 100000) {  // forget addresses that have been quiet for a minute
     for (auto it = b.begin(); it != b.end();)
-      it = now - it->second.at > std::chrono::minutes(1) ? b.erase(it) : std::next(it);
+      it = now - it->second.at > 60 ? b.erase(it) : std::next(it);
   }
   auto [it, fresh] = b.try_emplace(address, Limiter::Bucket{capacity, now});
   auto& bucket = it->second;
   if (!fresh) {
-    double elapsed = std::chrono::duration<double>(now - bucket.at).count();
+    const double elapsed = static_cast<double>(std::max<std::int64_t>(0, now - bucket.at));
     bucket.tokens = std::min(capacity, bucket.tokens + elapsed * perSecond);
     bucket.at = now;
   }
@@ -375,48 +413,108 @@ bool GameServer::RateLimited(const std::string& address) {
   return false;
 }
 
+void GameServer::Count(const Request& req, int status, std::chrono::nanoseconds took) {
+  auto& m = *metrics_;
+  const double ms = std::chrono::duration<double, std::milli>(took).count();
+  int b = 0;
+  while (b < http::Counters::kBuckets && ms > http::Counters::kBucketMs[b]) ++b;
+  ++m.buckets[b];
+  ++m.count;
+  m.microsTotal += static_cast<std::uint64_t>(ms * 1000);
+  if (status >= 500) ++m.errors;
+  {
+    std::lock_guard lock(m.mu);
+    ++m.answers[{req.route, status}];
+  }
+  if (config_.logRequests) {
+    // The path only: queries carry user ids, which stay out of the log.
+    char when[32];
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    std::string path = req.route == "none" || req.route == "static" ? req.path.substr(0, 200) : req.route;
+    for (auto& c : path)
+      if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+    std::fprintf(stderr, "%s %s %s %d %.2fms\n", when, req.method.empty() ? "-" : req.method.c_str(),
+                 path.empty() ? "-" : path.c_str(), status, ms);
+  }
+}
+
+std::string GameServer::MetricsText() {
+  auto& m = *metrics_;
+  const auto& c = http_->counters();
+  std::string out;
+  auto line = [&](const std::string& s) { out += s + "\n"; };
+  line("# HELP wordfarer_requests_total Answers by route and status.");
+  line("# TYPE wordfarer_requests_total counter");
+  {
+    std::lock_guard lock(m.mu);
+    for (const auto& [key, n] : m.answers)
+      line("wordfarer_requests_total{route=\"" + key.first + "\",status=\"" + std::to_string(key.second) +
+           "\"} " + std::to_string(n));
+  }
+  line("# HELP wordfarer_errors_total Answers with a status of 500 or above.");
+  line("# TYPE wordfarer_errors_total counter");
+  line("wordfarer_errors_total " + std::to_string(m.errors.load()));
+  line("# HELP wordfarer_request_duration_seconds From a request's first byte to its answer written.");
+  line("# TYPE wordfarer_request_duration_seconds histogram");
+  std::uint64_t cumulative = 0;
+  for (int b = 0; b < http::Counters::kBuckets; ++b) {
+    cumulative += m.buckets[b].load();
+    char le[32];
+    std::snprintf(le, sizeof le, "%g", http::Counters::kBucketMs[b] / 1000.0);
+    line(std::string("wordfarer_request_duration_seconds_bucket{le=\"") + le + "\"} " + std::to_string(cumulative));
+  }
+  cumulative += m.buckets[http::Counters::kBuckets].load();
+  line("wordfarer_request_duration_seconds_bucket{le=\"+Inf\"} " + std::to_string(cumulative));
+  char sum[64];
+  std::snprintf(sum, sizeof sum, "%.6f", static_cast<double>(m.microsTotal.load()) / 1e6);
+  line(std::string("wordfarer_request_duration_seconds_sum ") + sum);
+  line("wordfarer_request_duration_seconds_count " + std::to_string(m.count.load()));
+  line("# HELP wordfarer_open_connections Client connections open now.");
+  line("# TYPE wordfarer_open_connections gauge");
+  line("wordfarer_open_connections " + std::to_string(c.openConnections.load()));
+  line("# HELP wordfarer_refused_connections_total Connections closed at once (over a bound).");
+  line("# TYPE wordfarer_refused_connections_total counter");
+  line("wordfarer_refused_connections_total " + std::to_string(c.refusedConnections.load()));
+  line("# HELP wordfarer_busy_workers Worker threads answering a request now.");
+  line("# TYPE wordfarer_busy_workers gauge");
+  line("wordfarer_busy_workers " + std::to_string(c.busyWorkers.load()));
+  line("# HELP wordfarer_queued_requests Requests waiting for a worker.");
+  line("# TYPE wordfarer_queued_requests gauge");
+  line("wordfarer_queued_requests " + std::to_string(c.queued.load()));
+  PoolUse pool = store_->Pool();
+  line("# HELP wordfarer_store_connections Store connections, in use and in all.");
+  line("# TYPE wordfarer_store_connections gauge");
+  line("wordfarer_store_connections{state=\"in_use\"} " + std::to_string(pool.inUse));
+  line("wordfarer_store_connections{state=\"all\"} " + std::to_string(pool.size));
+  return out;
+}
+
 void GameServer::Routes() {
   auto& s = *http_;
-  s.new_task_queue = [n = std::max(1, config_.threads)] { return new httplib::ThreadPool(n); };
-  s.set_tcp_nodelay(true);  // small answers go out at once (no 40 ms delayed-ACK stalls)
-  s.set_keep_alive_max_count(10000);
-  // At least a second: the wait for a connection's first request uses the same time-out.
-  s.set_keep_alive_timeout(std::max(1, config_.keepAliveSeconds));
-  s.set_read_timeout(10);
-  s.set_write_timeout(10);
-  s.set_payload_max_length(0);  // the game sends no bodies
-  if (!s.set_mount_point("/game_data", config_.root + "/game_data"))
-    Log("no folder " + config_.root + "/game_data: no content files are served");
+  s.Mount("/game_data", config_.root + "/game_data");
   // The game asks for a picture as "/" + its landmark url ("countries/<Country>/finals/..."):
-  // every folder of statics/ is served under its own name.
-  std::set<std::string> folders = {"countries"};
-  std::error_code ec;
-  for (const auto& e : std::filesystem::directory_iterator(config_.root + "/statics", ec))
-    if (e.is_directory() && e.path().filename() != "game_data")
-      folders.insert(e.path().filename().string());
-  for (const auto& f : folders)
-    if (!s.set_mount_point("/" + f, config_.root + "/statics/" + f))
-      Log("no folder " + config_.root + "/statics/" + f + ": /" + f + "/ is not served");
-  s.set_file_extension_and_mimetype_mapping("txt", "application/octet-stream");
+  // every folder of statics/ is served under its own name, looked up at each request. A
+  // statics/game_data folder is not: /game_data/ is the content files' alone.
+  s.MountEach(config_.root + "/statics", {"game_data"});
+  if (!std::filesystem::is_directory(config_.root + "/game_data"))
+    Log("no folder " + config_.root + "/game_data: no content files are served yet");
 
-  s.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+  s.SetPreRouting([this](const Request& req, Response& res) {
     if (req.target.size() > kMaxTargetBytes) {
       Bad(res, "request too long");
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    if (!req.body.empty()) {
-      Bad(res, "unexpected body");
-      return httplib::Server::HandlerResponse::Handled;
+      return true;
     }
     std::string client = ClientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
     if (RateLimited(client)) {
       Reply(res, 429, {{"result", "too many requests"}});
-      return httplib::Server::HandlerResponse::Handled;
+      return true;
     }
-    return httplib::Server::HandlerResponse::Unhandled;
+    return false;
   });
-  s.set_exception_handler([](const httplib::Request& req, httplib::Response& res,
-                             std::exception_ptr ep) {
+  s.SetExceptionHandler([](const Request& req, Response& res, std::exception_ptr ep) {
     std::string why = "unknown";
     int status = 500;
     try {
@@ -431,16 +529,25 @@ void GameServer::Routes() {
     Log(req.path + ": " + why);
     Reply(res, status, {{"result", "server error"}});
   });
-  s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty())
-      Reply(res, res.status, {{"result", res.status == 404 ? "not found" : "error"}});
+  s.SetErrorBody([](int status, const std::string& why) {
+    std::string result = !why.empty() ? why : status == 404 ? "not found" : "error";
+    return json({{"result", result}}).dump();
   });
-  if (config_.logRequests)
-    s.set_logger([](const httplib::Request& req, const httplib::Response& res) {
-      Log(std::to_string(res.status) + " " + req.remote_addr + " " + req.path);
-    });
+  s.SetAnswerHook([this](const Request& req, int status, std::chrono::nanoseconds took) { Count(req, status, took); });
 
-  s.Get("/register", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get("/healthz", [this](const Request&, Response& res) {
+    try {
+      store_->SchemaVersion();
+    } catch (const std::exception& e) {
+      Log(std::string("/healthz: ") + e.what());
+      return Reply(res, 503, {{"result", "store does not answer"}});
+    }
+    Reply(res, 200, {{"result", "ok"}});
+  });
+  s.Get("/metrics", [this](const Request&, Response& res) {
+    res.set_content(MetricsText(), "text/plain; version=0.0.4");
+  });
+  s.Get("/register", [this](const Request& req, Response& res) {
     Params p(req, res);
     Device d{p.Text("app_id"), p.Text("deviceModel"), p.Text("os"), p.Lang()};
     if (!p.ok()) return;
@@ -448,7 +555,7 @@ void GameServer::Routes() {
     store_->AddUser(id, d, clock_());
     Reply(res, 200, {{"result", "ok"}, {"user_id", id}});
   });
-  s.Get("/update", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get("/update", [this](const Request& req, Response& res) {
     Params p(req, res);
     std::string id = p.UserId();
     ProgressReport r;
@@ -464,14 +571,14 @@ void GameServer::Routes() {
     if (!given) return Reply(res, 400, {{"result", "unknown user"}});
     Reply(res, 200, {{"result", "ok"}, {"add_coins", *given}});
   });
-  s.Get("/coins_claimed", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get("/coins_claimed", [this](const Request& req, Response& res) {
     Params p(req, res);
     std::string id = p.UserId();
     if (!p.ok()) return;
     if (!store_->CoinsClaimed(id, clock_())) return Reply(res, 400, {{"result", "unknown user"}});
     Reply(res, 200, {{"result", "ok"}});
   });
-  s.Get("/detect_ip_language", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get("/detect_ip_language", [this](const Request& req, Response& res) {
     Params p(req, res);
     p.Text("app_id");
     p.Int("levelOrdinal", 0, INT32_MAX);
@@ -481,7 +588,7 @@ void GameServer::Routes() {
     std::string country = geo_->Country(client);
     Reply(res, 200, {{"result", "ok"}, {"lang", LanguageForCountry(country)}, {"country", country}});
   });
-  s.Get("/prefer", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get("/prefer", [this](const Request& req, Response& res) {
     Params p(req, res);
     std::string app = p.Text("app_id");
     std::int64_t level = p.Int("levelOrdinal", 0, INT32_MAX);
@@ -492,7 +599,7 @@ void GameServer::Routes() {
     store_->AddPrefer(app, level, id, value, clock_());
     Reply(res, 200, {{"result", "ok"}});
   });
-  s.Get("/data_latest_version", [this](const httplib::Request& req, httplib::Response& res) {
+  s.Get("/data_latest_version", [this](const Request& req, Response& res) {
     Params p(req, res);
     p.Text("app_id");
     p.Int("levelOrdinal", 0, INT32_MAX);
@@ -504,7 +611,7 @@ void GameServer::Routes() {
     Reply(res, 200, {{"result", "ok"}, {"version", v}});
   });
   auto submit = [this](const char* kind) {
-    return [this, kind](const httplib::Request& req, httplib::Response& res) {
+    return [this, kind](const Request& req, Response& res) {
       SubmissionQuery q;
       std::string why;
       if (!ParseSubmissionQuery(RawQuery(req), q, why)) return Bad(res, why);
@@ -539,21 +646,14 @@ void GameServer::Routes() {
   s.Get("/submit_extra_words", submit("extra"));
 }
 
-int GameServer::Bind() {
-  int port = config_.port;
-  if (port == 0) {
-    port = http_->bind_to_any_port(config_.host);
-    if (port <= 0) throw std::runtime_error("cannot bind " + config_.host);
-  } else if (!http_->bind_to_port(config_.host, port)) {
-    throw std::runtime_error("cannot bind " + config_.host + ":" + std::to_string(port));
-  }
-  return port;
-}
+int GameServer::Bind() { return http_->Bind(); }
 
-void GameServer::Run() { http_->listen_after_bind(); }
+void GameServer::Run() { http_->Run(); }
 
 void GameServer::Stop() {
-  if (http_) http_->stop();
+  if (http_) http_->Stop();
 }
+
+void GameServer::StopOnSignals() { http_->StopOnSignals(); }
 
 }  // namespace wfs

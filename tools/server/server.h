@@ -2,6 +2,7 @@
 // The game server: the requests the game sends, the content files and landmark pictures,
 // and the limits that keep outside input small.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,13 +11,11 @@
 
 #include "tools/server/store.h"
 
-namespace httplib {
+namespace wfs {
+namespace http {
 class Server;
 struct Request;
-struct Response;
-}  // namespace httplib
-
-namespace wfs {
+}  // namespace http
 
 class GeoIp;
 
@@ -32,17 +31,25 @@ struct ServerConfig {
   std::vector<std::string> trustedProxies;
   // Requests per minute and address; 0: no limit.
   int rateLimitPerMinute = 0;
-  int threads = 32;         // worker threads (one per open connection)
-  int keepAliveSeconds = 5;  // an idle kept-alive connection is closed after this (at least 1)
+  // Worker threads: they run the requests (and wait on the store); the connections
+  // themselves are held by `ioThreads` event loops, however many there are.
+  int threads = 16;
+  int ioThreads = 2;
+  int keepAliveSeconds = 60;  // an idle kept-alive connection is closed after this
+  int requestSeconds = 10;    // a request must arrive whole within this of its first byte
+  int maxConnections = 16384;
+  int connectionsPerAddress = 64;  // trusted proxies are not bounded
   int dbConnections = 0;    // PostgreSQL connections; 0: as many as threads
   std::string geoipV4 = "/usr/share/GeoIP/GeoIP.dat";
   std::string geoipV6 = "/usr/share/GeoIP/GeoIPv6.dat";
-  bool logRequests = false;
+  bool logRequests = true;  // the access log, a line per answer on standard error
 };
 
 // Reads a JSON settings file into `config` (members named as in the README). Throws
-// std::runtime_error naming the file on a malformed one.
+// std::runtime_error naming the file on a malformed one or a value out of range.
 void LoadConfigFile(const std::string& path, ServerConfig& config);
+// Throws std::invalid_argument naming the first setting out of its range.
+void ValidateConfig(const ServerConfig& config);
 
 // Request limits.
 inline constexpr std::size_t kMaxTargetBytes = 4096;   // path and query
@@ -77,8 +84,12 @@ class GameServer {
   // std::runtime_error when the address cannot be bound or TLS files cannot be read.
   int Bind();
   // Serves until Stop(). Call after Bind().
+  // Serves until Stop() (or a signal, see StopOnSignals); returns when the requests in
+  // flight are answered.
   void Run();
+  // Graceful: stops accepting, finishes what is in flight. Safe from any thread.
   void Stop();
+  void StopOnSignals();  // SIGINT and SIGTERM call Stop(); before Run()
   Store& store() { return *store_; }
   const ServerConfig& config() const { return config_; }
 
@@ -89,14 +100,18 @@ class GameServer {
  private:
   void Routes();
   bool RateLimited(const std::string& address);
+  void Count(const http::Request& req, int status, std::chrono::nanoseconds took);
+  std::string MetricsText();
 
   ServerConfig config_;
   std::unique_ptr<Store> store_;
   Clock clock_;
   std::unique_ptr<GeoIp> geo_;
-  std::unique_ptr<httplib::Server> http_;
   struct Limiter;
   std::unique_ptr<Limiter> limiter_;
+  struct Metrics;
+  std::unique_ptr<Metrics> metrics_;
+  std::unique_ptr<http::Server> http_;
 };
 
 // Publishes a content folder (the builder's output or its server/ folder) into `root`:

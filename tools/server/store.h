@@ -59,9 +59,16 @@ struct Stats {
   std::vector<LanguageStats> byLanguage;
 };
 
+// Connections of a store: how many it keeps and how many are lent out now.
+struct PoolUse {
+  int size = 0, inUse = 0;
+};
+
 class Store {
  public:
   virtual ~Store() = default;
+
+  virtual PoolUse Pool() { return {1, 0}; }
 
   // The schema version after the migrations ran.
   virtual int SchemaVersion() = 0;
