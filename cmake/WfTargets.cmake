@@ -57,6 +57,7 @@ function(wf_screenshots name)
   wf_warnings(${name})
   add_dependencies(${name} wf_fonts wf_assets wf_game_content wf_sounds)
   find_program(WF_XVFB_RUN xvfb-run)
+  wf_require_part(WF_XVFB_RUN "xvfb-run (package xvfb)")
   if(WF_XVFB_RUN)
     string(REGEX REPLACE "_shots$" "_screenshots" test ${name})
     add_test(NAME ${test}
@@ -98,4 +99,13 @@ function(wf_glob_library name)
   endforeach()
   file(GLOB srcs CONFIGURE_DEPENDS ${patterns})
   wf_library(${name} SOURCES ${srcs} LIBS ${A_LIBS})
+endfunction()
+
+# wf_require_part(VAR what): where CI has installed every package (the environment variable
+# WF_REQUIRE_PARTS set, see .ci/run), a program the tests need that was not found stops the
+# configuration instead of leaving its tests out in silence.
+function(wf_require_part var what)
+  if(NOT ${var} AND DEFINED ENV{WF_REQUIRE_PARTS} AND NOT "$ENV{WF_REQUIRE_PARTS}" STREQUAL "0")
+    message(FATAL_ERROR "${what} was not found, and WF_REQUIRE_PARTS says it is installed")
+  endif()
 endfunction()

@@ -4,7 +4,9 @@
 #                                  (no TCP) and prints its connection URL
 #   scripts/pg_temp.sh stop DIR    stops it and removes DIR
 # Extra server settings may come in PG_OPTS (e.g. "-c fsync=off"). Run as root, the database
-# runs as the unprivileged user nobody. Exit status 3: PostgreSQL is not installed.
+# runs as the unprivileged user nobody, from DIR itself: the folder it was started from may be
+# one that nobody cannot enter (a checkout under a 0700 folder or under /root). Exit status 3:
+# PostgreSQL is not installed.
 set -euo pipefail
 cmd=${1:-}
 dir=${2:-}
@@ -24,6 +26,8 @@ as_db() {
 case "$cmd" in
   start)
     mkdir -p "$dir"
+    dir=$(cd "$dir" && pwd)
+    cd "$dir"
     [[ $(id -u) -eq 0 ]] && chown nobody:nogroup "$dir"
     chmod 700 "$dir"
     if ! as_db "$bin/initdb" -D "$dir/data" -U wf --auth=trust -E UTF8 --no-locale \
@@ -39,6 +43,7 @@ case "$cmd" in
     echo "postgresql:///postgres?host=$dir&user=wf"
     ;;
   stop)
+    cd /
     if [[ -d "$dir/data" ]]; then
       as_db "$bin/pg_ctl" -D "$dir/data" -m immediate -w stop >/dev/null 2>&1 || true
     fi

@@ -3,6 +3,8 @@
 // Registered to run under xvfb-run; skipped without a display.
 #include <gtest/gtest.h>
 
+#include "tests/engine_services/required_part.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,7 +31,7 @@ eng::Pixels Draw(Backend& backend) {
 }
 
 TEST(WindowParity, WindowAndHeadlessFramesMatch) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  if (!std::getenv("DISPLAY")) WF_SKIP_MISSING_PART("no display");
   auto window = MakeSdlBackend(360, 640, "Wordfarer parity");
   ASSERT_NE(window, nullptr);
   ASSERT_FALSE(window->Headless());

@@ -3,6 +3,8 @@
 // without a display.
 #include <gtest/gtest.h>
 
+#include "tests/engine_services/required_part.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -40,7 +42,7 @@ Pixels DrawShowcase(render::Backend& backend) {
 }
 
 TEST(UiWindowParity, TheShowcaseLooksTheSameInAWindowAndHeadless) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+  if (!std::getenv("DISPLAY")) WF_SKIP_MISSING_PART("no display");
   auto window = render::MakeSdlBackend(540, 960, "Wordfarer UI parity");
   ASSERT_NE(window, nullptr);
   if (window->OutputSize() != render::SizeI{540, 960}) GTEST_SKIP() << "the window manager changed the size";

@@ -84,7 +84,7 @@ class ServerHttp : public ::testing::TestWithParam<std::string> {
 };
 
 #define START_OR_SKIP(...)                                              \
-  if (!Start(__VA_ARGS__)) GTEST_SKIP() << wf_test::TempPostgres::Get().why()
+  if (!Start(__VA_ARGS__)) WF_SKIP_MISSING_PART(wf_test::TempPostgres::Get().why())
 
 TEST_P(ServerHttp, RegisterUpdateGrantAndClaim) {
   START_OR_SKIP();
@@ -225,7 +225,7 @@ TEST_P(ServerHttp, LanguageFromTheForwardedAddressOfATrustedProxyOnly) {
   config.trustedProxies = {"127.0.0.1", "10.0.0.2"};
   START_OR_SKIP(config);
   if (access("/usr/share/GeoIP/GeoIP.dat", R_OK) != 0)
-    GTEST_SKIP() << "Debian's geoip-database is not installed";
+    WF_SKIP_MISSING_PART("Debian's geoip-database is not installed");
   const std::string q = "/detect_ip_language?app_id=a&levelOrdinal=1&lang=en";
   struct Case {
     std::string forwarded, lang;
@@ -280,7 +280,7 @@ TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {
   std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
                     "-addext subjectAltName=IP:127.0.0.1 -keyout '" + (dir / "key.pem").string() +
                     "' -out '" + (dir / "cert.pem").string() + "' >/dev/null 2>&1";
-  if (std::system(cmd.c_str()) != 0) GTEST_SKIP() << "openssl is not available";
+  if (std::system(cmd.c_str()) != 0) WF_SKIP_MISSING_PART("openssl is not available");
   wfs::ServerConfig config;
   config.certFile = (dir / "cert.pem").string();
   config.keyFile = (dir / "key.pem").string();

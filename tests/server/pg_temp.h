@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/engine_services/required_part.h"
 #include "tools/server/store.h"
 
 namespace wf_test {
@@ -80,6 +81,6 @@ inline std::string StoreUrl(const std::string& kind, const std::string& dir) {
 
 }  // namespace wf_test
 
-#define WF_STORE_URL_OR_SKIP(var, kind, dir)                                      \
-  std::string var = wf_test::StoreUrl(kind, dir);                                 \
-  if (var.empty()) GTEST_SKIP() << wf_test::TempPostgres::Get().why();
+#define WF_STORE_URL_OR_SKIP(var, kind, dir)      \
+  std::string var = wf_test::StoreUrl(kind, dir); \
+  if (var.empty()) WF_SKIP_MISSING_PART(wf_test::TempPostgres::Get().why());

@@ -25,11 +25,11 @@ using json = nlohmann::json;
 using wf_test::RawConnection;
 using wf_test::StatusOf;
 
-fs::path Scratch() { return wf_test::TestDir("transport-"); }
+fs::path TransportScratch() { return wf_test::TestDir("transport-"); }
 
 struct Served {
   explicit Served(wfs::ServerConfig config = {}, wfs::GameServer::Clock clock = {}) {
-    dir = Scratch();
+    dir = TransportScratch();
     config.root = (dir / "root").string();
     fs::create_directories(dir / "root/game_data");
     fs::create_directories(dir / "root/statics/countries/X/finals");
@@ -210,7 +210,7 @@ TEST(ServerRateLimit, BucketsRefillOnTheServersClock) {
 }
 
 TEST(ServerSettings, PortThreadsAndTheOtherNumbersAreRangeChecked) {
-  fs::path dir = Scratch();
+  fs::path dir = TransportScratch();
   const std::vector<std::string> bad = {
       R"({"port": 99999})", R"({"port": -1})", R"({"threads": 100000})", R"({"threads": 0})",
       R"({"keep_alive_seconds": 0})", R"({"db_connections": 5000})", R"({"max_connections": 0})",
@@ -297,7 +297,7 @@ TEST(ServerOperations, StopFinishesTheRequestsInFlight) {
 }
 
 TEST(ServerOperations, SigtermStopsTheServeCommand) {
-  fs::path dir = Scratch();
+  fs::path dir = TransportScratch();
   fs::create_directories(dir / "root");
   const std::string portFile = (dir / "port").string();
   pid_t pid = fork();

@@ -32,6 +32,7 @@
 #include "server_client/server_utils.h"
 #include "server_client/thumbnails.h"
 #include "tests/engine_services/loopback.h"
+#include "tests/engine_services/required_part.h"
 #include "tests/engine_services/test_dir.h"
 #include "tests/server/live_server.h"
 #include "tools/server/server.h"
@@ -266,7 +267,7 @@ TEST_F(ServerClient, GrantedDiamondsAreShownOnceAndClaimedOnce) {
 }
 
 TEST_F(ServerClient, LanguageOfTheAddressThroughATrustedProxy) {
-  if (access("/usr/share/GeoIP/GeoIP.dat", R_OK) != 0) GTEST_SKIP() << "geoip-database not installed";
+  if (access("/usr/share/GeoIP/GeoIP.dat", R_OK) != 0) WF_SKIP_MISSING_PART("geoip-database not installed");
   wfs::ServerConfig config;
   config.trustedProxies = {"127.0.0.1"};
   LiveServer server(dir_, config);
