@@ -186,14 +186,21 @@ CrossGameLevel GetLevelAt(int levelOrdinal) {
     eng::log::Warning("levelOrdinal " + std::to_string(levelOrdinal) + " is below 1; using the first level");
     i = 0;
   }
-  const auto& level = gameData().levels(i);
+  CrossGameLevel built = BuildPlayableLevel(gameData().levels(i), i + 1);
+  built.index = out.index;
+  return built;
+}
+
+CrossGameLevel BuildPlayableLevel(const DataStuff::GameData::Level& level, int number) {
+  CrossGameLevel out;
+  out.index = number - 1;
   out.letters = TextUtils::Utf8ToUtf16(level.letters());
   out.answers.reserve(static_cast<size_t>(level.answers_size()));
   for (const auto& a : level.answers()) out.answers.push_back(TextUtils::Utf8ToUtf16(a));
   bool truncated = false;
   out.extraWords = FindExtraWords(out.letters, extraWords, out.answers, &truncated);
   if (truncated)
-    eng::log::Warning("level " + std::to_string(i + 1) + " has too many letters to search all its extra words");
+    eng::log::Warning("level " + std::to_string(number) + " has too many letters to search all its extra words");
   out.positions.reserve(static_cast<size_t>(level.positions_size()));
   for (const auto& p : level.positions()) out.positions.emplace_back(p.posx(), p.posy(), p.dx(), p.dy());
   out.numX = level.numx();

@@ -45,5 +45,8 @@ bool DidSolve(int levelOrdinal);
 // The playable level of an ordinal; reads the content first if it was not read yet. An ordinal
 // beyond the content logs a warning and yields the last level (index stays ordinal - 1).
 CrossGameLevel GetLevelAt(int levelOrdinal);
+// A level of the content made playable (its extra words searched); `number` names it in the
+// log and gives the index (number - 1). The content must be read (`level` is part of it).
+CrossGameLevel BuildPlayableLevel(const DataStuff::GameData::Level& level, int number);
 
 }  // namespace wf::Game

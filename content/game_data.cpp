@@ -112,7 +112,7 @@ std::optional<Content> ParseDownloaded(const std::string& lang) {
 }
 
 // Adds the words that count as extra words: the content's extra words, every answer of its
-// levels and `dropped` (answers of levels that the repair removed).
+// levels and daily puzzles, and `dropped` (answers of levels that the repair removed).
 void AddExtras(const DataStuff::GameData& data, const std::vector<std::string>& dropped, ExtraWordSet& set) {
   // The answers are nearly all among the extra words: they are only looked up, and copied
   // when missing.
@@ -122,6 +122,8 @@ void AddExtras(const DataStuff::GameData& data, const std::vector<std::string>& 
   for (const auto& w : data.extrawords()) set.AddUtf8(w);
   for (const auto& level : data.levels())
     for (const auto& a : level.answers()) set.AddUtf8Deferred(a);
+  for (const auto& daily : data.dailies())
+    for (const auto& a : daily.level().answers()) set.AddUtf8Deferred(a);
   for (const auto& a : dropped) set.AddUtf8Deferred(a);
 }
 

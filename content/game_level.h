@@ -1,6 +1,7 @@
 #pragma once
 // The playable level: a copy of one level of the content with its extra words, built by
 // Game::GetLevelAt. Letters, answers and extra words are UTF-16; every code unit is a letter.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct GameLevel {
   std::vector<std::u16string> answers;
   // In discovery order: the index order of the level state's extra-word flags.
   std::vector<std::u16string> extraWords;
+  // A daily puzzle: its calendar day (days since 1970-01-01; index is then -1). None for a
+  // level of the journey.
+  std::optional<int> dailyDay;
 };
 
 struct CrossGameLevel : GameLevel {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "content/catalogue.h"
+#include "content/daily.h"
 #include "content/languages.h"
 #include "content/player_prefs.h"
-#include "content/progress.h"
 #include "content/progress.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -150,7 +150,7 @@ void LevelState::UpdateWordsDict() const {
 }
 
 std::vector<std::u16string> LevelState::GetSolvedWordsForDifficultWordsDialog() const {
-  if (gameLevel.index + 1 < Game::GetUnlockedLevelOrdinal()) return gameLevel.answers;
+  if (!gameLevel.dailyDay && gameLevel.index + 1 < Game::GetUnlockedLevelOrdinal()) return gameLevel.answers;
   std::vector<std::u16string> out;
   for (size_t w = 0; w < shownLetters.size() && w < gameLevel.answers.size(); ++w)
     if (IsSolved(static_cast<int>(w))) out.push_back(gameLevel.answers[w]);
@@ -205,7 +205,10 @@ std::optional<StoredLevelState> ParseStoredLevelState(const std::string& text) {
 namespace Game {
 
 std::string LevelStateKey(const LevelState& state) {
-  return PrefKeys::LevelStateKey(state.gameLevel.index, LanguageUtils::GetGameLanguageCode());
+  const std::string lang = LanguageUtils::GetGameLanguageCode();
+  if (state.gameLevel.dailyDay)
+    return PrefKeys::DailyStateKey(Daily::DateText(Daily::DateOfDay(*state.gameLevel.dailyDay)), lang);
+  return PrefKeys::LevelStateKey(state.gameLevel.index, lang);
 }
 
 void LoadCurrentLevelState() {

@@ -48,6 +48,16 @@ std::string ChapterRewardedKey(int chapter, std::string_view lang) {
 std::string LevelStateKey(int index, std::string_view lang) {
   return "LevelState cross" + std::to_string(index) + "_" + std::string(lang);
 }
+std::string DailySolvedKey(std::string_view month, std::string_view lang) {
+  return "DailySolved " + std::string(month) + "_" + std::string(lang);
+}
+std::string DailyBoughtKey(std::string_view month, std::string_view lang) {
+  return "DailyBought " + std::string(month) + "_" + std::string(lang);
+}
+std::string DailyStateKey(std::string_view date, std::string_view lang) {
+  return "DailyState " + std::string(date) + "_" + std::string(lang);
+}
+std::string DailyBestStreakKey(std::string_view lang) { return "DailyBestStreak_" + std::string(lang); }
 const char* GuideTypeName(GuideType type) {
   switch (type) {
     case GuideType::SwipeToFormAWord: return "SwipeToFormAWord";

@@ -47,6 +47,12 @@ std::string LevelRewardedKey(int levelOrdinal, std::string_view lang);
 std::string ChapterRewardedKey(int chapter, std::string_view lang);
 // Saved state of the level with `index` (level ordinal - 1).
 std::string LevelStateKey(int index, std::string_view lang);
+// The daily puzzle (content/daily.h): a month's solved and bought days, a day's level state,
+// the longest streak.
+std::string DailySolvedKey(std::string_view month, std::string_view lang);
+std::string DailyBoughtKey(std::string_view month, std::string_view lang);
+std::string DailyStateKey(std::string_view date, std::string_view lang);
+std::string DailyBestStreakKey(std::string_view lang);
 inline constexpr std::string_view UNRECEIVED_EXTRA_WORDS = "GetAllUnreceivedExtraWordsCount";
 inline constexpr std::string_view NUM_FREE_HINT_USED = "num_free_hint_used";
 inline constexpr std::string_view USER_ID = "UserID";

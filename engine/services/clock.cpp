@@ -10,6 +10,7 @@ namespace {
 struct ClockState {
   std::optional<Clock::TimePoint> fixed;
   std::function<Clock::TimePoint()> source;
+  std::optional<std::chrono::seconds> utcOffset;
 };
 ClockState& CS() {
   static ClockState s;
@@ -28,7 +29,12 @@ RandomState& RS() {
 std::tm Local(Clock::TimePoint t) {
   std::time_t tt = std::chrono::system_clock::to_time_t(t);
   std::tm tm{};
-  localtime_r(&tt, &tm);
+  if (CS().utcOffset) {
+    tt += static_cast<std::time_t>(CS().utcOffset->count());
+    gmtime_r(&tt, &tm);
+  } else {
+    localtime_r(&tt, &tm);
+  }
   return tm;
 }
 
@@ -48,6 +54,19 @@ int Clock::DayOfYear() { return DayOfYear(Now()); }
 int Clock::DayOfYear(TimePoint t) { return Local(t).tm_yday + 1; }
 int Clock::Year() { return Local(Now()).tm_year + 1900; }
 
+Clock::Date Clock::LocalDate() { return LocalDate(Now()); }
+Clock::Date Clock::LocalDate(TimePoint t) {
+  const std::tm tm = Local(t);
+  return Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+std::chrono::seconds Clock::UtcOffset(TimePoint t) {
+  if (CS().utcOffset) return *CS().utcOffset;
+  return std::chrono::seconds(Local(t).tm_gmtoff);
+}
+
+void Clock::SetUtcOffset(std::optional<std::chrono::seconds> offset) { CS().utcOffset = offset; }
+
 void Clock::SetNow(TimePoint t) {
   CS().fixed = t;
   CS().source = nullptr;
@@ -62,6 +81,7 @@ void Clock::Advance(std::chrono::system_clock::duration d) {
 void Clock::Reset() {
   CS().fixed.reset();
   CS().source = nullptr;
+  CS().utcOffset.reset();
 }
 
 Clock::TimePoint Clock::FromLocal(int year, int month, int day, int hour, int minute,
@@ -74,6 +94,9 @@ Clock::TimePoint Clock::FromLocal(int year, int month, int day, int hour, int mi
   tm.tm_min = minute;
   tm.tm_sec = second;
   tm.tm_isdst = -1;
+  if (CS().utcOffset)
+    return std::chrono::system_clock::from_time_t(timegm(&tm) -
+                                                  static_cast<std::time_t>(CS().utcOffset->count()));
   return std::chrono::system_clock::from_time_t(std::mktime(&tm));
 }
 

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 
 namespace eng {
@@ -20,10 +21,27 @@ class Clock {
   static int DayOfYear(TimePoint t);
   static int Year();
 
+  // A date of the local calendar.
+  struct Date {
+    int year = 1970;
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+    auto operator<=>(const Date&) const = default;
+  };
+  // The local calendar date of Now() / of `t`.
+  static Date LocalDate();
+  static Date LocalDate(TimePoint t);
+  // How far local time is ahead of UTC at `t` (negative west of Greenwich): the system's time
+  // zone, daylight saving included, unless a fixed offset was set.
+  static std::chrono::seconds UtcOffset(TimePoint t);
+
   // Tests: a fixed time, a custom source, or back to the system clock.
   static void SetNow(TimePoint t);
   static void SetSource(std::function<TimePoint()> source);
   static void Advance(std::chrono::system_clock::duration d);  // only with a fixed time
+  // Tests: local time is UTC + `offset` (a time zone without daylight saving), as when the
+  // player flies to another zone; nothing goes back to the system's zone. Reset() also does.
+  static void SetUtcOffset(std::optional<std::chrono::seconds> offset);
   static void Reset();
   // A time point from a local calendar date and time of day.
   static TimePoint FromLocal(int year, int month, int day, int hour = 12, int minute = 0,

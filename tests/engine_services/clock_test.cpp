@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <set>
 
 namespace {
@@ -27,6 +28,31 @@ TEST(ServiceClock, DayOfYearOfInjectedDates) {
   Clock::Reset();
   auto real = std::chrono::system_clock::now();
   EXPECT_LT(std::chrono::abs(Clock::Now() - real), std::chrono::seconds(5));
+}
+
+TEST(ServiceClock, AFixedTimeZoneMovesTheLocalDateNotTheInstant) {
+  // 23:30 on 31 March in UTC+2 is 21:30 UTC; a flight to UTC-5 makes it 16:30 the same day,
+  // one to UTC+9 makes it 06:30 on 1 April.
+  Clock::SetUtcOffset(std::chrono::hours(2));
+  Clock::SetNow(Clock::FromLocal(2027, 3, 31, 23, 30));
+  EXPECT_EQ(Clock::UnixSeconds() % 86400, 21 * 3600 + 30 * 60);
+  EXPECT_EQ(Clock::LocalDate(), (Clock::Date{2027, 3, 31}));
+  EXPECT_EQ(Clock::UtcOffset(Clock::Now()), std::chrono::hours(2));
+  const auto instant = Clock::Now();
+  Clock::SetUtcOffset(std::chrono::hours(-5));
+  EXPECT_EQ(Clock::LocalDate(), (Clock::Date{2027, 3, 31}));
+  Clock::SetUtcOffset(std::chrono::hours(9));
+  EXPECT_EQ(Clock::LocalDate(), (Clock::Date{2027, 4, 1}));
+  EXPECT_EQ(Clock::DayOfYear(), 91) << "the day of the year follows the same zone";
+  EXPECT_EQ(Clock::Now(), instant);
+  Clock::Reset();
+  // The system's zone again: the local date is what localtime says.
+  const auto now = Clock::Now();
+  std::time_t tt = std::chrono::system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&tt, &tm);
+  EXPECT_EQ(Clock::LocalDate(now), (Clock::Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}));
+  EXPECT_EQ(Clock::UtcOffset(now).count(), tm.tm_gmtoff);
 }
 
 TEST(ServiceRandom, SeededSequencesRepeatAndStayInRange) {
