@@ -17,6 +17,7 @@
 #include "content/utils.h"
 #include "engine/core/log.h"
 #include "engine/services/analytics.h"
+#include "engine/services/clock.h"
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 
@@ -124,51 +125,16 @@ void Send(const std::string& name, EventHooks::EventParams params) {
 // ---------------------------------------------------------------------------------------
 // The calendar
 
-int DayNumber(CalendarDate date) {
-  // Days from civil (H. Hinnant's algorithm): exact for every Gregorian date.
-  const int y = date.year - (date.month <= 2 ? 1 : 0);
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yoe = y - era * 400;
-  const int mp = (date.month + 9) % 12;
-  const int doy = (153 * mp + 2) / 5 + date.day - 1;
-  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-CalendarDate DateOfDay(int day) {
-  const int z = day + 719468;
-  const int era = (z >= 0 ? z : z - 146096) / 146097;
-  const int doe = z - era * 146097;
-  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const int mp = (5 * doy + 2) / 153;
-  CalendarDate d;
-  d.day = doy - (153 * mp + 2) / 5 + 1;
-  d.month = mp < 10 ? mp + 3 : mp - 9;
-  d.year = yoe + era * 400 + (d.month <= 2 ? 1 : 0);
-  return d;
-}
-
-int DaysInMonth(int year, int month) {
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (month == 2 && leap) return 29;
-  return kDays[std::clamp(month, 1, 12) - 1];
-}
-
-std::string DateText(CalendarDate date) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return buf;
-}
-
 std::string MonthText(int year, int month) {
   char buf[24];
   std::snprintf(buf, sizeof buf, "%04d-%02d", year, month);
   return buf;
 }
 
-int Today() { return DayNumber(eng::Clock::LocalDate()); }
+int Today() {
+  const eng::Clock::Date d = eng::Clock::LocalDate();
+  return DayNumber(CalendarDate{d.year, d.month, d.day});
+}
 
 CalendarDate AddMonths(CalendarDate date, int months) {
   const int index = date.year * 12 + (date.month - 1) + months;

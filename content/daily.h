@@ -22,24 +22,20 @@
 #include <string_view>
 #include <vector>
 
+#include "content/calendar.h"
 #include "content/game_level.h"
 #include "content/proto/GameData.pb.h"
-#include "engine/services/clock.h"
 
 namespace wf {
-
-using CalendarDate = eng::Clock::Date;
-
 namespace Daily {
 
-// --- the calendar (proleptic Gregorian)
+// --- the calendar (content/calendar.h)
 
-// Days since 1970-01-01 (negative before it).
-int DayNumber(CalendarDate date);
-CalendarDate DateOfDay(int day);
-int DaysInMonth(int year, int month);
-// "2027-01-03"; MonthText "2027-01".
-std::string DateText(CalendarDate date);
+using Calendar::DateOfDay;
+using Calendar::DateText;
+using Calendar::DayNumber;
+using Calendar::DaysInMonth;
+// "2027-01".
 std::string MonthText(int year, int month);
 // The player's local calendar day now (the engine clock in the local time zone).
 int Today();

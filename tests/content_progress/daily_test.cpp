@@ -50,6 +50,9 @@ class DailyTest : public testing::ProgressEnv {
   void SetUp() override {
     ProgressEnv::SetUp();
     eng::Clock::SetUtcOffset(std::chrono::hours(0));
+    // No built-in content: the dailies are the test's own.
+    std::filesystem::create_directories(Dir() / "no-assets");
+    eng::Resources::SetRoot(Dir() / "no-assets");
     Daily::ForgetBuiltInDailies();
     events_.clear();
     EventHooks::SetCustomEventSink([this](const std::string& name, const std::optional<EventHooks::EventParams>& p) {
@@ -102,6 +105,9 @@ TEST_F(DailyTest, CalendarArithmetic) {
   EXPECT_EQ(Daily::DaysInMonth(2027, 4), 30);
   EXPECT_EQ(Daily::DaysInMonth(2027, 12), 31);
   EXPECT_EQ(Daily::DateText({2027, 3, 5}), "2027-03-05");
+  EXPECT_EQ(Calendar::ParseDate("2028-02-29"), (CalendarDate{2028, 2, 29}));
+  for (const char* bad : {"2027-02-29", "2027-13-01", "2027-1-01", "27-01-01x", "2027/01/01", "2027-00-10"})
+    EXPECT_FALSE(Calendar::ParseDate(bad).has_value()) << bad;
   EXPECT_EQ(Daily::AddMonths({2027, 1, 31}, 1), (CalendarDate{2027, 2, 28}));
   EXPECT_EQ(Daily::AddMonths({2027, 1, 15}, -1), (CalendarDate{2026, 12, 15}));
   EXPECT_EQ(Daily::AddMonths({2027, 3, 1}, -14), (CalendarDate{2026, 1, 1}));
@@ -402,6 +408,7 @@ TEST_F(DailyTest, OldContentWithoutDailiesStillLoadsAndABuiltInFileFillsIn) {
   // A content file of before the dailies: the journey as ever, no daily puzzle.
   const auto dir = Dir() / "assets";
   std::filesystem::create_directories(dir / "game_data");
+  Daily::ForgetBuiltInDailies();
   eng::Resources::SetRoot(dir);
   DataStuff::GameData old;
   old.set_version(1);

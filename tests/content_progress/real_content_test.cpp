@@ -1,10 +1,15 @@
 // The level state over the built-in content of every language: found words come back after a
 // restart, and a stored state still fits the level it was stored for.
+#include <algorithm>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "content/daily.h"
 #include "content/game_init.h"
+#include "content/level_check.h"
+#include "content/text_utils.h"
 #include "content/level_state.h"
 #include "content/progress.h"
 #include "engine/core/log.h"
@@ -13,6 +18,11 @@
 
 namespace wf {
 namespace {
+
+std::u16string Sorted(std::u16string s) {
+  std::sort(s.begin(), s.end());
+  return s;
+}
 
 class RealContentTest : public testing::ProgressEnv, public ::testing::WithParamInterface<const char*> {};
 
@@ -59,6 +69,34 @@ TEST_P(RealContentTest, FoundWordsComeBackAtTheNextStart) {
   EXPECT_EQ(Game::levelState.extraSolved, before.extraSolved);
   EXPECT_EQ(Game::wordsForDict.size(), dict.size());
   EXPECT_EQ(Game::levelState.GetUnleashedExtraCount(), hasExtra ? 1 : 0);
+}
+
+// Every daily puzzle of the built-in content is a level the board lays out, with a letter set of
+// its own (no journey level's, no other day's), and each of its months has a built-in picture.
+TEST_P(RealContentTest, TheBuiltInDailiesArePlayableAndDistinctFromTheJourney) {
+  const std::string lang = GetParam();
+  if (!eng::Resources::Exists("game_data/" + lang)) GTEST_SKIP() << "no built-in content in " << eng::Resources::Root();
+  LanguageUtils::SetSelectedLanguage(lang);
+  Game::Init();
+  ASSERT_TRUE(Daily::HasDailies());
+  const auto& data = Game::gameData();
+  ASSERT_GE(data.dailies_size(), 366);
+  std::set<std::u16string> keys;
+  for (const auto& level : data.levels()) keys.insert(Sorted(TextUtils::Utf8ToUtf16(level.letters())));
+  const size_t journeyKeys = keys.size();
+  for (const auto& d : data.dailies()) {
+    const CrossGameLevel level = Daily::GetDailyLevel(d.day());
+    const std::string date = Daily::DateText(Daily::DateOfDay(d.day()));
+    ASSERT_EQ(LevelBoardProblem(level), "") << lang << " " << date;
+    EXPECT_GE(level.answers.size(), 8u) << date;
+    EXPECT_TRUE(keys.insert(Sorted(level.letters)).second) << lang << " " << date << " repeats a letter set";
+    for (const auto& a : level.answers)
+      EXPECT_EQ(std::find(level.extraWords.begin(), level.extraWords.end(), a), level.extraWords.end());
+    const auto picture = Daily::PictureOfMonth(Daily::DateOfDay(d.day()).year, Daily::DateOfDay(d.day()).month);
+    ASSERT_FALSE(picture.url.empty()) << date;
+    EXPECT_TRUE(eng::Resources::Exists(picture.url.substr(0, picture.url.find('.')))) << picture.url;
+  }
+  EXPECT_EQ(keys.size(), journeyKeys + static_cast<size_t>(data.dailies_size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RealContentTest, ::testing::Values("en", "es", "tr", "ru", "pt", "ar", "fa"));

@@ -443,6 +443,7 @@ BuildOptions SmallBuild(const fs::path& out, std::vector<std::string> langs, int
   o.threads = threads;
   o.pictures = false;
   o.dictionaries = false;
+  o.dailyDays = 20;
   return o;
 }
 
@@ -459,6 +460,77 @@ TEST(Build, SameInputsGiveTheSameBytes) {
   EXPECT_EQ(first[0].lang, "es");  // report order is the languages' order
   EXPECT_GE(first[0].data.levels_size(), 40);
   EXPECT_FALSE(fs::exists(a.string() + ".tmp"));
+}
+
+// The daily puzzles come after the journey: it is the same with or without them; each day
+// has its own letter set, larger than the journey's level beside it, laid out by the same
+// rules; the server's copy may carry more days than the built-in one.
+TEST(Build, DailiesFollowTheJourneyByItsRules) {
+  fs::path none = TempDir("dailies-none") / "out", some = TempDir("dailies-some") / "out";
+  BuildOptions without = SmallBuild(none, {"ru"}, 1);
+  without.dailyDays = 0;
+  const auto plain = BuildAll(without);
+  BuildOptions with = SmallBuild(some, {"ru"}, 1);
+  with.dailyFrom = Calendar::DayNumber({2027, 12, 20});
+  with.dailyDays = 30;
+  with.serverDailyDays = 45;
+  const auto built = BuildAll(with);
+  ASSERT_EQ(plain.size(), 1u);
+  ASSERT_EQ(built.size(), 1u);
+  const auto& journey = built[0].data;
+  EXPECT_EQ(plain[0].data.levels_size(), journey.levels_size());
+  for (int i = 0; i < journey.levels_size(); ++i)
+    ASSERT_EQ(plain[0].data.levels(i).SerializeAsString(), journey.levels(i).SerializeAsString()) << "level " << i + 1;
+  EXPECT_EQ(plain[0].data.dailies_size(), 0);
+
+  std::set<std::u16string> keys;
+  for (const auto& l : built[0].levels) keys.insert(LetterKey(l.letters));
+  ASSERT_EQ(journey.dailies_size(), 30);
+  for (int k = 0; k < journey.dailies_size(); ++k) {
+    const auto& d = journey.dailies(k);
+    EXPECT_EQ(d.day(), with.dailyFrom + k);
+    const auto& spec = built[0].dailies[static_cast<size_t>(k)];
+    EXPECT_TRUE(keys.insert(LetterKey(spec.letters)).second) << "day " << k << " repeats a letter set";
+    const auto& beside = built[0].levels[static_cast<size_t>(k)];
+    EXPECT_TRUE(LargerThan(spec.letters.size(), spec.answers.size(), beside.letters.size(), beside.answers.size()))
+        << "day " << k;
+    EXPECT_GE(spec.answers.size(), kDailyFewestAnswers);
+    EXPECT_LE(spec.answers.size(), kDailyMostAnswers);
+    EXPECT_EQ(CheckCrossword(spec.answers, spec.places, spec.numX, spec.numY), "") << "day " << k;
+    EXPECT_FALSE(ReadsAroundWheel(spec.letters, spec.answers)) << "day " << k;
+    EXPECT_EQ(d.level().letters(), Utf16ToUtf8(spec.letters));
+  }
+  // A picture for each month the days touch: December 2027 to January 2028.
+  ASSERT_EQ(journey.dailymonths_size(), 2);
+  EXPECT_EQ(journey.dailymonths(0).year(), 2027);
+  EXPECT_EQ(journey.dailymonths(0).month(), 12);
+  EXPECT_EQ(journey.dailymonths(1).month(), 1);
+  EXPECT_NE(journey.dailymonths(0).url(), journey.dailymonths(1).url());
+  EXPECT_FALSE(journey.dailymonths(1).shortname().empty());
+
+  DataStuff::GameData server;
+  ASSERT_TRUE(server.ParseFromString(Slurp(some / "server/game_data/ru.txt")));
+  EXPECT_EQ(server.dailies_size(), 45);
+  EXPECT_EQ(server.dailies(29).SerializeAsString(), journey.dailies(29).SerializeAsString());
+  EXPECT_EQ(server.levels_size(), journey.levels_size());
+  EXPECT_EQ(server.dailymonths_size(), 3);
+}
+
+TEST(Levels, ADailyIsLargerThanTheJourneysLevelBeside) {
+  struct Case {
+    int letters;
+    size_t answers;
+    int dailyLetters;
+    size_t fewest;
+  } const cases[] = {{3, 2, 7, 8}, {6, 7, 7, 8}, {7, 9, 8, 8}, {8, 11, 9, 8}, {9, 12, 9, 13}, {9, 13, 9, 14}};
+  for (const Case& c : cases) {
+    const DailySize s = DailySizeBeside(c.letters, c.answers);
+    EXPECT_EQ(s.letters, c.dailyLetters) << c.letters;
+    EXPECT_EQ(s.fewest, c.fewest) << c.letters << " " << c.answers;
+    EXPECT_GE(s.target, s.fewest);
+    EXPECT_LE(s.target, kDailyMostAnswers);
+    EXPECT_TRUE(LargerThan(static_cast<size_t>(s.letters), s.fewest, static_cast<size_t>(c.letters), c.answers));
+  }
 }
 
 TEST(Build, MissingInputNamesTheFileAndKeepsTheOldOutput) {
@@ -500,7 +572,9 @@ TEST(CommandLine, BadFlagsPrintTheUsageAndExitWithTwo) {
   const std::string exe = WF_LEVELGEN_EXE;
   ASSERT_TRUE(fs::exists(exe)) << exe;
   fs::path log = TempDir("cli") / "stderr.txt";
-  for (const char* args : {"--bogus", "--levels 0", "--langs en,xx", "--threads", "--version 0", "check"}) {
+  for (const char* args : {"--bogus", "--levels 0", "--langs en,xx", "--threads", "--version 0", "check",
+                           "--daily-from 2027-02-30", "--daily-from tomorrow", "--daily-days 100",
+                           "--server-daily-days"}) {
     int rc = std::system((exe + " " + args + " --out " + (TempDir("cli-out") / "out").string() + " 2>" + log.string()).c_str());
     ASSERT_TRUE(WIFEXITED(rc)) << args;
     EXPECT_EQ(WEXITSTATUS(rc), 2) << args;

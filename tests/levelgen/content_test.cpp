@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "content/calendar.h"
 #include "content/proto/DictData.pb.h"
 #include "content/proto/GameData.pb.h"
 #include "engine/json/json.h"
@@ -316,7 +317,11 @@ TEST_P(RealContent, ExtraWordsAreSortedFormableAndUnblocked) {
     }
   }
   std::unordered_set<std::u16string> keys;  // every letter set a wheel can form
-  for (const auto& l : data_.levels()) {
+  std::vector<const DataStuff::GameData::Level*> wheels;
+  for (const auto& l : data_.levels()) wheels.push_back(&l);
+  for (const auto& d : data_.dailies()) wheels.push_back(&d.level());
+  for (const auto* wheel : wheels) {
+    const auto& l = *wheel;
     auto letters = Sorted(U16(l.letters()));
     for (unsigned m = 1; m < (1u << letters.size()); ++m) {
       std::u16string k;
@@ -342,6 +347,59 @@ TEST_P(RealContent, ExtraWordsAreSortedFormableAndUnblocked) {
   }
 }
 
+// The daily puzzles: a year and more of consecutive days, each a sound crossword of common
+// words on a wheel no journey level and no other day has, larger than the journey's level
+// beside it (day k beside level k + 1), with a built-in landmark picture for each month.
+TEST_P(RealContent, DailiesAreAYearOfNewLargerBoards) {
+  const auto& lang = Language(GetParam());
+  ASSERT_GE(data_.dailies_size(), 366);
+  std::set<std::u16string> extras;
+  for (const auto& w : data_.extrawords()) extras.insert(U16(w));
+  std::map<std::u16string, std::string> owner;
+  for (int i = 0; i < data_.levels_size(); ++i)
+    owner.emplace(Sorted(U16(data_.levels(i).letters())), "level " + std::to_string(i + 1));
+  std::set<std::pair<int, int>> months;
+  for (int k = 0; k < data_.dailies_size(); ++k) {
+    const auto& d = data_.dailies(k);
+    ASSERT_EQ(d.day(), data_.dailies(0).day() + k) << "consecutive days";
+    const auto date = Calendar::DateOfDay(d.day());
+    months.emplace(date.year, date.month);
+    const auto& l = d.level();
+    const std::string where = GetParam() + " daily " + Calendar::DateText(date);
+    EXPECT_EQ(BoardFaults(l, lang.rightToLeft), "") << where;
+    const auto letters = U16(l.letters());
+    EXPECT_GE(letters.size(), 7u) << where;
+    EXPECT_LE(letters.size(), kMaxWordLength) << where;
+    EXPECT_GE(l.answers_size(), 8) << where;
+    EXPECT_LE(l.answers_size(), 14) << where;
+    std::set<std::u16string> seen;
+    for (const auto& a : l.answers()) {
+      const auto w = U16(a);
+      EXPECT_GE(w.size(), 3u) << where << ": " << a;
+      EXPECT_TRUE(Formable(w, letters)) << where << ": " << a;
+      EXPECT_TRUE(seen.insert(w).second) << where << " repeats " << a;
+      EXPECT_TRUE(extras.count(w)) << where << ": " << a << " is not among the valid words";
+      EXPECT_FALSE(ReadsAround(letters, w)) << where << ": " << a << " on " << l.letters();
+    }
+    auto [it, fresh] = owner.emplace(Sorted(letters), where);
+    EXPECT_TRUE(fresh) << where << " has the letters of " << it->second;
+    const auto& beside = data_.levels(std::min(k, data_.levels_size() - 1));
+    const size_t besideLetters = U16(beside.letters()).size();
+    EXPECT_TRUE(letters.size() > besideLetters ||
+                (letters.size() == besideLetters && l.answers_size() > beside.answers_size()))
+        << where << " is no larger than level " << k + 1;
+  }
+  std::set<std::pair<int, int>> pictured;
+  for (const auto& m : data_.dailymonths()) {
+    pictured.emplace(m.year(), m.month());
+    EXPECT_FALSE(m.shortname().empty());
+    // A built-in picture: the daily puzzle works offline.
+    std::string file = m.url().substr(0, m.url().find('.')) + ".txt";
+    EXPECT_TRUE(fs::exists(fs::path(kOut) / "assets" / file)) << m.url();
+  }
+  EXPECT_EQ(pictured, months);
+}
+
 TEST_P(RealContent, TheServerCopyHasTheSameBytes) {
   EXPECT_EQ(Slurp(fs::path(kOut) / "server/game_data" / (GetParam() + ".txt")), bytes_);
 }
@@ -350,12 +408,12 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages, RealContent,
                          ::testing::Values("en", "es", "tr", "ru", "pt", "ar", "fa"),
                          [](const auto& info) { return info.param; });
 
-// Every dictionary entry belongs to a word a player can find: an answer of some level, or an
-// extra word that some level's wheel forms. Its head word is given and its definition has the
+// Every dictionary entry belongs to a word a player can find: an answer of some level or daily
+// puzzle, or an extra word that some wheel forms. Its head word is given and its definition has the
 // form the dictionary page reads: [label, [definition, example, [synonyms...], ...], ...] groups.
 class RealDictionary : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(RealDictionary, EveryEntryIsReachableFromTheWordsOfALevel) {
+TEST_P(RealDictionary, EveryEntryIsReachableFromTheWordsOfALevelOrADaily) {
   const std::string code = GetParam();
   DataStuff::GameData data;
   ASSERT_TRUE(data.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data" / code)));
@@ -365,7 +423,11 @@ TEST_P(RealDictionary, EveryEntryIsReachableFromTheWordsOfALevel) {
   ASSERT_TRUE(dict.ParseFromString(bytes));
   std::set<std::u16string> reachable;
   std::unordered_set<std::u16string> keys;
-  for (const auto& l : data.levels()) {
+  std::vector<const DataStuff::GameData::Level*> wheels;
+  for (const auto& l : data.levels()) wheels.push_back(&l);
+  for (const auto& d : data.dailies()) wheels.push_back(&d.level());
+  for (const auto* wheel : wheels) {
+    const auto& l = *wheel;
     for (const auto& a : l.answers()) reachable.insert(U16(a));
     auto letters = Sorted(U16(l.letters()));
     for (unsigned m = 1; m < (1u << letters.size()); ++m) {

@@ -95,6 +95,27 @@ std::vector<int> ChapterSizes(size_t chapters, int minLevels) {
   return sizes;
 }
 
+namespace {
+
+void WriteLevel(const LevelSpec& spec, int index, bool rightToLeft, DataStuff::GameData::Level& lv) {
+  lv.set_index(index);
+  lv.set_letters(Utf16ToUtf8(spec.letters));
+  lv.set_numx(spec.numX);
+  lv.set_numy(spec.numY);
+  for (size_t a = 0; a < spec.answers.size(); ++a) {
+    lv.add_answers(Utf16ToUtf8(spec.answers[a]));
+    auto* p = lv.add_positions();
+    const auto& pl = spec.places[a];
+    // Right-to-left words run from their first letter leftwards: the board is mirrored.
+    p->set_posx(rightToLeft ? spec.numX - 1 - pl.x : pl.x);
+    p->set_posy(pl.y);
+    p->set_dx(pl.vertical ? 0 : (rightToLeft ? -1 : 1));
+    p->set_dy(pl.vertical ? 1 : 0);
+  }
+}
+
+}  // namespace
+
 DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
                                      const std::vector<std::u16string>& extraWords,
                                      const std::vector<CountrySlot>& journey,
@@ -128,26 +149,40 @@ DataStuff::GameData AssembleGameData(const std::vector<LevelSpec>& levels,
       ++chapter;
     }
   }
-  for (size_t i = 0; i < used; ++i) {
-    const auto& spec = levels[i];
-    auto* lv = data.add_levels();
-    lv->set_index(static_cast<int>(i));
-    lv->set_letters(Utf16ToUtf8(spec.letters));
-    lv->set_numx(spec.numX);
-    lv->set_numy(spec.numY);
-    for (size_t a = 0; a < spec.answers.size(); ++a) {
-      lv->add_answers(Utf16ToUtf8(spec.answers[a]));
-      auto* p = lv->add_positions();
-      const auto& pl = spec.places[a];
-      // Right-to-left words run from their first letter leftwards: the board is mirrored.
-      p->set_posx(rightToLeft ? spec.numX - 1 - pl.x : pl.x);
-      p->set_posy(pl.y);
-      p->set_dx(pl.vertical ? 0 : (rightToLeft ? -1 : 1));
-      p->set_dy(pl.vertical ? 1 : 0);
-    }
-  }
+  for (size_t i = 0; i < used; ++i) WriteLevel(levels[i], static_cast<int>(i), rightToLeft, *data.add_levels());
   for (const auto& w : extraWords) data.add_extrawords(Utf16ToUtf8(w));
   return data;
+}
+
+std::vector<ChapterSlot> BuiltInPictures(const std::vector<CountrySlot>& journey) {
+  std::vector<ChapterSlot> out;
+  for (size_t c = 0; c < journey.size() && c < 5; ++c)
+    for (const auto& l : journey[c].landmarks) out.push_back(l);
+  return out;
+}
+
+void AddDailies(DataStuff::GameData& data, const std::vector<LevelSpec>& dailies, int fromDay, int days,
+                const std::vector<ChapterSlot>& pictures, bool rightToLeft) {
+  const int n = std::min(days, static_cast<int>(dailies.size()));
+  for (int k = 0; k < n; ++k) {
+    auto* daily = data.add_dailies();
+    daily->set_day(fromDay + k);
+    WriteLevel(dailies[static_cast<size_t>(k)], k, rightToLeft, *daily->mutable_level());
+  }
+  if (n == 0 || pictures.empty()) return;
+  // The months in turn through the built-in pictures, from the first month of the dailies.
+  const CalendarDate first = Calendar::DateOfDay(fromDay), last = Calendar::DateOfDay(fromDay + n - 1);
+  size_t turn = 0;
+  for (int y = first.year, m = first.month; y < last.year || (y == last.year && m <= last.month); ++turn) {
+    const ChapterSlot& picture = pictures[turn % pictures.size()];
+    auto* month = data.add_dailymonths();
+    month->set_year(y);
+    month->set_month(m);
+    month->set_url(picture.url);
+    month->set_lighttype(picture.lightType);
+    month->set_shortname(picture.shortName);
+    if (++m > 12) m = 1, ++y;
+  }
 }
 
 LanguageResult BuildLanguage(const std::string& code, const BuildOptions& options) {
@@ -193,18 +228,34 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   // Each language has its own stream of random numbers, so languages never depend on each other.
   std::uint32_t seed = options.seed;
   for (char ch : code) seed = seed * 131u + static_cast<unsigned char>(ch);
-  r.levels = GenerateLevels(words, want, seed);
-  for (size_t i = 0; i < r.levels.size(); ++i) {
-    const auto& l = r.levels[i];
-    std::string why = CheckCrossword(l.answers, l.places, l.numX, l.numY);
-    if (!why.empty())
-      throw std::runtime_error(code + " level " + std::to_string(i + 1) + ": " + why);
-  }
-  // Extra words come from the levels that are kept (whole chapters only), so none of them
-  // needs a wheel that is not in the journey.
+  DailyLevels dailies;
+  dailies.count = std::max(options.dailyDays, options.serverDailyDays);
+  r.levels = GenerateLevels(words, want, seed, &dailies);
+  r.dailies = std::move(dailies.levels);
+  for (const auto* list : {&r.levels, &r.dailies})
+    for (size_t i = 0; i < list->size(); ++i) {
+      const auto& l = (*list)[i];
+      std::string why = CheckCrossword(l.answers, l.places, l.numX, l.numY);
+      if (!why.empty())
+        throw std::runtime_error(code + (list == &r.levels ? " level " : " daily ") + std::to_string(i + 1) + ": " + why);
+    }
+  if (static_cast<int>(r.dailies.size()) < dailies.count)
+    throw std::runtime_error(code + ": only " + std::to_string(r.dailies.size()) + " of " +
+                             std::to_string(dailies.count) + " daily puzzles could be made");
+  // Extra words come from the levels that are kept (whole chapters only) and the dailies, so
+  // none of them needs a wheel that is not in the game.
   r.data = AssembleGameData(r.levels, {}, journey, sizes, options.version, lang.rightToLeft);
   r.levels.resize(static_cast<size_t>(r.data.levels_size()));
-  for (const auto& w : FormableWords(words, r.levels)) r.data.add_extrawords(Utf16ToUtf8(w));
+  std::vector<LevelSpec> wheels = r.levels;
+  wheels.insert(wheels.end(), r.dailies.begin(), r.dailies.end());
+  for (const auto& w : FormableWords(words, wheels)) r.data.add_extrawords(Utf16ToUtf8(w));
+  const auto pictures = BuiltInPictures(journey);
+  if (options.serverDailyDays > 0 && options.serverDailyDays != options.dailyDays) {
+    DataStuff::GameData server = r.data;
+    AddDailies(server, r.dailies, options.dailyFrom, options.serverDailyDays, pictures, lang.rightToLeft);
+    r.serverBytes = server.SerializeAsString();
+  }
+  AddDailies(r.data, r.dailies, options.dailyFrom, options.dailyDays, pictures, lang.rightToLeft);
   for (const auto& l : r.levels)
     for (const auto& a : l.answers)
       if (auto it = realRank.find(a); it != realRank.end() && it->second < kFrequentRanks) {
@@ -322,7 +373,8 @@ std::vector<LanguageResult> BuildAll(const BuildOptions& options) {
           const auto& r = results[i];
           std::string bytes = r.data.SerializeAsString();
           WriteFileAtomic((tmp / "assets/game_data" / r.lang).string(), bytes);
-          WriteFileAtomic((tmp / "server/game_data" / (r.lang + ".txt")).string(), bytes);
+          WriteFileAtomic((tmp / "server/game_data" / (r.lang + ".txt")).string(),
+                          r.serverBytes.empty() ? bytes : r.serverBytes);
           if (!r.dictBytes.empty())
             WriteFileAtomic((tmp / "assets/game_data" / (r.lang + "_dict_def")).string(), r.dictBytes);
         } catch (const std::exception& e) {
@@ -360,6 +412,15 @@ std::vector<LanguageResult> BuildAll(const BuildOptions& options) {
     for (const auto& r : results) {
       const int n = r.data.levels_size();
       samples += SampleBoards(r, {2, n / 3, n - 1});
+      for (int k : {0, r.data.dailies_size() / 2, r.data.dailies_size() - 1}) {
+        if (k < 0 || k >= r.data.dailies_size()) continue;
+        const auto& d = r.data.dailies(k);
+        const auto& l = d.level();
+        samples += r.lang + " daily " + Calendar::DateText(Calendar::DateOfDay(d.day())) + "  wheel: " + l.letters() +
+                   "  " + std::to_string(l.numx()) + "x" + std::to_string(l.numy()) + "\n  answers:";
+        for (const auto& a : l.answers()) samples += " " + a;
+        samples += "\n" + RenderLevel(l);
+      }
     }
     WriteFileAtomic((tmp / "samples.txt").string(), samples);
     // Swap the new folder in.
@@ -459,6 +520,34 @@ std::string Report(const std::vector<LanguageResult>& results) {
         }
       std::snprintf(buf, sizeof buf, "     first 1000 levels: top3000 %.1f %% of %zu answers\n",
                     slots ? 100.0 * static_cast<double>(top) / static_cast<double>(slots) : 0.0, slots);
+      o << buf;
+    }
+    if (!r.dailies.empty()) {
+      // The daily puzzles: their sizes, their common words, how many wheels are made up (no
+      // answer takes every letter), and how many are larger than the journey's level beside.
+      std::vector<int> l, a;
+      size_t slots = 0, top = 0, madeUp = 0, larger = 0;
+      for (size_t k = 0; k < r.dailies.size(); ++k) {
+        const auto& d = r.dailies[k];
+        l.push_back(static_cast<int>(d.letters.size()));
+        a.push_back(static_cast<int>(d.answers.size()));
+        bool whole = false;
+        for (const auto& w : d.answers) {
+          ++slots;
+          if (auto it = r.top3000Set.find(w); it != r.top3000Set.end()) ++top;
+          whole = whole || w.size() == d.letters.size();
+        }
+        madeUp += whole ? 0 : 1;
+        if (!r.levels.empty()) {
+          const auto& j = r.levels[std::min(k, r.levels.size() - 1)];
+          larger += LargerThan(d.letters.size(), d.answers.size(), j.letters.size(), j.answers.size());
+        }
+      }
+      std::snprintf(buf, sizeof buf,
+                    "     dailies %zu | letters %d/%d/%d | answers %d/%d/%d | top3000 %.1f %% | made-up wheels %zu | "
+                    "larger than the journey's level beside %zu\n",
+                    r.dailies.size(), mn(l), med(l), mx(l), mn(a), med(a), mx(a),
+                    slots ? 100.0 * static_cast<double>(top) / static_cast<double>(slots) : 0.0, madeUp, larger);
       o << buf;
     }
     if (!r.dictReport.empty()) o << "     " << r.dictReport << "\n";

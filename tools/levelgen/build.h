@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/calendar.h"
 #include "content/proto/GameData.pb.h"
 #include "tools/levelgen/levels.h"
 #include "tools/levelgen/words.h"
@@ -36,6 +37,8 @@ struct LanguageResult {
   std::string lang;
   DataStuff::GameData data;
   std::vector<LevelSpec> levels;
+  std::vector<LevelSpec> dailies;  // every daily made (the server's copy may carry more)
+  std::string serverBytes;         // the server's content file when it differs from the built-in one
   size_t commonWords = 0;
   size_t validWords = 0;
   size_t blockedWords = 0;     // kept out of answers and extra words
@@ -64,7 +67,19 @@ struct BuildOptions {
   bool pictures = true;
   bool dictionaries = true;
   std::uint32_t seed = 20261222;
+  // Daily puzzles: one a day from dailyFrom, dailyDays of them in the built-in content and
+  // serverDailyDays (0: as many) in the server's copy.
+  int dailyFrom = Calendar::DayNumber({2027, 1, 1});
+  int dailyDays = 731;
+  int serverDailyDays = 0;
 };
+
+// The daily puzzles of the days [fromDay, fromDay + days) (as many as `dailies` holds), and a
+// landmark picture of `pictures` (in turn) for each month they touch.
+void AddDailies(DataStuff::GameData& data, const std::vector<LevelSpec>& dailies, int fromDay, int days,
+                const std::vector<ChapterSlot>& pictures, bool rightToLeft);
+// The landmarks whose pictures are built into the game (those of the first countries).
+std::vector<ChapterSlot> BuiltInPictures(const std::vector<CountrySlot>& journey);
 
 // Builds one language (no files written).
 LanguageResult BuildLanguage(const std::string& lang, const BuildOptions& options);

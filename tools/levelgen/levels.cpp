@@ -22,6 +22,8 @@ struct PoolWord {
   bool frequent = false;  // among the kFrequentRanks most frequent words
   std::array<std::uint8_t, kLetterSlots> counts{};
   std::uint64_t mask = 0;
+  // A daily's wheel made of a word and one letter more: not a word itself.
+  bool synthetic = false;
 };
 
 class LetterIndex {
@@ -142,7 +144,17 @@ std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength 
   return plan;
 }
 
-std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed) {
+DailySize DailySizeBeside(int journeyLetters, size_t journeyAnswers) {
+  DailySize s;
+  s.letters = std::clamp(journeyLetters + 1, kDailyMinLetters, static_cast<int>(kMaxWordLength));
+  // A wider wheel than the journey's level, or (at the widest) as wide with more answers.
+  s.fewest = s.letters > journeyLetters ? kDailyFewestAnswers : std::max(kDailyFewestAnswers, journeyAnswers + 1);
+  s.fewestWider = kDailyFewestAnswers;
+  s.target = std::min(kDailyMostAnswers, std::max<size_t>(12, s.fewest + 1));
+  return s;
+}
+
+std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed, DailyLevels* dailies) {
   std::mt19937 rng(seed);
   LetterIndex letters;
   std::vector<PoolWord> pool;
@@ -168,11 +180,12 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
   std::array<size_t, kMaxWordLength + 1> firstFree{};
   std::map<size_t, std::vector<size_t>> subsCache;
   std::unordered_set<std::u16string> usedKeys;
+  bool firstDailyWheels = true;
 
   auto subWords = [&](const PoolWord& base) {
     std::vector<size_t> out;
     for (size_t i = 0; i < pool.size(); ++i)
-      if (pool[i].word.size() <= base.word.size() && Contains(base, pool[i])) out.push_back(i);
+      if (!pool[i].synthetic && pool[i].word.size() <= base.word.size() && Contains(base, pool[i])) out.push_back(i);
     return out;
   };
 
@@ -191,15 +204,84 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     return supply;
   }());
 
+  // The daily puzzles' wheels, once the journey has taken its bases: the words it left, then
+  // a word with one letter more (its letter set is then new), the fullest of frequent words
+  // first.
+  auto addDailyWheels = [&] {
+    std::array<int, kLetterSlots> letterUse{};
+    for (const auto& p : pool)
+      for (size_t i = 0; i < kLetterSlots; ++i) letterUse[i] += p.counts[i];
+    std::vector<int> common;
+    for (int i = 0; i < static_cast<int>(kLetterSlots); ++i)
+      if (letterUse[static_cast<size_t>(i)] > 0) common.push_back(i);
+    std::stable_sort(common.begin(), common.end(), [&](int a, int b) { return letterUse[static_cast<size_t>(a)] > letterUse[static_cast<size_t>(b)]; });
+    if (common.size() > kDailyLetterChoices) common.resize(kDailyLetterChoices);
+    std::u16string letterOf(kLetterSlots, u'\0');
+    for (const auto& p : pool)
+      for (size_t k = 0; k < p.word.size(); ++k) letterOf[static_cast<size_t>(letters.Of(p.word[k]))] = p.word[k];
+    for (int n = kDailyMinLetters; n <= static_cast<int>(kMaxWordLength); ++n) {
+      struct Wheel {
+        PoolWord word;
+        std::vector<size_t> subs;
+        size_t frequent = 0;
+      };
+      std::vector<Wheel> wheels;
+      std::unordered_set<std::u16string> keys;
+      size_t bases = 0;
+      for (size_t bi : byLength[static_cast<size_t>(n - 1)]) {
+        if (++bases > kDailyBasesPerSize) break;
+        for (int c : common) {
+          Wheel w;
+          w.word = pool[bi];
+          w.word.synthetic = true;
+          w.word.frequent = false;
+          w.word.word.push_back(letterOf[static_cast<size_t>(c)]);
+          ++w.word.counts[static_cast<size_t>(c)];
+          w.word.mask |= std::uint64_t{1} << c;
+          const std::u16string key = LetterKey(w.word.word);
+          if (usedKeys.count(key) || !keys.insert(key).second) continue;
+          w.subs = subWords(w.word);
+          if (w.subs.size() < kDailyFewestAnswers) continue;
+          for (size_t sub : w.subs) w.frequent += pool[sub].frequent;
+          wheels.push_back(std::move(w));
+        }
+      }
+      std::stable_sort(wheels.begin(), wheels.end(), [](const Wheel& a, const Wheel& b) { return a.frequent > b.frequent; });
+      for (auto& w : wheels) {
+        pool.push_back(std::move(w.word));
+        subsCache.emplace(pool.size() - 1, std::move(w.subs));
+        byLength[static_cast<size_t>(n)].push_back(pool.size() - 1);
+        consumed[static_cast<size_t>(n)].push_back(0);
+      }
+    }
+  };
+
   std::vector<LevelSpec> levels;
-  for (int ordinal = 1; ordinal <= count; ++ordinal) {
-    const int want = plan[static_cast<size_t>(ordinal - 1)];
+  // The journey's levels first, then the daily puzzles from what it left: the journey stays
+  // the same with or without them, and no daily shares a letter set with it.
+  const int dailyCount = dailies ? dailies->count : 0;
+  for (int ordinal = 1; ordinal <= count + dailyCount; ++ordinal) {
+    const bool daily = ordinal > count;
+    DailySize size;
+    if (daily) {
+      if (levels.empty()) break;
+      if (dailies->levels.empty() && firstDailyWheels) {
+        firstDailyWheels = false;
+        addDailyWheels();
+      }
+      // Day k beside journey level k + 1 (the last one past the journey's end).
+      const LevelSpec& same = levels[std::min(static_cast<size_t>(ordinal - count), levels.size()) - 1];
+      size = DailySizeBeside(static_cast<int>(same.letters.size()), same.answers.size());
+    }
+    const int want = daily ? size.letters : plan[static_cast<size_t>(ordinal - 1)];
     bool made = false;
-    for (int delta : {0, -1, 1, -2, 2, -3, -4}) {
+    static const std::vector<int> kJourneyDeltas{0, -1, 1, -2, 2, -3, -4};
+    static const std::vector<int> kDailyDeltas{0, 1};
+    for (int delta : daily ? kDailyDeltas : kJourneyDeltas) {
       const int n = want + delta;
       if (n < 3 || n > static_cast<int>(kMaxWordLength)) continue;
-      const size_t target = TargetAnswers(ordinal, n);
-      const size_t fewest = MinAnswers(n);
+      const size_t target = daily ? size.target : TargetAnswers(ordinal, n);
+      const size_t fewest = daily ? (delta == 0 ? size.fewest : size.fewestWider) : MinAnswers(n);
       auto& list = byLength[static_cast<size_t>(n)];
       auto& gone = consumed[static_cast<size_t>(n)];
       auto& first = firstFree[static_cast<size_t>(n)];
@@ -219,7 +301,8 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           auto it = subsCache.find(bi);
           if (it == subsCache.end()) it = subsCache.emplace(bi, subWords(pool[bi])).first;
           if (it->second.size() < fewest) {
-            gone[j] = 1;
+            // A daily that needs more answers than the one before may still take it.
+            if (!daily) gone[j] = 1;
             continue;
           }
           window.emplace_back(j, &it->second);
@@ -250,7 +333,8 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           // One form of a word per level: a word that only adds an ending to another answer
           // (plan, plans; zaman, zamanı) makes a dull board.
           std::vector<size_t> picked;
-          std::vector<const std::u16string*> chosen{&base.word};
+          std::vector<const std::u16string*> chosen;
+          if (!base.synthetic) chosen.push_back(&base.word);
           size_t frequentPicked = 0, rarePicked = 0;
           for (size_t s : others) {
             // A short list: the layout tries them most common first and keeps what fits, and a
@@ -261,7 +345,8 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             if (std::any_of(chosen.begin(), chosen.end(), [&](const std::u16string* c) { return SameWordFamily(*c, w); }))
               continue;
             if (!pool[s].frequent) {
-              const size_t needed = fewest > frequentPicked + 1 ? fewest - frequentPicked - 1 : 0;
+              const size_t ahead = frequentPicked + (base.synthetic ? 0 : 1);
+              const size_t needed = fewest > ahead ? fewest - ahead : 0;
               if (rarePicked >= needed + static_cast<size_t>(std::max(0, words.rareAnswers))) break;
               ++rarePicked;
             } else {
@@ -271,8 +356,16 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             chosen.push_back(&w);
           }
           others = std::move(picked);
-          std::vector<std::u16string> candidates{base.word};
+          std::vector<std::u16string> candidates;
+          if (!base.synthetic) candidates.push_back(base.word);
           for (size_t s : others) candidates.push_back(pool[s].word);
+          // The crossword starts from its first word: a made-up wheel's longest word.
+          if (base.synthetic && !candidates.empty())
+            std::stable_partition(candidates.begin(), candidates.end(), [&](const std::u16string& w) {
+              return w.size() == std::max_element(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+                                   return a.size() < b.size();
+                                 })->size();
+            });
           CrosswordLimits limits;
           // A board a little wider than the longest word and no higher than it is long.
           limits.maxX = std::min(11, n + 2);
@@ -313,13 +406,16 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           if (bestWheel.empty()) continue;
           level.letters = bestWheel;
           usedKeys.insert(LetterKey(base.word));
-          levels.push_back(std::move(level));
+          (daily ? dailies->levels : levels).push_back(std::move(level));
           made = true;
         }
       }
       if (made) break;
     }
-    if (!made) break;
+    if (!made) {
+      if (daily) break;
+      ordinal = count;  // the words ran out for the journey: on to the dailies
+    }
   }
   // Levels of the same wheel size and number of answers can trade places without changing the
   // curve: the ones with the most frequent answers go first, where most players are.

@@ -39,8 +39,37 @@ std::u16string LetterKey(std::u16string_view letters);
 // Whether some answer can be read straight around the wheel (clockwise or back).
 bool ReadsAroundWheel(std::u16string_view wheel, const std::vector<std::u16string>& answers);
 
-// Up to `count` levels, easiest first; fewer when the words run out. Deterministic.
-std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed);
+// The daily puzzles: larger than the journey's level of the same period (day k beside level
+// k + 1): a wider wheel, or as wide a wheel with more answers.
+inline constexpr int kDailyMinLetters = 7;
+inline constexpr size_t kDailyFewestAnswers = 8;
+inline constexpr size_t kDailyMostAnswers = 14;
+// Made-up wheels: the most common words of one letter fewer, each with one of the language's
+// most used letters.
+inline constexpr size_t kDailyBasesPerSize = 700;
+inline constexpr size_t kDailyLetterChoices = 12;
+struct DailySize {
+  int letters = 8;
+  size_t target = 12;
+  size_t fewest = kDailyFewestAnswers;       // on a wheel of `letters`
+  size_t fewestWider = kDailyFewestAnswers;  // on one letter more
+};
+DailySize DailySizeBeside(int journeyLetters, size_t journeyAnswers);
+// Whether a daily of `letters` and `answers` is larger than a journey level of the other two.
+inline bool LargerThan(size_t letters, size_t answers, size_t journeyLetters, size_t journeyAnswers) {
+  return letters > journeyLetters || (letters == journeyLetters && answers > journeyAnswers);
+}
+
+struct DailyLevels {
+  int count = 0;                  // how many to make
+  std::vector<LevelSpec> levels;  // made: day k beside journey level k + 1 (or the last one)
+};
+
+// Up to `count` levels, easiest first; fewer when the words run out. Then, when `dailies` is
+// given, up to dailies->count daily puzzles from the bases the journey left, by the same word
+// rules. Deterministic; the journey is the same with or without the dailies.
+std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed,
+                                      DailyLevels* dailies = nullptr);
 
 // Every dictionary word (2+ letters) that can be formed from the letters of some level,
 // sorted. These become the extra words of the language.

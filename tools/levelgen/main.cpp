@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,6 +38,9 @@ const char kUsage[] =
     "  --threads N          worker threads (default: the cores this process may run on)\n"
     "  --version N          content version written into every file (default 1, at least 1)\n"
     "  --seed N             random seed (default fixed)\n"
+    "  --daily-from DATE    the first day of the daily puzzles, YYYY-MM-DD (default 2027-01-01)\n"
+    "  --daily-days N       daily puzzles in the built-in content, one a day (default 731)\n"
+    "  --server-daily-days N  daily puzzles in the server's content (default: as built in)\n"
     "  --no-pictures        skip the landmark pictures\n"
     "  --no-dictionaries    skip the word definitions\n"
     "  --report             print the per-language report\n"
@@ -128,6 +132,16 @@ int main(int argc, char** argv) {
     } else if (a == "--seed") {
       if (!value(&v) || !ParseInt(v, 0, 4294967295L, &n)) return Usage("--seed needs a number");
       o.seed = static_cast<std::uint32_t>(n);
+    } else if (a == "--daily-from") {
+      std::optional<wf::CalendarDate> date;
+      if (!value(&v) || !(date = wf::Calendar::ParseDate(v))) return Usage("--daily-from needs a date YYYY-MM-DD");
+      o.dailyFrom = wf::Calendar::DayNumber(*date);
+    } else if (a == "--daily-days") {
+      if (!value(&v) || !ParseInt(v, 366, 20000, &n)) return Usage("--daily-days needs a number from 366");
+      o.dailyDays = static_cast<int>(n);
+    } else if (a == "--server-daily-days") {
+      if (!value(&v) || !ParseInt(v, 366, 20000, &n)) return Usage("--server-daily-days needs a number from 366");
+      o.serverDailyDays = static_cast<int>(n);
     } else if (a == "--no-pictures") {
       o.pictures = false;
     } else if (a == "--no-dictionaries") {
