@@ -1,7 +1,9 @@
 #pragma once
-// What the screens ask of the ads controller: whether a rewarded video is ready, the height of
-// the banner at the bottom of the screen, and when the last video was closed. The ads
-// controller fills these in when it starts; until then there is no video and no banner.
+// What the screens and dialogs ask of the ads controller: whether a rewarded video is ready and
+// to show it, the height of the banner at the bottom of the screen, when the last video was
+// closed, and the interstitial between levels. The ads controller fills these in when it
+// starts (and empties them when it goes); until then there is no video, no banner and no
+// interstitial (the clear dialogs still make their decision and log it).
 #include <functional>
 
 namespace wf::AdsStatus {
@@ -14,7 +16,23 @@ inline std::function<float()> bannerHeight;
 // a video was last closed; negative: never.
 inline double closedVideoTime = -1;
 
+// AdsManager.ShowVideo(): the rewarded video (only asked for while one is ready).
+inline std::function<void()> showVideo;
+// AdsManager.CanShowIntestial() and ShowInterstial(), asked by the clear dialogs once per level.
+inline std::function<bool()> canShowIntestial;
+inline std::function<void()> showInterstial;
+// AdsManager.levelPlayedWithoutAds: the levels finished since the last interstitial. The clear
+// dialogs count them; the ads controller reads them and starts again from 0 with each one.
+inline int levelPlayedWithoutAds = 0;
+
 inline bool IsVideoReady() { return isVideoReady && isVideoReady(); }
 inline float GetBannerHeight() { return bannerHeight ? bannerHeight() : 0.f; }
+inline void ShowVideo() {
+  if (showVideo) showVideo();
+}
+inline bool CanShowIntestial() { return canShowIntestial && canShowIntestial(); }
+inline void ShowInterstial() {
+  if (showInterstial) showInterstial();
+}
 
 }  // namespace wf::AdsStatus

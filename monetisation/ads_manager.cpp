@@ -5,10 +5,6 @@
 
 #include "content/progress.h"
 #include "core/ads_status.h"
-#include "dialogs/dialog_controller.h"
-#include "dialogs/game/clear_dialogs.h"
-#include "dialogs/help/free_hint.h"
-#include "dialogs/help/help_dialog_params.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/services/analytics.h"
@@ -62,23 +58,23 @@ void AdsManager::Start() {
   // What the screens ask of the ads, and the free-hint button's video.
   AdsStatus::bannerHeight = [self] { return self.get() ? static_cast<float>(self.get()->GetBannerHeight()) : 0.f; };
   AdsStatus::isVideoReady = [self] { return self.get() && self.get()->IsVideoReady(); };
-  FreeHint::showVideo = [self] {
+  AdsStatus::showVideo = [self] {
     if (AdsManager* m = self.get()) m->ShowVideo();
   };
-  // The clear dialogs ask through their own small door.
-  ClearDialogAds::SetInterstitial(
-      [self] { return self.get() && self.get()->CanShowIntestial(); },
-      [self] {
-        if (AdsManager* m = self.get()) m->ShowInterstial();
-      });
+  // And what the clear dialogs ask.
+  AdsStatus::canShowIntestial = [self] { return self.get() && self.get()->CanShowIntestial(); };
+  AdsStatus::showInterstial = [self] {
+    if (AdsManager* m = self.get()) m->ShowInterstial();
+  };
 }
 
 void AdsManager::OnDestroy() {
   if (focusListener_ >= 0) eng::ui::AppInput::Remove(focusListener_);
-  ClearDialogAds::SetInterstitial(nullptr, nullptr);
+  AdsStatus::canShowIntestial = nullptr;
+  AdsStatus::showInterstial = nullptr;
   AdsStatus::isVideoReady = nullptr;
   AdsStatus::bannerHeight = nullptr;
-  FreeHint::showVideo = nullptr;
+  AdsStatus::showVideo = nullptr;
 }
 
 void AdsManager::LoadInterstitial() {
@@ -168,9 +164,7 @@ void AdsManager::OnVideoRewarded(double amount, const std::string& type) {
   std::ostringstream line;
   line << "HandleRewardBasedVideoRewarded event received for " << amount << " " << type;
   eng::log::Info(line.str());
-  if (DialogController* dialogs = DialogController::Instance())
-    dialogs->ShowDialog(DialogType::FreeHintCollectDialog, DialogShow::REPLACE_CURRENT,
-                        std::make_shared<FreeHintCollectDialogParam>(Game::GetVideoReward()));
+  if (onVideoRewarded) onVideoRewarded();
   ReportHelper::SendEvent("video_rewared");
 }
 

@@ -4,18 +4,20 @@
 //
 // AdsManager lives on the persistent root for the whole run. It owns the three ad objects and
 // the counters and clocks of the interstitial policy; the clear dialogs ask CanShowIntestial()
-// once per cleared level and then ShowInterstial(). The policy's numbers are remote settings
+// once per cleared level and then ShowInterstial(), through AdsStatus (core/ads_status.h),
+// which it fills in when it starts. The policy's numbers are remote settings
 // (defaults in brackets): "WillShowAdFromThisLevel" (26), "WillShowBannerFromThisLevel" (11),
 // "ads_first_time_limit_time" (30 s), "adIntervalTime" (120 s), "levelsBetweenAds" (2),
 // "minLevelBetweenAds" (2), "willShowAdInThisInterval" (240 s),
 // "maximumNumberOfTimeCanShowAdsForASession" (5). A session ends when the game comes back to
 // the foreground 180 s or more after the last interstitial. Times come from eng::Clock.
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
+#include "core/ads_status.h"
 #include "core/component_singleton.h"
-#include "dialogs/game/clear_dialogs.h"
 #include "engine/core/game_object.h"
 #include "engine/services/ads.h"
 #include "engine/services/clock.h"
@@ -28,9 +30,9 @@ class AdsManager : public ComponentSingleton<AdsManager> {
 
   static constexpr int kSessionGapSeconds = 180;
 
-  // Levels cleared since the last interstitial: the clear dialogs count them (the counter they
-  // share with the ads is theirs, one layer below).
-  int& levelPlayedWithoutAds = ClearDialogAds::levelPlayedWithoutAds;
+  // Levels cleared since the last interstitial: the clear dialogs count them (in AdsStatus,
+  // which they share with the ads).
+  int& levelPlayedWithoutAds = AdsStatus::levelPlayedWithoutAds;
   int numberOfTimesAdsShownForThisSession = 0;
   TimePoint lastTimeAdsShow{};
   TimePoint focusTime{};
@@ -41,6 +43,10 @@ class AdsManager : public ComponentSingleton<AdsManager> {
   std::unique_ptr<eng::FullScreenAd> interstitial;
   std::unique_ptr<eng::FullScreenAd> rewardBasedVideo;
   std::unique_ptr<eng::BannerAd> bannerView;
+  // What a video watched to the end leads to: the free hint's collect dialog with the video's
+  // reward (Game::GetVideoReward). Set by whoever puts the ads on the persistent root; unset,
+  // the reward is only logged and reported.
+  std::function<void()> onVideoRewarded;
 
   void Awake() override;
   void Start() override;

@@ -2,16 +2,12 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <memory>
 
 #include "content/catalogue.h"
 #include "content/currency.h"
 #include "core/events.h"
 #include "core/reg.h"
-#include "dialogs/dialog_controller.h"
-#include "dialogs/shop/payment_success_dialog.h"
 #include "engine/core/log.h"
-#include "flow/scenes_controller.h"
 #include "platform/config_controller.h"
 #include "platform/report_helper.h"
 
@@ -21,15 +17,6 @@ namespace {
 std::optional<std::vector<SkuInfo>>& Catalogue() {
   static std::optional<std::vector<SkuInfo>> list;
   return list;
-}
-
-// A settled screen with a dialog stack: not the splash screen, and no change of screen running
-// (a dialog shown on the screen being left would go with it).
-DialogController* DialogsOnASettledScreen() {
-  DialogController* dialogs = DialogController::Instance();
-  if (!dialogs || dialogs->gameObject()->IsDestroying()) return nullptr;
-  if (ScenesController* scenes = ScenesController::Instance(); scenes && scenes->IsSceneLoading) return nullptr;
-  return dialogs;
 }
 
 double PriceValue(const std::string& price) {
@@ -107,28 +94,24 @@ void PaymentController::Update() {
   if (!waitingSuccess_.empty()) ShowWaitingSuccess();
 }
 
-void PaymentController::ShowSuccess(std::shared_ptr<PaymentSuccessDialogParam> param) {
-  waitingSuccess_.push_back(std::move(param));
+void PaymentController::ShowSuccess(Success success) {
+  waitingSuccess_.push_back(success);
   ShowWaitingSuccess();
 }
 
 void PaymentController::ShowWaitingSuccess() {
-  DialogController* dialogs = DialogsOnASettledScreen();
-  if (!dialogs) return;
-  std::vector<std::shared_ptr<PaymentSuccessDialogParam>> waiting;
-  waiting.swap(waitingSuccess_);
-  for (auto& param : waiting) dialogs->ShowDialog(DialogType::PaymentSuccessDialog, DialogShow::OVER_CURRRENT, param);
+  if (!screens.showSuccess) return;
+  std::size_t shown = 0;
+  while (shown < waitingSuccess_.size() &&
+         screens.showSuccess(waitingSuccess_[shown].diamonds, waitingSuccess_[shown].flyingDiamonds))
+    ++shown;
+  waitingSuccess_.erase(waitingSuccess_.begin(), waitingSuccess_.begin() + static_cast<std::ptrdiff_t>(shown));
 }
 
 bool PaymentController::IsInitialized() const { return eng::Store::Initialized(); }
 
 void PaymentController::ShowLoading(bool show) {
-  ScenesController* scenes = ScenesController::Instance();
-  if (!scenes) return;
-  if (show)
-    scenes->ShowLoadingPanel();
-  else
-    scenes->HideLoadingPanel();
+  if (screens.showBusy) screens.showBusy(show);
 }
 
 void PaymentController::GotoPayment(const std::string& id, const std::optional<std::string>& from) {
@@ -196,7 +179,7 @@ eng::PurchaseProcessingResult PaymentController::ProcessPurchase(const eng::Prod
   if (pack->Diamond > 0) {
     Reg::EventDispatcher().DispatchEventWith(events::kPaymentSuccessed, pack->Pack);
     ChangeDiamond(pack->Diamond);
-    ShowSuccess(std::make_shared<PaymentSuccessDialogParam>(pack->Diamond, GetAnimDiamandNum(*pack)));
+    ShowSuccess({pack->Diamond, GetAnimDiamandNum(*pack)});
   }
   return eng::PurchaseProcessingResult::Complete;
 }

@@ -9,11 +9,12 @@
 // The store clears its record of a purchase in the same preference step that credits the
 // diamonds, so a purchase is paid exactly once even when the game is killed in between.
 //
-// The success dialog needs a screen with a dialog stack. A purchase the store hands over while
-// there is none, or while the screens change (a purchase of a killed run, delivered at the next
-// start), is credited at once; its dialog waits in memory and shows, in order, as soon as a
-// screen has settled.
-#include <memory>
+// The busy overlay and the success dialog belong to the screens: `screens` hands them in (the
+// persistent root's builder sets it). The success dialog needs a screen with a dialog stack. A
+// purchase the store hands over while there is none, or while the screens change (a purchase
+// of a killed run, delivered at the next start), is credited at once; its dialog waits in
+// memory and shows, in order, as soon as a screen has settled.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +25,6 @@
 #include "engine/services/store.h"
 
 namespace wf {
-
-class PaymentSuccessDialogParam;
 
 // One pack of the catalogue.
 struct SkuInfo {
@@ -52,6 +51,16 @@ class PaymentController : public ComponentSingleton<PaymentController>,
   // The pack with that id, or nullptr.
   static const SkuInfo* FindSku(const std::string& sku);
 
+  // What the purchase flow asks of the screens. Unset: no overlay, and the success dialogs wait.
+  struct Screens {
+    // The screen loader's busy overlay, shown while the store's sheet is up.
+    std::function<void(bool shown)> showBusy;
+    // Shows the success dialog of a credited purchase of `diamonds`, with `flyingDiamonds` in
+    // its flight; false when no settled screen with a dialog stack can show it now.
+    std::function<bool(int diamonds, int flyingDiamonds)> showSuccess;
+  };
+  Screens screens;
+
   std::optional<std::string> sku;
   std::optional<std::string> source;
 
@@ -73,12 +82,16 @@ class PaymentController : public ComponentSingleton<PaymentController>,
   void OnPurchaseFailed(const eng::Product& product, eng::PurchaseFailureReason reason) override;
 
  private:
+  struct Success {
+    int diamonds = 0;
+    int flyingDiamonds = 0;
+  };
   void ShowLoading(bool show);
-  void ShowSuccess(std::shared_ptr<PaymentSuccessDialogParam> param);
+  void ShowSuccess(Success success);
   void ShowWaitingSuccess();
   bool initialized_ = false;
   // Success dialogs of credited purchases still waiting for a screen that can show them.
-  std::vector<std::shared_ptr<PaymentSuccessDialogParam>> waitingSuccess_;
+  std::vector<Success> waitingSuccess_;
 };
 
 }  // namespace wf

@@ -1,12 +1,17 @@
 #include "scenes/persistent_root.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
+#include "content/progress.h"
 #include "core/audio_manager.h"
 #include "core/frame_timer.h"
 #include "core/ui_effects.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/help/help_dialog_params.h"
+#include "dialogs/shop/payment_success_dialog.h"
 #include "engine/core/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/layout.h"
@@ -166,16 +171,55 @@ GameObject* MakeBlindTransition(GameObject* parent) {
   return root;
 }
 
+namespace {
+
+// A settled screen with a dialog stack: not the splash screen, and no change of screen running
+// (a dialog shown on the screen being left would go with it).
+DialogController* DialogsOnASettledScreen() {
+  DialogController* dialogs = DialogController::Instance();
+  if (!dialogs || dialogs->gameObject()->IsDestroying()) return nullptr;
+  if (ScenesController* scenes = ScenesController::Instance(); scenes && scenes->IsSceneLoading) return nullptr;
+  return dialogs;
+}
+
+// The purchases' and the ads' ways into the screens: the screen loader's busy overlay, and the
+// dialogs that a purchase and a watched video open.
+void LinkMonetisation(PaymentController& payment, AdsManager& ads) {
+  payment.screens.showBusy = [](bool shown) {
+    ScenesController* scenes = ScenesController::Instance();
+    if (!scenes) return;
+    if (shown)
+      scenes->ShowLoadingPanel();
+    else
+      scenes->HideLoadingPanel();
+  };
+  payment.screens.showSuccess = [](int diamonds, int flyingDiamonds) {
+    DialogController* dialogs = DialogsOnASettledScreen();
+    if (!dialogs) return false;
+    dialogs->ShowDialog(DialogType::PaymentSuccessDialog, DialogShow::OVER_CURRRENT,
+                        std::make_shared<PaymentSuccessDialogParam>(diamonds, flyingDiamonds));
+    return true;
+  };
+  ads.onVideoRewarded = [] {
+    if (DialogController* dialogs = DialogController::Instance())
+      dialogs->ShowDialog(DialogType::FreeHintCollectDialog, DialogShow::REPLACE_CURRENT,
+                          std::make_shared<FreeHintCollectDialogParam>(Game::GetVideoReward()));
+  };
+}
+
+}  // namespace
+
 GameObject* MakePersistentRoot(GameObject* parent) {
   GameObject* root = GameObject::Create("PersistentRoot", parent);
   root->AddComponent<GameManagerScript>();
   // Services that answer the start-up broadcast, one line each.
   Service<ConfigController>(root, "ConfigController");
   Service<VideoRewardUtil>(root, "VideoRewardUtil");
-  Service<PaymentController>(root, "PaymentController");
+  auto* payment = Service<PaymentController>(root, "PaymentController");
 
   Service<AudioManager>(root, "Audio");
-  Service<AdsManager>(root, "AdsManager");
+  auto* ads = Service<AdsManager>(root, "AdsManager");
+  LinkMonetisation(*payment, *ads);
   InstallAdCardPresenter(root);
   InstallBannerBar(root);
   InstallPurchaseSheetPresenter(root);

@@ -9,7 +9,9 @@
 //     LeavesCanvas       the canvas the curtain is drawn on (layer "Transition")
 //     TransController    the overlay transitions (the blind), default host of Timer::Schedule
 // A service that answers the start-up broadcast ("OnInit", "OnStart") is added below the
-// root in MakePersistentRoot with one line.
+// root in MakePersistentRoot with one line. The purchases and the ads (a layer below the
+// screens) get their ways into the screens there: the busy overlay, the purchase's success
+// dialog, the free hint's collect dialog after a video.
 #include "engine/core/game_object.h"
 
 namespace wf::scenes {

@@ -13,6 +13,7 @@
 #include "content/owed_rewards.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
+#include "core/ads_status.h"
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/reg.h"
@@ -37,31 +38,7 @@ using eng::GameObject;
 using eng::Vec3;
 
 // ---------------------------------------------------------------------------------------------
-// Ads and saving
-
-namespace ClearDialogAds {
-namespace {
-std::function<bool()>& CanShowFn() {
-  static std::function<bool()> fn;
-  return fn;
-}
-std::function<void()>& ShowFn() {
-  static std::function<void()> fn;
-  return fn;
-}
-}  // namespace
-
-void SetInterstitial(std::function<bool()> canShow, std::function<void()> show) {
-  CanShowFn() = std::move(canShow);
-  ShowFn() = std::move(show);
-}
-
-bool CanShowIntestial() { return CanShowFn() && CanShowFn()(); }
-
-void ShowInterstial() {
-  if (ShowFn()) ShowFn()();
-}
-}  // namespace ClearDialogAds
+// Saving
 
 bool SaveTogether(const std::function<void()>& step) {
   eng::Prefs::Transaction tx;
@@ -358,13 +335,13 @@ void LevelClearDialog::ShowButtons() {
     followUp_ = "rate";
     eng::log::Info("level clear: rating prompt");
     if (dialogs) dialogs->ShowDialog(DialogType::RateUs, DialogShow::OVER_CURRRENT);
-    ++ClearDialogAds::levelPlayedWithoutAds;
-  } else if (ClearDialogAds::CanShowIntestial()) {
+    ++AdsStatus::levelPlayedWithoutAds;
+  } else if (AdsStatus::CanShowIntestial()) {
     followUp_ = "interstitial";
     eng::log::Info("will show ad now");
-    ClearDialogAds::ShowInterstial();
+    AdsStatus::ShowInterstial();
   } else {
-    ++ClearDialogAds::levelPlayedWithoutAds;
+    ++AdsStatus::levelPlayedWithoutAds;
     if (Game::ShouldShowPreferDialog()) {
       followUp_ = "prefer";
       eng::log::Info("level clear: preference prompt");
@@ -498,7 +475,7 @@ void ChapterClearDialog::ShowButtons() {
     eng::log::Info("chapter clear: preference prompt");
     ShowPreferPrompt();
   }
-  ++ClearDialogAds::levelPlayedWithoutAds;
+  ++AdsStatus::levelPlayedWithoutAds;
   canShowOtherDialogs = false;
 }
 

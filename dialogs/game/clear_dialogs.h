@@ -26,17 +26,6 @@ namespace wf {
 class AnimateText;
 class AddDimondsAni;
 
-// What the clear dialogs ask of the ads when their buttons appear. The ads service sets the
-// two functions; until it does, no interstitial can be shown (the decision is still made and
-// logged).
-namespace ClearDialogAds {
-// Levels finished since the last interstitial.
-inline int levelPlayedWithoutAds = 0;
-void SetInterstitial(std::function<bool()> canShow, std::function<void()> show);
-bool CanShowIntestial();
-void ShowInterstial();
-}  // namespace ClearDialogAds
-
 // Saves the setters that `step` makes (diamonds and their paid mark) as one step of the
 // preference store. False (logged) when the step could not be saved: nothing of it is kept.
 bool SaveTogether(const std::function<void()>& step);

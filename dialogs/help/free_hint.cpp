@@ -16,7 +16,7 @@ namespace FreeHint {
 namespace {
 constexpr std::string_view kNotShowKey = "is_not_show_hint_dialog";
 void ShowVideoIfReady() {
-  if (IsVideoReady() && showVideo) showVideo();
+  if (IsVideoReady()) AdsStatus::ShowVideo();
 }
 }  // namespace
 

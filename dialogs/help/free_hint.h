@@ -5,8 +5,8 @@
 //
 // The rewarded video belongs to the ads layer. Until it is there, AdsStatus::IsVideoReady()
 // answers false (the play screen keeps the button hidden and a tap only reports and sends
-// "hideFreeHint"); the ads layer sets AdsStatus and FreeHint::showVideo, and opens
-// FreeHintCollectDialog (REPLACE_CURRENT) with the reward once a video was watched to the end.
+// "hideFreeHint"); the ads layer sets AdsStatus (the video's readiness and its show), and a
+// video watched to the end opens FreeHintCollectDialog (REPLACE_CURRENT) with the reward.
 #include <functional>
 
 #include "dialogs/dialog.h"
@@ -16,8 +16,6 @@
 namespace wf {
 
 namespace FreeHint {
-// Shows the rewarded video (only called while one is ready).
-inline std::function<void()> showVideo;
 // AdsStatus::IsVideoReady().
 bool IsVideoReady();
 // "is_not_show_hint_dialog": 1 once the player ticked the dialog's box.

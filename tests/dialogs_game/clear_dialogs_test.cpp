@@ -14,6 +14,7 @@
 #include "content/owed_rewards.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
+#include "core/ads_status.h"
 #include "dialogs/game/clear_dialogs.h"
 #include "engine/services/prefs.h"
 #include "dialogs/rating/rating_dialogs.h"
@@ -138,10 +139,11 @@ TEST_F(ClearDialogs, TheDictionaryButtonPopsOnlyWithWordsInALanguageWithADiction
 
 TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
   int asked = 0;
-  ClearDialogAds::SetInterstitial([&] {
+  AdsStatus::canShowIntestial = [&] {
     ++asked;
     return true;
-  }, [] {});
+  };
+  AdsStatus::showInterstial = [] {};
   Game::currentLevelOrdinal = 27;  // a level at which the rating prompt is due
   Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
                         std::make_shared<LevelClearDialogParam>(4, 8, 3, 27, 0));
@@ -169,7 +171,8 @@ TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
   UntilContinue(d);
   EXPECT_EQ(d->followUp(), "interstitial");
   EXPECT_EQ(asked, 1);
-  ClearDialogAds::SetInterstitial(nullptr, nullptr);
+  AdsStatus::canShowIntestial = nullptr;
+  AdsStatus::showInterstial = nullptr;
 }
 
 TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) {
