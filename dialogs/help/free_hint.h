@@ -7,7 +7,6 @@
 // answers false (the play screen keeps the button hidden and a tap only reports and sends
 // "hideFreeHint"); the ads layer sets AdsStatus (the video's readiness and its show), and a
 // video watched to the end opens FreeHintCollectDialog (REPLACE_CURRENT) with the reward.
-#include <functional>
 
 #include "dialogs/dialog.h"
 #include "dialogs/help/help_dialog_params.h"

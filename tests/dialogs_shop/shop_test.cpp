@@ -3,7 +3,7 @@
 // store's sandbox sheet (paid once, the success dialog and its flight), purchases that fail or
 // are cancelled (nothing paid, the busy overlay gone), and a purchase of a killed run delivered
 // at the next start (its success dialog on the screen the player sees); the back key under an
-// ad card.
+// ad card. And the numbers of the shop's rows and of the success dialog's flight.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,6 +35,27 @@ struct Heard {
   std::vector<std::string> texts;
   void On(AppEventOf<std::string>& e) { texts.push_back(e.data); }
 };
+
+// The rows' room, the scroll view's height, the success dialog's digits and the diamonds its
+// flight shows for a pack.
+TEST(ShopNumbers, TheRowsTheScrollAndTheSuccessFlight) {
+  struct Flight {
+    int diamond, extra, flies;
+  } const flights[] = {{1200, 20, 7}, {5000, 0, 10}, {100, 0, 1}, {999, 10, 5}, {999, 30, 9}, {999, 50, 10}};
+  for (const Flight& f : flights) {
+    SkuInfo info;
+    info.Diamond = f.diamond;
+    info.Extra = f.extra;
+    PaymentSuccessDialogParam param(f.diamond, PaymentController::GetAnimDiamandNum(info));
+    EXPECT_EQ(param.AnimDiamondNum, f.flies) << f.diamond << " with " << f.extra;
+  }
+
+  EXPECT_EQ(ShopDialog::ContentHeight(4), 1170);
+  EXPECT_EQ(ShopDialog::ScrollHeight(1080, 1920), 1100);
+  EXPECT_EQ(ShopDialog::ScrollHeight(1536, 2048), 900);
+  EXPECT_EQ(PaymentSuccessDialog::GlyphsOf(1200), (std::vector<int>{10, 1, 2, 0, 0}));
+  EXPECT_EQ(PaymentSuccessDialog::GlyphXs(1200), (std::vector<float>{0, 50, 100, 150, 200}));
+}
 
 class Shop : public DialogScene {
  protected:

@@ -9,8 +9,6 @@
 #include <string>
 
 #include "content/currency.h"
-#include "dialogs/shop/payment_success_dialog.h"
-#include "dialogs/shop/shop_dialog.h"
 #include "engine/core/engine.h"
 #include "engine/services/prefs.h"
 #include "engine/services/store.h"
@@ -95,23 +93,6 @@ TEST_F(Purchase, TheCatalogueAndItsNumbers) {
   EXPECT_FALSE(bare.IsSpecial);
   EXPECT_TRUE(PaymentController::ReadCatalogue(nlohmann::json::parse(R"({"config": 3})")).empty());
   EXPECT_TRUE(PaymentController::ReadCatalogue(std::nullopt).empty());
-
-  struct Flight {
-    int diamond, extra, flies;
-  } const flights[] = {{1200, 20, 7}, {5000, 0, 10}, {100, 0, 1}, {999, 10, 5}, {999, 30, 9}, {999, 50, 10}};
-  for (const Flight& f : flights) {
-    SkuInfo info;
-    info.Diamond = f.diamond;
-    info.Extra = f.extra;
-    PaymentSuccessDialogParam param(f.diamond, PaymentController::GetAnimDiamandNum(info));
-    EXPECT_EQ(param.AnimDiamondNum, f.flies) << f.diamond << " with " << f.extra;
-  }
-
-  EXPECT_EQ(ShopDialog::ContentHeight(4), 1170);
-  EXPECT_EQ(ShopDialog::ScrollHeight(1080, 1920), 1100);
-  EXPECT_EQ(ShopDialog::ScrollHeight(1536, 2048), 900);
-  EXPECT_EQ(PaymentSuccessDialog::GlyphsOf(1200), (std::vector<int>{10, 1, 2, 0, 0}));
-  EXPECT_EQ(PaymentSuccessDialog::GlyphXs(1200), (std::vector<float>{0, 50, 100, 150, 200}));
 }
 
 // Two purchases: each pays its pack once, counts in the profile (2.5 rounds to 2) and leaves
