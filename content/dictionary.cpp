@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "content/game_data.h"
 #include "content/languages.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
@@ -74,7 +75,7 @@ bool ReadDefDict(const std::string& lang) {
 std::string GetBaseWord(const std::string& word) {
   const DefDict* dict = GameDict();
   const auto* entry = dict ? dict->Find(word) : nullptr;
-  return entry ? entry->baseword() : word;
+  return entry ? entry->baseword() : WrittenWord(word);
 }
 
 std::string GetWordDefintion(const std::string& word) {

@@ -37,7 +37,8 @@ namespace Game {
 // and stays for the rest of the process.
 inline std::map<std::string, std::unique_ptr<DefDict>, std::less<>> dictDef;
 
-// The message shown for a word the dictionary does not have.
+// The message shown for a word the dictionary does not have: a localisation term, which the
+// dialog shows in the game language (its English text spelt right).
 inline constexpr const char* kNoDefinition = "Sorry, we don't have a defintion for this word";
 // The largest dictionary file read, and the deepest definition text parsed.
 inline constexpr size_t kMaxDictFileBytes = 64u << 20;
@@ -53,7 +54,7 @@ bool ReadDefDict(const std::string& lang);
 bool HasDictionaryFile(std::string_view lang);
 
 // The head word of the word's entry in the game language's dictionary, or the word itself
-// when there is none (UTF-8).
+// as it is written (Game::WrittenWord) when there is none (UTF-8).
 std::string GetBaseWord(const std::string& word);
 // The definition page of the word, or kNoDefinition when the dictionary has no entry.
 std::string GetWordDefintion(const std::string& word);

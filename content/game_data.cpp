@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "content/catalogue.h"
@@ -13,6 +15,7 @@
 #include "content/level_state.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
+#include "content/text_utils.h"
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "engine/services/resources.h"
@@ -134,6 +137,17 @@ std::vector<std::string>& DroppedAnswers() {
   return answers;
 }
 
+// The written forms of the current content's words, by word, made on first use: views into
+// the content, dropped whenever the content changes.
+struct WrittenIndex {
+  bool built = false;
+  std::unordered_map<std::string_view, std::string_view> byWord;
+};
+WrittenIndex& Written() {
+  static WrittenIndex index;
+  return index;
+}
+
 // True when the repaired content holds at least one level, that is one complete landmark.
 bool IsPlayable(const DataStuff::GameData& data) { return data.levels_size() > 0 && data.countries_size() > 0; }
 
@@ -145,6 +159,7 @@ bool UseContent(Content content) {
   if (!IsPlayable(*content.data)) return false;
   std::swap(Current(), content);
   DroppedAnswers() = std::move(dropped);
+  Written() = {};
   hasGameData = true;
   // The extra-word set is built when it is first needed (the first level built), from the
   // content as repaired and the answers the repair dropped: the same words as before it.
@@ -155,6 +170,22 @@ bool UseContent(Content content) {
 }  // namespace
 
 DataStuff::GameData& gameData() { return *Current().data; }
+
+std::string WrittenWord(std::string_view word) {
+  WrittenIndex& index = Written();
+  if (!index.built) {
+    index.built = true;
+    if (hasGameData)
+      for (const auto& s : gameData().spellings())
+        if (!s.word().empty() && !s.written().empty()) index.byWord.emplace(s.word(), s.written());
+  }
+  auto it = index.byWord.find(word);
+  return std::string(it == index.byWord.end() ? word : it->second);
+}
+
+std::u16string WrittenWord(std::u16string_view word) {
+  return TextUtils::Utf8ToUtf16(WrittenWord(TextUtils::Utf16ToUtf8(word)));
+}
 
 std::uint64_t ContentFileLimit() {
   const std::int64_t limit = eng::Settings::GetInt("limits.content_file_bytes", kDefaultContentFileLimit);

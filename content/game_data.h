@@ -31,6 +31,12 @@ inline bool hasGameData = false;
 // every level, taken before the repair.
 inline ExtraWordSet extraWords;
 
+// How a word of the content is written out: its `spellings` entry (más for the word mas),
+// else the word itself. The board and the wheel show a word's letters; the dictionary, the
+// lists of found words and the preview of a found word show its written form.
+std::string WrittenWord(std::string_view word);
+std::u16string WrittenWord(std::u16string_view word);
+
 // The game language used by the reads below; LanguageUtils::GetGameLanguageCode() unless a
 // caller (a test, a tool) fixes one with SetContentLanguageOverride.
 std::string ContentLanguage();

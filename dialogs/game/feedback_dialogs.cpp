@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/catalogue.h"
+#include "content/game_data.h"
 #include "content/languages.h"
 #include "content/level_state.h"
 #include "content/text_utils.h"
@@ -201,7 +202,7 @@ void SubmitWordsDialog::FillList(const std::vector<std::u16string>& words, const
     if (eng::GameObject* bg = item->FindInChildren("bg"))
       if (auto* img = bg->GetComponent<eng::ui::Image>()) img->color = ticked ? eng::Color(0, 0, 0, 1) : eng::Color(1, 1, 1, 1);
     if (eng::ui::Text* t = TextIn(item)) {
-      t->text = TextPreview::DisplayText(word);
+      t->text = TextPreview::DisplayText(Game::WrittenWord(word));
       t->color = ticked ? eng::Color::White() : itemTextColor;
     }
     if (auto* button = item->GetComponent<eng::ui::Button>()) {

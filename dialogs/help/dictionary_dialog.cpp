@@ -1,9 +1,11 @@
 #include "dialogs/help/dictionary_dialog.h"
 
 #include "content/dictionary.h"
+#include "content/game_data.h"
 #include "content/languages.h"
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
+#include "engine/services/localization.h"
 #include "core/timer.h"
 #include "engine/core/routine.h"
 #include "play/decorations.h"
@@ -45,10 +47,14 @@ void DictionaryDialog::OnShow() {
 void DictionaryDialog::AdjustWordUI() {
   if (!dialogContext || index < 0 || index >= static_cast<int>(dialogContext->Words.size())) return;
   const std::string word = TextUtils::Utf16ToUtf8(dialogContext->Words[static_cast<size_t>(index)].Word);
-  if (titleText) titleText->text = word;
+  if (titleText) titleText->text = Game::WrittenWord(word);
   const char* lead = LanguageUtils::GetGameLanguageCode() == "es" ? "Definiciones de " : "Definitions of ";
   if (wordText) wordText->text = lead + Game::GetBaseWord(word);
-  if (definitionText) definitionText->text = Game::GetWordDefintion(word);
+  if (definitionText) {
+    // A word without an entry says so in the game's language.
+    const std::string page = Game::GetWordDefintion(word);
+    definitionText->text = page == Game::kNoDefinition ? eng::Localization::Translate(page) : page;
+  }
   eng::Handle<DictionaryDialog> self(this);
   Timer::Schedule(
       0,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/game_data.h"
 #include "content/languages.h"
 #include "content/level_state.h"
 #include "content/progress.h"
@@ -104,7 +105,7 @@ void ExtraWordBonusDialog::UpdateView() {
       continue;
     }
     const bool paid = i < state.gotCoinsAlreadyExtras.size() && state.gotCoinsAlreadyExtras[i];
-    item->SetWord(extras[i], paid);
+    item->SetWord(Game::WrittenWord(extras[i]), paid);
     grid.Place(row);
   }
   // A container stretched across keeps its width; its height follows the rows when it is not

@@ -388,5 +388,32 @@ TEST_F(Loading, UntrustedLevelsLoadAndBuild) {
   EXPECT_EQ(Game::GetLevelAt(5).extraWords.size(), formable - 1);
 }
 
+// Words are kept as the wheel spells them; the content says how some are written. A file
+// without spellings (content made before them) shows every word as it is spelt, and each new
+// content forgets the spellings of the one before.
+TEST_F(Loading, WrittenFormsComeFromTheContentsSpellings) {
+  DataStuff::GameData older = MakeContent({{100}}, 100, 1);
+  older.mutable_levels(0)->set_letters("sam");
+  older.mutable_levels(0)->set_answers(0, "mas");
+  ASSERT_TRUE(Game::UseGameData(older));
+  EXPECT_EQ(Game::WrittenWord("mas"), "mas");
+  EXPECT_EQ(Game::WrittenWord(u"mas"), u"mas");
+  EXPECT_EQ(Game::GetLevelAt(1).answers[0], u"mas") << "the level plays as before";
+
+  DataStuff::GameData spelt = older;
+  auto* s = spelt.add_spellings();
+  s->set_word("mas");
+  s->set_written("más");
+  spelt.add_spellings();  // an empty entry is ignored
+  ASSERT_TRUE(Game::UseGameData(spelt));
+  EXPECT_EQ(Game::WrittenWord("mas"), "más");
+  EXPECT_EQ(Game::WrittenWord(u"mas"), u"más");
+  EXPECT_EQ(Game::WrittenWord("sol"), "sol");
+  EXPECT_EQ(Game::GetLevelAt(1).answers[0], u"mas") << "the board still takes the wheel's letters";
+
+  ASSERT_TRUE(Game::UseGameData(older));
+  EXPECT_EQ(Game::WrittenWord("mas"), "mas");
+}
+
 }  // namespace
 }  // namespace wf

@@ -3,6 +3,8 @@
 // of the built-in dictionary, read when the dialog first opens.
 #include "content/text_utils.h"
 #include "dialogs/help/dictionary_dialog.h"
+#include "content/game_data.h"
+#include "engine/services/localization.h"
 #include "engine/ui/widgets.h"
 #include "play/decorations.h"
 #include "tests/dialogs_help/help_fixture.h"
@@ -24,9 +26,10 @@ class DictionaryDialogScene : public HelpScene {
   static void ExpectShows(DictionaryDialog* d, int i, const char* lead) {
     const std::string w = Word(i);
     EXPECT_EQ(d->index, i);
-    EXPECT_EQ(d->titleText->text, w);
+    EXPECT_EQ(d->titleText->text, Game::WrittenWord(w));
     EXPECT_EQ(d->wordText->text, lead + Game::GetBaseWord(w));
-    EXPECT_EQ(d->definitionText->text, Game::GetWordDefintion(w));
+    const std::string page = Game::GetWordDefintion(w);
+    EXPECT_EQ(d->definitionText->text, page == Game::kNoDefinition ? eng::Localization::Translate(page) : page);
   }
 };
 
@@ -98,6 +101,40 @@ TEST_F(DictionaryDialogScene, OneWordInSpanish) {
   EXPECT_FALSE(d->nextButton->gameObject()->activeInHierarchy());
   EXPECT_FALSE(d->progressGroup->gameObject()->activeInHierarchy());
   EXPECT_FLOAT_EQ(d->definitionTransform->sizeDelta().y, areaBefore + DictionaryDialog::kSingleWordGrowth);
+}
+
+// A word is looked up as the wheel spells it and shown as it is written: the Spanish board
+// asks for "dia", the dictionary's page is titled "día". A word without an entry says so in
+// Spanish.
+TEST_F(DictionaryDialogScene, SpanishWordsAreShownWithTheirAccents) {
+  ASSERT_TRUE(Start("es", "dict_es_accent"));
+  // The first level with an answer that is written with an accent, found alone.
+  int ordinal = 0;
+  std::u16string accented;
+  for (int o = 1; o <= Game::GetTotalLevelsOrdinal() && !ordinal; ++o)
+    for (const auto& a : Game::GetLevelAt(o).answers)
+      if (Game::WrittenWord(a) != a) {
+        ordinal = o;
+        accented = a;
+        break;
+      }
+  ASSERT_GT(ordinal, 0) << "no accented answer in the Spanish content";
+  GoTo(ordinal);
+  player.Swipe(accented);
+  ScenePlayer::Seconds(1.2f);
+  ASSERT_EQ(Game::wordsForDict.size(), 1u);
+  DictionaryDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  ScenePlayer::Frames(2);
+  const std::string written = TextUtils::Utf16ToUtf8(Game::WrittenWord(accented));
+  EXPECT_NE(written, TextUtils::Utf16ToUtf8(accented));
+  EXPECT_EQ(d->titleText->text, written);
+  ExpectShows(d, 0, "Definiciones de ");
+
+  d->dialogContext->Words[0].Word = u"qzxv";
+  d->AdjustWordUI();
+  EXPECT_EQ(d->titleText->text, "qzxv");
+  EXPECT_EQ(d->definitionText->text, "Lo sentimos, no tenemos una definición para esta palabra");
 }
 
 // Without found words the button stays hidden, and in a language without a dictionary too.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/currency.h"
+#include "content/game_data.h"
 #include "content/text_utils.h"
 #include "core/reg.h"
 #include "dialogs/help/extra_word_bonus_dialog.h"
@@ -64,7 +65,10 @@ TEST_F(ExtraWordsScene, ListsTheFoundExtraWordsOfTheLevelWithTheirMarks) {
   Game::levelState.gotCoinsAlreadyExtras[2] = true;
   d = Open();
   ASSERT_NE(d, nullptr);
-  auto upper = [](const std::u16string& w) { return TextUtils::Utf16ToUtf8(LanguageUtils::GetCultureUpper(w)); };
+  // As the words are written (a word spelt "cafe" on the wheel is listed as CAFÉ).
+  auto upper = [](const std::u16string& w) {
+    return TextUtils::Utf16ToUtf8(LanguageUtils::GetCultureUpper(Game::WrittenWord(w)));
+  };
   EXPECT_EQ(Rows(d), (std::vector<std::string>{upper(extras[0]) + " +", upper(extras[2])}));
   EXPECT_EQ(Num(d->countLabel), "2/5");
 
