@@ -124,8 +124,6 @@ TEST(Hunspell, MalformedFlagsNameTheFileAndLine) {
 }
 
 TEST(Words, LowerCaseAndBlockedInflections) {
-  EXPECT_EQ(Lower(u"IŞIK İyi", "tr"), u"ışık iyi");
-  EXPECT_EQ(Lower(u"ÑANDÚ Ёж", "es"), u"ñandú ёж");
   std::unordered_set<std::u16string> block{u"fuck", u"ass", u"bitch"};
   struct Case {
     std::u16string word;
@@ -135,17 +133,19 @@ TEST(Words, LowerCaseAndBlockedInflections) {
   for (const auto& c : cases) EXPECT_EQ(IsBlocked(c.word, block, "en"), c.blocked) << Utf16ToUtf8(c.word);
 }
 
-TEST(Words, PersianLettersAreNormalisedAndForeignMarksRejected) {
-  const auto& fa = Language("fa");
-  std::u16string w = u"مي";  // Arabic yeh as the frequency list writes it
-  ASSERT_TRUE(NormaliseWord(fa, w));
-  EXPECT_EQ(w, u"می");
-  std::u16string withJoiner = u"می\u200cخواهم";
-  EXPECT_FALSE(NormaliseWord(fa, withJoiner));
-  std::u16string harakat = u"كَتَبَ";
-  EXPECT_FALSE(NormaliseWord(Language("ar"), harakat));
-  std::u16string accent = u"está";
-  EXPECT_FALSE(NormaliseWord(Language("es"), accent));
+TEST(Words, InputsAreReadAsTheWheelSpellsThem) {
+  struct Case {
+    const char* lang;
+    std::u16string in, out;  // out empty: not a word of the language
+  } cases[] = {{"fa", u"مي", u"می"}, {"fa", u"می\u200cخواهم", u"میخواهم"}, {"ar", u"كَتَبَ", u"كتب"},
+               {"es", u"Está", u"esta"}, {"ru", u"ещё", u"еще"}, {"en", u"o'clock", u""}};
+  for (const auto& c : cases) {
+    std::u16string w = c.in;
+    EXPECT_EQ(NormaliseWord(Language(c.lang), w), !c.out.empty()) << c.lang << " " << Utf16ToUtf8(c.in);
+    if (!c.out.empty()) {
+      EXPECT_EQ(Utf16ToUtf8(w), Utf16ToUtf8(c.out));
+    }
+  }
 }
 
 TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
@@ -550,18 +550,18 @@ TEST(Build, MissingInputNamesTheFileAndKeepsTheOldOutput) {
 
 TEST(Build, BrokenWordListNamesTheFileAndLine) {
   fs::path dicts = TempDir("broken-dict");
-  Write(dicts / "spanish", "casa\nperro\n\xff\xfe\n");
+  Write(dicts / "american-english", "house\ndog\n\xff\xfe\n");
   fs::path out = TempDir("broken") / "out";
-  Write(out / "assets/game_data/es", "old");
-  BuildOptions o = SmallBuild(out, {"es"}, 1);
+  Write(out / "assets/game_data/en", "old");
+  BuildOptions o = SmallBuild(out, {"en"}, 1);
   o.inputs.dictDir = dicts.string();
   try {
     BuildAll(o);
     FAIL() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("spanish:3"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("american-english:3"), std::string::npos) << e.what();
   }
-  EXPECT_EQ(Slurp(out / "assets/game_data/es"), "old");
+  EXPECT_EQ(Slurp(out / "assets/game_data/en"), "old");
   EXPECT_FALSE(fs::exists(out.string() + ".tmp"));
 }
 

@@ -16,6 +16,7 @@
 #include "content/proto/DictData.pb.h"
 #include "content/proto/GameData.pb.h"
 #include "engine/json/json.h"
+#include "content/spelling.h"
 #include "tools/levelgen/text.h"
 #include "tools/levelgen/words.h"
 
@@ -298,7 +299,7 @@ TEST_P(RealContent, ExtraWordsAreSortedFormableAndUnblocked) {
   std::unordered_set<std::u16string> blocked;
   for (const auto& b : block) {
     auto w = Utf8ToUtf16(b.get<std::string>());
-    if (w) blocked.insert(Lower(*w, code));
+    if (w) blocked.insert(Spelling::WheelForm(*w, code));
   }
   // Less the reviewed allow list: those count as extra words, and as answers when marked so.
   std::unordered_set<std::u16string> extraOnly;
@@ -476,7 +477,7 @@ TEST(RealContentFolder, RecordsTheInputVersions) {
     ASSERT_TRUE(pj) << p;
     EXPECT_EQ(j.at("npm").at(p), nlohmann::json::parse(pj).at("version")) << p;
   }
-  for (const char* d : {"wamerican", "wspanish", "wportuguese", "hunspell-tr", "hunspell-ru", "hunspell-ar",
+  for (const char* d : {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr", "hunspell-ru", "hunspell-ar",
                         "myspell-fa", "dict-freedict-spa-eng", "dict-freedict-por-eng", "dict-freedict-tur-eng",
                         "dict-freedict-ara-eng"})
     EXPECT_NE(j.at("debian").at(d).get<std::string>(), "unknown") << d;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <sched.h>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/json/json.h"
 #include "tools/levelgen/text.h"
@@ -201,7 +202,7 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
     auto dict = Dictionary::Load(code);
     words.undefinedPenalty = code == "ar" ? 300 : 2500;
     for (const auto& w : words.common)
-      if (!dict->HasEntry(Utf16ToUtf8(w))) words.undefined.insert(w);
+      if (!dict->HasEntry(Utf16ToUtf8(Written(words, w)))) words.undefined.insert(w);
   }
 #endif
   const auto& realRank = words.rank;
@@ -248,7 +249,14 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   r.levels.resize(static_cast<size_t>(r.data.levels_size()));
   std::vector<LevelSpec> wheels = r.levels;
   wheels.insert(wheels.end(), r.dailies.begin(), r.dailies.end());
-  for (const auto& w : FormableWords(words, wheels)) r.data.add_extrawords(Utf16ToUtf8(w));
+  for (const auto& w : FormableWords(words, wheels)) {
+    r.data.add_extrawords(Utf16ToUtf8(w));
+    if (auto it = words.written.find(w); it != words.written.end()) {
+      auto* s = r.data.add_spellings();
+      s->set_word(Utf16ToUtf8(w));
+      s->set_written(Utf16ToUtf8(it->second));
+    }
+  }
   const auto pictures = BuiltInPictures(journey);
   if (options.serverDailyDays > 0 && options.serverDailyDays != options.dailyDays) {
     DataStuff::GameData server = r.data;
@@ -270,7 +278,12 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
     for (const auto& l : r.data.levels())
       for (const auto& a : l.answers()) all.push_back(a);
     for (const auto& w : r.data.extrawords()) all.push_back(w);
-    DataStuff::DictData dict = BuildDictionary(code, all, &r.dictReport);
+    std::unordered_map<std::string, std::string> spelt;
+    for (const auto& sp : r.data.spellings()) spelt.emplace(sp.word(), sp.written());
+    DataStuff::DictData dict = BuildDictionary(code, all, &r.dictReport, {}, [&](const std::string& w) {
+      auto it = spelt.find(w);
+      return it == spelt.end() ? w : it->second;
+    });
     r.dictBytes = dict.SerializeAsString();
     std::set<std::string> defined, answers;
     for (const auto& d : dict.worddefs()) defined.insert(d.word());
@@ -315,7 +328,7 @@ std::string VersionsJson(const InputPaths& inputs, int version, const std::strin
                         "@zxcvbn-ts/language-es-es"})
     npm[p] = PackageVersion(inputs.nodeModules + "/" + p + "/package.json");
   j["npm"] = npm;
-  static const char* kDebian[] = {"wamerican", "wspanish", "wportuguese", "hunspell-tr",
+  static const char* kDebian[] = {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr",
                                   "hunspell-ru", "hunspell-ar", "myspell-fa", "wordnet-base",
                                   "dict-freedict-spa-eng", "dict-freedict-por-eng",
                                   "dict-freedict-tur-eng", "dict-freedict-ara-eng"};

@@ -524,7 +524,8 @@ std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const Dict
 }
 
 DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
-                                    std::string* report, const DictionarySources& sources) {
+                                    std::string* report, const DictionarySources& sources,
+                                    const std::function<std::string(const std::string&)>& written) {
   DataStuff::DictData data;
   data.set_lang(lang);
   auto dict = Dictionary::Load(lang, sources);
@@ -534,8 +535,9 @@ DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<s
   for (const auto& w : words) {
     if (!seen.insert(w).second) continue;
     ++asked;
-    if (auto def = dict->Lookup(w)) {
+    if (auto def = dict->Lookup(written ? written(w) : w)) {
       ++found;
+      def->set_word(w);
       *data.add_worddefs() = std::move(*def);
     }
   }

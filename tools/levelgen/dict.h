@@ -12,6 +12,7 @@
 // Spanish 4,500, Portuguese 10,000), so the share of answers with an entry depends on the
 // level step preferring answers for which Dictionary::HasEntry is true (load the Dictionary
 // once per language and ask it).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,12 +48,14 @@ class Dictionary {
   bool HasEntry(const std::string& word) const { return Lookup(word).has_value(); }
 };
 
-// The DictData of a language over the given words (answers and extra words, in the case the
-// levels use). Entries keep the order of `words`; words without an entry are left out.
-// `report`, when given, receives one line with the coverage.
+// The DictData of a language over the given words (answers and extra words, as the wheel
+// spells them: the entries' keys). `written`, when given, tells how a word is written (más
+// for mas): the entry is looked up by that. Entries keep the order of `words`; words without
+// an entry are left out. `report`, when given, receives one line with the coverage.
 DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
                                     std::string* report = nullptr,
-                                    const DictionarySources& sources = {});
+                                    const DictionarySources& sources = {},
+                                    const std::function<std::string(const std::string&)>& written = {});
 
 // A definition text in the JSON form the game reads: an array of groups, each
 // [label, [definition, example, [synonyms...], definition, example, [...], ...]].

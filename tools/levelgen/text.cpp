@@ -59,38 +59,6 @@ std::string Utf16ToUtf8(std::u16string_view s) {
   return out;
 }
 
-char16_t LowerLetter(char16_t c, std::string_view lang) {
-  if (lang == "tr") {
-    if (c == u'I') return u'ı';
-    if (c == u'İ') return u'i';
-  }
-  if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c + 0x20);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
-  // Latin Extended-A pairs (Ğ ğ, Ş ş, ...): upper case at even code points.
-  if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 &&
-      c != 0x17F) {
-    bool evenUpper = (c < 0x139) || (c >= 0x14A && c < 0x179);
-    if (evenUpper) return (c % 2 == 0) ? static_cast<char16_t>(c + 1) : c;
-    return (c % 2 == 1) ? static_cast<char16_t>(c + 1) : c;
-  }
-  if (c == 0x130) return u'i';
-  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
-  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
-  return c;
-}
-
-std::u16string Lower(std::u16string_view s, std::string_view lang) {
-  std::u16string out(s);
-  for (auto& c : out) c = LowerLetter(c, lang);
-  return out;
-}
-
-bool HasUpper(std::u16string_view s, std::string_view lang) {
-  for (char16_t c : s)
-    if (LowerLetter(c, lang) != c) return true;
-  return false;
-}
-
 void WriteFileAtomic(const std::string& path, std::string_view bytes) {
   namespace fs = std::filesystem;
   fs::path p(path);

@@ -11,12 +11,7 @@ namespace wf::levelgen {
 std::optional<std::u16string> Utf8ToUtf16(std::string_view s);
 std::string Utf16ToUtf8(std::u16string_view s);
 
-// Lower case of one letter in the given language (Turkish has its own I/i pairs).
-char16_t LowerLetter(char16_t c, std::string_view lang);
-std::u16string Lower(std::u16string_view s, std::string_view lang);
-// True when the word has a letter that lower-casing changes (a name or an abbreviation in
-// the word lists, which write common words in lower case).
-bool HasUpper(std::u16string_view s, std::string_view lang);
+// Letter case, folding and written forms are the game's own (content/spelling.h).
 
 // Writes a file through a temporary name in the same folder and renames it into place, so a
 // reader never sees half a file. Throws std::runtime_error naming the file on failure.

@@ -46,10 +46,13 @@ const LanguageInfo& Language(const std::string& code);  // throws for an unknown
 // The files a language reads (for the build's dependencies and error messages).
 std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& paths);
 
-// Words are lower case UTF-16 strings over the language's alphabet.
+// Words are lower case UTF-16 strings over the language's alphabet: as the wheel spells them
+// (Spelling::WheelForm), with their written form beside them where it differs.
 struct WordData {
   std::string lang;
   std::unordered_set<std::u16string> valid;              // dictionary forms, 2+ letters
+  // How a word is written where that differs from its letters on the wheel (mas: más).
+  std::unordered_map<std::u16string, std::u16string> written;
   std::vector<std::u16string> common;                    // valid, not blocked, 3+ letters, by rank
   std::unordered_map<std::u16string, int> rank;          // frequency rank (0 = most frequent)
   std::set<std::u16string> blocked;                      // words kept out (sorted for reports)
@@ -76,6 +79,8 @@ constexpr int kFrequentRanks = 3000;
 // words before all others, and within each of the two bands by rank, the undefined ones moved
 // back by the penalty.
 std::int64_t PreferenceKey(const WordData& words, const std::u16string& w);
+// How a word is written out (its written form, else the word itself).
+const std::u16string& Written(const WordData& words, const std::u16string& w);
 
 // Longest words we ever need (the widest wheel).
 constexpr size_t kMaxWordLength = 9;
@@ -83,8 +88,8 @@ constexpr size_t kMaxWordLength = 9;
 // Loads everything; throws std::runtime_error naming the file for a missing or malformed input.
 WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths);
 
-// Normalises a word as read from an input into the language's letters (lower case, Persian
-// forms of yeh and kaf); returns false when it holds anything else than plain letters.
+// A word as read from an input to its letters on the wheel (Spelling::WheelForm); returns
+// false when it holds anything else than letters of the language.
 bool NormaliseWord(const LanguageInfo& lang, std::u16string& word);
 
 // Hunspell dictionary expansion: every stem with its prefixes and suffixes (one level each,
