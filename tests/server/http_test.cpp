@@ -98,12 +98,26 @@ TEST_P(ServerHttp, RegisterUpdateGrantAndClaim) {
 
   auto a = Get(UpdateQuery(id, 640, 9));
   EXPECT_EQ(a.status, 200);
-  EXPECT_EQ(a.body, json({{"result", "ok"}, {"add_coins", 0}}));
+  EXPECT_EQ(a.body, json({{"result", "ok"}, {"add_coins", 0}, {"grants", json::array()}}));
   ASSERT_TRUE(store().Grant(id, 15, now_));
-  EXPECT_EQ(Get(UpdateQuery(id, 640, 9, 0)).body["add_coins"], 15);
+  auto offer = Get(UpdateQuery(id, 640, 9, 0));
+  EXPECT_EQ(offer.body["add_coins"], 15);
+  ASSERT_EQ(offer.body["grants"].size(), 1u) << offer.raw;
+  const std::int64_t grant = offer.body["grants"][0]["id"];
+  EXPECT_EQ(offer.body["grants"][0]["diamonds"], 15);
+  EXPECT_EQ(Get(UpdateQuery(id, 655, 9)).body["add_coins"], 15) << "offered until claimed";
+  const std::string claim = "/coins_claimed?user_id=" + id + "&grants=" + std::to_string(grant);
+  EXPECT_EQ(Get(claim).body, json({{"result", "ok"}, {"claimed", 15}}));
+  EXPECT_EQ(Get(claim).body, json({{"result", "ok"}, {"claimed", 0}})) << "claimed once";
   EXPECT_EQ(Get(UpdateQuery(id, 655, 9)).body["add_coins"], 0);
+  EXPECT_EQ(store().PendingGrants(id), 0);
+  // The plain claim of a game that names no grants.
+  ASSERT_TRUE(store().Grant(id, 4, now_));
+  EXPECT_EQ(Get(UpdateQuery(id, 655, 9)).body["add_coins"], 4);
   EXPECT_EQ(Get("/coins_claimed?user_id=" + id).body["result"], "ok");
   EXPECT_EQ(store().PendingGrants(id), 0);
+  for (const char* bad : {"&grants=", "&grants=x", "&grants=1,1", "&grants=-3", "&grants=1,,2"})
+    EXPECT_EQ(Get("/coins_claimed?user_id=" + id + bad).status, 400) << bad;
   u = store().GetUser(id);
   EXPECT_EQ(u->coins, 655);
   EXPECT_EQ(u->maxLevel, 9);

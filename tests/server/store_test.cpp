@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <atomic>
+#include <cstdio>
 #include <thread>
 
 #include "content/proto/GameData.pb.h"
@@ -39,29 +41,42 @@ TEST_P(StoreTest, MigratesOnceAndKeepsDataWhenReopened) {
   EXPECT_EQ(u->updatedAt, 0);
 }
 
-TEST_P(StoreTest, GrantsAreHandedOutOnceAndClaimed) {
+TEST_P(StoreTest, GrantsStayOfferedUntilClaimedAndEachIsClaimedOnce) {
   fs::path dir = Scratch();
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   auto s = Open(url);
   const std::string id = "0123456789abcdef0123456789abcdef";
+  const std::string other = "fedcba9876543210fedcba9876543210";
   EXPECT_FALSE(s->Grant(id, 15, 1)) << "a grant to nobody";
   EXPECT_FALSE(s->Update(id, {}, 1)) << "a report of nobody";
   EXPECT_FALSE(s->CoinsClaimed(id, 1));
+  EXPECT_FALSE(s->ClaimGrants(id, {1}, 1));
   s->AddUser(id, device, 1);
+  s->AddUser(other, device, 1);
 
   wfs::ProgressReport r{640, 12, 1, "1.2.0", "Pixel 8", "Android 15", "es"};
   EXPECT_EQ(s->Update(id, r, 10), 0);
   ASSERT_TRUE(s->Grant(id, 15, 11));
   ASSERT_TRUE(s->Grant(id, 5, 12));
   EXPECT_EQ(s->PendingGrants(id), 20);
-  EXPECT_EQ(s->Update(id, r, 13), 20);
-  EXPECT_EQ(s->Update(id, r, 14), 0) << "each grant once";
-  EXPECT_EQ(s->PendingGrants(id), 20) << "handed out, not collected yet";
-  EXPECT_TRUE(s->CoinsClaimed(id, 15));
+  std::vector<wfs::GrantOffer> offered;
+  EXPECT_EQ(s->Update(id, r, 13, &offered), 20);
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0].diamonds, 15) << "oldest first";
+  EXPECT_EQ(s->Update(id, r, 14), 20) << "a grant not claimed is offered again (a lost answer, a dialog closed)";
+
+  EXPECT_EQ(s->ClaimGrants(other, {offered[0].id}, 15), 0) << "another player's grant";
+  EXPECT_EQ(s->ClaimGrants(id, {offered[0].id}, 15), 15);
+  EXPECT_EQ(s->ClaimGrants(id, {offered[0].id}, 16), 0) << "a second claim pays nothing";
+  std::vector<wfs::GrantOffer> rest;
+  EXPECT_EQ(s->Update(id, r, 17, &rest), 5);
+  EXPECT_EQ(rest, std::vector<wfs::GrantOffer>{offered[1]});
+  // A game that names no grants claims what was offered to it.
+  EXPECT_TRUE(s->CoinsClaimed(id, 18));
   EXPECT_EQ(s->PendingGrants(id), 0);
-  ASSERT_TRUE(s->Grant(id, 7, 16));
-  EXPECT_TRUE(s->CoinsClaimed(id, 17)) << "a claim before the hand-out leaves the grant open";
-  EXPECT_EQ(s->Update(id, r, 18), 7);
+  ASSERT_TRUE(s->Grant(id, 7, 19));
+  EXPECT_TRUE(s->CoinsClaimed(id, 20)) << "a claim before the offer leaves the grant open";
+  EXPECT_EQ(s->Update(id, r, 21), 7);
 
   auto u = s->GetUser(id);
   ASSERT_TRUE(u);
@@ -71,28 +86,42 @@ TEST_P(StoreTest, GrantsAreHandedOutOnceAndClaimed) {
   EXPECT_EQ(u->deviceModel, "Pixel 8");
   EXPECT_EQ(u->os, "Android 15");
   EXPECT_EQ(u->lang, "es");
-  EXPECT_EQ(u->updatedAt, 18);
-  EXPECT_EQ(u->updates, 4);
+  EXPECT_EQ(u->updatedAt, 21);
+  EXPECT_EQ(u->updates, 5);
 }
 
-TEST_P(StoreTest, ConcurrentUpdatesHandOutEveryGrantExactlyOnce) {
+TEST_P(StoreTest, RacingClientsClaimEveryGrantExactlyOnce) {
   fs::path dir = Scratch();
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   auto s = Open(url);
-  const std::string id = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
-  s->AddUser(id, device, 1);
-  std::atomic<std::int64_t> given{0};
-  std::vector<std::thread> threads;
+  constexpr int kPlayers = 1000;
+  std::vector<std::string> ids;
+  for (int i = 0; i < kPlayers; ++i) {
+    char id[33];
+    std::snprintf(id, sizeof id, "%032x", i + 1);
+    ids.emplace_back(id);
+    s->AddUser(id, device, 1);
+    ASSERT_TRUE(s->Grant(id, 1 + i % 50, 2));
+  }
+  // Four clients of every player at once: each reports, and claims what it was offered.
+  std::vector<std::atomic<std::int64_t>> paid(kPlayers);
+  std::vector<std::thread> clients;
   for (int t = 0; t < 4; ++t)
-    threads.emplace_back([&, t] {
-      for (int i = 0; i < 25; ++i) {
-        if (t == 0) s->Grant(id, 3, 2);
-        given += s->Update(id, {1, 1, 1, "1", "m", "o", "en"}, 3).value_or(-1000);
+    clients.emplace_back([&, t] {
+      for (int k = 0; k < kPlayers; ++k) {
+        const int i = (k * 7 + t * 250) % kPlayers;
+        std::vector<wfs::GrantOffer> offered;
+        if (!s->Update(ids[i], {1, 1, 1, "1", "m", "o", "en"}, 3, &offered)) continue;
+        std::vector<std::int64_t> grants;
+        for (const auto& g : offered) grants.push_back(g.id);
+        if (!grants.empty()) paid[i] += s->ClaimGrants(ids[i], grants, 4).value_or(-1000);
       }
     });
-  for (auto& th : threads) th.join();
-  given += *s->Update(id, {1, 1, 1, "1", "m", "o", "en"}, 4);
-  EXPECT_EQ(given.load(), 75);
+  for (auto& c : clients) c.join();
+  for (int i = 0; i < kPlayers; ++i) {
+    EXPECT_EQ(paid[i].load(), 1 + i % 50) << ids[i];
+    EXPECT_EQ(s->PendingGrants(ids[i]), 0);
+  }
 }
 
 TEST_P(StoreTest, SubmissionsAreCountedByWordWithFilters) {

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <sys/random.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -150,6 +151,26 @@ class Params {
     for (char c : id)
       if (HexValue(c) < 0 || (c >= 'A' && c <= 'F')) return Fail("malformed " + name), std::string();
     return id;
+  }
+  bool Has(const std::string& name) const { return values_.count(name) > 0; }
+  // "12,40,41": at most `most` positive ids, in a list without repeats.
+  std::vector<std::int64_t> IdList(const std::string& name, std::size_t most) {
+    std::string t = Text(name, 24 * most);
+    std::vector<std::int64_t> ids;
+    if (!ok_) return ids;
+    std::size_t start = 0;
+    while (start <= t.size()) {
+      std::size_t end = t.find(',', start);
+      if (end == std::string::npos) end = t.size();
+      std::int64_t v = 0;
+      auto [ptr, ec] = std::from_chars(t.data() + start, t.data() + end, v);
+      if (ec != std::errc() || ptr != t.data() + end || end == start || v <= 0 ||
+          std::find(ids.begin(), ids.end(), v) != ids.end() || ids.size() == most)
+        return Fail("malformed " + name), std::vector<std::int64_t>();
+      ids.push_back(v);
+      start = end + 1;
+    }
+    return ids;
   }
   std::string Lang(const std::string& name = "lang") {
     std::string l = Text(name, 8);
@@ -567,16 +588,28 @@ void GameServer::Routes() {
     r.os = p.Text("os");
     r.lang = p.Lang();
     if (!p.ok()) return;
-    auto given = store_->Update(id, r, clock_());
-    if (!given) return Reply(res, 400, {{"result", "unknown user"}});
-    Reply(res, 200, {{"result", "ok"}, {"add_coins", *given}});
+    std::vector<GrantOffer> offered;
+    auto sum = store_->Update(id, r, clock_(), &offered);
+    if (!sum) return Reply(res, 400, {{"result", "unknown user"}});
+    // "add_coins" for every game; "grants" names them, so that a game claims exactly what it
+    // paid (a grant stays offered until then).
+    json grants = json::array();
+    for (const auto& g : offered) grants.push_back({{"id", g.id}, {"diamonds", g.diamonds}});
+    Reply(res, 200, {{"result", "ok"}, {"add_coins", *sum}, {"grants", std::move(grants)}});
   });
   s.Get("/coins_claimed", [this](const Request& req, Response& res) {
     Params p(req, res);
     std::string id = p.UserId();
+    std::optional<std::vector<std::int64_t>> grants;
+    if (p.Has("grants")) grants = p.IdList("grants", kMaxGrantsOffered);
     if (!p.ok()) return;
-    if (!store_->CoinsClaimed(id, clock_())) return Reply(res, 400, {{"result", "unknown user"}});
-    Reply(res, 200, {{"result", "ok"}});
+    if (!grants) {
+      if (!store_->CoinsClaimed(id, clock_())) return Reply(res, 400, {{"result", "unknown user"}});
+      return Reply(res, 200, {{"result", "ok"}});
+    }
+    auto claimed = store_->ClaimGrants(id, *grants, clock_());
+    if (!claimed) return Reply(res, 400, {{"result", "unknown user"}});
+    Reply(res, 200, {{"result", "ok"}, {"claimed", *claimed}});
   });
   s.Get("/detect_ip_language", [this](const Request& req, Response& res) {
     Params p(req, res);

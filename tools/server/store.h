@@ -49,6 +49,13 @@ struct Submission {
   std::vector<std::string> words;
 };
 
+// A grant of an operator as offered to the game: it stays offered until the game claims it.
+struct GrantOffer {
+  std::int64_t id = 0, diamonds = 0;
+  bool operator==(const GrantOffer&) const = default;
+};
+inline constexpr std::size_t kMaxGrantsOffered = 20;  // per answer, oldest first
+
 struct LanguageStats {
   std::string lang;
   std::int64_t users = 0, activeLastDay = 0;
@@ -74,12 +81,20 @@ class Store {
   virtual int SchemaVersion() = 0;
 
   virtual void AddUser(const std::string& id, const Device& device, std::int64_t now) = 0;
-  // Records the report and hands out the grants not given yet (each grant once).
-  // Returns the diamonds handed out, or nothing when the user is unknown.
+  // Records the report and offers the grants not claimed yet (the oldest kMaxGrantsOffered,
+  // into `offered` when given): a grant is offered at every update until it is claimed.
+  // Returns their diamonds, or nothing when the user is unknown.
   virtual std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& report,
-                                             std::int64_t now) = 0;
-  // Marks the handed-out grants as collected; false when the user is unknown.
+                                             std::int64_t now,
+                                             std::vector<GrantOffer>* offered = nullptr) = 0;
+  // Claims the grants offered so far (a game that names no grants); false when the user is
+  // unknown.
   virtual bool CoinsClaimed(const std::string& id, std::int64_t now) = 0;
+  // Claims the named grants of the user; a grant already claimed (or another user's) is not
+  // counted again. Returns the diamonds newly claimed, or nothing when the user is unknown.
+  virtual std::optional<std::int64_t> ClaimGrants(const std::string& id,
+                                                  const std::vector<std::int64_t>& grants,
+                                                  std::int64_t now) = 0;
   // A grant of an operator; false when the user is unknown.
   virtual bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) = 0;
   virtual std::optional<UserRecord> GetUser(const std::string& id) = 0;

@@ -48,6 +48,7 @@ enum Sql {
   kUpdate,
   kExists,
   kClaim,
+  kClaimGrants,
   kGrant,
   kGetUser,
   kPending,
@@ -66,17 +67,22 @@ enum Sql {
 const char* const kSql[kSqlCount] = {
     "INSERT INTO users (id, app_id, device_model, os, lang, registered_at) "
     "VALUES ($1, $2, $3, $4, $5, $6)",
-    // One round trip: the report and the hand-out of open grants (row locks keep a grant
-    // from being handed out twice by two concurrent updates).
+    // One round trip: the report and the offer of the grants not claimed yet (a row with a
+    // NULL grant when there is none; the first column tells whether the user is known).
     "WITH u AS (UPDATE users SET coins = $1, max_level = $2, focus = $3, app_version = $4, "
     "device_model = $5, os = $6, lang = $7, updated_at = $8, updates = updates + 1 "
     "WHERE id = $9 RETURNING id), "
-    "g AS (UPDATE grants SET given_at = $8 WHERE user_id = $9 AND given_at IS NULL AND "
-    "claimed_at IS NULL AND EXISTS (SELECT 1 FROM u) RETURNING diamonds) "
-    "SELECT (SELECT COUNT(*) FROM u), COALESCE((SELECT SUM(diamonds) FROM g), 0)",
+    "o AS (SELECT id, diamonds FROM grants WHERE user_id = $9 AND claimed_at IS NULL AND "
+    "EXISTS (SELECT 1 FROM u) ORDER BY id LIMIT $10), "
+    "g AS (UPDATE grants SET given_at = $8 WHERE id IN (SELECT id FROM o) AND given_at IS NULL) "
+    "SELECT (SELECT COUNT(*) FROM u), o.id, o.diamonds FROM (SELECT 1) AS one "
+    "LEFT JOIN o ON true ORDER BY o.id",
     "SELECT 1 FROM users WHERE id = $1",
     "UPDATE grants SET claimed_at = $1 WHERE user_id = $2 AND given_at IS NOT NULL AND "
     "claimed_at IS NULL",
+    // A row lock per grant: of two claims at once, the second finds it claimed.
+    "UPDATE grants SET claimed_at = $1 WHERE user_id = $2 AND claimed_at IS NULL AND "
+    "id = ANY($3::bigint[]) RETURNING diamonds",
     "INSERT INTO grants (user_id, diamonds, created_at) VALUES ($1, $2, $3)",
     "SELECT id, app_id, device_model, os, lang, app_version, coins, max_level, registered_at, "
     "updated_at, updates FROM users WHERE id = $1",
@@ -201,12 +207,20 @@ class PostgresStore final : public Store {
   }
 
   std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& r,
-                                     std::int64_t now) override {
+                                     std::int64_t now, std::vector<GrantOffer>* offered) override {
     Lease c(*this);
-    Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion,
-                                  r.deviceModel, r.os, r.lang, Num(now), id});
-    if (res.Int(0, 0) == 0) return std::nullopt;
-    return res.Int(0, 1);
+    Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion, r.deviceModel, r.os,
+                                  r.lang, Num(now), id, Num(static_cast<std::int64_t>(kMaxGrantsOffered))});
+    if (res.Rows() == 0 || res.Int(0, 0) == 0) return std::nullopt;
+    std::int64_t sum = 0;
+    std::vector<GrantOffer> grants;
+    for (int i = 0; i < res.Rows(); ++i) {
+      if (PQgetisnull(res.get(), i, 1)) continue;
+      grants.push_back({res.Int(i, 1), res.Int(i, 2)});
+      sum += grants.back().diamonds;
+    }
+    if (offered) *offered = std::move(grants);
+    return sum;
   }
 
   bool CoinsClaimed(const std::string& id, std::int64_t now) override {
@@ -214,6 +228,22 @@ class PostgresStore final : public Store {
     if (c->Run(kExists, {id}).Rows() == 0) return false;
     c->Run(kClaim, {Num(now), id});
     return true;
+  }
+
+  std::optional<std::int64_t> ClaimGrants(const std::string& id, const std::vector<std::int64_t>& grants,
+                                          std::int64_t now) override {
+    Lease c(*this);
+    if (c->Run(kExists, {id}).Rows() == 0) return std::nullopt;
+    std::string array = "{";
+    for (std::size_t i = 0; i < grants.size(); ++i) {
+      if (i) array += ',';
+      array += Num(grants[i]);
+    }
+    array += "}";
+    Result r = c->Run(kClaimGrants, {Num(now), id, array});
+    std::int64_t claimed = 0;
+    for (int i = 0; i < r.Rows(); ++i) claimed += r.Int(i, 0);
+    return claimed;
   }
 
   bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) override {

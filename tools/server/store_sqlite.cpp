@@ -120,7 +120,7 @@ class SqliteStore final : public Store {
   }
 
   std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& r,
-                                     std::int64_t now) override {
+                                     std::int64_t now, std::vector<GrantOffer>* offered) override {
     std::lock_guard lock(mu_);
     Transaction tx(*this);
     Use("UPDATE users SET coins = ?, max_level = ?, focus = ?, app_version = ?, "
@@ -128,17 +128,20 @@ class SqliteStore final : public Store {
         .Bind(1, r.coins).Bind(2, r.maxLevel).Bind(3, std::int64_t{r.focus}).Bind(4, r.appVersion)
         .Bind(5, r.deviceModel).Bind(6, r.os).Bind(7, r.lang).Bind(8, now).Bind(9, id).Run();
     if (sqlite3_changes(db_) == 0) return std::nullopt;
-    auto& sum = Use("SELECT COALESCE(SUM(diamonds), 0) FROM grants "
-                    "WHERE user_id = ? AND given_at IS NULL AND claimed_at IS NULL");
-    sum.Bind(1, id);
-    std::int64_t given = sum.Step() ? sum.Int(0) : 0;
-    sum.Reset();
-    if (given > 0)
-      Use("UPDATE grants SET given_at = ? WHERE user_id = ? AND given_at IS NULL AND "
-          "claimed_at IS NULL")
-          .Bind(1, now).Bind(2, id).Run();
+    auto& open = Use("SELECT id, diamonds FROM grants WHERE user_id = ? AND claimed_at IS NULL "
+                     "ORDER BY id LIMIT ?");
+    open.Bind(1, id).Bind(2, static_cast<std::int64_t>(kMaxGrantsOffered));
+    std::vector<GrantOffer> grants;
+    while (open.Step()) grants.push_back({open.Int(0), open.Int(1)});
+    open.Reset();
+    std::int64_t sum = 0;
+    for (const auto& g : grants) {
+      sum += g.diamonds;
+      Use("UPDATE grants SET given_at = ? WHERE id = ? AND given_at IS NULL").Bind(1, now).Bind(2, g.id).Run();
+    }
     tx.Commit();
-    return given;
+    if (offered) *offered = std::move(grants);
+    return sum;
   }
 
   bool CoinsClaimed(const std::string& id, std::int64_t now) override {
@@ -148,6 +151,23 @@ class SqliteStore final : public Store {
         "claimed_at IS NULL")
         .Bind(1, now).Bind(2, id).Run();
     return true;
+  }
+
+  std::optional<std::int64_t> ClaimGrants(const std::string& id, const std::vector<std::int64_t>& grants,
+                                          std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    if (!Exists(id)) return std::nullopt;
+    Transaction tx(*this);
+    std::int64_t claimed = 0;
+    for (std::int64_t g : grants) {
+      auto& st = Use("UPDATE grants SET claimed_at = ? WHERE id = ? AND user_id = ? AND claimed_at IS NULL "
+                     "RETURNING diamonds");
+      st.Bind(1, now).Bind(2, g).Bind(3, id);
+      while (st.Step()) claimed += st.Int(0);
+      st.Reset();
+    }
+    tx.Commit();
+    return claimed;
   }
 
   bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) override {
