@@ -9,6 +9,7 @@
 #include "dialogs/game/reward_dialog_params.h"
 #include "engine/core/log.h"
 #include "flow/game_manager_script.h"
+#include "flow/scenes_controller.h"
 #include "screens/base_controller.h"
 #include "screens/play_controller.h"
 #include "server_client/server_utils.h"
@@ -39,6 +40,14 @@ void InstallServerClient() {
   images.SaveThumbnail = [](int chapter, const eng::Pixels& picture) { saveThumbnail(picture, chapter); };
   images.DownloadNextLandmarkIfNeeded = [] { DownloadNextLandmarkIfNeeded(); };
   SetSomeSceneIsLoaded([] { return BaseController::someSceneIsLoaded; });
+  // The lucky reward opens on a screen that has settled (a dialog shown on a screen being left
+  // would go with it), and never over another one.
+  SetScreenSettled([] {
+    DialogController* dialogs = DialogController::Instance();
+    if (!dialogs || dialogs->gameObject()->IsDestroying() || !BaseController::someSceneIsLoaded) return false;
+    if (ScenesController* scenes = ScenesController::Instance(); scenes && scenes->IsSceneLoading) return false;
+    return !dialogs->IsDialogShowing(DialogType::LuckyRewardDialog);
+  });
   SetLuckyRewardShower([](int diamonds) {
     DialogController* dialogs = DialogController::Instance();
     if (!dialogs) {
@@ -50,6 +59,8 @@ void InstallServerClient() {
     param->from = "home";
     dialogs->ShowDialog(DialogType::LuckyRewardDialog, DialogShow::OVER_CURRRENT, param);
   });
+  // Grants received by an earlier run and not collected.
+  ShowPendingGrants();
 }
 
 }  // namespace wf::ServerUtils

@@ -59,7 +59,14 @@ std::vector<SkuInfo> PaymentController::ReadCatalogue(const std::optional<nlohma
   if (!shop || !shop->is_object()) return list;
   auto config = shop->find("config");
   if (config == shop->end() || !config->is_array()) return list;
-  for (const auto& element : *config) list.push_back(SkuInfo::CreateWithJSON(element));
+  // A malformed element (not a pack object, or one without its "pack" id) ends the list there:
+  // what came before it is kept, nothing after it is read.
+  for (const auto& element : *config) {
+    auto pack = element.is_object() ? element.find("pack") : element.end();
+    if (!element.is_object() || pack == element.end() || !pack->is_string() || pack->get<std::string>().empty())
+      break;
+    list.push_back(SkuInfo::CreateWithJSON(element));
+  }
   return list;
 }
 

@@ -10,6 +10,7 @@
 #include "content/currency.h"
 #include "content/game_data.h"
 #include "content/languages.h"
+#include "content/player_prefs.h"
 #include "content/progress.h"
 #include "content/utils.h"
 #include "core/events.h"
@@ -21,6 +22,7 @@
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"
 #include "engine/services/images.h"
+#include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
 
@@ -33,6 +35,55 @@ using json = nlohmann::json;
 LuckyRewardShower& Shower() {
   static LuckyRewardShower s;
   return s;
+}
+std::function<bool()>& SettledCheck() {
+  static std::function<bool()> check;
+  return check;
+}
+bool ScreenSettled() { return !SettledCheck() || SettledCheck()(); }
+
+// --- granted diamonds -------------------------------------------------------------------
+// {"pending": [[id, diamonds], ...], "paid": [id, ...]} under "ServerGrants": pending from the
+// answer that named them to the player's collect, paid from then until the server confirms
+// the claim (or stops offering them).
+constexpr const char* kGrantsKey = "ServerGrants";
+constexpr std::size_t kMaxKeptGrants = 100;
+
+struct Grants {
+  std::vector<std::pair<std::int64_t, std::int64_t>> pending;
+  std::vector<std::int64_t> paid;
+  bool Known(std::int64_t id) const {
+    for (const auto& p : pending)
+      if (p.first == id) return true;
+    return std::find(paid.begin(), paid.end(), id) != paid.end();
+  }
+};
+
+Grants LoadGrants() {
+  Grants g;
+  json doc = json::parse(CPlayerPrefs::GetString(kGrantsKey, "{}"), nullptr, false);
+  if (!doc.is_object()) return g;
+  if (auto p = doc.find("pending"); p != doc.end() && p->is_array())
+    for (const auto& e : *p)
+      if (e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_number_integer())
+        g.pending.emplace_back(e[0].get<std::int64_t>(), e[1].get<std::int64_t>());
+  if (auto p = doc.find("paid"); p != doc.end() && p->is_array())
+    for (const auto& e : *p)
+      if (e.is_number_integer()) g.paid.push_back(e.get<std::int64_t>());
+  return g;
+}
+
+void SaveGrants(const Grants& g) {
+  json pending = json::array(), paid = json::array();
+  for (const auto& [id, d] : g.pending) pending.push_back({id, d});
+  for (auto id : g.paid) paid.push_back(id);
+  CPlayerPrefs::SetString(kGrantsKey, json{{"pending", pending}, {"paid", paid}}.dump());
+}
+
+// The grants the dialog now open shows (their ids), or empty.
+std::vector<std::int64_t>& ShownGrants() {
+  static std::vector<std::int64_t> shown;
+  return shown;
 }
 std::function<bool()>& SceneCheck() {
   static std::function<bool()> check;
@@ -73,6 +124,62 @@ void ShowLuckyReward(int diamonds) {
   eng::log::Info("lucky reward of " + std::to_string(diamonds) + " diamonds (no dialog to show it)");
 }
 
+bool& ShowWaiting() {
+  static bool waiting = false;
+  return waiting;
+}
+
+// Waits for a settled screen, then shows what is pending then. One at a time.
+eng::Routine ShowGrantsRoutine() {
+  if (ShowWaiting()) co_return;
+  struct Waiting {
+    Waiting() { ShowWaiting() = true; }
+    ~Waiting() { ShowWaiting() = false; }
+  } waiting;
+  while (!ScreenSettled()) co_await eng::WaitSeconds{0.25f};
+  Grants g = LoadGrants();
+  if (g.pending.empty()) co_return;
+  std::int64_t sum = 0;
+  auto& shown = ShownGrants();
+  shown.clear();
+  for (const auto& [id, d] : g.pending) {
+    sum += d;
+    shown.push_back(id);
+  }
+  ShowLuckyReward(static_cast<int>(std::min<std::int64_t>(sum, 1'000'000)));
+}
+
+// The "grants" of an update's answer: new ones become pending, paid ones that the server still
+// offers are claimed again, and paid ones it no longer offers are forgotten.
+void ReceiveGrants(const json& list) {
+  Grants g = LoadGrants();
+  std::vector<std::int64_t> offered;
+  bool changed = false;
+  for (const auto& e : list) {
+    if (!e.is_object()) continue;
+    auto id = e.find("id"), d = e.find("diamonds");
+    if (id == e.end() || d == e.end() || !id->is_number_integer() || !d->is_number_integer()) continue;
+    const std::int64_t grant = id->get<std::int64_t>(), diamonds = d->get<std::int64_t>();
+    if (grant <= 0 || diamonds <= 0 || diamonds > 1'000'000) continue;
+    offered.push_back(grant);
+    if (!g.Known(grant) && g.pending.size() < kMaxKeptGrants) {
+      g.pending.emplace_back(grant, diamonds);
+      changed = true;
+    }
+  }
+  const std::size_t before = g.paid.size();
+  std::vector<std::int64_t> unconfirmed;
+  for (auto id : g.paid)
+    if (std::find(offered.begin(), offered.end(), id) != offered.end()) unconfirmed.push_back(id);
+  // The server offers the oldest grants first: a paid grant missing from a full list may just
+  // be further down it.
+  const bool full = list.size() >= 20;
+  if (!full) g.paid = unconfirmed;
+  if (changed || g.paid.size() != before) SaveGrants(g);
+  if (!unconfirmed.empty()) CoinsClaimed();
+  if (!g.pending.empty()) Start(ShowGrantsRoutine());
+}
+
 // --- routines -------------------------------------------------------------------------
 
 eng::Routine RegisterRoutine() {
@@ -99,11 +206,35 @@ eng::Routine RegisterRoutine() {
   EventHooks::SendCustomEvent("Register", EventHooks::EventParams{{"user_id", value}});
 }
 
+// A store that was lost or restored from an old backup no longer knows this installation: it
+// answers every update with "unknown user".
+bool UnknownUser(const eng::HttpRequest& req) {
+  if (!req.IsHttpError() || req.Status() != 400) return false;
+  auto doc = ReadObject(req);
+  if (!doc) return false;
+  auto r = doc->find("result");
+  return r != doc->end() && r->is_string() && r->get<std::string>() == "unknown user";
+}
+
 eng::Routine UpdateRoutine(int focusValue) {
-  while (!Game::IsRegister()) co_await eng::WaitSeconds{0.5f};
-  while (!SomeSceneIsLoaded()) co_await eng::WaitSeconds{0.5f};
-  auto req = eng::Http().Get(UpdatePath(focusValue), JsonLimit());
-  co_await eng::WaitForHttp(req);
+  std::shared_ptr<eng::HttpRequest> req;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    while (!Game::IsRegister()) co_await eng::WaitSeconds{0.5f};
+    while (!SomeSceneIsLoaded()) co_await eng::WaitSeconds{0.5f};
+    req = eng::Http().Get(UpdatePath(focusValue), JsonLimit());
+    co_await eng::WaitForHttp(req);
+    if (attempt > 0 || !UnknownUser(*req)) break;
+    // Registers afresh and reports the progress kept on the device under the new id; the
+    // grants it had paid belonged to the old id and are not claimed any more.
+    eng::log::Warning("the server does not know user " + Game::GetUserID() + ": registering again");
+    Grants g = LoadGrants();
+    g.paid.clear();
+    eng::Prefs::Transaction tx;
+    SaveGrants(g);
+    Game::SetUserID("");
+    if (!tx.Commit()) break;
+    Register();
+  }
   if (Failed(*req)) {
     eng::log::Warning(ErrorText(*req));
   } else {
@@ -114,7 +245,12 @@ eng::Routine UpdateRoutine(int focusValue) {
       auto coins = doc->find("add_coins");
       if (coins == doc->end() || !coins->is_number_integer()) co_return;
       const auto add = coins->get<std::int64_t>();
-      if (add > 0) ShowLuckyReward(static_cast<int>(std::min<std::int64_t>(add, 1'000'000)));
+      if (auto grants = doc->find("grants"); grants != doc->end() && grants->is_array()) {
+        ReceiveGrants(*grants);
+      } else if (add > 0) {
+        // A server that does not name its grants: shown at once, claimed as a whole.
+        ShowLuckyReward(static_cast<int>(std::min<std::int64_t>(add, 1'000'000)));
+      }
     } else {
       eng::log::Info("result was not ok");
     }
@@ -127,9 +263,34 @@ eng::Routine UpdateRoutine(int focusValue) {
                                         {"lang", LanguageUtils::GetGameLanguageCode()}});
 }
 
-eng::Routine FireAndForget(std::string path) {
+// A vote carries the user id: one cast before the first registration waits for it.
+eng::Routine PreferRoutine(std::string value) {
+  while (!Game::IsRegister()) co_await eng::WaitSeconds{0.5f};
+  auto req = eng::Http().Get(PreferPath(value), JsonLimit());
+  co_await eng::WaitForHttp(req);
+}
+
+eng::Routine ClaimRoutine(std::vector<std::int64_t> grants) {
+  std::string path = CoinsClaimedPath();
+  if (!grants.empty()) {
+    path += "&grants=";
+    for (std::size_t i = 0; i < grants.size(); ++i) {
+      if (i) path += ',';
+      path += std::to_string(grants[i]);
+    }
+  }
   auto req = eng::Http().Get(path, JsonLimit());
   co_await eng::WaitForHttp(req);
+  if (grants.empty() || Failed(*req)) co_return;
+  auto doc = ReadObject(*req);
+  if (!doc || !ResultOk(*doc)) co_return;
+  // The server has them: they are done with.
+  Grants g = LoadGrants();
+  auto before = g.paid.size();
+  g.paid.erase(std::remove_if(g.paid.begin(), g.paid.end(),
+                              [&](std::int64_t id) { return std::find(grants.begin(), grants.end(), id) != grants.end(); }),
+               g.paid.end());
+  if (g.paid.size() != before) SaveGrants(g);
 }
 
 eng::Routine DetectRoutine(std::function<void(std::optional<std::string>)> callback) {
@@ -231,17 +392,20 @@ eng::Routine ImageRoutine(int chapterIndex, std::string address, std::string url
   Reg::EventDispatcher().DispatchEventWith(events::kOnImageDownloaded, chapterIndex);
 }
 
-eng::Routine SubmitRoutine(std::string path, std::function<void(SubmitResult)> done) {
-  auto req = eng::Http().Get(path, JsonLimit());
-  co_await eng::WaitForHttp(req);
+eng::Routine SubmitRoutine(std::vector<std::string> paths, std::function<void(SubmitResult)> done) {
   SubmitResult result = SubmitResult::Ok;
-  if (Failed(*req)) {
-    eng::log::Warning(ErrorText(*req));
-    result = SubmitResult::NetworkError;
-  } else if (auto doc = ReadObject(*req)) {
-    result = ResultOk(*doc) ? SubmitResult::Ok : SubmitResult::NotOk;
-  } else {
-    result = SubmitResult::NotJson;
+  for (const auto& path : paths) {
+    auto req = eng::Http().Get(path, JsonLimit());
+    co_await eng::WaitForHttp(req);
+    if (Failed(*req)) {
+      eng::log::Warning(ErrorText(*req));
+      result = SubmitResult::NetworkError;
+    } else if (auto doc = ReadObject(*req)) {
+      result = ResultOk(*doc) ? SubmitResult::Ok : SubmitResult::NotOk;
+    } else {
+      result = SubmitResult::NotJson;
+    }
+    if (result != SubmitResult::Ok) break;
   }
   if (done) done(result);
 }
@@ -332,16 +496,47 @@ std::string SubmissionPath(const std::string& endpoint, const std::string& text)
 }
 
 void SetLuckyRewardShower(LuckyRewardShower shower) { Shower() = std::move(shower); }
+void SetScreenSettled(std::function<bool()> check) { SettledCheck() = std::move(check); }
+
+int PendingGrantDiamonds() {
+  std::int64_t sum = 0;
+  for (const auto& p : LoadGrants().pending) sum += p.second;
+  return static_cast<int>(std::min<std::int64_t>(sum, 1'000'000));
+}
+
+void ShowPendingGrants() {
+  if (!LoadGrants().pending.empty()) Start(ShowGrantsRoutine());
+}
+
+void MarkShownGrantsPaid() {
+  auto& shown = ShownGrants();
+  if (shown.empty()) return;
+  Grants g = LoadGrants();
+  for (auto id : shown) {
+    auto it = std::find_if(g.pending.begin(), g.pending.end(), [&](const auto& p) { return p.first == id; });
+    if (it == g.pending.end()) continue;
+    g.pending.erase(it);
+    if (g.paid.size() < kMaxKeptGrants) g.paid.push_back(id);
+  }
+  SaveGrants(g);
+  shown.clear();
+}
 void SetSomeSceneIsLoaded(std::function<bool()> check) { SceneCheck() = std::move(check); }
 bool SomeSceneIsLoaded() { return !SceneCheck() || SceneCheck()(); }
 
 void Register() { Start(RegisterRoutine()); }
 void UpdateWithServer(int focusValue) { Start(UpdateRoutine(focusValue)); }
-void CoinsClaimed() { Start(FireAndForget(CoinsClaimedPath())); }
+void CoinsClaimed() {
+  // The paid grants, oldest first, as many as one claim takes; a server that named none gets
+  // the plain claim.
+  std::vector<std::int64_t> paid = LoadGrants().paid;
+  if (paid.size() > 20) paid.resize(20);
+  Start(ClaimRoutine(std::move(paid)));
+}
 void DetectIPLanguage(std::function<void(std::optional<std::string>)> callback) {
   Start(DetectRoutine(std::move(callback)));
 }
-void SendPrefer(const std::string& value) { Start(FireAndForget(PreferPath(value))); }
+void SendPrefer(const std::string& value) { Start(PreferRoutine(value)); }
 void DownloadGameDataIfNeeded() { Start(ContentRoutine()); }
 
 std::string ImageAddress(int chapterIndex) { return GetUrl() + "/" + LandmarkUrl(chapterIndex); }
@@ -397,9 +592,32 @@ Crop CenteredCrop(float W, float H, float w, float h) {
   return c;
 }
 
+std::vector<std::string> SubmissionBatches(const std::vector<std::string>& words) {
+  std::vector<std::string> batches;
+  json batch = json::array();
+  for (const auto& w : words) {
+    json next = batch;
+    next.push_back(w);
+    if (!batch.empty() && (next.size() > kSubmissionBatchWords || next.dump().size() > kSubmissionBatchBytes)) {
+      batches.push_back(batch.dump());
+      next = json::array({w});
+    }
+    batch = std::move(next);
+  }
+  if (!batch.empty()) batches.push_back(batch.dump());
+  return batches;
+}
+
 void SubmitWords(const std::string& endpoint, const std::string& text,
                  std::function<void(SubmitResult)> done) {
-  Start(SubmitRoutine(SubmissionPath(endpoint, text), std::move(done)));
+  std::vector<std::string> paths;
+  json words = json::parse(text, nullptr, false);
+  if (words.is_array() && std::all_of(words.begin(), words.end(), [](const json& w) { return w.is_string(); })) {
+    for (const auto& batch : SubmissionBatches(words.get<std::vector<std::string>>()))
+      paths.push_back(SubmissionPath(endpoint, batch));
+  }
+  if (paths.empty()) paths.push_back(SubmissionPath(endpoint, text));  // as it is: the server judges it
+  Start(SubmitRoutine(std::move(paths), std::move(done)));
 }
 
 void ResetState() {
@@ -407,6 +625,9 @@ void ResetState() {
   alreadyDownloaded.clear();
   Shower() = nullptr;
   SceneCheck() = nullptr;
+  SettledCheck() = nullptr;
+  ShownGrants().clear();
+  ShowWaiting() = false;
 }
 
 }  // namespace wf::ServerUtils

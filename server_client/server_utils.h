@@ -58,9 +58,24 @@ std::string LatestVersionPath(const std::string& lang, int version);
 std::string SubmissionPath(const std::string& endpoint, const std::string& text);
 
 // Shows the diamonds the server granted. By default the lucky reward dialog over the current
-// dialog (normalDiamond, from "home"); replaceable.
+// dialog (normalDiamond, from "home"); replaceable. It is called once a screen has settled
+// (see SetScreenSettled) and again at later updates while the grants are not paid.
 using LuckyRewardShower = std::function<void(int diamonds)>;
 void SetLuckyRewardShower(LuckyRewardShower shower);  // nullptr: back to the default
+// True while a screen is there that a dialog may open over (no change of screen running);
+// the lucky reward waits for it. Replaceable; by default always true.
+void SetScreenSettled(std::function<bool()> check);
+
+// Granted diamonds are kept in the preference store ("ServerGrants") from the moment the
+// update's answer names them until the player collects them, so that a closed dialog or a
+// killed game loses none; a grant already paid is never paid again, and its claim is sent
+// until the server has it.
+int PendingGrantDiamonds();
+// Shows the grants received and not paid yet (at start: those of an earlier run).
+void ShowPendingGrants();
+// Marks the grants the lucky reward dialog shows as paid; call in the preference step that
+// credits their diamonds, then CoinsClaimed() once it is saved.
+void MarkShownGrantsPaid();
 
 // True once a screen has finished loading (the screen controller base sets it); the progress
 // update waits for it. Replaceable until the screens set it themselves.
@@ -89,8 +104,14 @@ struct Crop {
 };
 Crop CenteredCrop(float areaWidth, float areaHeight, float imageWidth, float imageHeight);
 
-// Word submissions of the feedback dialogs. `text` is the JSON array of the words.
+// Word submissions of the feedback dialogs. `text` is the JSON array of the words. A list longer
+// than the server takes in one request (kSubmissionBatchWords words, kSubmissionBatchBytes of
+// JSON) goes in batches, one after the other; `done` tells the first failure, or Ok.
+inline constexpr std::size_t kSubmissionBatchWords = 50;
+inline constexpr std::size_t kSubmissionBatchBytes = 2048;
 enum class SubmitResult { Ok, NetworkError, NotOk, NotJson };
+// The batches of a list of words, as JSON arrays.
+std::vector<std::string> SubmissionBatches(const std::vector<std::string>& words);
 void SubmitWords(const std::string& endpoint, const std::string& text,
                  std::function<void(SubmitResult)> done);
 

@@ -1,14 +1,19 @@
 // Load on the game server, 127.0.0.1 only, bounded in requests and time: "/update" requests
 // per second and their latency (median, p99) at rising numbers of concurrent players
 // (closed loop: each connection sends its next request when the answer is in), with the
-// SQLite store and with PostgreSQL (one and four server processes sharing it; the generator
-// spreads its connections over the processes as a load balancer would), and the content file
-// served per second. The server processes are the real executable; PostgreSQL is a private
-// one from scripts/pg_temp.sh.
+// SQLite store and with PostgreSQL (one, two and four server processes sharing it; the
+// generator spreads its connections over the processes as a load balancer would); one process
+// on PostgreSQL behind nginx with 1,000 active players while 10,000 idle kept-alive
+// connections stay open; and the content file and a picture served per second, directly and
+// by nginx. The server processes are the real executable (or another one, --server-bin, to
+// compare); PostgreSQL and nginx are private ones from scripts/pg_temp.sh and
+// scripts/nginx_temp.sh.
 //
-//   build/bin/server_load [--quick] [--seconds S] [--levels 1,4,16,...]
+//   build/bin/server_load [--quick] [--seconds S] [--levels 1,4,16,...] [--server-bin PATH]
+//                         [--only sqlite,processes,nginx,idle]
 #include <httplib.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include "engine/json/json.h"
+#include "tests/engine_services/loopback.h"
+#include "tests/server/raw_client.h"
 #include <random>
 #include <sstream>
 #include <string>
@@ -31,6 +38,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 double g_seconds = 3.0;                  // per measurement
+std::string g_serverBin = WF_SERVER_BIN;
 const long kMaxRequestsPerLevel = 200000;  // bound per measurement
 const int kUsers = 20000;
 
@@ -56,13 +64,21 @@ Server StartServers(const std::string& store, const std::string& root, int proce
   for (int i = 0; i < processes; ++i) {
     fs::path portFile = work / ("port" + std::to_string(i));
     fs::remove(portFile);
+    // The generator's connections all come from 127.0.0.x: no bound per address here.
+    const std::string config = (work / "server.json").string();
+    std::ofstream(config) << R"({"connections_per_address": 100000, "max_connections": 100000})";
+    const bool ours = g_serverBin == WF_SERVER_BIN;
     pid_t pid = fork();
     if (pid == 0) {
       std::string th = std::to_string(threads);
       std::string pf = portFile.string();
       freopen((work / ("server" + std::to_string(i) + ".log")).c_str(), "w", stderr);
-      execl(WF_SERVER_BIN, WF_SERVER_BIN, "--store", store.c_str(), "--root", root.c_str(), "serve",
-            "--port", "0", "--threads", th.c_str(), "--port-file", pf.c_str(), (char*)nullptr);
+      if (ours)
+        execl(g_serverBin.c_str(), g_serverBin.c_str(), "--config", config.c_str(), "--store", store.c_str(), "--root",
+              root.c_str(), "serve", "--port", "0", "--threads", th.c_str(), "--port-file", pf.c_str(), (char*)nullptr);
+      else
+        execl(g_serverBin.c_str(), g_serverBin.c_str(), "--store", store.c_str(), "--root", root.c_str(), "serve",
+              "--port", "0", "--threads", th.c_str(), "--port-file", pf.c_str(), (char*)nullptr);
       _exit(127);
     }
     s.pids.push_back(pid);
@@ -122,9 +138,10 @@ Result Measure(const Server& s, int connections, MakeTarget makeTarget, bool dis
       httplib::Client c("127.0.0.1", s.ports[static_cast<std::size_t>(t) % s.ports.size()]);
       c.set_keep_alive(true);
       c.set_tcp_nodelay(true);
+      c.set_read_timeout(10, 0);
       std::mt19937 rng(static_cast<unsigned>(t) * 7919u + 1);
       auto& mine = lat[static_cast<std::size_t>(t)];
-      mine.reserve(200000);
+      mine.reserve(static_cast<std::size_t>(std::min<long>(200000, kMaxRequestsPerLevel / connections + 1000)));
       while (!stop.load(std::memory_order_relaxed)) {
         std::string target = makeTarget(rng);
         auto t0 = Clock::now();
@@ -183,10 +200,49 @@ void UpdateCurve(const char* what, const Server& s, const std::vector<std::strin
   for (int c : levels) Print(what, Measure(s, c, target));
 }
 
+// `count` idle kept-alive connections: each asks once, gets its answer, and stays open.
+std::vector<std::unique_ptr<wf_test::RawConnection>> OpenIdle(int port, int count) {
+  std::vector<std::unique_ptr<wf_test::RawConnection>> idle;
+  for (int i = 0; i < count; ++i) {
+    // Spread over 127.0.0.2..9, as many phones would be (and as a bound per address allows).
+    std::string from = "127.0.0." + std::to_string(2 + i % 8);
+    auto c = std::make_unique<wf_test::RawConnection>(port, from.c_str());
+    if (!c->ok() || !c->Send("GET /healthz HTTP/1.1\r\nHost: game\r\n\r\n") ||
+        wf_test::StatusOf(c->ReadAnswer(10)) != 200)
+      break;
+    idle.push_back(std::move(c));
+  }
+  return idle;
+}
+
+// How many of them the other side still holds open.
+std::size_t StillOpen(std::vector<std::unique_ptr<wf_test::RawConnection>>& idle) {
+  std::size_t open = 0;
+  for (auto& c : idle) {
+    bool closed = false;
+    c->ReadUntilClosed(0.0005, &closed);
+    if (!closed) ++open;
+  }
+  return open;
+}
+
+std::string StartNginx(const fs::path& dir, int port, int backend, const std::string& root) {
+  return Run("NGINX_WORKERS=4 '" WF_SOURCE_DIR "/scripts/nginx_temp.sh' start '" + dir.string() + "' " +
+             std::to_string(port) + " " + std::to_string(backend) + " '" + root + "'");
+}
+void StopNginx(const fs::path& dir) { Run("'" WF_SOURCE_DIR "/scripts/nginx_temp.sh' stop '" + dir.string() + "'"); }
+
+int FreePort() { return wf_test::ClosedPort(); }
+
+bool Wanted(const std::vector<std::string>& only, const char* what) {
+  return only.empty() || std::find(only.begin(), only.end(), what) != only.end();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<int> levels = {1, 4, 8, 16, 32, 64, 128};
+  std::vector<std::string> only;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--quick") {
@@ -197,58 +253,95 @@ int main(int argc, char** argv) {
     } else if (a == "--levels" && i + 1 < argc) {
       levels.clear();
       std::stringstream ss(argv[++i]);
-      for (std::string x; std::getline(ss, x, ',');) levels.push_back(std::clamp(std::atoi(x.c_str()), 1, 512));
+      for (std::string x; std::getline(ss, x, ',');) levels.push_back(std::clamp(std::atoi(x.c_str()), 1, 1000));
+    } else if (a == "--server-bin" && i + 1 < argc) {
+      g_serverBin = argv[++i];
+    } else if (a == "--only" && i + 1 < argc) {
+      std::stringstream ss(argv[++i]);
+      for (std::string x; std::getline(ss, x, ',');) only.push_back(x);
     } else {
-      std::fprintf(stderr, "usage: server_load [--quick] [--seconds S] [--levels 1,4,16]\n");
+      std::fprintf(stderr,
+                   "usage: server_load [--quick] [--seconds S] [--levels 1,4,16] [--server-bin PATH]\n"
+                   "                   [--only sqlite,processes,nginx,idle]\n");
       return 2;
     }
   }
   signal(SIGPIPE, SIG_IGN);
-  const int maxConn = *std::max_element(levels.begin(), levels.end());
-  const int threads = maxConn + 8;  // one worker per open connection
+  // 1,000 active and 10,000 idle connections, on both ends of 127.0.0.1.
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  const int idleCount = std::min<int>(10000, static_cast<int>(files.rlim_cur) - 3000);
+  const int threads = 32;
   char tmpl[] = "/tmp/wf-load-XXXXXX";
   if (!mkdtemp(tmpl)) return 1;
   fs::path work = tmpl;
   fs::permissions(work, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   const std::string root = (fs::path(WF_CONTENT_OUT) / "server").string();
-  std::printf("machine: %u hardware threads; %.1f s per point, at most %ld requests per point\n",
-              std::thread::hardware_concurrency(), g_seconds, kMaxRequestsPerLevel);
+  std::printf("machine: %u hardware threads; %.1f s per point, at most %ld requests per point; server %s\n",
+              std::thread::hardware_concurrency(), g_seconds, kMaxRequestsPerLevel, g_serverBin.c_str());
+  auto file = [](std::mt19937&) { return std::string("/game_data/en.txt"); };
+  auto pic = [](std::mt19937&) { return std::string("/countries/USA/finals/grand_canyon.jpg"); };
 
-  // SQLite.
-  {
+  if (Wanted(only, "sqlite")) {
     Server s = StartServers("sqlite:" + (work / "load.sqlite").string(), root, 1, threads, work);
     auto ids = RegisterUsers(s, kUsers);
     std::printf("sqlite: %zu users registered\n", ids.size());
     UpdateCurve("/update sqlite, 1 process", s, ids, levels);
-    auto file = [](std::mt19937&) { return std::string("/game_data/en.txt"); };
     for (int c : {1, 8}) Print("/game_data/en.txt (400 KB)", Measure(s, c, file, true));
-    auto pic = [](std::mt19937&) { return std::string("/countries/USA/finals/grand_canyon.jpg"); };
     Print("/countries/... picture", Measure(s, 8, pic, true));
+    if (Wanted(only, "idle")) {
+      // The model itself: idle kept-alive connections straight to the server, then players.
+      auto idle = OpenIdle(s.ports[0], idleCount);
+      std::printf("idle: %zu kept-alive connections opened straight to the server\n", idle.size());
+      UpdateCurve("/update sqlite, beside the idle ones", s, ids, {64});
+      std::printf("idle: %zu of them still open\n", StillOpen(idle));
+    }
     StopServers(s);
   }
-  // PostgreSQL.
   fs::path pgDir = work / "pg";
-  std::string url = Run("PG_OPTS='-c shared_buffers=256MB' '" WF_SOURCE_DIR "/scripts/pg_temp.sh' start '" +
-                        pgDir.string() + "'");
-  if (url.empty()) {
-    std::printf("postgresql: could not start, skipped\n");
-  } else {
-    for (int processes : {1, 4}) {
-      int perProcess = processes == 1 ? threads : maxConn / processes + 8;
-      Server s = StartServers(url, root, processes, perProcess, work);
-      auto ids = RegisterUsers(s, processes == 1 ? kUsers : 0);
-      if (processes == 1) {
-        std::printf("postgresql: %zu users registered\n", ids.size());
-        std::ofstream(work / "ids.txt") << nlohmann::json(ids).dump();
-      } else {
-        ids = nlohmann::json::parse(std::ifstream(work / "ids.txt")).get<std::vector<std::string>>();
-      }
+  std::string url;
+  if (Wanted(only, "processes") || Wanted(only, "nginx")) {
+    url = Run("PG_OPTS='-c shared_buffers=256MB' '" WF_SOURCE_DIR "/scripts/pg_temp.sh' start '" + pgDir.string() + "'");
+    if (url.empty()) std::printf("postgresql: could not start, skipped\n");
+  }
+  std::vector<std::string> pgIds;
+  if (!url.empty()) {
+    Server s = StartServers(url, root, 1, threads, work);
+    pgIds = RegisterUsers(s, kUsers);
+    std::printf("postgresql: %zu users registered\n", pgIds.size());
+    StopServers(s);
+  }
+  if (!url.empty() && Wanted(only, "processes")) {
+    for (int processes : {1, 2, 4}) {
+      Server s = StartServers(url, root, processes, threads, work);
       std::string what = "/update postgresql, " + std::to_string(processes) + " process" + (processes > 1 ? "es" : "");
-      UpdateCurve(what.c_str(), s, ids, levels);
+      UpdateCurve(what.c_str(), s, pgIds, levels);
       StopServers(s);
     }
-    Run("'" WF_SOURCE_DIR "/scripts/pg_temp.sh' stop '" + pgDir.string() + "'");
   }
+  if (!url.empty() && Wanted(only, "nginx")) {
+    Server s = StartServers(url, root, 1, 64, work);
+    fs::path ngDir = work / "nginx";
+    const int port = FreePort();
+    if (StartNginx(ngDir, port, s.ports[0], root).empty()) {
+      std::printf("nginx: could not start, skipped\n");
+    } else {
+      Server viaNginx{{}, {port}};
+      for (int c : {1, 8}) Print("/game_data/en.txt by nginx", Measure(viaNginx, c, file, true));
+      Print("/countries/... picture by nginx", Measure(viaNginx, 8, pic, true));
+      UpdateCurve("/update pg behind nginx", viaNginx, pgIds, {64});
+      auto idle = OpenIdle(port, idleCount);
+      std::printf("nginx: %zu idle kept-alive connections open\n", idle.size());
+      UpdateCurve("/update pg behind nginx, idle open", viaNginx, pgIds, {1000});
+      std::printf("nginx: %zu idle connections still open after the measurement\n", StillOpen(idle));
+      idle.clear();
+      StopNginx(ngDir);
+    }
+    StopServers(s);
+  }
+  if (!url.empty()) Run("'" WF_SOURCE_DIR "/scripts/pg_temp.sh' stop '" + pgDir.string() + "'");
   fs::remove_all(work);
   return 0;
 }

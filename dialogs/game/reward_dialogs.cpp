@@ -93,8 +93,17 @@ void LuckyRewardDialog::OnShow() {
 void LuckyRewardDialog::Reward() {
   if (rewarded_) return;
   rewarded_ = true;
-  ServerUtils::CoinsClaimed();
+  // The grants' paid mark and their diamonds (credited as the event arrives) are saved as one
+  // step; the claim goes to the server once that step is saved. Closed without a reward (the
+  // back key), the grants stay and are offered again.
+  eng::Prefs::Transaction tx;
+  ServerUtils::MarkShownGrantsPaid();
   SendRewards(rewardNum);
+  if (!tx.Commit()) {
+    eng::log::Error("The lucky reward could not be saved; it is offered again");
+    return;
+  }
+  ServerUtils::CoinsClaimed();
 }
 
 void LuckyRewardDialog::OnClaimButtonClick() {

@@ -92,6 +92,14 @@ TEST_F(Purchase, TheCatalogueAndItsNumbers) {
   EXPECT_EQ(bare.Diamond, 0);
   EXPECT_FALSE(bare.IsSpecial);
   EXPECT_TRUE(PaymentController::ReadCatalogue(nlohmann::json::parse(R"({"config": 3})")).empty());
+  // A malformed element ends the list: no empty pack for sale, nothing read after it.
+  for (const char* broken : {"5", R"("gems")", "null", "[1]", R"({"price": "0.99", "diamond": 100})", R"({"pack": 7})"}) {
+    auto list = PaymentController::ReadCatalogue(nlohmann::json::parse(
+        std::string(R"({"config": [{"pack": "gems_100", "price": "0.99", "diamond": 100}, )") + broken +
+        R"(, {"pack": "gems_500", "price": "3.99", "diamond": 500}]})"));
+    ASSERT_EQ(list.size(), 1u) << broken;
+    EXPECT_EQ(list[0].Pack, "gems_1002");
+  }
   EXPECT_TRUE(PaymentController::ReadCatalogue(std::nullopt).empty());
 }
 

@@ -2,6 +2,7 @@
 // SQLite store), with the real built-in content and the builder's server files.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +36,7 @@
 #include "tests/engine_services/required_part.h"
 #include "tests/engine_services/test_dir.h"
 #include "tests/server/live_server.h"
+#include "tests/server/pg_temp.h"
 #include "tools/server/server.h"
 
 namespace wf {
@@ -59,14 +61,15 @@ wfs::ServerConfig ClientConfig(const fs::path& dir, wfs::ServerConfig config) {
   config.keepAliveSeconds = 1;  // the client keeps its connections; Stop() waits this long
   return config;
 }
-std::unique_ptr<wfs::Store> AdoptedStore(const fs::path& dir) {
-  auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
+std::unique_ptr<wfs::Store> AdoptedStore(const fs::path& dir, const std::string& url) {
+  auto store = wfs::OpenStore(url.empty() ? "sqlite:" + (dir / "server.sqlite").string() : url);
   wfs::AdoptServedContent((dir / "root").string(), *store);
   return store;
 }
 struct LiveServer : wf_test::InProcessServer {
-  explicit LiveServer(const fs::path& dir, wfs::ServerConfig config = {})
-      : InProcessServer(ClientConfig(dir, std::move(config)), AdoptedStore(dir)) {}
+  // `url`: another store than the SQLite file in `dir`.
+  explicit LiveServer(const fs::path& dir, wfs::ServerConfig config = {}, const std::string& url = {})
+      : InProcessServer(ClientConfig(dir, std::move(config)), AdoptedStore(dir, url)) {}
 };
 
 // A reverse proxy in front of the server that says the request came from `from`.
@@ -245,11 +248,34 @@ TEST_F(ServerClient, UpdateWaitsForTheFirstScreen) {
   EXPECT_EQ(eng::Http().ActiveCount(), 0u) << "nothing sent before a screen is there";
   loaded = true;
   ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; }));
-  EXPECT_TRUE(logs_->Contains("unknown user")) << "an id the server does not know: a 400";
 }
 
-TEST_F(ServerClient, GrantedDiamondsAreShownOnceAndClaimedOnce) {
-  LiveServer server(dir_, {});
+// The same cases on a SQLite file and on PostgreSQL.
+class ServerClientStores : public ServerClient, public ::testing::WithParamInterface<std::string> {
+ protected:
+  std::string StoreUrl() { return wf_test::StoreUrl(GetParam(), dir_.string()); }
+  // The game stopped (or killed: every step below was saved) and started again.
+  void Restart() {
+    eng::Prefs::Close();
+    eng::Prefs::Open(dir_ / "prefs.sqlite");
+    ServerUtils::ResetState();
+    ServerUtils::SetLuckyRewardShower([this](int d) { rewards_.push_back(d); });
+  }
+  // What the lucky reward dialog does when the player collects.
+  void Collect(int diamonds) {
+    {
+      eng::Prefs::Transaction tx;
+      ServerUtils::MarkShownGrantsPaid();
+      CurrencyController::SetBalance(CurrencyController::GetBalance() + diamonds, false);
+      ASSERT_TRUE(tx.Commit());
+    }
+  }
+};
+
+TEST_P(ServerClientStores, AGrantOutlivesAClosedDialogAndARestartAndIsPaidOnce) {
+  const std::string url = StoreUrl();
+  if (url.empty()) WF_SKIP_MISSING_PART(wf_test::TempPostgres::Get().why());
+  LiveServer server(dir_, {}, url);
   PointAt(server.Base());
   ServerUtils::Register();
   ASSERT_TRUE(RunUntil([] { return Game::IsRegister(); }));
@@ -258,13 +284,70 @@ TEST_F(ServerClient, GrantedDiamondsAreShownOnceAndClaimedOnce) {
   ServerUtils::UpdateWithServer(1);
   ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; }));
   EXPECT_EQ(rewards_, std::vector<int>{15});
-  ServerUtils::UpdateWithServer(1);
+  EXPECT_EQ(ServerUtils::PendingGrantDiamonds(), 15) << "kept from the moment it arrived";
+
+  // The dialog went with the back key: the next update offers it again.
+  ServerUtils::UpdateWithServer(0);
   ASSERT_TRUE(RunUntil([&] { return Count("update") == 2; }));
-  EXPECT_EQ(rewards_, std::vector<int>{15}) << "a grant is shown once";
-  EXPECT_EQ(server.store().PendingGrants(id), 15);
+  EXPECT_EQ(rewards_, (std::vector<int>{15, 15}));
+
+  // Killed with the dialog open, started again without a network: it is shown again.
+  PointAt("http://127.0.0.1:" + std::to_string(wf_test::ClosedPort()));
+  Restart();
+  rewards_.clear();
+  ServerUtils::ShowPendingGrants();
+  ASSERT_TRUE(RunUntil([&] { return !rewards_.empty(); }, 50));
+  EXPECT_EQ(rewards_, std::vector<int>{15});
+
+  // Collected, and killed before the claim went out: paid, and claimed at the next update.
+  const int balance = CurrencyController::GetBalance();
+  Collect(15);
+  EXPECT_EQ(ServerUtils::PendingGrantDiamonds(), 0);
+  Restart();
+  rewards_.clear();
+  PointAt(server.Base());
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return server.store().PendingGrants(id) == 0; })) << "the claim follows";
+  EXPECT_TRUE(rewards_.empty()) << "a paid grant is not shown again";
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 15) << "paid once";
+
+  // A claim sent again pays nothing on the server either.
   ServerUtils::CoinsClaimed();
-  ASSERT_TRUE(RunUntil([&] { return server.store().PendingGrants(id) == 0; }));
+  RunWhileBusy();
+  std::vector<wfs::GrantOffer> offered;
+  EXPECT_EQ(server.store().Update(id, {}, 5, &offered), 0);
+  EXPECT_TRUE(offered.empty());
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 4; }));
+  EXPECT_TRUE(rewards_.empty());
 }
+
+TEST_P(ServerClientStores, AnUnknownUserRegistersAgainAndKeepsItsProgress) {
+  const std::string url = StoreUrl();
+  if (url.empty()) WF_SKIP_MISSING_PART(wf_test::TempPostgres::Get().why());
+  LiveServer server(dir_, {}, url);
+  PointAt(server.Base());
+  // The server's store was lost or restored from an old backup.
+  const std::string lost = wfs::NewUserId();
+  Game::SetUserID(lost);
+  CurrencyController::SetBalance(1234, false);
+  Game::SetUnlockedLevelOrdinal(88);
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; })) << logs_->Text();
+  EXPECT_EQ(Count("Register"), 1);
+  const std::string fresh = Game::GetUserID();
+  EXPECT_EQ(fresh.size(), 32u);
+  EXPECT_NE(fresh, lost);
+  auto u = server.store().GetUser(fresh);
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->coins, 1234) << "the device's progress, reported under the new id";
+  EXPECT_EQ(u->maxLevel, 88);
+  EXPECT_EQ(CurrencyController::GetBalance(), 1234);
+  EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 88);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ServerClientStores, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(ServerClient, LanguageOfTheAddressThroughATrustedProxy) {
   if (access("/usr/share/GeoIP/GeoIP.dat", R_OK) != 0) WF_SKIP_MISSING_PART("geoip-database not installed");
@@ -525,6 +608,55 @@ TEST_F(ServerClient, SubmittedWordsArriveIntact) {
   ServerUtils::SubmitWords("submit_difficult_words", "not a list", [&](auto r) { result = r; });
   ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
   EXPECT_EQ(*result, ServerUtils::SubmitResult::NetworkError) << "a 400 counts as a failed send";
+}
+
+TEST_F(ServerClient, AHundredAndTwentyWordsArriveInBatchesTheServerTakes) {
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  Game::SetUserID(wfs::NewUserId());
+  std::vector<std::string> words;
+  for (int i = 0; i < 120; ++i) words.push_back("WORD" + std::to_string(i));
+  std::optional<ServerUtils::SubmitResult> result;
+  ServerUtils::SubmitWords("submit_extra_words", json(words).dump(), [&](auto r) { result = r; });
+  ASSERT_TRUE(RunUntil([&] { return result.has_value(); }));
+  EXPECT_EQ(*result, ServerUtils::SubmitResult::Ok);
+  std::vector<std::string> arrived;
+  for (const auto& sub : server.store().Submissions()) arrived.insert(arrived.end(), sub.words.begin(), sub.words.end());
+  EXPECT_EQ(arrived, words) << "every word, in order";
+  // Long words are cut by the bytes the server takes, not only by their number.
+  std::vector<std::string> longWords(40, std::string(60, 'A'));
+  auto batches = ServerUtils::SubmissionBatches(longWords);
+  ASSERT_GT(batches.size(), 1u);
+  std::size_t total = 0;
+  for (const auto& b : batches) {
+    EXPECT_LE(b.size(), ServerUtils::kSubmissionBatchBytes);
+    total += json::parse(b).size();
+  }
+  EXPECT_EQ(total, 40u);
+}
+
+TEST_F(ServerClient, AVoteCastBeforeRegistrationArrivesOnceRegistered) {
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  ASSERT_FALSE(Game::IsRegister());
+  ServerUtils::SendPrefer("like");
+  eng::Engine::RunFrames(10, 0.1f);
+  EXPECT_EQ(eng::Http().ActiveCount(), 0u) << "nothing sent without a user id";
+  ServerUtils::Register();
+  ASSERT_TRUE(RunUntil([] { return Game::IsRegister(); }));
+  auto votes = [&] {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    sqlite3_open_v2((dir_ / "server.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT user_id || ' ' || value FROM prefers", -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+  };
+  ASSERT_TRUE(RunUntil([&] { return !votes().empty(); }));
+  EXPECT_EQ(votes(), std::vector<std::string>{Game::GetUserID() + " like"});
 }
 
 TEST(CenteredCrop, CoversTheAreaWithTheLargestCentredPart) {
