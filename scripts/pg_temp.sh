@@ -2,6 +2,7 @@
 # A private PostgreSQL of Debian's package in a folder, for the tests and the benchmark.
 #   scripts/pg_temp.sh start DIR   initialises DIR, starts the server on a Unix socket in DIR
 #                                  (no TCP) and prints its connection URL
+#   scripts/pg_temp.sh restart DIR restarts it (the tests of a database that went away)
 #   scripts/pg_temp.sh stop DIR    stops it and removes DIR
 # Extra server settings may come in PG_OPTS (e.g. "-c fsync=off"). Run as root, the database
 # runs as the unprivileged user nobody, from DIR itself: the folder it was started from may be
@@ -42,6 +43,10 @@ case "$cmd" in
     fi
     echo "postgresql:///postgres?host=$dir&user=wf"
     ;;
+  restart)
+    cd "$dir"
+    as_db "$bin/pg_ctl" -D "$dir/data" -m fast -w restart >/dev/null
+    ;;
   stop)
     cd /
     if [[ -d "$dir/data" ]]; then
@@ -50,7 +55,7 @@ case "$cmd" in
     rm -rf "$dir"
     ;;
   *)
-    echo "usage: pg_temp.sh start|stop DIR" >&2
+    echo "usage: pg_temp.sh start|restart|stop DIR" >&2
     exit 2
     ;;
 esac

@@ -229,6 +229,12 @@ TEST_P(ServerHttp, SubmissionsDecodeTheWholeQueryBeforeSplittingIt) {
     EXPECT_EQ(a.status, 400) << q.substr(0, 100);
     EXPECT_NE(a.body.value("result", "ok"), "ok");
   }
+  // What one store would keep and the other cut or refuse is refused for both.
+  for (const std::string& text : {std::string(R"(["A\u0000B"])"), std::string("[\"\xC0\xAF\"]"),
+                                  std::string("[\"\xED\xA0\x80\"]"), std::string("[\"\xF5\x80\x80\x80\"]")}) {
+    auto a = Get("/submit_extra_words?" + EscapeAll(query(text)));
+    EXPECT_EQ(a.status, 400) << text;
+  }
   auto bytes = Get("/submit_extra_words?app_id%3Dcom.wf%26lang%3Dtr%26text%3D%5B%22%zz");
   EXPECT_EQ(bytes.status, 400);
   EXPECT_EQ(store().Submissions().size(), 2u);
@@ -289,6 +295,28 @@ TEST_P(ServerHttp, RateLimitPerAddress) {
 INSTANTIATE_TEST_SUITE_P(Stores, ServerHttp, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
+TEST(ServerText, OnlyShortestFormUtf8WithoutNulOrSurrogatesIsText) {
+  struct Case {
+    std::string bytes;
+    bool text;
+  };
+  const Case cases[] = {
+      {"CAT", true}, {"\xC3\x87" "A\xC4\x9E", true}, {"\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", true},
+      {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true}, {"\xF4\x8F\xBF\xBF", true}, {"", true},
+      {std::string("A\0B", 3), false},      // NUL
+      {"\xC0\xAF", false},                 // overlong "/"
+      {"\xC1\xBF", false},                 // overlong
+      {"\xE0\x80\xAF", false},            // overlong, three bytes
+      {"\xF0\x80\x80\xAF", false},       // overlong, four bytes
+      {"\xED\xA0\x80", false},            // a surrogate
+      {"\xF4\x90\x80\x80", false},       // above U+10FFFF
+      {"\xF5\x80\x80\x80", false}, {"\xFF", false},
+      {"\xC3", false}, {"\xE2\x82", false},   // cut short
+      {"\x80", false}, {"\xC3\x28", false},   // a stray or missing continuation
+  };
+  for (const auto& c : cases) EXPECT_EQ(wfs::IsText(c.bytes), c.text) << testing::PrintToString(c.bytes);
+}
+
 TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {
   fs::path dir = HttpScratch();
   std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 "
@@ -324,6 +352,8 @@ TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
     id = wfs::NewUserId();
     s->AddUser(id, {"a", "m", "o", "en"}, 1);
     s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"CAT"}}, 1);
+    // Stored before words were checked: a tab, a newline, an ANSI colour and a C1 control.
+    s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"A\tB\n9\textra\ten\tFAKE\x1b[31mX\xC2\x9B\\"}}, 1);
   }
   auto run = [&](std::vector<std::string> args) {
     args.insert(args.begin(), {"--store", store});
@@ -347,6 +377,9 @@ TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
   auto [rc2, subs, err2] = run({"submissions", "--lang", "en", "--since", "1970-01-01"});
   EXPECT_EQ(rc2, 0) << err2;
   EXPECT_NE(subs.find("1\textra\ten\tCAT"), std::string::npos) << subs;
+  EXPECT_NE(subs.find("1\textra\ten\tA\\tB\\n9\\textra\\ten\\tFAKE\\x1b[31mX\\u009b\\\\\n"), std::string::npos) << subs;
+  EXPECT_EQ(std::count(subs.begin(), subs.end(), '\n'), 3) << "a header and a line per word: no forged rows";
+  EXPECT_EQ(subs.find('\x1b'), std::string::npos) << "no escape code reaches the terminal";
   auto [rc3, stats, err3] = run({"stats"});
   EXPECT_EQ(rc3, 0) << err3;
   EXPECT_NE(stats.find("users\t1"), std::string::npos) << stats;

@@ -26,6 +26,12 @@ class TempPostgres {
   const std::string& url() const { return url_; }
   const std::string& why() const { return why_; }
 
+  // Restarts the server: every connection open to it breaks.
+  bool Restart() {
+    std::string cmd = std::string(WF_SOURCE_DIR) + "/scripts/pg_temp.sh restart '" + dir_ + "'";
+    return std::system(cmd.c_str()) == 0;
+  }
+
   // A fresh, empty database for one test; its URL.
   std::string FreshDatabase() {
     auto admin = wfs::OpenStore(url_, 1);  // makes sure the server answers

@@ -210,6 +210,32 @@ TEST_P(StoreTest, PublishRaisesTheVersionPerLanguageAndWritesItIntoTheFile) {
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
+TEST(PostgresStore, ARestartOfTheDatabaseFailsNoRequest) {
+  auto& pg = wf_test::TempPostgres::Get();
+  if (!pg.ok()) WF_SKIP_MISSING_PART(pg.why());
+  auto s = wfs::OpenStore(pg.FreshDatabase(), 4);
+  const std::string id = "abcdefabcdefabcdefabcdefabcdefab";
+  s->AddUser(id, {"a", "m", "o", "en"}, 1);
+  ASSERT_TRUE(pg.Restart());
+  // Every pooled connection is stale now; each is found broken and replaced within its request.
+  std::atomic<int> failed{0};
+  std::vector<std::thread> clients;
+  for (int t = 0; t < 4; ++t)
+    clients.emplace_back([&] {
+      for (int i = 0; i < 5; ++i) {
+        try {
+          if (!s->Update(id, {1, 1, 1, "1", "m", "o", "en"}, 2)) ++failed;
+        } catch (const wfs::StoreError&) {
+          ++failed;
+        }
+      }
+    });
+  for (auto& c : clients) c.join();
+  EXPECT_EQ(failed.load(), 0);
+  EXPECT_EQ(s->GetUser(id)->updates, 20);
+  EXPECT_EQ(s->Pool().size, 4);
+}
+
 TEST(StoreUrl, UnknownOrEmptyAddressesAreRefused) {
   EXPECT_THROW(wfs::OpenStore("mysql://x"), wfs::StoreError);
   EXPECT_THROW(wfs::OpenStore("sqlite:"), wfs::StoreError);

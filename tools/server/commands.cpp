@@ -357,7 +357,8 @@ int RunCommand(const std::vector<std::string>& args) {
       auto store = OpenStore(config.store, 1);
       std::cout << "count\tkind\tlang\tword\n";
       for (const auto& w : store->CountWords(lang, since))
-        std::cout << w.count << "\t" << w.kind << "\t" << w.lang << "\t" << w.word << "\n";
+        std::cout << w.count << "\t" << ForReport(w.kind) << "\t" << ForReport(w.lang) << "\t" << ForReport(w.word)
+                  << "\n";
       return 0;
     }
     if (cmd == "publish") {

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-// Files go out in 64 KB reads (Beast's default is 4 KB), within each connection's own buffer.
-#define BOOST_BEAST_FILE_BUFFER_SIZE 65536
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>

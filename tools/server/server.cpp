@@ -104,20 +104,6 @@ bool SplitQuery(const std::string& raw, std::map<std::string, std::string>& out,
   return true;
 }
 
-bool ValidUtf8(const std::string& s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 9;
-    if (n == 9 || i + n >= s.size() + (n == 0 ? 1 : 0) || (n > 0 && i + n > s.size() - 1))
-      return false;
-    for (std::size_t k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) >> 6) != 2) return false;
-    i += n + 1;
-  }
-  return true;
-}
-
 // Reads the named parameters of a plain query, each present, short and valid UTF-8.
 class Params {
  public:
@@ -131,7 +117,7 @@ class Params {
     auto it = values_.find(name);
     if (it == values_.end()) return Fail("missing " + name), std::string();
     if (it->second.size() > maxBytes) return Fail(name + " too long"), std::string();
-    if (!ValidUtf8(it->second) || it->second.find('\0') != std::string::npos)
+    if (!IsText(it->second))
       return Fail(name + " is not text"), std::string();
     return it->second;
   }
@@ -204,6 +190,68 @@ std::string Trim(std::string s) {
 }
 
 }  // namespace
+
+bool IsText(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c == 0) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    // The shortest form only (no overlong C0, C1, E0 80-9F, F0 80-8F), no surrogates
+    // (ED A0-BF), nothing above U+10FFFF (F4 90-BF, F5 and up).
+    std::size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) n = 1;
+    else if (c >= 0xE0 && c <= 0xEF) {
+      n = 2;
+      if (c == 0xE0) lo = 0xA0;
+      if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      n = 3;
+      if (c == 0xF0) lo = 0x90;
+      if (c == 0xF4) hi = 0x8F;
+    } else {
+      return false;
+    }
+    if (i + n >= s.size()) return false;
+    const auto c1 = static_cast<unsigned char>(s[i + 1]);
+    if (c1 < lo || c1 > hi) return false;
+    for (std::size_t k = 2; k <= n; ++k)
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    i += n + 1;
+  }
+  return true;
+}
+
+std::string ForReport(std::string_view s) {
+  static const char* hex = "0123456789abcdef";
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    // C1 controls (U+0080-U+009F, C2 80-9F) steer terminals as ESC does.
+    if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(s[i + 1]) >= 0x80) {
+      out += "\\u00";
+      out += hex[static_cast<unsigned char>(s[i + 1]) >> 4];
+      out += hex[static_cast<unsigned char>(s[i + 1]) & 15];
+      ++i;
+    } else if (c < 0x20 || c == 0x7F || c == '\\') {
+      out += c == '\\' ? "\\\\" : c == '\t' ? "\\t" : c == '\n' ? "\\n" : c == '\r' ? "\\r" : "";
+      if (c != '\\' && c != '\t' && c != '\n' && c != '\r') {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+      }
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
 
 std::string NewUserId() {
   unsigned char bytes[16];
@@ -278,6 +326,11 @@ bool ParseSubmissionWords(const std::string& text, std::vector<std::string>& wor
     const auto& s = w.get_ref<const std::string&>();
     if (s.empty() || s.size() > kMaxWordBytes) {
       why = "a word is empty or too long";
+      return false;
+    }
+    // "\u0000" and the like: what one store would keep and the other cut is refused here.
+    if (!IsText(s)) {
+      why = "a word is not text";
       return false;
     }
     words.push_back(s);
@@ -654,7 +707,7 @@ void GameServer::Routes() {
       sub.lang = q.lang;
       sub.userId = q.userId;
       sub.text = q.text;
-      if (q.appId.empty() || q.appId.size() > kMaxValueBytes || !ValidUtf8(q.appId))
+      if (q.appId.empty() || q.appId.size() > kMaxValueBytes || !IsText(q.appId))
         return Bad(res, "malformed app_id");
       if (q.lang.size() < 2 || q.lang.size() > 8 ||
           q.lang.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos)
@@ -669,7 +722,7 @@ void GameServer::Routes() {
       if (!q.userId.empty() &&
           (q.userId.size() != 32 || q.userId.find_first_not_of("0123456789abcdef") != std::string::npos))
         return Bad(res, "malformed user_id");
-      if (!ValidUtf8(q.text)) return Bad(res, "text is not UTF-8");
+      if (!IsText(q.text)) return Bad(res, "text is not UTF-8");
       if (!ParseSubmissionWords(q.text, sub.words, why)) return Bad(res, why);
       store_->AddSubmission(sub, clock_());
       Reply(res, 200, {{"result", "ok"}});

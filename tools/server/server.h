@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/server/store.h"
@@ -57,6 +58,13 @@ inline constexpr std::size_t kMaxValueBytes = 256;     // one query value (devic
 inline constexpr std::size_t kMaxSubmissionBytes = 2048;
 inline constexpr std::size_t kMaxSubmissionWords = 50;
 inline constexpr std::size_t kMaxWordBytes = 64;
+
+// Valid UTF-8 in its shortest form, without surrogates, code points above U+10FFFF or NUL:
+// what both stores keep alike.
+bool IsText(std::string_view s);
+// `s` made safe to print on an operator's terminal or into a tab-separated report: control
+// characters (tab, newline, ESC, C1) and backslashes escaped.
+std::string ForReport(std::string_view s);
 
 // A new random 128-bit id, as 32 lower-case hex digits.
 std::string NewUserId();

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <type_traits>
 
 #include "tools/server/store.h"
 
@@ -188,6 +189,7 @@ class PostgresStore final : public Store {
  public:
   PostgresStore(const std::string& conninfo, int connections) : conninfo_(conninfo) {
     if (connections < 1) connections = 1;
+    size_ = connections;
     {
       Connection c(conninfo_);
       Migrate(c);
@@ -195,155 +197,175 @@ class PostgresStore final : public Store {
     for (int i = 0; i < connections; ++i) free_.push_back(Open());
   }
 
+  PoolUse Pool() override {
+    std::lock_guard lock(mu_);
+    return {size_, size_ - static_cast<int>(free_.size())};
+  }
+
   int SchemaVersion() override {
-    Lease c(*this);
-    Result r = c->Query("SELECT COALESCE(MAX(version), 0) FROM schema_version");
-    return static_cast<int>(r.Int(0, 0));
+    return Retrying([&](Connection* c) -> int {
+      Result r = c->Query("SELECT COALESCE(MAX(version), 0) FROM schema_version");
+      return static_cast<int>(r.Int(0, 0));
+    });
   }
 
   void AddUser(const std::string& id, const Device& d, std::int64_t now) override {
-    Lease c(*this);
-    c->Run(kAddUser, {id, d.appId, d.deviceModel, d.os, d.lang, Num(now)});
+    return Retrying([&](Connection* c) -> void {
+      c->Run(kAddUser, {id, d.appId, d.deviceModel, d.os, d.lang, Num(now)});
+    });
   }
 
   std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& r,
                                      std::int64_t now, std::vector<GrantOffer>* offered) override {
-    Lease c(*this);
-    Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion, r.deviceModel, r.os,
-                                  r.lang, Num(now), id, Num(static_cast<std::int64_t>(kMaxGrantsOffered))});
-    if (res.Rows() == 0 || res.Int(0, 0) == 0) return std::nullopt;
-    std::int64_t sum = 0;
-    std::vector<GrantOffer> grants;
-    for (int i = 0; i < res.Rows(); ++i) {
-      if (PQgetisnull(res.get(), i, 1)) continue;
-      grants.push_back({res.Int(i, 1), res.Int(i, 2)});
-      sum += grants.back().diamonds;
-    }
-    if (offered) *offered = std::move(grants);
-    return sum;
+    return Retrying([&](Connection* c) -> std::optional<std::int64_t> {
+      Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion, r.deviceModel, r.os,
+                                    r.lang, Num(now), id, Num(static_cast<std::int64_t>(kMaxGrantsOffered))});
+      if (res.Rows() == 0 || res.Int(0, 0) == 0) return std::nullopt;
+      std::int64_t sum = 0;
+      std::vector<GrantOffer> grants;
+      for (int i = 0; i < res.Rows(); ++i) {
+        if (PQgetisnull(res.get(), i, 1)) continue;
+        grants.push_back({res.Int(i, 1), res.Int(i, 2)});
+        sum += grants.back().diamonds;
+      }
+      if (offered) *offered = std::move(grants);
+      return sum;
+    });
   }
 
   bool CoinsClaimed(const std::string& id, std::int64_t now) override {
-    Lease c(*this);
-    if (c->Run(kExists, {id}).Rows() == 0) return false;
-    c->Run(kClaim, {Num(now), id});
-    return true;
+    return Retrying([&](Connection* c) -> bool {
+      if (c->Run(kExists, {id}).Rows() == 0) return false;
+      c->Run(kClaim, {Num(now), id});
+      return true;
+    });
   }
 
   std::optional<std::int64_t> ClaimGrants(const std::string& id, const std::vector<std::int64_t>& grants,
                                           std::int64_t now) override {
-    Lease c(*this);
-    if (c->Run(kExists, {id}).Rows() == 0) return std::nullopt;
-    std::string array = "{";
-    for (std::size_t i = 0; i < grants.size(); ++i) {
-      if (i) array += ',';
-      array += Num(grants[i]);
-    }
-    array += "}";
-    Result r = c->Run(kClaimGrants, {Num(now), id, array});
-    std::int64_t claimed = 0;
-    for (int i = 0; i < r.Rows(); ++i) claimed += r.Int(i, 0);
-    return claimed;
+    return Retrying([&](Connection* c) -> std::optional<std::int64_t> {
+      if (c->Run(kExists, {id}).Rows() == 0) return std::nullopt;
+      std::string array = "{";
+      for (std::size_t i = 0; i < grants.size(); ++i) {
+        if (i) array += ',';
+        array += Num(grants[i]);
+      }
+      array += "}";
+      Result r = c->Run(kClaimGrants, {Num(now), id, array});
+      std::int64_t claimed = 0;
+      for (int i = 0; i < r.Rows(); ++i) claimed += r.Int(i, 0);
+      return claimed;
+    });
   }
 
   bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) override {
-    Lease c(*this);
-    if (c->Run(kExists, {id}).Rows() == 0) return false;
-    c->Run(kGrant, {id, Num(diamonds), Num(now)});
-    return true;
+    return Retrying([&](Connection* c) -> bool {
+      if (c->Run(kExists, {id}).Rows() == 0) return false;
+      c->Run(kGrant, {id, Num(diamonds), Num(now)});
+      return true;
+    });
   }
 
   std::optional<UserRecord> GetUser(const std::string& id) override {
-    Lease c(*this);
-    Result r = c->Run(kGetUser, {id});
-    if (r.Rows() == 0) return std::nullopt;
-    UserRecord u;
-    u.id = r.Text(0, 0);
-    u.appId = r.Text(0, 1);
-    u.deviceModel = r.Text(0, 2);
-    u.os = r.Text(0, 3);
-    u.lang = r.Text(0, 4);
-    u.appVersion = r.Text(0, 5);
-    u.coins = r.Int(0, 6);
-    u.maxLevel = r.Int(0, 7);
-    u.registeredAt = r.Int(0, 8);
-    u.updatedAt = r.Int(0, 9);
-    u.updates = r.Int(0, 10);
-    return u;
+    return Retrying([&](Connection* c) -> std::optional<UserRecord> {
+      Result r = c->Run(kGetUser, {id});
+      if (r.Rows() == 0) return std::nullopt;
+      UserRecord u;
+      u.id = r.Text(0, 0);
+      u.appId = r.Text(0, 1);
+      u.deviceModel = r.Text(0, 2);
+      u.os = r.Text(0, 3);
+      u.lang = r.Text(0, 4);
+      u.appVersion = r.Text(0, 5);
+      u.coins = r.Int(0, 6);
+      u.maxLevel = r.Int(0, 7);
+      u.registeredAt = r.Int(0, 8);
+      u.updatedAt = r.Int(0, 9);
+      u.updates = r.Int(0, 10);
+      return u;
+    });
   }
 
   std::int64_t PendingGrants(const std::string& id) override {
-    Lease c(*this);
-    return c->Run(kPending, {id}).Int(0, 0);
+    return Retrying([&](Connection* c) -> std::int64_t {
+      return c->Run(kPending, {id}).Int(0, 0);
+    });
   }
 
   void AddPrefer(const std::string& appId, std::int64_t level, const std::string& userId,
                  const std::string& value, std::int64_t now) override {
-    Lease c(*this);
-    c->Run(kPrefer, {appId, Num(level), userId, value, Num(now)});
+    return Retrying([&](Connection* c) -> void {
+      c->Run(kPrefer, {appId, Num(level), userId, value, Num(now)});
+    });
   }
 
   void AddSubmission(const Submission& s, std::int64_t now) override {
-    Lease c(*this);
-    c->Exec("BEGIN");
-    try {
-      Result r = c->Run(kSubmission,
-                        {s.kind, s.appId, s.userId, s.lang, Num(s.levelOrdinal), s.text, Num(now)});
-      std::string sid = r.Text(0, 0);
-      for (const auto& w : s.words) c->Run(kSubmissionWord, {sid, s.kind, s.lang, w, Num(now)});
-      c->Exec("COMMIT");
-    } catch (...) {
-      if (!c->Broken()) c->Exec("ROLLBACK");
-      throw;
-    }
+    return Retrying([&](Connection* c) -> void {
+      c->Exec("BEGIN");
+      try {
+        Result r = c->Run(kSubmission,
+                          {s.kind, s.appId, s.userId, s.lang, Num(s.levelOrdinal), s.text, Num(now)});
+        std::string sid = r.Text(0, 0);
+        for (const auto& w : s.words) c->Run(kSubmissionWord, {sid, s.kind, s.lang, w, Num(now)});
+        c->Exec("COMMIT");
+      } catch (...) {
+        if (!c->Broken()) c->Exec("ROLLBACK");
+        throw;
+      }
+    });
   }
 
   std::vector<WordCount> CountWords(const std::optional<std::string>& lang,
                                     std::optional<std::int64_t> since) override {
-    Lease c(*this);
-    Result r = c->Run(kCountWords, {lang, since ? Param(Num(*since)) : Param()});
-    std::vector<WordCount> out;
-    for (int i = 0; i < r.Rows(); ++i)
-      out.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3)});
-    return out;
+    return Retrying([&](Connection* c) -> std::vector<WordCount> {
+      Result r = c->Run(kCountWords, {lang, since ? Param(Num(*since)) : Param()});
+      std::vector<WordCount> out;
+      for (int i = 0; i < r.Rows(); ++i)
+        out.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Int(i, 3)});
+      return out;
+    });
   }
 
   std::vector<Submission> Submissions() override {
-    Lease c(*this);
-    Result r = c->Run(kSubmissions, {});
-    std::vector<Submission> out;
-    for (int i = 0; i < r.Rows(); ++i) {
-      Submission s{r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 6),
-                   r.Int(i, 5), {}};
-      Result w = c->Run(kSubmissionWords, {r.Text(i, 0)});
-      for (int j = 0; j < w.Rows(); ++j) s.words.push_back(w.Text(j, 0));
-      out.push_back(std::move(s));
-    }
-    return out;
+    return Retrying([&](Connection* c) -> std::vector<Submission> {
+      Result r = c->Run(kSubmissions, {});
+      std::vector<Submission> out;
+      for (int i = 0; i < r.Rows(); ++i) {
+        Submission s{r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 6),
+                     r.Int(i, 5), {}};
+        Result w = c->Run(kSubmissionWords, {r.Text(i, 0)});
+        for (int j = 0; j < w.Rows(); ++j) s.words.push_back(w.Text(j, 0));
+        out.push_back(std::move(s));
+      }
+      return out;
+    });
   }
 
   std::int64_t ContentVersion(const std::string& lang) override {
-    Lease c(*this);
-    Result r = c->Run(kContentVersion, {lang});
-    return r.Rows() ? r.Int(0, 0) : 0;
+    return Retrying([&](Connection* c) -> std::int64_t {
+      Result r = c->Run(kContentVersion, {lang});
+      return r.Rows() ? r.Int(0, 0) : 0;
+    });
   }
 
   void SetContentVersion(const std::string& lang, std::int64_t version) override {
-    Lease c(*this);
-    c->Run(kSetContentVersion, {lang, Num(version)});
+    return Retrying([&](Connection* c) -> void {
+      c->Run(kSetContentVersion, {lang, Num(version)});
+    });
   }
 
   Stats GetStats(std::int64_t now) override {
-    Lease c(*this);
-    Result r = c->Run(kStats, {Num(now - 86400)});
-    Stats s;
-    for (int i = 0; i < r.Rows(); ++i) {
-      LanguageStats l{r.Text(i, 0), r.Int(i, 1), r.Int(i, 2)};
-      s.users += l.users;
-      s.activeLastDay += l.activeLastDay;
-      s.byLanguage.push_back(l);
-    }
-    return s;
+    return Retrying([&](Connection* c) -> Stats {
+      Result r = c->Run(kStats, {Num(now - 86400)});
+      Stats s;
+      for (int i = 0; i < r.Rows(); ++i) {
+        LanguageStats l{r.Text(i, 0), r.Int(i, 1), r.Int(i, 2)};
+        s.users += l.users;
+        s.activeLastDay += l.activeLastDay;
+        s.byLanguage.push_back(l);
+      }
+      return s;
+    });
   }
 
  private:
@@ -351,6 +373,21 @@ class PostgresStore final : public Store {
     auto c = std::make_unique<Connection>(conninfo_);
     c->PrepareAll();
     return c;
+  }
+
+  // Runs `op` on a borrowed connection. A connection found broken by it (the database
+  // restarted since it was last used) is replaced and `op` runs once more on the new one, so
+  // that a restart does not fail one request per pooled connection.
+  template <class Op>
+  std::invoke_result_t<Op&, Connection*> Retrying(Op&& op) {
+    Lease c(*this);
+    try {
+      return op(c.get());
+    } catch (const StoreError&) {
+      if (!c.get()->Broken()) throw;
+      c.Reopen();
+      return op(c.get());
+    }
   }
 
   // Borrows a connection for one operation; a connection that broke is replaced.
@@ -373,6 +410,8 @@ class PostgresStore final : public Store {
     }
     ~Lease() { Give(); }
     Connection* operator->() { return conn_.get(); }
+    Connection* get() { return conn_.get(); }
+    void Reopen() { conn_ = store_.Open(); }
 
    private:
     void Give() {
@@ -409,6 +448,7 @@ class PostgresStore final : public Store {
   }
 
   std::string conninfo_;
+  int size_ = 1;
   std::mutex mu_;
   std::condition_variable cv_;
   std::vector<std::unique_ptr<Connection>> free_;
