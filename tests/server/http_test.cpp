@@ -2,6 +2,7 @@
 // bad and oversized requests, the forwarded address, the rate limit and the static files.
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -315,6 +316,38 @@ TEST(ServerText, OnlyShortestFormUtf8WithoutNulOrSurrogatesIsText) {
       {"\x80", false}, {"\xC3\x28", false},   // a stray or missing continuation
   };
   for (const auto& c : cases) EXPECT_EQ(wfs::IsText(c.bytes), c.text) << testing::PrintToString(c.bytes);
+}
+
+TEST(ServerCommands, StoreBackupCopiesASqliteStoreWhileItIsWritten) {
+  fs::path dir = HttpScratch();
+  const std::string url = "sqlite:" + (dir / "live.sqlite").string();
+  auto live = wfs::OpenStore(url);
+  for (int i = 0; i < 200; ++i) live->AddUser(wfs::NewUserId(), {"a", "m", "o", "en"}, 1);
+  std::atomic<bool> stop{false};
+  std::thread writer([&] {
+    while (!stop) live->AddUser(wfs::NewUserId(), {"a", "m", "o", "en"}, 2);
+  });
+  testing::internal::CaptureStdout();
+  int rc = wfs::RunCommand({"--store", url, "store-backup", (dir / "copy.sqlite").string()});
+  testing::internal::GetCapturedStdout();
+  stop = true;
+  writer.join();
+  ASSERT_EQ(rc, 0);
+  auto copy = wfs::OpenStore("sqlite:" + (dir / "copy.sqlite").string());
+  const auto copied = copy->GetStats(0).users;
+  EXPECT_GE(copied, 200);
+  EXPECT_LE(copied, live->GetStats(0).users);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2((dir / "copy.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok");
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(wfs::RunCommand({"--store", "postgresql://nowhere/x", "store-backup", (dir / "pg").string()}), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("pg_dump"), std::string::npos);
 }
 
 TEST(ServerTls, ServesHttpsWithTheConfiguredCertificate) {

@@ -32,6 +32,7 @@ const char* kUsage =
     "  publish [CONTENT_DIR] [--photos DIR]   serve new content files and pictures, versions\n"
     "                             raised; DIR: photographs in place of painted landmark pictures\n"
     "  stats                      registered users, active in the last day, by language\n"
+    "  store-backup FILE          a consistent copy of a SQLite store, taken while it serves\n"
     "store URL: sqlite:PATH (default sqlite:wordfarer-server.sqlite) or postgresql://...\n";
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -372,6 +373,17 @@ int RunCommand(const std::vector<std::string>& args) {
       auto store = OpenStore(config.store, 1);
       PublishContent(contentDir, config.root, *store,
                      [](const std::string& line) { std::cout << line << "\n"; }, photosDir);
+      return 0;
+    }
+    if (cmd == "store-backup") {
+      if (rest.size() != 2) throw std::invalid_argument("store-backup FILE");
+      if (config.store.rfind("sqlite:", 0) != 0) {
+        std::cerr << "wordfarer-server: a PostgreSQL store is backed up with pg_dump (see the README)\n";
+        return 2;
+      }
+      auto store = OpenStore(config.store, 1);
+      store->BackupTo(rest[1]);
+      std::cout << "store copied to " << rest[1] << "\n";
       return 0;
     }
     if (cmd == "stats") {

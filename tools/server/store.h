@@ -114,6 +114,13 @@ class Store {
   virtual void SetContentVersion(const std::string& lang, std::int64_t version) = 0;
 
   virtual Stats GetStats(std::int64_t now) = 0;
+
+  // A consistent copy of the whole store in `path`, taken while it serves (SQLite's online
+  // backup). PostgreSQL stores throw: pg_dump does that for them.
+  virtual void BackupTo(const std::string& path) {
+    (void)path;
+    throw StoreError("this store is backed up with pg_dump (see the README)");
+  }
 };
 
 // "sqlite:PATH" or "postgresql://..." / "postgres://..." (libpq's URI form). Runs the

@@ -2,6 +2,7 @@
 // transaction at a time anyway), prepared statements with bound parameters.
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -88,7 +89,7 @@ class Statement {
 
 class SqliteStore final : public Store {
  public:
-  explicit SqliteStore(const std::string& path) {
+  explicit SqliteStore(const std::string& path) : path_(path) {
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
       std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -302,6 +303,36 @@ class SqliteStore final : public Store {
     return s;
   }
 
+  void BackupTo(const std::string& target) override {
+    // A connection of its own, read-only: the copy reads one snapshot of the file (WAL lets the
+    // server write meanwhile) and the server's connection is not held up.
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    const std::string tmp = target + ".tmp";
+    std::remove(tmp.c_str());
+    auto fail = [&](const std::string& why) {
+      sqlite3_close(src);
+      sqlite3_close(dst);
+      std::remove(tmp.c_str());
+      throw StoreError("sqlite: backup to " + target + ": " + why);
+    };
+    if (sqlite3_open_v2(path_.c_str(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      fail(src ? sqlite3_errmsg(src) : "out of memory");
+    if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+      fail(dst ? sqlite3_errmsg(dst) : "out of memory");
+    sqlite3_busy_timeout(src, 5000);
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+    if (!b) fail(sqlite3_errmsg(dst));
+    int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) fail(sqlite3_errstr(rc));
+    if (sqlite3_close(dst) != SQLITE_OK) fail("cannot close the copy");
+    dst = nullptr;
+    sqlite3_close(src);
+    src = nullptr;
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) fail("cannot rename the copy into place");
+  }
+
  private:
   struct Transaction {
     explicit Transaction(SqliteStore& s) : store(s) { store.Exec("BEGIN IMMEDIATE"); }
@@ -370,6 +401,7 @@ class SqliteStore final : public Store {
     }
   }
 
+  std::string path_;
   sqlite3* db_ = nullptr;
   std::mutex mu_;
   std::map<std::string, std::unique_ptr<Statement>> statements_;
