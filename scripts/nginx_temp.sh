@@ -7,7 +7,8 @@
 #       pictures are served by nginx itself from the server's root folder), starts nginx
 #   scripts/nginx_temp.sh stop DIR    stops it and removes DIR
 # NGINX_WORKERS sets the worker processes (default 2), NGINX_CONNECTIONS the connections of
-# each (default 16384). Exit status 3: nginx is not installed.
+# each (default 16384), NGINX_PER_ADDRESS the connections of one client address (default 64;
+# a load generator on one address needs more). Exit status 3: nginx is not installed.
 set -euo pipefail
 cmd=${1:-}
 dir=${2:-}
@@ -62,6 +63,7 @@ http {
   upstream wordfarer { server 127.0.0.1:$backend; keepalive 64; }
   server {
     listen 127.0.0.1:$port backlog=4096;
+    limit_conn wf_per_address ${NGINX_PER_ADDRESS:-64};
     location / { proxy_pass http://wordfarer; }$statics
   }
 }

@@ -126,8 +126,12 @@ struct Result {
 };
 
 // `connections` closed-loop clients for g_seconds (or until the request bound).
+// With `perConnection` > 0 each connection sends at that rate (requests per second, open loop,
+// as phones do); the latency then counts from the moment a request was due, so a server that
+// falls behind shows it.
 template <class MakeTarget>
-Result Measure(const Server& s, int connections, MakeTarget makeTarget, bool discardBody = false) {
+Result Measure(const Server& s, int connections, MakeTarget makeTarget, bool discardBody = false,
+               double perConnection = 0) {
   std::atomic<bool> stop{false};
   std::atomic<long> total{0};
   std::vector<std::vector<float>> lat(static_cast<std::size_t>(connections));
@@ -142,9 +146,18 @@ Result Measure(const Server& s, int connections, MakeTarget makeTarget, bool dis
       std::mt19937 rng(static_cast<unsigned>(t) * 7919u + 1);
       auto& mine = lat[static_cast<std::size_t>(t)];
       mine.reserve(static_cast<std::size_t>(std::min<long>(200000, kMaxRequestsPerLevel / connections + 1000)));
+      const auto interval = std::chrono::duration_cast<Clock::duration>(
+          std::chrono::duration<double>(perConnection > 0 ? 1.0 / perConnection : 0));
+      // Spread the connections' first requests over one interval.
+      auto due = Clock::now() + interval * (t % 997) / 997;
       while (!stop.load(std::memory_order_relaxed)) {
         std::string target = makeTarget(rng);
-        auto t0 = Clock::now();
+        if (perConnection > 0) {
+          std::this_thread::sleep_until(due);
+          if (stop.load(std::memory_order_relaxed)) break;
+        }
+        auto t0 = perConnection > 0 ? due : Clock::now();
+        due += interval;
         bool ok = false;
         if (discardBody) {
           auto r = c.Get(target.c_str(), [](const char*, size_t) { return true; });
@@ -189,7 +202,8 @@ void Print(const char* what, const Result& r) {
   std::fflush(stdout);
 }
 
-void UpdateCurve(const char* what, const Server& s, const std::vector<std::string>& ids, const std::vector<int>& levels) {
+void UpdateCurve(const char* what, const Server& s, const std::vector<std::string>& ids, const std::vector<int>& levels,
+                 double perConnection = 0) {
   auto target = [&ids](std::mt19937& rng) {
     const std::string& id = ids[std::uniform_int_distribution<std::size_t>(0, ids.size() - 1)(rng)];
     int coins = std::uniform_int_distribution<int>(0, 5000)(rng);
@@ -197,7 +211,7 @@ void UpdateCurve(const char* what, const Server& s, const std::vector<std::strin
     return "/update?user_id=" + id + "&coins=" + std::to_string(coins) + "&max_level=" + std::to_string(level) +
            "&focusValue=1&app_version=0.1.0&deviceModel=Pixel%207&os=Android%2014&lang=en";
   };
-  for (int c : levels) Print(what, Measure(s, c, target));
+  for (int c : levels) Print(what, Measure(s, c, target, false, perConnection));
 }
 
 // `count` idle kept-alive connections: each asks once, gets its answer, and stays open.
@@ -227,7 +241,8 @@ std::size_t StillOpen(std::vector<std::unique_ptr<wf_test::RawConnection>>& idle
 }
 
 std::string StartNginx(const fs::path& dir, int port, int backend, const std::string& root) {
-  return Run("NGINX_WORKERS=4 '" WF_SOURCE_DIR "/scripts/nginx_temp.sh' start '" + dir.string() + "' " +
+  // The generator is one address: no bound per address here.
+  return Run("NGINX_WORKERS=4 NGINX_PER_ADDRESS=60000 '" WF_SOURCE_DIR "/scripts/nginx_temp.sh' start '" + dir.string() + "' " +
              std::to_string(port) + " " + std::to_string(backend) + " '" + root + "'");
 }
 void StopNginx(const fs::path& dir) { Run("'" WF_SOURCE_DIR "/scripts/nginx_temp.sh' stop '" + dir.string() + "'"); }
@@ -335,6 +350,9 @@ int main(int argc, char** argv) {
       auto idle = OpenIdle(port, idleCount);
       std::printf("nginx: %zu idle kept-alive connections open\n", idle.size());
       UpdateCurve("/update pg behind nginx, idle open", viaNginx, pgIds, {1000});
+      // Players as they are: 1,000 connections sending 10 updates a second each, 10,000 a second.
+      UpdateCurve("/update pg nginx, 10/s x 1000, idle open", viaNginx, pgIds, {1000}, 10.0);
+      UpdateCurve("/update pg nginx, 12/s x 1000, idle open", viaNginx, pgIds, {1000}, 12.0);
       std::printf("nginx: %zu idle connections still open after the measurement\n", StillOpen(idle));
       idle.clear();
       StopNginx(ngDir);
