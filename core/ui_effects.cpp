@@ -201,4 +201,11 @@ void ChangeTopPosForIPhoneX::Update() {
   lastSafeArea = area;
 }
 
+void FollowSize::LateUpdate() {
+  if (!target) return;
+  auto* rt = eng::ui::RectOf(gameObject());
+  const eng::Vec2 want = target->sizeDelta() + grow;
+  if (!(rt->sizeDelta() == want)) rt->SetSizeDelta(want);
+}
+
 }  // namespace wf

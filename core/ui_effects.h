@@ -2,7 +2,8 @@
 // Small effect components that the screen layouts put on interface elements: pop-in, slide-in
 // bounces from the left or right, a repeating attention bounce, scaling along a curve,
 // spinning, a breathing opacity, mirroring for right-to-left languages, the right-to-left form
-// of a fixed text, and fitting a panel into the usable part of the screen. Fields marked
+// of a fixed text, fitting a panel into the usable part of the screen, and following another
+// element's size. Fields marked
 // "layout" are set by the screen that places the component; the rest have their defaults.
 #include <functional>
 
@@ -166,6 +167,16 @@ class ChangeTopPosForIPhoneX : public eng::Component {
   static eng::ui::Rect GetMySafeArea();
   void Update() override;
   void Start() override { Update(); }
+};
+
+// Keeps its rectangle as large as another one (plus `grow`), every frame: a shadow that follows
+// the panel it lies under when the panel is sized again.
+class FollowSize : public eng::Component {
+ public:
+  eng::ui::RectTransform* target = nullptr;  // layout
+  eng::Vec2 grow;                            // layout
+  void LateUpdate() override;
+  void Start() override { LateUpdate(); }
 };
 
 }  // namespace wf

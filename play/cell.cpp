@@ -148,4 +148,10 @@ void Cell::ShowHintAnim(GameObject* hintParticle, const eng::Template& sparkTemp
   seq.SetTimeScale(kFlightFastScale);
 }
 
+void CellLook::LateUpdate() {
+  if (!charObject || !filled) return;
+  const bool shown = charObject->activeSelf();
+  if (filled->activeSelf() != shown) filled->SetActive(shown);
+}
+
 }  // namespace wf

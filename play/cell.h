@@ -61,4 +61,13 @@ class Cell : public eng::Component {
   bool finishAfterFlight_ = false;  // the hint flying here solved the level
 };
 
+// A cell's look: its filled tile (`filled`) shows exactly while its letter (`charObject`) does.
+class CellLook : public eng::Component {
+ public:
+  eng::GameObject* charObject = nullptr;
+  eng::GameObject* filled = nullptr;
+  void LateUpdate() override;
+  void Start() override { LateUpdate(); }
+};
+
 }  // namespace wf

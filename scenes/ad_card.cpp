@@ -49,13 +49,6 @@ class AdCard : public eng::Component {
   int backTaker_ = -1;
 };
 
-eng::ui::LocalizedText* Localized(eng::ui::Text* t, const std::string& term) {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = "main_font";
-  loc->SetTerm(term);
-  return loc;
-}
-
 void ShowCard(eng::Handle<GameObject> rootHandle, const eng::AdShow& show) {
   GameObject* root = rootHandle.get();
   if (!root) return;
@@ -71,14 +64,14 @@ void ShowCard(eng::Handle<GameObject> rootHandle, const eng::AdShow& show) {
   art::Shadow(card, "shadow", {0, 0}, {860, 900}, 48);
   art::Panel(card, "panel", {0, 0}, {860, 900}, Color::White(), 48);
   art::Panel(card, "tag", {0, 330}, {420, 96}, video ? art::palette::kGreen : art::palette::kAccent);
-  Localized(art::Label(card, "kind", {0, 330}, {400, 90}, "", 44, Color::White(), true),
+  art::Localize(art::Label(card, "kind", {0, 330}, {400, 90}, "", 44, Color::White(), true),
             video ? "Rewarded video" : "Advertisement");
   art::Circle(card, "mark", {0, 90}, 260, Color::Hex(0xEEF1F7));
   art::Glyph(card, "icon", {0, 90}, 120, video ? art::icon::kPlay : art::icon::kImage, art::palette::kInk);
-  Localized(art::Label(card, "what", {0, -130}, {760, 120}, "", 40, art::palette::kInk), "A sample ad from the game's local ad service");
+  art::Localize(art::Label(card, "what", {0, -130}, {760, 120}, "", 40, art::palette::kInk), "A sample ad from the game's local ad service");
   auto* counter = card->AddComponent<AdCard>();
   counter->endsAt = eng::Time::unscaledTime() + show.seconds;
-  counter->countdown = Localized(art::Label(card, "countdown", {0, -300}, {600, 80}, "", 40, Color::Hex(0x8A93A8)),
+  counter->countdown = art::Localize(art::Label(card, "countdown", {0, -300}, {600, 80}, "", 40, Color::Hex(0x8A93A8)),
                                  "Closes in {[num]} s");
   counter->Update();
 }
@@ -128,7 +121,7 @@ void InstallBannerBar(GameObject* root) {
     t->wrap = false;
     t->color = Color::Hex(0x8A93A8);
     t->raycastTarget = false;
-    Localized(t, "Advertisement");
+    art::Localize(t, "Advertisement");
   }
   bar->SetActive(false);
   holder->AddComponent<BannerBar>()->bar = bar;

@@ -77,6 +77,13 @@ eng::ui::Text* Label(GameObject* parent, const std::string& name, Vec2 pos, Vec2
   return t;
 }
 
+eng::ui::LocalizedText* Localize(eng::ui::Text* t, const std::string& term, const std::string& fontTerm) {
+  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  loc->fontTerm = fontTerm;
+  loc->SetTerm(term);
+  return loc;
+}
+
 eng::ui::Text* Glyph(GameObject* parent, const std::string& name, Vec2 pos, float size, const char* glyph,
                      eng::Color color) {
   auto* t = Label(parent, name, pos, {size * 1.4f, size * 1.4f}, glyph, size, color);

@@ -10,6 +10,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/widgets.h"
 
+namespace eng::ui {
+class LocalizedText;
+}
+
 namespace wf::art {
 
 // Colours of the play screen.
@@ -83,6 +87,9 @@ eng::ui::Image* Circle(eng::GameObject* parent, const std::string& name, eng::Ve
 // A text that does not take pointer presses.
 eng::ui::Text* Label(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
                      const std::string& text, float fontSize, eng::Color color, bool bold = false);
+// Makes `t` show the translation of `term` in the font that `fontTerm` names, now and after
+// every change of language.
+eng::ui::LocalizedText* Localize(eng::ui::Text* t, const std::string& term, const std::string& fontTerm = "main_font");
 // An icon-font glyph.
 eng::ui::Text* Glyph(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, float size,
                      const char* glyph, eng::Color color);

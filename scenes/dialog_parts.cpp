@@ -17,19 +17,12 @@ namespace pal = art::palette;
 float Dir() { return LanguageUtils::IsRightToLeft() ? -1.f : 1.f; }
 Vec2 At(float x, float y) { return {x * Dir(), y}; }
 
-eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm) {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = fontTerm;
-  loc->SetTerm(term);
-  return loc;
-}
-
 // A text of a term in the language's font, shrinking to fit its box.
 Text* TermLabel(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& term,
                 float fontSize, Color color, bool bold) {
   Text* t = art::Label(parent, name, pos, size, term, fontSize, color, bold);
   t->minFontSize = fontSize * 0.4f;
-  Localize(t, term, bold ? "main_font_bold" : "main_font");
+  art::Localize(t, term, bold ? "main_font_bold" : "main_font");
   return t;
 }
 

@@ -27,7 +27,6 @@ float Dir();
 // An x position mirrored in right-to-left languages.
 eng::Vec2 At(float x, float y);
 
-eng::ui::LocalizedText* Localize(eng::ui::Text* t, const std::string& term, const std::string& fontTerm = "main_font");
 // A text of a term in the language's font, shrinking to fit its box.
 eng::ui::Text* TermLabel(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, eng::Vec2 size,
                          const std::string& term, float fontSize, eng::Color color, bool bold = false);

@@ -74,13 +74,6 @@ eng::ui::Button* CloseButton(const Frame& f, Vec2 panelSize) {
                          Color(1, 1, 1, 0.95f), pal::kAccentDeep);
 }
 
-eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = fontTerm;
-  loc->SetTerm(term);
-  return loc;
-}
-
 GameObject* MakeDot(GameObject* parent) {
   GameObject* go = art::Node(parent, "dot", {0, 0}, {26, 26});
   auto* img = go->AddComponent<eng::ui::Image>();
@@ -186,7 +179,7 @@ eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 po
   img->gradientColor = face2;
   img->raycastTarget = true;
   auto* t = art::Label(go, "label", {0, 2}, {size.x - 60, size.y - 20}, term, size.y * 0.42f, Color::White(), true);
-  Localize(t, term, "main_font_bold");
+  art::Localize(t, term, "main_font_bold");
   auto* b = go->AddComponent<eng::ui::Button>();
   b->targetGraphic = img;
   b->pressedScale = 0.95f;
@@ -200,7 +193,7 @@ Text* Paragraph(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size
   auto* t = art::Label(parent, name, pos, size, term, fontSize, color);
   t->wrap = true;
   t->minFontSize = fontSize * 0.6f;
-  Localize(t, term);
+  art::Localize(t, term);
   return t;
 }
 
@@ -209,7 +202,7 @@ GameObject* MakeExtraWordRow(GameObject* parent) {
   art::Panel(row, "bg", {0, 0}, {280, 76}, Color::Hex(0xF4F6FA), 38);
   auto* word = art::Label(row, "word", {-14, 2}, {210, 64}, "", 38, pal::kInk, true);
   word->font = art::LanguageFont();
-  Localize(word, "{[num]}");
+  art::Localize(word, "{[num]}");
   GameObject* coin = art::Node(row, "coin", {112, 0}, {50, 50});
   art::Glyph(coin, "diamond", {0, 0}, 34, glyph::kDiamond, pal::kDiamond);
   auto* item = row->AddComponent<ExtraWordItem>();
@@ -229,7 +222,7 @@ GameObject* MakeExtraWordBonusDialog(GameObject* parent) {
   constexpr Vec2 kSize{940, 1320};
   Frame f;
   auto* d = MakeFrame<ExtraWordBonusDialog>(parent, "ExtraWordBonusDialog", kSize, f);
-  Localize(f.title, "Extra words", "main_font_bold");
+  art::Localize(f.title, "Extra words", "main_font_bold");
   CloseButton(f, kSize)->onClick.AddListener([d] { d->OnCloseClicked(); });
 
   // The gift and the bonus.
@@ -250,7 +243,7 @@ GameObject* MakeExtraWordBonusDialog(GameObject* parent) {
   art::Glyph(bonusGo, "diamond", {-120, 0}, 56, glyph::kDiamond, pal::kDiamond);
   auto* bonus = art::Label(bonusGo, "amount", {30, 2}, {260, 90}, "", 66, pal::kInk, true);
   bonus->font = eng::render::kDefaultFont;
-  Localize(bonus, "{[num]}", "font_number");
+  art::Localize(bonus, "{[num]}", "font_number");
   d->bonusTextNumber = bonus;
 
   // The progress bar with its count.
@@ -275,7 +268,7 @@ GameObject* MakeExtraWordBonusDialog(GameObject* parent) {
   d->progressSlider = slider;
   auto* count = art::Label(bar, "count", {0, 2}, {400, 50}, "", 36, pal::kInk, true);
   count->font = eng::render::kDefaultFont;
-  Localize(count, "{[num]}", "font_number");
+  art::Localize(count, "{[num]}", "font_number");
   d->countLabel = count;
 
   // The words of this level.
@@ -305,7 +298,7 @@ GameObject* MakeFreeHintDialog(GameObject* parent) {
   constexpr Vec2 kSize{900, 1000};
   Frame f;
   auto* d = MakeFrame<FreeHintDialog>(parent, "FreeHintDialog", kSize, f);
-  Localize(f.title, "Free diamonds", "main_font_bold");
+  art::Localize(f.title, "Free diamonds", "main_font_bold");
   d->titleText = f.title;
   d->panel = f.panel;
   GameObject* bg = art::Node(f.panel, "BgImage", {0, -60}, {kSize.x, kSize.y - 120});
@@ -337,7 +330,7 @@ GameObject* MakeFreeHintCollectDialog(GameObject* parent) {
   constexpr Vec2 kSize{860, 880};
   Frame f;
   auto* d = MakeFrame<FreeHintCollectDialog>(parent, "FreeHintCollectDialog", kSize, f);
-  Localize(f.title, "Free diamonds", "main_font_bold");
+  art::Localize(f.title, "Free diamonds", "main_font_bold");
   CloseButton(f, kSize)->onClick.AddListener([d] { d->OnCloseButtonClick(); });
   GameObject* icon = art::Node(f.panel, "diamond", {0, 160}, {260, 260});
   art::Circle(icon, "halo", {0, 0}, 260, Color::Hex(0xDDF6FF));
@@ -353,7 +346,7 @@ GameObject* MakeHowToPlayDialog(GameObject* parent) {
   constexpr Vec2 kSize{940, 1400};
   Frame f;
   auto* d = MakeFrame<HowToPlayDialog>(parent, "HowToPlayDialog", kSize, f);
-  Localize(f.title, "How to play", "main_font_bold");
+  art::Localize(f.title, "How to play", "main_font_bold");
   CloseButton(f, kSize)->onClick.AddListener([d] { d->OnCloseButtonClick(); });
   d->fadeGroup = f.panel->AddComponent<eng::ui::CanvasGroup>();
   struct Step {
@@ -387,7 +380,7 @@ GameObject* MakeLanguageDialog(GameObject* parent) {
   constexpr Vec2 kSize{900, 1440};
   Frame f;
   auto* d = MakeFrame<LanguageDialog>(parent, "LanguageDialog", kSize, f, /*scaleUp=*/false);
-  Localize(f.title, "Language", "main_font_bold");
+  art::Localize(f.title, "Language", "main_font_bold");
   d->innerBg = RectOf(art::Panel(f.panel, "inner", {0, -30}, {kSize.x - 80, 1040}, Color::Hex(0xF4F6FA), 36)->gameObject());
   GameObject* globe = art::Node(f.panel, "globe", {-kSize.x / 2 + 90, kSize.y / 2 - 80}, {90, 90});
   art::Glyph(globe, "glyph", {0, 0}, 60, glyph::kGlobe, Color::White());

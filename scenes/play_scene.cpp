@@ -8,8 +8,6 @@
 #include "content/game_data.h"
 #include "core/audio_manager.h"
 #include "core/ui_effects.h"
-#include "dialogs/dialog_controller.h"
-#include "dialogs/dialog_registry.h"
 #include "engine/core/log.h"
 #include "engine/render/text.h"
 #include "engine/services/resources.h"
@@ -23,15 +21,13 @@
 #include "play/letter.h"
 #include "play/line_drawer.h"
 #include "play/pan.h"
+#include "play/price_pill.h"
 #include "play/text_preview.h"
 #include "play/tip_controller.h"
 #include "scenes/art.h"
-#include "scenes/dialog_templates.h"
-#include "scenes/feedback_dialogs.h"
-#include "scenes/help_dialogs.h"
+#include "scenes/dialog_stack.h"
 #include "scenes/help_parts.h"
 #include "scenes/preview_pill.h"
-#include "scenes/shop_dialogs.h"
 #include "screens/play_controller.h"
 
 namespace wf::scenes {
@@ -82,13 +78,6 @@ void InkFollowsLook(Text* t) {
   s->white = Color::White();
 }
 
-eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = fontTerm;
-  loc->SetTerm(term);
-  return loc;
-}
-
 // A soft, short burst of round sparks.
 eng::ui::ParticleBurst* Sparks(GameObject* parent, const std::string& name, Color color, int count, float speed,
                                float size) {
@@ -126,7 +115,7 @@ eng::Template PopCompliment(Compliment::ComplimentType type, std::string term, C
     bg->gradientColor = ribbon2;
     item->backgroundImage = bg;
     auto* text = art::Label(root, "word", {0, 4}, {560, 130}, term, 92, Color::White(), true);
-    Localize(text, term, "main_font_bold");
+    art::Localize(text, term, "main_font_bold");
     item->complimentText = text;
     return root;
   };
@@ -151,7 +140,7 @@ eng::Template BurstCompliment(Compliment::ComplimentType type, std::string term,
     auto* bg = art::Panel(word, "ribbon", {0, 0}, {700, 160}, ribbon, 80);
     bg->gradient = true;
     bg->gradientColor = ribbon2;
-    Localize(art::Label(word, "text", {0, 4}, {660, 140}, term, 100, Color::White(), true), term,
+    art::Localize(art::Label(word, "text", {0, 4}, {660, 140}, term, 100, Color::White(), true), term,
              "main_font_bold");
     item->complimentImage = word;
     auto corner = [&](const char* name, Vec2 pos) {
@@ -180,7 +169,7 @@ eng::Template MadeItCompliment() {
     auto* bg = art::Panel(word, "ribbon", {0, 0}, {780, 170}, Color::Hex(0xB36BFF), 85);
     bg->gradient = true;
     bg->gradientColor = Color::Hex(0x7B4DFF);
-    Localize(art::Label(word, "text", {0, 4}, {740, 150}, "You made it!", 96, Color::White(), true),
+    art::Localize(art::Label(word, "text", {0, 4}, {740, 150}, "You made it!", 96, Color::White(), true),
              "You made it!", "main_font_bold");
     item->complimentImage = word;
     GameObject* left = art::Node(root, "left", {-440, 0}, {100, 100});
@@ -321,50 +310,13 @@ GameObject* MakeFlyingDiamond(GameObject* parent) {
   return go;
 }
 
-// --- components -------------------------------------------------------------------------------
-
-void CellLook::LateUpdate() {
-  if (!charObject || !filled) return;
-  const bool shown = charObject->activeSelf();
-  if (filled->activeSelf() != shown) filled->SetActive(shown);
-}
-
-void FollowSize::LateUpdate() {
-  if (!target) return;
-  auto* rt = RectOf(gameObject());
-  const Vec2 want = target->sizeDelta() + grow;
-  if (!(rt->sizeDelta() == want)) rt->SetSizeDelta(want);
-}
-
-void PricePill::LateUpdate() {
-  if (!price || !pill) return;
-  auto* loc = price->GetComponent<eng::ui::LocalizedText>();
-  const bool free = loc && loc->term() == "Free";
-  const float width = free ? kFreeWidth : kPricedWidth;
-  if (pill->sizeDelta().x == width) return;
-  pill->SetSizeDelta({width, kHeight});
-  if (shadow) shadow->SetSizeDelta({width + 6, kHeight + 6});
-  if (diamond) diamond->SetActive(!free);
-  auto* rt = RectOf(price->gameObject());
-  // Priced: the number right of the diamond. Free: the word across the pill.
-  rt->SetSizeDelta(free ? Vec2{width - 20, 46} : Vec2{80, 46});
-  rt->SetAnchoredPosition(free ? Vec2{0, -72} : Vec2{20, -72});
-}
-
 // --- the scene --------------------------------------------------------------------------------
 
 void BuildMainScene() { BuildPlayScene(false); }
 void BuildMainLandscapeScene() { BuildPlayScene(true); }
 
 void BuildPlayScene(bool landscape) {
-  // Services of the screen (the audio lives on the persistent root).
-  GameObject* systems = GameObject::Create("Systems");
-  systems->AddComponent<DialogController>();
-  auto* registry = systems->AddComponent<DialogRegistry>();
-  RegisterHelpDialogs(*registry);
-  RegisterGameDialogs(*registry);
-  RegisterShopDialogs(*registry);
-  RegisterFeedbackDialogs(*registry);
+  BuildDialogStack();
 
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();
@@ -418,10 +370,10 @@ void BuildPlayScene(bool landscape) {
   Look(art::Panel(title, "pill", {0, 0}, {480, 146}, Color::White(), 44)->gameObject(), Color(1, 1, 1, 0.88f),
        Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.85f));
   auto* levelText = art::Label(title, "level", {0, 24}, {440, 84}, "", 52, pal::kInk, true);
-  Localize(levelText, "Level {[num]}", "main_font_bold");
+  art::Localize(levelText, "Level {[num]}", "main_font_bold");
   InkFollowsLook(levelText);
   auto* titleText = art::Label(title, "chapter", {0, -38}, {440, 60}, "", 34, pal::kInk);
-  Localize(titleText, "{[num]}");
+  art::Localize(titleText, "{[num]}");
   auto* titleInk = titleText->gameObject()->AddComponent<TextColorSetter>();
   titleInk->black = Color::Hex(0x6B7387);
   titleInk->white = Color::Hex(0xC9D1E8);

@@ -11,8 +11,6 @@
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/reg.h"
-#include "dialogs/dialog_controller.h"
-#include "dialogs/dialog_registry.h"
 #include "engine/core/log.h"
 #include "engine/render/text.h"
 #include "engine/services/files.h"
@@ -23,11 +21,9 @@
 #include "play/animate_text.h"
 #include "play/letter.h"
 #include "scenes/art.h"
-#include "scenes/dialog_templates.h"
-#include "scenes/feedback_dialogs.h"
-#include "scenes/help_dialogs.h"
-#include "scenes/shop_dialogs.h"
+#include "scenes/dialog_stack.h"
 #include "screens/countries_controller.h"
+#include "screens/home_background.h"
 #include "screens/home_controller.h"
 #include "screens/level_list_controller.h"
 #include "screens/reading_side.h"
@@ -64,24 +60,6 @@ GameObject* Anchored(GameObject* parent, const std::string& name, Vec2 anchor, V
   return go;
 }
 
-eng::ui::LocalizedText* Localize(Text* t, const std::string& term, const std::string& fontTerm = "main_font") {
-  auto* loc = t->gameObject()->AddComponent<eng::ui::LocalizedText>();
-  loc->fontTerm = fontTerm;
-  loc->SetTerm(term);
-  return loc;
-}
-
-// The dialog stack of the screen and its templates (the audio lives on the persistent root).
-void Systems() {
-  GameObject* systems = GameObject::Create("Systems");
-  systems->AddComponent<DialogController>();
-  auto* registry = systems->AddComponent<DialogRegistry>();
-  RegisterHelpDialogs(*registry);
-  RegisterGameDialogs(*registry);
-  RegisterShopDialogs(*registry);
-  RegisterFeedbackDialogs(*registry);
-}
-
 GameObject* MakeCanvas() {
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();
@@ -109,7 +87,7 @@ eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 po
   if (icon) art::Glyph(go, "icon", {-size.x / 2 + size.y * 0.55f, 0}, size.y * 0.4f, icon, Color::White());
   auto* label = art::Label(go, "label", {icon ? size.y * 0.25f : 0, 2}, {size.x - size.y * 1.3f, size.y * 0.8f}, term,
                            fontSize, Color::White(), true);
-  Localize(label, term, "main_font_bold");
+  art::Localize(label, term, "main_font_bold");
   auto* button = go->AddComponent<eng::ui::Button>();
   button->targetGraphic = bg;
   button->pressedScale = 0.95f;
@@ -159,61 +137,16 @@ bool Rtl() { return eng::Localization::IsRightToLeft(); }
 
 // --- the home screen --------------------------------------------------------------------------
 
-void HomeBackground::Refresh() {
-  if (!image) image = GetComponent<Image>();
-  if (!image || !Game::hasGameData || Game::GetTotalLevelsOrdinal() == 0) return;
-  int chapter = 0;
-  std::string url;
-  try {
-    chapter = Game::GetUnlockedChapter();
-    url = Game::GetLandmark(chapter).url();
-  } catch (const std::exception& e) {
-    eng::log::Warning(std::string("home picture: ") + e.what());
-    return;
-  }
-  if (chapter == shownChapter_ && url == shownUrl_) return;
-  shownChapter_ = chapter;
-  shownUrl_ = url;
-  const auto dot = url.find('.');
-  std::optional<eng::Pixels> pixels = MyUtils::GetTextureFromResourceText(dot == std::string::npos ? url : url.substr(0, dot));
-  if (!pixels && eng::Files::DataExists(Game::GetPersistantBGFileName(url)))
-    pixels = MyUtils::GetTextureFromDownloadedFile(url);
-  if (!pixels) {  // the sky gradient of the scene
-    image->sprite = nullptr;
-    image->gradient = true;
-    image->color = kSky;
-    image->gradientColor = kHomeSkyBottom;
-    return;
-  }
-  ServerUtils::saveThumbnail(*pixels, chapter);
-  image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
-  image->aspect = eng::ui::AspectMode::Cover;
-  image->gradient = false;
-  image->color = Color::White();
-}
-
-void HomeBackground::Start() {
-  if (!listening_) {
-    Reg::EventDispatcher().AddEventListener(events::kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
-    listening_ = true;
-  }
-  Refresh();
-}
-
-void HomeBackground::OnDestroy() {
-  if (listening_) Reg::EventDispatcher().RemoveEventListener(events::kGameLanguageChanged, this, &HomeBackground::OnLanguageChanged);
-  listening_ = false;
-}
-
-void HomeBackground::OnLanguageChanged(wf::AppEventOf<std::string, std::string>&) { Refresh(); }
-
 void BuildHomeScene() {
-  Systems();
+  BuildDialogStack();
   GameObject* canvasGo = MakeCanvas();
 
   GameObject* bg = art::Fill(canvasGo, "background");
   Gradient(bg, kSky, kHomeSkyBottom);
-  bg->AddComponent<HomeBackground>()->image = bg->GetComponent<Image>();
+  auto* homePicture = bg->AddComponent<HomeBackground>();
+  homePicture->image = bg->GetComponent<Image>();
+  homePicture->sky = kSky;
+  homePicture->skyBottom = kHomeSkyBottom;
   // Light at the top for the bar, darker at the bottom so the buttons stand out.
   Gradient(art::Fill(canvasGo, "overlay"), Color(0.05f, 0.08f, 0.2f, 0.05f), Color(0.05f, 0.08f, 0.2f, 0.55f));
 
@@ -271,14 +204,14 @@ void BuildHomeScene() {
   imageTitleSide->Add(picture->gameObject());
   imageTitleSide->Apply(Rtl());
   auto* landmark = art::Label(imageTitle, "landmark", {0, 18}, {600, 70}, "", 54, pal::kInk, true);
-  Localize(landmark, "num", "main_font_bold");
+  art::Localize(landmark, "num", "main_font_bold");
   auto* country = art::Label(imageTitle, "country", {0, -40}, {600, 50}, "", 36, kMuted);
-  Localize(country, "num");
+  art::Localize(country, "num");
   controller->landmarkText = landmark;
   controller->countryText = country;
 
   auto* chapterLine = art::Label(card, "chapter progress", {0, -28}, {760, 60}, "", 40, pal::kInk, true);
-  Localize(chapterLine, "num", "main_font_bold");
+  art::Localize(chapterLine, "num", "main_font_bold");
   controller->chapterProgressText = chapterLine;
   art::Panel(card, "bar", {0, -90}, {720, 30}, Color::Hex(0xE6EAF2), 15);
   auto* fill = art::Panel(card, "bar fill", {0, -90}, {720, 30}, pal::kGreen, 15);
@@ -287,7 +220,7 @@ void BuildHomeScene() {
   fill->gradientDirection = eng::render::GradientDirection::Horizontal;
   controller->chapterProgressFill = fill;
   auto* journey = art::Label(card, "journey", {0, -138}, {760, 50}, "", 34, kMuted);
-  Localize(journey, "num");
+  art::Localize(journey, "num");
   controller->journeyText = journey;
 
   // --- play
@@ -306,9 +239,9 @@ void BuildHomeScene() {
   streakImage->color = Color(1, 1, 1, 0);
   streakImage->raycastTarget = false;
   auto* playLabel = art::Label(playGo, "label", {40, 26}, {480, 110}, "Play", 84, Color::White(), true);
-  Localize(playLabel, "Play", "main_font_bold");
+  art::Localize(playLabel, "Play", "main_font_bold");
   auto* playLevel = art::Label(playGo, "level", {40, -52}, {480, 60}, "", 40, Color(1, 1, 1, 0.9f));
-  Localize(playLevel, "Level {[num]}");
+  art::Localize(playLevel, "Level {[num]}");
   controller->playLevelText = playLevel;
   art::Circle(playGo, "icon bg", {-250, 0}, 130, Color(1, 1, 1, 0.25f));
   art::Glyph(playGo, "icon", {-244, 0}, 66, glyph::kPlay, Color::White());
@@ -380,11 +313,11 @@ GameObject* MakeChapterRow(GameObject* parent) {
 
   auto* name = art::Label(toggle, "name", {side * -90, 34}, {500, 76}, "", 52, pal::kInk, true);
   name->alignment = eng::render::TextAlign::Left;
-  Localize(name, "Chapter {[num]}", "main_font_bold");
+  art::Localize(name, "Chapter {[num]}", "main_font_bold");
   item->nameText = name;
   auto* landmark = art::Label(toggle, "landmark", {side * -90, -38}, {500, 60}, "", 38, kMuted);
   landmark->alignment = name->alignment;
-  Localize(landmark, "num");
+  art::Localize(landmark, "num");
   item->landmarkText = landmark;
 
   auto* badge = art::Panel(toggle, "clear bg", {side * 250, 0}, {190, 80}, pal::kGreen, 40);
@@ -392,7 +325,7 @@ GameObject* MakeChapterRow(GameObject* parent) {
   item->clearGlyph = art::Glyph(badge->gameObject(), "glyph", {-62, 0}, 34, "", Color::White());
   auto* progress = art::Label(badge->gameObject(), "progress", {18, 2}, {130, 64}, "", 38, Color::White(), true);
   progress->font = eng::render::kDefaultFont;
-  Localize(progress, "num", "font_number");
+  art::Localize(progress, "num", "font_number");
   item->progressText = progress;
 
   item->toggleGlyph = art::Glyph(toggle, "arrow", {side * 415, 0}, 46, "", pal::kInk);
@@ -426,7 +359,7 @@ GameObject* MakeLevelButton(GameObject* parent) {
   bg->raycastTarget = true;
   auto* text = art::Label(go, "LevelText", {side * -60, -83}, {560, 90}, "", 52, pal::kInk, true);
   text->alignment = eng::render::TextAlign::Left;
-  Localize(text, "Level {[num]}", "main_font_bold");
+  art::Localize(text, "Level {[num]}", "main_font_bold");
   GameObject* finished = art::Node(go, "FinishedImage", {side * 230, -85}, {80, 80});
   art::Glyph(finished, "glyph", {0, 0}, 56, art::icon::kStar, Color::Hex(0xFFB21E));
   GameObject* icon = art::Node(go, "ClickButtonImage", {side * 340, -85}, {126, 126});
@@ -462,7 +395,7 @@ struct LevelSceneFrame {
 
 // The frame shared by the list and the map: background, top bar, the scroll view, tips.
 LevelSceneFrame BuildFrame(Color top, Color bottom, bool darkBar) {
-  Systems();
+  BuildDialogStack();
   LevelSceneFrame f{};
   f.canvas = MakeCanvas();
   Gradient(art::Fill(f.canvas, "background"), top, bottom);
@@ -502,7 +435,7 @@ LevelSceneFrame BuildFrame(Color top, Color bottom, bool darkBar) {
   reading->AddTurn(f.back->gameObject()->Find("icon"));
   reading->Apply(Rtl());
   f.title = art::Label(bar, "title", {0, -4}, {640, 100}, "", 60, ink, true);
-  Localize(f.title, "Level List", "main_font_bold");
+  art::Localize(f.title, "Level List", "main_font_bold");
 
   GameObject* tips = Anchored(f.safe, "tips", {0.5f, 0}, {0.5f, 0.5f}, {0, 260}, {900, 140});
   f.tips = RectOf(tips);
@@ -664,11 +597,11 @@ GameObject* MakeCountryPanel(GameObject* parent) {
   art::Glyph(header, "globe", {side * -450, 12}, 44, glyph::kGlobe, Color(1, 1, 1, 0.85f));
   auto* name = art::Label(header, "name", {side * 20, 22}, {860, 66}, "", 52, Color::White(), true);
   name->alignment = rtl ? eng::render::TextAlign::Right : eng::render::TextAlign::Left;
-  Localize(name, "num", "main_font_bold");
+  art::Localize(name, "num", "main_font_bold");
   item->countryName = name;
   auto* range = art::Label(header, "range", {side * 20, -32}, {860, 48}, "", 34, Color(1, 1, 1, 0.85f));
   range->alignment = name->alignment;
-  Localize(range, "Levels {[x]} - {[y]}");
+  art::Localize(range, "Levels {[x]} - {[y]}");
   item->levelRange = range;
   GameObject* landmarks = Anchored(go, "landmarks", {0.5f, 1}, {0.5f, 0.5f}, {0, -335}, {990, 390});
   (void)landmarks;

@@ -4,7 +4,6 @@
 // templates they clone. Laid out for the 1080 x 1920 portrait canvas.
 #include <string>
 
-#include "core/app_event.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"
 
@@ -26,24 +25,5 @@ eng::GameObject* MakeCountryPanel(eng::GameObject* parent);
 eng::GameObject* MakeLandmarkTile(eng::GameObject* parent);
 eng::GameObject* MakeLevelCircle(eng::GameObject* parent);
 eng::GameObject* MakeMapLetter(eng::GameObject* parent);
-
-// The picture of the journey's current landmark (the unlocked chapter), built in or
-// downloaded; its thumbnail is made once it is shown.
-class HomeBackground : public eng::Component {
- public:
-  eng::ui::Image* image = nullptr;
-  void Refresh();
-  void Start() override;
-  void OnDestroy() override;
-  // Another game language: its current landmark (even when the chapter number is the same).
-  void OnLanguageChanged(wf::AppEventOf<std::string, std::string>& evt);
-  int shownChapter() const { return shownChapter_; }
-  const std::string& shownUrl() const { return shownUrl_; }
-
- private:
-  int shownChapter_ = -1;
-  std::string shownUrl_;
-  bool listening_ = false;
-};
 
 }  // namespace wf::scenes

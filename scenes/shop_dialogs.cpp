@@ -30,7 +30,6 @@ using parts::At;
 using parts::Dir;
 using parts::kBackdrop;
 using parts::kMuted;
-using parts::Localize;
 using parts::Pill;
 using parts::TermLabel;
 
@@ -45,7 +44,7 @@ eng::ui::LocalizedText* NumberLabel(GameObject* parent, const std::string& name,
   Text* t = art::Label(parent, name, pos, size, "", fontSize, color, true);
   t->minFontSize = fontSize * 0.5f;
   t->wrap = false;
-  return Localize(t, "num", "font_number");
+  return art::Localize(t, "num", "font_number");
 }
 
 // A pile of `n` diamonds, the bigger packs the higher.
@@ -139,7 +138,7 @@ GameObject* ShopRow(GameObject* parent) {
   Text* extra = art::Label(badge, "label", {0, 2}, {220, 50}, "", 34, Color::White(), true);
   extra->minFontSize = 16;
   extra->wrap = false;
-  item->extraText = Localize(extra, "{[num]}% more", "main_font_bold");
+  item->extraText = art::Localize(extra, "{[num]}% more", "main_font_bold");
   item->extraGroup = badge;
   item->statusContainer = art::Node(row, "status", At(130, 60), {100, 50});
   auto* buy = Pill(row, "buy", At(270, 0), {260, 112}, pal::kGreen, pal::kGreenDeep);
@@ -161,7 +160,7 @@ GameObject* WatchAdRow(GameObject* parent) {
   Text* what = art::Label(row, "label", At(-60, -36), {320, 70}, "", 36, kMuted);
   what->minFontSize = 16;
   what->alignment = Dir() > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
-  watch->label = Localize(what, "Watch a video: {[num]}", "main_font");
+  watch->label = art::Localize(what, "Watch a video: {[num]}", "main_font");
   GameObject* button = art::Node(row, "button", At(270, 0), {260, 112});
   GameObject* on = art::Node(button, "on", {0, 0}, {260, 112});
   auto* onFace = art::Panel(on, "face", {0, 0}, {260, 112}, pal::kAccent);

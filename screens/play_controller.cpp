@@ -37,6 +37,7 @@
 #include "play/animate_text.h"
 #include "play/compliment.h"
 #include "play/guide.h"
+#include "play/landmark_picture.h"
 #include "play/layout_words.h"
 #include "play/line_drawer.h"
 #include "play/pan.h"
@@ -424,12 +425,7 @@ void MainController::SetLandmarkBG() {
   if (cache.url == url && cache.sprite) {
     sprite = cache.sprite;
   } else {
-    std::optional<eng::Pixels> pixels;
-    if (builtIn) {
-      pixels = eng::Resources::ReadImage(name);
-      if (pixels) eng::log::Info("image exist in resource folder");
-    }
-    if (!pixels) pixels = images.ReadDownloaded ? images.ReadDownloaded(url) : MyUtils::GetTextureFromDownloadedFile(url);
+    std::optional<eng::Pixels> pixels = ReadLandmarkPicture(url, images.ReadDownloaded);
     if (!pixels) {
       SetDefaultBGIfNeeded();
       return;

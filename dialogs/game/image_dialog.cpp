@@ -13,6 +13,7 @@
 #include "engine/ui/localized_text.h"
 #include "flow/scene_helper.h"
 #include "platform/platform_utils.h"
+#include "play/landmark_picture.h"
 #include "play/letter.h"
 #include "server_client/server_utils.h"
 #include "server_client/thumbnails.h"
@@ -83,11 +84,7 @@ void ImageDialog::SetLandmarkBG() {
     ServerUtils::DownloadImageIfNeeded(chapter);
     return;
   }
-  std::optional<eng::Pixels> bg = MyUtils::GetTextureFromResourceText(url.substr(0, url.find('.')));
-  if (bg)
-    eng::log::Info("image exist in resource folder");
-  else
-    bg = MyUtils::GetTextureFromDownloadedFile(url);
+  std::optional<eng::Pixels> bg = ReadLandmarkPicture(url);
   if (!bg) {
     SetDefaultBGIfNeeded();
     return;

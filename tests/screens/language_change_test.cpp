@@ -6,6 +6,7 @@
 #include "dialogs/help/help_dialog_params.h"
 #include "dialogs/help/language_dialog.h"
 #include "engine/services/localization.h"
+#include "screens/home_background.h"
 #include "tests/screens/journey_fixture.h"
 
 namespace wf::journey_test {
@@ -82,7 +83,7 @@ TEST_F(LanguageChange, TheHomeScreenShowsTheNewLanguagesJourneyAtOnce) {
                     static_cast<float>(Game::GetUnlockedLevel() - 1) / Game::GetLevelNumInChapters(chapter));
     EXPECT_EQ(Game::currentLevelOrdinal, t.unlocked);
     // The picture of the new language's landmark; the picture button on the reading side.
-    auto* background = FindInScene("background")->GetComponent<scenes::HomeBackground>();
+    auto* background = FindInScene("background")->GetComponent<HomeBackground>();
     EXPECT_EQ(background->shownUrl(), Game::GetLandmark(chapter).url());
     EXPECT_EQ(X(FindInScene("picture")) > 0, t.rtl);
   }
