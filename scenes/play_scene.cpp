@@ -315,9 +315,43 @@ GameObject* MakeFlyingDiamond(GameObject* parent) {
 void BuildMainScene() { BuildPlayScene(false); }
 void BuildMainLandscapeScene() { BuildPlayScene(true); }
 
-void BuildPlayScene(bool landscape) {
-  BuildDialogStack();
+namespace {
 
+// The pieces of the play scene that one part of its builder makes and another wires.
+struct PlayScene {
+  bool landscape = false;
+  GameObject* canvasGo = nullptr;
+  eng::ui::RectTransform* canvasRect = nullptr;
+  GameObject* bg = nullptr;  // the landmark picture
+  GameObject* safe = nullptr;
+  GameObject* boardSide = nullptr;  // the safe area, or its left half in landscape
+  GameObject* wheelSide = nullptr;  // the safe area, or its right half in landscape
+  Text* levelText = nullptr;
+  Text* titleText = nullptr;
+  CoinGroup* coinGroup = nullptr;
+  GameObject* diamondIcon = nullptr;
+  eng::ui::ParticleBurst* arrival = nullptr;  // where the flying diamonds land
+  LayoutWords* board = nullptr;
+  GameObject* previewGo = nullptr;
+  GameObject* wheel = nullptr;
+  GameObject* centre = nullptr;
+  GameObject* topMark = nullptr;
+  GameObject* leftMark = nullptr;
+  Image* spinImage = nullptr;
+  eng::ui::Button* extra = nullptr;
+  GameObject* extraStar = nullptr;
+  eng::ui::Button* dictionary = nullptr;
+  Text* price = nullptr;
+  GameObject* spark = nullptr;
+  GameObject* freeHint = nullptr;
+  GameObject* effects = nullptr;
+  AddDimondsAni* coin = nullptr;
+};
+
+// The canvas, the background (the landmark picture and a soft overlay) and the safe area,
+// halved in landscape.
+void BuildFrame(PlayScene& s) {
+  const bool landscape = s.landscape;
   GameObject* canvasGo = GameObject::Create("Canvas");
   canvasGo->AddComponent<eng::ui::Canvas>();
   auto* canvasRect = RectOf(canvasGo);
@@ -347,8 +381,18 @@ void BuildPlayScene(bool landscape) {
     RectOf(wheelSide)->SetAnchors({0.5f, 0}, {1, 1});
     RectOf(wheelSide)->SetSizeDelta({0, 0});
   }
+  s.canvasGo = canvasGo;
+  s.canvasRect = canvasRect;
+  s.bg = bg;
+  s.safe = safe;
+  s.boardSide = boardSide;
+  s.wheelSide = wheelSide;
+}
 
-  // --- top bar
+// The top bar: pause, the level and the chapter (a tap shows the landmark's picture), the
+// diamond counter with its "+".
+void BuildTopBar(PlayScene& s) {
+  GameObject* safe = s.safe;
   GameObject* top = art::TopRow(safe, "top bar", {0, 170}, {0, -24});
   GameObject* pauseSlot = GameObject::Create("pause slot", top);
   {
@@ -411,8 +455,17 @@ void BuildPlayScene(bool landscape) {
   // Now and then the plus bounces: the shop is there.
   plus->gameObject()->AddComponent<BounceScaleAnim>()->interval = 8;
   auto* arrival = Sparks(diamondIcon, "arrival", pal::kDiamond, 16, 420, 20);
+  s.levelText = levelText;
+  s.titleText = titleText;
+  s.coinGroup = coinGroup;
+  s.diamondIcon = diamondIcon;
+  s.arrival = arrival;
+}
 
-  // --- board
+// The board on its panel, and the compliments over it.
+void BuildBoard(PlayScene& s) {
+  const bool landscape = s.landscape;
+  GameObject* boardSide = s.boardSide;
   // The board fills the room between the top bar and the preview: taller phones get a taller
   // board (the grid is fitted into it).
   const float kBoardTop = 214, kBoardBottom = landscape ? 70 : 905;  // from the top and from the bottom
@@ -452,9 +505,13 @@ void BuildPlayScene(bool landscape) {
       {CT::Amazing, BurstCompliment(CT::Amazing, "Amazing!", Color::Hex(0xFF6F91), Color::Hex(0xE0457B))},
       {CT::MakeIt, MadeItCompliment()},
   };
+  s.board = board;
+}
 
-
-  // --- preview (anchored to the bottom, above the wheel)
+// The preview pill (anchored to the bottom, above the wheel) and the tips where it is.
+void BuildPreview(PlayScene& s) {
+  const bool landscape = s.landscape;
+  GameObject* wheelSide = s.wheelSide;
   GameObject* previewGo = GameObject::Create("preview", wheelSide);
   {
     auto* rt = RectOf(previewGo);
@@ -480,8 +537,14 @@ void BuildPlayScene(bool landscape) {
   }
   auto* tips = tipsGo->AddComponent<TipController>();
   tips->tipTemplate = MakeTip;
+  s.previewGo = previewGo;
+}
 
-  // --- wheel
+// The wheel's face: its round background and rim, the line of a drag, the centre and the
+// marks of the room around it.
+void BuildWheel(PlayScene& s) {
+  const bool landscape = s.landscape;
+  GameObject* wheelSide = s.wheelSide;
   GameObject* wheel = GameObject::Create("wheel", wheelSide);
   {
     auto* rt = RectOf(wheel);
@@ -522,7 +585,16 @@ void BuildPlayScene(bool landscape) {
   GameObject* centre = art::Node(wheel, "center", {0, 0}, {10, 10});
   GameObject* topMark = art::Node(centre, "top", {0, 335}, {1, 1});
   GameObject* leftMark = art::Node(centre, "left", {-400, 0}, {1, 1});
+  s.wheel = wheel;
+  s.centre = centre;
+  s.topMark = topMark;
+  s.leftMark = leftMark;
+}
 
+// The buttons around the wheel (shuffle, extra words, feedback, dictionary, the hint with its
+// price and light, the free hint) and the swipe guides.
+void BuildWheelButtons(PlayScene& s) {
+  GameObject* wheel = s.wheel;
   // Buttons around the wheel (later siblings: they take presses before the wheel).
   auto sideButton = [&](const std::string& name, Vec2 pos, const char* glyph) {
     auto* b = art::IconButton(wheel, name, pos, 116, glyph, Color::White(), pal::kInk);
@@ -593,7 +665,23 @@ void BuildPlayScene(bool landscape) {
   spark->SetActive(false);
 
   AddGuides(wheel);
+  s.spinImage = spinImage;
+  s.extra = extra;
+  s.extraStar = extraStar;
+  s.dictionary = dictionary;
+  s.price = price;
+  s.spark = spark;
+  s.freeHint = freeHint;
+}
 
+// The letter wheel itself, on the wheel's object after its buttons.
+void AddLetterWheel(PlayScene& s) {
+  GameObject* wheel = s.wheel;
+  GameObject* centre = s.centre;
+  GameObject* topMark = s.topMark;
+  GameObject* leftMark = s.leftMark;
+  eng::ui::RectTransform* canvasRect = s.canvasRect;
+  Image* spinImage = s.spinImage;
   auto* pan = wheel->AddComponent<Pan>();
   pan->letterObject = MakeLetterBox;
   pan->centerPoint = RectOf(centre);
@@ -601,8 +689,20 @@ void BuildPlayScene(bool landscape) {
   pan->leftPoint = RectOf(leftMark);
   pan->canvas = canvasRect;
   pan->shuffleImage = spinImage;
+}
 
-  // --- flights
+// The diamond flights' layer, and what the board points at: the hint spark and price, the
+// buttons, the flight.
+void BuildFlights(PlayScene& s) {
+  GameObject* canvasGo = s.canvasGo;
+  CoinGroup* coinGroup = s.coinGroup;
+  eng::ui::ParticleBurst* arrival = s.arrival;
+  LayoutWords* board = s.board;
+  GameObject* spark = s.spark;
+  Text* price = s.price;
+  eng::ui::Button* extra = s.extra;
+  eng::ui::Button* dictionary = s.dictionary;
+  GameObject* diamondIcon = s.diamondIcon;
   GameObject* effects = art::Fill(canvasGo, "effects");
   auto* coin = effects->AddComponent<AddDimondsAni>();
   coin->DimondAnimImage = MakeFlyingDiamond;
@@ -618,8 +718,24 @@ void BuildPlayScene(bool landscape) {
   board->bonusStartAnimationPosition = extra->gameObject();
   board->diamondImage = diamondIcon;
   board->dictionaryButton = dictionary->gameObject();
+  s.effects = effects;
+  s.coin = coin;
+}
 
-  // --- the controller
+// The play screen's controller and its wiring.
+void BuildController(PlayScene& s) {
+  GameObject* canvasGo = s.canvasGo;
+  CoinGroup* coinGroup = s.coinGroup;
+  Text* levelText = s.levelText;
+  Text* titleText = s.titleText;
+  GameObject* previewGo = s.previewGo;
+  eng::ui::Button* extra = s.extra;
+  GameObject* effects = s.effects;
+  GameObject* extraStar = s.extraStar;
+  GameObject* freeHint = s.freeHint;
+  GameObject* bg = s.bg;
+  GameObject* diamondIcon = s.diamondIcon;
+  eng::ui::ParticleBurst* arrival = s.arrival;
   GameObject* controllerGo = GameObject::Create("MainController", canvasGo);
   auto* controller = controllerGo->AddComponent<MainController>();
   controller->coinGroup = coinGroup;
@@ -641,6 +757,23 @@ void BuildPlayScene(bool landscape) {
   controller->defaultBGForDarkMode.color = Color::Hex(0x1B2550);
   controller->defaultBGForDarkMode.gradient = true;
   controller->defaultBGForDarkMode.gradientColor = Color::Hex(0x3A2E6B);
+}
+
+}  // namespace
+
+void BuildPlayScene(bool landscape) {
+  BuildDialogStack();
+  PlayScene s;
+  s.landscape = landscape;
+  BuildFrame(s);
+  BuildTopBar(s);
+  BuildBoard(s);
+  BuildPreview(s);
+  BuildWheel(s);
+  BuildWheelButtons(s);
+  AddLetterWheel(s);
+  BuildFlights(s);
+  BuildController(s);
 }
 
 }  // namespace wf::scenes

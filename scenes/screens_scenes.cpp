@@ -137,27 +137,14 @@ bool Rtl() { return eng::Localization::IsRightToLeft(); }
 
 // --- the home screen --------------------------------------------------------------------------
 
-void BuildHomeScene() {
-  BuildDialogStack();
-  GameObject* canvasGo = MakeCanvas();
+namespace {
 
-  GameObject* bg = art::Fill(canvasGo, "background");
-  Gradient(bg, kSky, kHomeSkyBottom);
-  auto* homePicture = bg->AddComponent<HomeBackground>();
-  homePicture->image = bg->GetComponent<Image>();
-  homePicture->sky = kSky;
-  homePicture->skyBottom = kHomeSkyBottom;
-  // Light at the top for the bar, darker at the bottom so the buttons stand out.
-  Gradient(art::Fill(canvasGo, "overlay"), Color(0.05f, 0.08f, 0.2f, 0.05f), Color(0.05f, 0.08f, 0.2f, 0.55f));
-
-  GameObject* safe = art::Fill(canvasGo, "safe area");
-  safe->AddComponent<eng::ui::SafeArea>();
-  auto* controller = safe->AddComponent<HomeController>();
-
-  // --- top bar: settings and XP on the left, diamonds on the right
+// The home screen's top bar: settings and XP on the left, diamonds on the right. Returns the
+// counter's diamond, where the reward flights land.
+eng::ui::RectTransform* BuildHomeTopBar(GameObject* safe, HomeController* controller) {
+  eng::Handle<HomeController> self(controller);
   auto* settings = art::IconButton(Anchored(safe, "settings slot", {0, 1}, {0.5f, 0.5f}, {96, -96}, {120, 120}),
                                    "settings", {0, 0}, 112, glyph::kGear, Color(1, 1, 1, 0.94f), pal::kInk);
-  eng::Handle<HomeController> self(controller);
   settings->onClick.AddListener([self] {
     if (auto* c = self.get()) c->SettingButtonClicked();
   });
@@ -178,16 +165,22 @@ void BuildHomeScene() {
   pill->onClick.AddListener([self] {
     if (auto* c = self.get()) c->OnCoinsClicked();
   });
+  return diamondIcon;
+}
 
-  // --- the game's name
+// The game's name.
+void BuildGameName(GameObject* safe) {
   GameObject* title = Anchored(safe, "title", {0.5f, 1}, {0.5f, 0.5f}, {0, -330}, {900, 200});
   art::Label(title, "shadow", {4, -6}, {900, 180}, "Wordfarer", 130, Color(0, 0, 0, 0.25f), true)->font =
       eng::render::kDefaultFont;
   art::Label(title, "name", {0, 0}, {900, 180}, "Wordfarer", 130, Color::White(), true)->font = eng::render::kDefaultFont;
   GameObject* plane = art::Node(title, "plane", {300, 100}, {80, 80});
   art::Glyph(plane, "glyph", {0, 0}, 56, glyph::kPlane, Color::White());
+}
 
-  // --- where the journey is: the landmark (opens its picture) and the progress card
+// Where the journey is: the landmark (a tap opens its picture) and the progress card.
+void BuildJourneyCard(GameObject* safe, HomeController* controller) {
+  eng::Handle<HomeController> self(controller);
   GameObject* card = Anchored(safe, "journey", {0.5f, 0}, {0.5f, 0.5f}, {0, 900}, {860, 330});
   art::Shadow(card, "shadow", {0, 0}, {860, 330}, 48, 0.18f);
   art::Panel(card, "panel", {0, 0}, {860, 330}, Color(1, 1, 1, 0.9f), 48);
@@ -222,8 +215,10 @@ void BuildHomeScene() {
   auto* journey = art::Label(card, "journey", {0, -138}, {760, 50}, "", 34, kMuted);
   art::Localize(journey, "num");
   controller->journeyText = journey;
+}
 
-  // --- play
+// The play button, with its level, its bounce and its flash.
+void BuildPlayButton(GameObject* safe, HomeController* controller) {
   GameObject* playSlot = Anchored(safe, "play slot", {0.5f, 0}, {0.5f, 0.5f}, {0, 560}, {700, 220});
   GameObject* playGo = art::Node(playSlot, "PlayButton", {0, 0}, {700, 220});
   art::Shadow(playGo, "shadow", {0, 0}, {700, 220}, 110, 0.25f);
@@ -256,8 +251,11 @@ void BuildHomeScene() {
   anim->playButton = playGo;
   anim->flashStar = star;
   anim->flashShadow = streak;
+}
 
-  // --- the way to the list or the map
+// The way to the level list or the map.
+void BuildWayToTheLevels(GameObject* safe, HomeController* controller) {
+  eng::Handle<HomeController> self(controller);
   const bool map = LevelSceneKind() == "map";
   auto* chapters = PillButton(safe, "chapters", {0, 0}, {520, 140}, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
                               map ? glyph::kGlobe : glyph::kList, "Level List", 54);
@@ -269,7 +267,32 @@ void BuildHomeScene() {
   chapters->onClick.AddListener([self] {
     if (auto* c = self.get()) c->OnChaptersClicked();
   });
+}
 
+}  // namespace
+
+void BuildHomeScene() {
+  BuildDialogStack();
+  GameObject* canvasGo = MakeCanvas();
+
+  GameObject* bg = art::Fill(canvasGo, "background");
+  Gradient(bg, kSky, kHomeSkyBottom);
+  auto* homePicture = bg->AddComponent<HomeBackground>();
+  homePicture->image = bg->GetComponent<Image>();
+  homePicture->sky = kSky;
+  homePicture->skyBottom = kHomeSkyBottom;
+  // Light at the top for the bar, darker at the bottom so the buttons stand out.
+  Gradient(art::Fill(canvasGo, "overlay"), Color(0.05f, 0.08f, 0.2f, 0.05f), Color(0.05f, 0.08f, 0.2f, 0.55f));
+
+  GameObject* safe = art::Fill(canvasGo, "safe area");
+  safe->AddComponent<eng::ui::SafeArea>();
+  auto* controller = safe->AddComponent<HomeController>();
+
+  eng::ui::RectTransform* diamondIcon = BuildHomeTopBar(safe, controller);
+  BuildGameName(safe);
+  BuildJourneyCard(safe, controller);
+  BuildPlayButton(safe, controller);
+  BuildWayToTheLevels(safe, controller);
   WireRewardFlight(controller, canvasGo, diamondIcon);
 }
 
