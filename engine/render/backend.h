@@ -95,6 +95,10 @@ class Backend {
   virtual void BeginRecording() {}
   virtual bool EndRecording() { return true; }
   virtual void ReplayRecording() {}
+  // What the last frame drew, in output pixels: the whole output, or, when a software target
+  // replayed a recording, only the regions where it differs from the frame before it (none
+  // when it does not). A window shows only these again.
+  virtual std::vector<RectI> DrawnRegions() const { return {RectI{0, 0, OutputSize().width, OutputSize().height}}; }
   // True once after the platform asked for the window to be drawn again (uncovered, restored).
   virtual bool TakeRedrawRequest() { return false; }
   // Sleeps until a platform event is pending or `seconds` have passed (headless: sleeps).
@@ -129,6 +133,14 @@ struct WindowPlace {
   int shapeWidth = 9, shapeHeight = 16;
 };
 std::unique_ptr<Backend> MakeSdlBackend(const WindowPlace& place, std::string_view title);
+// How a window draws. SDL's accelerated renderer when there is a GPU; else a software target of
+// ours (as headless, copying on to the window only what changed), also when the GPU driver is
+// itself a software rasteriser: a Linux desktop (X11, Wayland) without a GPU device node
+// (/dev/dri/renderD*, /dev/nvidiactl) is taken to be one without asking; elsewhere the
+// accelerated renderer is made and its GL_RENDERER read (IsSoftwareRasteriser). The
+// environment variable WF_RENDERER=software or =accelerated forces either; Backend::Name says
+// which ("sdl:software", "sdl:opengl", ...).
+bool IsSoftwareRasteriser(std::string_view glRenderer);
 // The largest w x h of the given shape within `area`, centred in it.
 RectI FitShape(const RectI& area, int shapeWidth, int shapeHeight);
 // How an off-screen target draws. ownQuads: axis-aligned quads (plain colour, a two-colour

@@ -1,6 +1,7 @@
 // The headless backend end to end: frames, textures, clipping, read-back and PNG files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -148,6 +149,46 @@ TEST(HeadlessBackend, TexturesAreCheckedAndMayOutliveTheBackend) {
 }  // namespace
 
 namespace {
+
+long long AreaOf(const std::vector<RectI>& regions) {
+  long long a = 0;
+  for (const RectI& r : regions) a += static_cast<long long>(r.w) * r.h;
+  return a;
+}
+
+// Replayed frames redraw only where they differ from the one before, and look exactly as the
+// same frames drawn whole: a moving disc, a colour, a draw that comes, new texture pixels.
+TEST(HeadlessBackend, AReplayRedrawsOnlyWhatChangedAndLooksAsAWholeFrame) {
+  auto replayed = MakeHeadlessBackend(200, 240);
+  auto whole = MakeHeadlessBackend(200, 240);
+  ASSERT_TRUE(replayed && whole);
+  wf_test::AnimatedScreen a(*replayed), b(*whole);
+  const long long all = 200 * 240;
+  const int steps[] = {0, 1, 1, 2, 3, 3, 4, 5, 6};
+  const bool changes[] = {true, true, false, true, true, false, true, true, false};
+  for (int i = 0; i < 9; ++i) {
+    const int t = steps[i];
+    SCOPED_TRACE(i);
+    replayed->BeginRecording();
+    a.Draw(*replayed, t);
+    const bool changed = replayed->EndRecording();
+    EXPECT_EQ(changed, changes[i]);
+    if (changed) replayed->ReplayRecording();
+    replayed->EndFrame();
+    const std::vector<RectI> regions = replayed->DrawnRegions();
+    b.Draw(*whole, t);
+    whole->EndFrame();
+    const eng::Pixels x = replayed->ReadFrame(), y = whole->ReadFrame();
+    ASSERT_EQ(x.rgba.size(), y.rgba.size());
+    EXPECT_TRUE(x.rgba == y.rgba) << "the replayed frame differs from the whole one";
+    if (i == 0) {
+      EXPECT_EQ(AreaOf(regions), all);
+    } else if (changed) {
+      EXPECT_GT(AreaOf(regions), 0);
+      EXPECT_LT(AreaOf(regions), all / 4) << "more than what changed was drawn";
+    }
+  }
+}
 
 TEST(SdlBackend, WithoutADisplayItIsNullAndSaysWhy) {
   // X11 without a display to connect to: the window cannot be had.

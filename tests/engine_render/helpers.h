@@ -1,6 +1,7 @@
 #pragma once
 // Shared bits of the drawing tests: where the fonts and scratch files are, pixel checks,
 // and one showcase frame that uses every kind of drawing.
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/pixels.h"
@@ -91,5 +92,58 @@ inline void DrawShowcase(eng::render::Backend& backend, eng::render::FontLibrary
   backend.Draw(stripe);
   backend.PopClip();
 }
+
+// One frame of a small animated screen at step `t`: a gradient sky, a picture, a text, a disc
+// that moves, a clipped stripe whose colour changes, a badge that comes at step 4 and a picture
+// whose pixels change at step 5. Draws into a 200 x 240 target.
+struct AnimatedScreen {
+  eng::render::TexturePtr picture, changing;
+  eng::render::FontLibrary fonts{FontsDir()};
+  eng::render::TextTexture label;
+
+  explicit AnimatedScreen(eng::render::Backend& b) {
+    picture = b.CreateTexture(FourColours(), false);
+    changing = b.CreateTexture(FourColours(), true);
+  }
+  void Draw(eng::render::Backend& b, int t) {
+    using namespace eng::render;
+    if (t == 5) {
+      eng::Pixels p = FourColours();
+      p.At(0, 0)[1] = 200;
+      b.UpdateTexture(*changing, p);
+    }
+    b.BeginFrame(Color::Rgb(236, 240, 247));
+    Mesh m;
+    AddGradientRect(m, {0, 0, 200, 80}, Color::Rgb(64, 132, 230), Color::Rgb(120, 200, 250));
+    AddCircle(m, {40.f + 7.5f * static_cast<float>(std::min(t, 3)), 120}, 18, Color::Rgb(90, 190, 110));
+    b.Draw(m);
+    Mesh q;
+    q.texture = picture.get();
+    AddTexturedQuad(q, {150, 100, 30, 30});
+    b.Draw(q);
+    Mesh c;
+    c.texture = changing.get();
+    AddTexturedQuad(c, {20, 160, 40, 40});
+    b.Draw(c);
+    TextStyle style;
+    style.size = 20;
+    if (const Texture* tx = label.Update(b, fonts, "Level 7", style)) {
+      Mesh l;
+      l.texture = tx;
+      AddTexturedQuad(l, {80, 20, static_cast<float>(tx->Width()), static_cast<float>(tx->Height())});
+      b.Draw(l);
+    }
+    if (t >= 4) {
+      Mesh badge;
+      AddRoundedRect(badge, {150, 180, 40, 20}, 10, Color::Rgb(240, 80, 60), 1.f);
+      b.Draw(badge);
+    }
+    b.PushClip({0, 210, 120, 20});
+    Mesh stripe;
+    AddRect(stripe, {0, 200, 200, 40}, t >= 2 ? Color::Rgb(150, 80, 200) : Color::Rgb(80, 150, 200));
+    b.Draw(stripe);
+    b.PopClip();
+  }
+};
 
 }  // namespace wf_test

@@ -3,12 +3,14 @@
 // Registered to run under xvfb-run; skipped without a display.
 #include <gtest/gtest.h>
 
-#include "tests/engine_services/required_part.h"
+#include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "tests/engine_render/helpers.h"
+#include "tests/engine_services/required_part.h"
 
 namespace {
 
@@ -86,6 +88,71 @@ TEST(WindowParity, WindowAndHeadlessFramesMatch) {
   EXPECT_LT(mean, 2.0);
   EXPECT_LT(100.0 * over8 / n, 3.0);
   EXPECT_LT(100.0 * shifted / n, 1.0);
+  // A window drawing in software draws as the headless target does, to the pixel.
+  if (window->Name() == "sdl:software") {
+    EXPECT_EQ(total, 0);
+  }
+}
+
+// The environment variable set for one scope.
+struct ScopedEnv {
+  std::string name, old;
+  bool had = false;
+  ScopedEnv(const char* n, const char* value) : name(n) {
+    if (const char* v = std::getenv(n)) old = v, had = true;
+    setenv(n, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had)
+      setenv(name.c_str(), old.c_str(), 1);
+    else
+      unsetenv(name.c_str());
+  }
+};
+
+// A software window shows what its frames draw, when only the regions that changed are drawn
+// and copied on: its surface equals each frame drawn whole headless.
+TEST(WindowParity, ASoftwareWindowShowsEachFrameThroughTheRegionsThatChanged) {
+  if (!std::getenv("DISPLAY")) WF_SKIP_MISSING_PART("no display");
+  ScopedEnv software("WF_RENDERER", "software");
+  auto window = MakeSdlBackend(200, 240, "Wordfarer regions");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Name(), "sdl:software");
+  if (window->OutputSize() != SizeI{200, 240}) GTEST_SKIP() << "the window manager changed the size";
+  SDL_Window* sdl = nullptr;
+  for (Uint32 id = 1; id < 1000 && !sdl; ++id)
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && std::string(SDL_GetWindowTitle(w)) == "Wordfarer regions") sdl = w;
+  ASSERT_NE(sdl, nullptr);
+  auto whole = MakeHeadlessBackend(200, 240);
+  wf_test::AnimatedScreen a(*window), b(*whole);
+  for (int t : {0, 1, 2, 2, 3, 4, 5, 6}) {
+    SCOPED_TRACE(t);
+    window->PollEvents();
+    window->BeginRecording();
+    a.Draw(*window, t);
+    if (window->EndRecording() || window->TakeRedrawRequest()) {
+      window->ReplayRecording();
+      window->EndFrame();
+    }
+    b.Draw(*whole, t);
+    const eng::Pixels want = whole->ReadFrame();
+    whole->EndFrame();
+    SDL_Surface* shown = SDL_GetWindowSurface(sdl);
+    ASSERT_NE(shown, nullptr);
+    eng::Pixels got = eng::Pixels::Make(shown->w, shown->h);
+    ASSERT_EQ(SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels, shown->pitch,
+                                SDL_PIXELFORMAT_RGBA32, got.rgba.data(), shown->w * 4),
+              0);
+    ASSERT_EQ(got.width, want.width);
+    ASSERT_EQ(got.height, want.height);
+    int differ = 0;
+    for (int y = 0; y < got.height; ++y)
+      for (int x = 0; x < got.width; ++x) {
+        const auto p = wf_test::PixelAt(got, x, y), q = wf_test::PixelAt(want, x, y);
+        differ += p.r != q.r || p.g != q.g || p.b != q.b;
+      }
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,13 @@
 // What the window and the headless backend share: both draw through an SDL_Renderer (GPU or
 // software in a window, software off screen), so textures, triangles, clipping and read-back
 // are one piece of code.
+//
+// A software target is a picture of our own (0xAARRGGBB words) that SDL's software renderer
+// draws into, with the common case, axis-aligned quads, drawn by the tight loops of
+// quad_raster.h straight into the same pixels; everything else goes to SDL's triangle
+// rasteriser. The headless backend always draws so, a window when the GPU is not worth it.
+// On a software target a replayed recording redraws only the regions that differ from the
+// frame drawn before it (DrawnRegions).
 #include <SDL.h>
 
 #include <cstdint>
@@ -57,6 +64,10 @@ class RendererBackend : public Backend {
   bool EndRecording() override;
   void ReplayRecording() override;
 
+  std::vector<RectI> DrawnRegions() const override { return drawn_; }
+  // At most this many regions are redrawn one by one; more are joined.
+  static constexpr int kMaxRegions = 8;
+
  protected:
   // Takes the renderer; the subclass creates it.
   void Attach(SDL_Renderer* renderer);
@@ -72,11 +83,26 @@ class RendererBackend : public Backend {
   // Textures keep a copy of their pixels (SdlTexture::Texels).
   void SetKeepTexels(bool keep) { keepTexels_ = keep; }
 
-  // Fills the whole target with one colour (at the start of a frame, no clip in force).
-  virtual void Clear(Color clear);
-  // Draws triangles whose texture (if any) and indices have been checked. The default hands
-  // them all to SDL_RenderGeometry.
-  virtual void DrawChecked(const SdlTexture* texture, std::span<const Vertex> vertices,
+  // A software target of width x height instead of Attach (see above); ownQuads off leaves
+  // every triangle to SDL. Vertices are put on whole pixels (SetSnapToPixels).
+  bool AttachSoftwareTarget(int width, int height, bool ownQuads);
+  // New pixels of another size under the same renderer (its textures stay); the next replay
+  // draws the whole target.
+  void ResizeSoftwareTarget(int width, int height);
+  bool HasSoftwareTarget() const { return surface_ != nullptr; }
+  SizeI SoftwareTargetSize() const { return targetSize_; }
+  // The target's pixels as a surface (0xAARRGGBB), for copying them on.
+  SDL_Surface* SoftwareTargetSurface() const { return surface_; }
+  const std::vector<RectI>& drawnRegions() const { return drawn_; }
+  // The next replay draws everything (the picture on show was lost, say).
+  void ForgetShownFrame() { shown_.Clear(); }
+
+  // Fills the whole target, or one region of it, with one colour (at the start of a frame).
+  void Clear(Color clear, const RectI* region = nullptr);
+  // Draws triangles whose texture (if any) and indices have been checked: on a software target
+  // with its own quads, the quads it can draw itself, the rest (everywhere else, all of them)
+  // through SDL_RenderGeometry.
+  void DrawChecked(const SdlTexture* texture, std::span<const Vertex> vertices,
                            std::span<const int> indices);
   // Vertices as SDL takes them, on whole pixels when snapping is on.
   void ToSdl(std::span<const Vertex> vertices, std::vector<SDL_Vertex>& out) const;
@@ -87,6 +113,9 @@ class RendererBackend : public Backend {
  private:
   const SdlTexture* Own(const Texture* texture) const;
   bool Upload(SdlTexture& texture, const Pixels& pixels);
+  // The software target's own drawing (ownQuads).
+  void DrawOwn(const SdlTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+  RectI TargetClip() const;
 
   // One recorded frame (see Backend::BeginRecording).
   struct Recording {
@@ -109,15 +138,29 @@ class RendererBackend : public Backend {
       indices.clear();
     }
     bool SameAs(const Recording& o) const;
+    // The pixels one draw can touch (its clip applied), within `target`.
+    RectI Bounds(const Draw& d, const RectI& target) const;
   };
+  // Where `now` looks different from `before` (a frame drawn from it): the bounds, in both, of
+  // the draws that differ; several regions joined until at most kMaxRegions remain. `all`
+  // when the two differ throughout (another clear colour, nothing drawn before).
+  static std::vector<RectI> ChangedRegions(const Recording& before, const Recording& now, const RectI& target,
+                                           bool& all);
+  void Replay(const Recording& r, const RectI* region);
   bool recording_ = false;
   Recording recorded_, shown_;
+  std::vector<RectI> drawn_;
 
   std::shared_ptr<Device> device_;
   std::vector<SDL_Vertex> scratch_;
   bool clipEmpty_ = false;
   bool snap_ = false;
   bool keepTexels_ = false;
+  // The software target.
+  std::vector<std::uint32_t> frame_;  // 0xAARRGGBB, row after row
+  SDL_Surface* surface_ = nullptr;
+  SizeI targetSize_;
+  bool ownQuads_ = false;
 };
 
 }  // namespace eng::render::detail

@@ -1,8 +1,13 @@
-// The window backend: an SDL2 window with its renderer (GPU when there is one, else SDL's
-// software renderer), and the window's events turned into engine input.
+// The window backend: an SDL2 window with its renderer, and the window's events turned into
+// engine input. The renderer is the GPU's when there is a GPU; otherwise (and when the GPU
+// driver only rasterises in software itself) the window shows a software target of ours
+// (renderer_backend.h), copying on only the regions that changed.
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <utility>
 
@@ -36,6 +41,42 @@ std::optional<RectI> OntoADisplay(const RectI& r) {
     best = fit;
   }
   return best;
+}
+
+// The renderer asked for in WF_RENDERER: "software", "accelerated", or the choice below.
+enum class RendererWanted { Choose, Software, Accelerated };
+RendererWanted WantedRenderer() {
+  const char* v = std::getenv("WF_RENDERER");
+  const std::string value = v ? v : "";
+  if (value == "software") return RendererWanted::Software;
+  if (value == "accelerated") return RendererWanted::Accelerated;
+  if (!value.empty() && value != "auto")
+    log::Warning("render: WF_RENDERER is software, accelerated or auto, not '" + value + "'; choosing");
+  return RendererWanted::Choose;
+}
+
+// A Linux desktop without a GPU device node: Mesa can only rasterise in software there, so
+// there is no need to make a GL context to find out.
+bool NoGpuDevice() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if (name != "x11" && name != "wayland") return false;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/nvidiactl", ec)) return false;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+}
+
+// The GL_RENDERER string of a renderer on OpenGL (empty for other renderers).
+std::string GlRendererOf(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return {};
+  if (!SDL_GL_GetCurrentContext()) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = get ? get(0x1F01 /* GL_RENDERER */) : nullptr;
+  return text ? reinterpret_cast<const char*>(text) : "";
 }
 
 class SdlBackend final : public detail::RendererBackend {
@@ -85,20 +126,36 @@ class SdlBackend final : public detail::RendererBackend {
       }
     }
     SDL_ShowWindow(window_);
-    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) {
-      log::Error(std::string("render: no renderer: ") + SDL_GetError());
-      return false;
+    const RendererWanted wanted = WantedRenderer();
+    bool software = wanted == RendererWanted::Software;
+    std::string why = software ? "WF_RENDERER=software" : "";
+    if (wanted == RendererWanted::Choose && NoGpuDevice()) {
+      software = true;
+      why = "no GPU device";
     }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
-    name_ = std::string("sdl:") + (info.name ? info.name : "?");
-    Attach(r);
+    if (!software) {
+      SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      const std::string gl = r && wanted == RendererWanted::Choose ? GlRendererOf(r) : "";
+      if (!r) {
+        software = true;
+        why = std::string("no accelerated renderer: ") + SDL_GetError();
+      } else if (IsSoftwareRasteriser(gl)) {
+        // GL drawn by the CPU: our own software target does the same work in less time.
+        SDL_DestroyRenderer(r);
+        software = true;
+        why = "the GL driver is " + gl;
+      } else {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        name_ = std::string("sdl:") + (info.name ? info.name : "?");
+        Attach(r);
+      }
+    }
+    if (software && !StartSoftware()) return false;
     SDL_StopTextInput();
     UpdateSizes();
-    log::Info("render: window " + std::to_string(size_.width) + "x" + std::to_string(size_.height) +
-              " on " + name_);
+    log::Info("render: window " + std::to_string(size_.width) + "x" + std::to_string(size_.height) + " on " + name_ +
+              (why.empty() ? "" : " (" + why + ")"));
     return true;
   }
 
@@ -118,15 +175,40 @@ class SdlBackend final : public detail::RendererBackend {
     // The resize event follows through PollEvents once the window manager has agreed.
   }
 
-  void EndFrame() override { SDL_RenderPresent(Renderer()); }
+  void EndFrame() override {
+    if (!software_) {
+      SDL_RenderPresent(Renderer());
+      return;
+    }
+    // The regions drawn go to the window's own surface and on to the screen.
+    SDL_RenderFlush(Renderer());
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    const SizeI target = SoftwareTargetSize();
+    if (screen->w != target.width || screen->h != target.height) {
+      // Resized before the event came: the next frame is drawn at the new size.
+      UpdateSizes();
+      return;
+    }
+    rects_.clear();
+    for (const RectI& r : drawnRegions()) {
+      SDL_Rect area{r.x, r.y, r.w, r.h};
+      SDL_Rect to = area;
+      SDL_BlitSurface(SoftwareTargetSurface(), &area, screen, &to);
+      rects_.push_back(area);
+    }
+    if (!rects_.empty()) SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+  }
 
   void PollEvents() override {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_WINDOWEVENT &&
           (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-           e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+           e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
         redraw_ = true;
+        ForgetShownFrame();  // all of it, not only what changed
+      }
       if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         const SizeI before = size_;
         UpdateSizes();
@@ -163,11 +245,30 @@ class SdlBackend final : public detail::RendererBackend {
   }
 
  private:
+  // The window shows a software target through its own surface (SDL's window framebuffer,
+  // not a GL texture: that would bring the GL driver back).
+  bool StartSoftware() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) {
+      log::Error(std::string("render: no window surface: ") + SDL_GetError());
+      return false;
+    }
+    if (!AttachSoftwareTarget(screen->w, screen->h, /*ownQuads=*/true)) return false;
+    SDL_SetSurfaceBlendMode(SoftwareTargetSurface(), SDL_BLENDMODE_NONE);
+    software_ = true;
+    name_ = "sdl:software";
+    return true;
+  }
+
   bool redraw_ = true;
   void UpdateSizes() {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (SDL_GetRendererOutputSize(Renderer(), &ow, &oh) != 0) {
+    if (software_) {
+      SDL_GetWindowSizeInPixels(window_, &ow, &oh);
+      ResizeSoftwareTarget(ow, oh);
+    } else if (SDL_GetRendererOutputSize(Renderer(), &ow, &oh) != 0) {
       ow = ww;
       oh = wh;
     }
@@ -177,6 +278,8 @@ class SdlBackend final : public detail::RendererBackend {
 
   SDL_Window* window_ = nullptr;
   bool videoUp_ = false;
+  bool software_ = false;
+  std::vector<SDL_Rect> rects_;
   bool textInput_ = false;
   std::string name_ = "sdl";
   SizeI size_;
@@ -184,6 +287,14 @@ class SdlBackend final : public detail::RendererBackend {
 };
 
 }  // namespace
+
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  std::string lower(glRenderer);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (lower.find(name) != std::string::npos) return true;
+  return false;
+}
 
 RectI FitShape(const RectI& area, int shapeWidth, int shapeHeight) {
   if (area.w <= 0 || area.h <= 0 || shapeWidth <= 0 || shapeHeight <= 0) return {area.x, area.y, 0, 0};
