@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -48,6 +47,11 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// Ambient motion alone (a glow breathing, a button's bounce now and then, the tutorial hand) is
+// shown at this lower rate: smooth enough to look at, at half the cost. What the player set
+// moving, and the half second after any input, runs at the full rate.
+constexpr double kAmbientFrameSeconds = 1.0 / 30.0;
+constexpr double kLivelySeconds = 0.5;
 // The longest an idle window sleeps between two frames (seconds).
 constexpr double kIdlePoll = 0.1;
 
@@ -80,6 +84,28 @@ bool ReportFirstInteractiveFrame(int frames) {
   eng::log::Info("first interactive frame: frame " + std::to_string(frames) + ", " +
                  std::to_string(static_cast<int>(ms)) + " ms after main()");
   return true;
+}
+
+// After a frame in a window: waits (input ends a wait early) until the next frame is due, and
+// returns the seconds from the frame's start that the wait was meant to reach. At the full rate
+// while something the player set going moves; at the ambient rate while only ambient motion
+// does; with nothing moving, until a routine or a tween needs a frame (kIdlePoll at most:
+// routines waiting on a condition, such as a download, and the stop signal are looked at that
+// often).
+double WaitForNextFrame(eng::render::Backend& backend, std::chrono::steady_clock::time_point frameStart) {
+  const eng::tween::Manager::Activity tweens = eng::tween::Manager::CurrentActivity();
+  const double routines = eng::Engine::SecondsUntilRoutinesNeedAFrame(kIdlePoll);
+  const bool lively = eng::Engine::FullRateAsked() || routines <= 0 || tweens.foreground ||
+                      eng::ui::Pointer::isDown() || eng::ui::Ui::SecondsSinceInput() < kLivelySeconds ||
+                      !backend.Input().Empty();
+  double frame = kFrameSeconds;
+  if (!lively)
+    frame = !eng::ui::Ui::lastFrame().skipped || tweens.ambient ? kAmbientFrameSeconds
+                                                                 : std::min({routines, tweens.quietFor, kIdlePoll});
+  const double wait =
+      frame - std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
+  if (wait > 0.001 && !StopRequested()) backend.WaitForEvents(wait);
+  return frame;
 }
 
 }  // namespace
@@ -161,6 +187,7 @@ int RunGame(const Flags& flags) {
 
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  double planned = 0;  // the seconds the window loop meant to wait after the last frame
   bool interactive = false;
   int frames = 0;
   while (!quit && !StopRequested()) {
@@ -170,25 +197,14 @@ int RunGame(const Flags& flags) {
       auto now = clock::now();
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      if (dt > 0.1f) dt = 0.1f;  // a stall (window dragged, debugger) is not a time jump
+      // A stall (window dragged, debugger) is not a time jump; a wait the loop chose is.
+      const float longest = std::max(0.1f, static_cast<float>(planned) + 0.05f);
+      if (dt > longest) dt = longest;
     }
     eng::Engine::Step(dt);
     if (!interactive) interactive = ReportFirstInteractiveFrame(++frames);
     if (framesLeft == 0) break;
-    if (!flags.headless) {
-      auto spent = clock::now() - last;
-      auto budget = std::chrono::duration<float>(kFrameSeconds);
-      if (spent < budget) std::this_thread::sleep_for(budget - spent);
-      // Nothing changed on screen, no tween runs and no input waits: sleep until input comes,
-      // a routine's timed step is due, or kIdlePoll has passed (routines waiting on a condition,
-      // such as a download finishing, are looked at that often; so is the stop signal).
-      if (eng::ui::Ui::lastFrame().skipped && eng::tween::Manager::ActiveCount() == 0 &&
-          backend->Input().Empty()) {
-        const double since = std::chrono::duration<double>(clock::now() - last).count();
-        const double wait = std::min(eng::Engine::SecondsUntilRoutinesNeedAFrame(kIdlePoll), kIdlePoll) - since;
-        if (wait > 0.001 && !StopRequested()) backend->WaitForEvents(wait);
-      }
-    }
+    if (!flags.headless) planned = WaitForNextFrame(*backend, last);
   }
 
   if (auto rect = backend->WindowRect()) SaveWindowPlace(*rect);

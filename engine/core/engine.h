@@ -38,6 +38,11 @@ class Engine {
   // for the next frame (or the end of one), the time until the earliest one waiting on seconds,
   // `poll` when one waits on a condition (checked once a frame), infinity when none waits.
   static double SecondsUntilRoutinesNeedAFrame(double poll);
+  // Motion that wants to be smooth rather than cheap, outside tweens and routines (a fling, a
+  // burst of particles): asked during a frame, a real-time loop runs the next one at its full
+  // rate (the loop of a window runs ambient motion at a lower one). Cleared as a frame begins.
+  static void AskForFullRate();
+  static bool FullRateAsked();
 
   // Hooks run in the order added within their phase. They are cleared by Reset.
   static HookId AddFrameHook(Phase phase, std::function<void()> hook);

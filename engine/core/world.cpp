@@ -102,6 +102,7 @@ class LiveBits {
 };
 
 struct World {
+  bool fullRateAsked = false;
   std::unique_ptr<Scene> active = std::make_unique<Scene>("");
   std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
   std::vector<Component*> registry;
@@ -816,6 +817,7 @@ void Engine::Step(float realDelta) {
     ~FrameGuard() { W().inFrame = false; }
   } guard;
   w.inFrame = true;
+  w.fullRateAsked = false;
   ++w.frame;
   w.udt = std::isfinite(realDelta) && realDelta > 0 ? realDelta : 0.f;
   w.dt = w.udt * w.scale;
@@ -874,6 +876,9 @@ void Engine::RemoveFrameHook(HookId id) {
 }
 
 double Engine::SecondsUntilRoutinesNeedAFrame(double poll) { return detail::SecondsUntilRoutineWake(poll); }
+
+void Engine::AskForFullRate() { W().fullRateAsked = true; }
+bool Engine::FullRateAsked() { return W().fullRateAsked; }
 
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
 

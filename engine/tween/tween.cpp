@@ -92,6 +92,17 @@ Tween& Tween::OnUpdate(std::function<void()> callback) {
   return *this;
 }
 
+Tween& Tween::SetAmbient(bool ambient) {
+  ambient_ = ambient;
+  return *this;
+}
+
+double Tween::QuietAt(double t) const {
+  if (onUpdate_) return 0;  // the callback runs every frame
+  const double lt = t - delay_;
+  return lt < 0 ? -lt : 0;
+}
+
 double Tween::FullDuration() const {
   if (loops_ < 0) return kEndless;
   return delay_ + duration_ * loops_;
@@ -314,6 +325,28 @@ bool Sequence::ApplyCycle(double t, bool /*forward*/) {
   return true;
 }
 
+double Sequence::QuietAt(double t) const {
+  if (onUpdate_) return 0;
+  const double lt = t - delay_;
+  if (lt < 0) return -lt;
+  const double d = duration_;
+  if (d <= kEps || (loops_ >= 0 && lt >= d * loops_ - kEps)) return 0;
+  const double p = std::fmod(lt, d);
+  double quiet = d - p;  // the cycle ends: the sequence completes or starts again
+  for (const Entry& e : entries_) {
+    const double local = p - e.at;
+    if (!e.tween) {
+      if (local < -kEps) quiet = std::min(quiet, -local);
+    } else if (local < 0) {
+      quiet = std::min(quiet, -local + e.tween->QuietAt(0));
+    } else if (local < e.tween->FullDuration() - kEps) {
+      quiet = std::min(quiet, e.tween->QuietAt(local));
+    }
+    if (quiet <= 0) return 0;
+  }
+  return quiet;
+}
+
 void Sequence::Rewind() {
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     if (!it->tween) continue;
@@ -470,6 +503,23 @@ int Manager::ActiveCount() {
   for (auto& t : M().active)
     if (!t->killed_ && !t->nested_) ++n;
   return n;
+}
+
+Manager::Activity Manager::CurrentActivity() {
+  Activity a;
+  a.quietFor = std::numeric_limits<double>::infinity();
+  const std::uint64_t frame = Time::frameCount();
+  for (const TweenPtr& t : M().active) {
+    if (t->killed_ || t->nested_ || t->paused_) continue;
+    const double rate = t->timeScale_ * (t->unscaled_ ? 1.0 : Time::timeScale());
+    if (rate <= 0) continue;
+    // One made during this frame starts in the next.
+    const double at = t->createdInFrame_ && t->createdFrame_ == frame ? 0.0 : t->elapsed_;
+    const double quiet = t->QuietAt(at) / rate;
+    if (quiet <= kEps) (t->IsAmbient() ? a.ambient : a.foreground) = true;
+    a.quietFor = std::min(a.quietFor, std::max(0.0, quiet));
+  }
+  return a;
 }
 
 void Manager::Register(const TweenPtr& t) {

@@ -71,6 +71,14 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // Advances a top-level tween; used by the tween manager (and tests).
   void Advance(double dt);
+  // Ambient motion (a glow that breathes, a button that bounces now and then) may be shown at
+  // a lower frame rate than motion the player caused. Tweens that loop for ever are ambient.
+  Tween& SetAmbient(bool ambient = true);
+  bool IsAmbient() const { return ambient_ || loops_ < 0; }
+  // Seconds of its own clock, from `t` seconds since its start (delay included), during which
+  // it changes nothing: in a delay, or in a sequence between the tweens and callbacks it
+  // holds. 0 while it changes something.
+  virtual double QuietAt(double t) const;
 
  protected:
   Tween() = default;
@@ -120,6 +128,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   bool nested_ = false;
   bool registered_ = false;
   bool ended_ = false;  // nested: the end state has been applied
+  bool ambient_ = false;
   bool isSequence_ = false;
   std::uint64_t createdFrame_ = 0;
   bool createdInFrame_ = false;
@@ -169,6 +178,8 @@ class Sequence final : public Tween {
   }
 
   Sequence() { isSequence_ = true; }
+
+ double QuietAt(double t) const override;
 
  protected:
   bool ApplyCycle(double t, bool forward) override;
@@ -291,6 +302,14 @@ SequencePtr DelayedCall(float seconds, std::function<void()> callback, bool unsc
 class Manager {
  public:
   static int ActiveCount();
+  // What the playing tweens do: whether any changes something now (ambient or not), and how
+  // long (seconds of the frame clock) all of them stay quiet (infinity when none plays).
+  struct Activity {
+    bool foreground = false;  // a tween that is not ambient changes something
+    bool ambient = false;     // an ambient one does
+    double quietFor = 0;
+  };
+  static Activity CurrentActivity();
   // Advances every playing top-level tween; installed as a frame hook automatically.
   static void Update();
   // Kills every tween (without completing).

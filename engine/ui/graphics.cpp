@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/rtl.h"
@@ -665,6 +666,7 @@ void ParticleBurst::Stop() { particles_.clear(); }
 
 void ParticleBurst::Update() {
   if (particles_.empty()) return;
+  Engine::AskForFullRate();  // a burst is short and quick: smooth, not cheap
   float dt = Time::deltaTime();
   for (auto& p : particles_) {
     p.age += dt;

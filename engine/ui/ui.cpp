@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/ui/widgets.h"
 
 namespace eng::ui {
@@ -31,6 +32,7 @@ struct UiState {
   std::map<int, PointerState> pointers;
   Vec2 lastPointer;
   bool anyDown = false;
+  double lastInput = -1e9;  // unscaled time of the last event other than a bare pointer move
 };
 
 UiState& U() {
@@ -387,6 +389,7 @@ void Ui::ProcessInput() {
 void Ui::Dispatch(const input::Event& e) {
   auto& u = U();
   using input::EventType;
+  if (e.type != EventType::PointerMove || u.anyDown) u.lastInput = Time::unscaledTime();
   switch (e.type) {
     case EventType::PointerDown:
     case EventType::PointerMove:
@@ -502,6 +505,7 @@ void Ui::RenderFrame() {
 
 void Ui::SetAfterDraw(std::function<void(render::Backend&)> fn) { U().afterDraw = std::move(fn); }
 const FrameStats& Ui::lastFrame() { return U().last; }
+double Ui::SecondsSinceInput() { return Time::unscaledTime() - U().lastInput; }
 
 std::vector<GameObject*> Ui::RaycastAll(Vec2 screen) {
   std::vector<GameObject*> hits;

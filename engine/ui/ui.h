@@ -66,6 +66,9 @@ class Ui {
   // Called between drawing and EndFrame (e.g. to read the frame for a screenshot).
   static void SetAfterDraw(std::function<void(render::Backend&)> fn);
   static const FrameStats& lastFrame();
+  // Seconds of the unscaled clock since the last input event other than a pointer moving with
+  // nothing pressed (very large before the first).
+  static double SecondsSinceInput();
 
   // The top-most raycast target under a screen point, or nullptr.
   static GameObject* RaycastTop(Vec2 screen);

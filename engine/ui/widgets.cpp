@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/rtl.h"
 #include "engine/ui/ui.h"
@@ -290,6 +291,7 @@ void ScrollRect::LateUpdate() {
   float dt = Time::unscaledDeltaTime();
   Vec2 offset = CalculateOffset({0, 0});
   if (!dragging_ && (offset != Vec2{0, 0} || velocity_ != Vec2{0, 0}) && dt > 0) {
+    Engine::AskForFullRate();  // a fling or a spring back follows the finger's speed
     Vec2 pos = content->anchoredPosition();
     float* p[2] = {&pos.x, &pos.y};
     float* v[2] = {&velocity_.x, &velocity_.y};

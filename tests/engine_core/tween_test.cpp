@@ -289,3 +289,57 @@ TEST_F(TweenTest, CallbacksMayKillEverythingOrStartNewTweens) {
   EXPECT_EQ(later, 1);
   EXPECT_FLOAT_EQ(go->transform().localPosition.x, 0);
 }
+
+// What the tweens tell a loop that would rather sleep: which of them change something now
+// (ambient or not), and for how long they all stay quiet. A loop that sleeps that long misses
+// no callback and no change.
+TEST_F(TweenTest, ActivitySaysWhatMovesAndHowLongAllStayQuiet) {
+  float bounce = 0;
+  int bounces = 0;
+  auto ambient = Sequence::Create();
+  ambient->Append(Float([&] { return bounce; }, [&](float v) { bounce = v; }, 1, 0.2f))
+      .AppendInterval(2)
+      .InsertCallback(0, [&] { ++bounces; })
+      .SetLoops(-1);
+  Engine::RunFrames(1, 0.1f);  // half way up
+  Manager::Activity a = Manager::CurrentActivity();
+  EXPECT_TRUE(a.ambient);
+  EXPECT_FALSE(a.foreground);
+  EXPECT_EQ(a.quietFor, 0);
+  Engine::RunFrames(3, 0.1f);  // 0.4 s into the cycle: in its interval, 1.8 s of it left
+  a = Manager::CurrentActivity();
+  EXPECT_FALSE(a.ambient);
+  EXPECT_NEAR(a.quietFor, 1.8, 1e-4);
+
+  // A call 1 s from now is quiet until then, and not ambient.
+  int called = 0;
+  DelayedCall(1, [&] { ++called; });
+  Engine::RunFrames(1, 0.1f);
+  a = Manager::CurrentActivity();
+  EXPECT_FALSE(a.foreground);
+  EXPECT_NEAR(a.quietFor, 0.9, 1e-4);
+  // A move the player caused is not ambient; paused or frozen tweens are left out.
+  auto move = LocalMoveX(go, 10, 0.5f);
+  auto paused = LocalMoveY(go, 10, 0.5f);
+  paused->Pause();
+  Engine::RunFrames(2, 0.05f);
+  a = Manager::CurrentActivity();
+  EXPECT_TRUE(a.foreground);
+  EXPECT_EQ(a.quietFor, 0);
+  Engine::RunFrames(10, 0.05f);
+  a = Manager::CurrentActivity();
+  EXPECT_FALSE(a.foreground);
+  EXPECT_NEAR(a.quietFor, 0.3, 1e-3);  // the delayed call
+
+  // Sleeping through the quiet stretches gives the same callbacks as small steps throughout.
+  int beforeBounces = bounces, beforeCalls = called;
+  double slept = 0;
+  while (slept < 9.0) {
+    const double quiet = Manager::CurrentActivity().quietFor;
+    const float dt = static_cast<float>(std::max(1.0 / 60, std::min(quiet, 9.0 - slept)));
+    Engine::RunFrames(1, dt);
+    slept += dt;
+  }
+  EXPECT_EQ(called - beforeCalls, 1);
+  EXPECT_EQ(bounces - beforeBounces, 4);  // every 2.2 s
+}
