@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <stdexcept>
 
 #include "content/progress.h"
@@ -20,8 +21,9 @@ struct ChapterSpot {
   int levelsBefore = 0;  // levels of the chapters before it
 };
 
-// Walks the countries and their landmarks in order; the landmark numbered `chapter` (from 1).
-ChapterSpot FindChapter(int chapter) {
+// Walks the countries and their landmarks in order; the landmark numbered `chapter` (from 1),
+// or a spot without a landmark.
+ChapterSpot SpotOfChapter(int chapter) {
   int counter = 0;
   int before = 0;
   for (int ci = 0; ci < gameData().countries_size(); ++ci) {
@@ -30,7 +32,27 @@ ChapterSpot FindChapter(int chapter) {
       before += landmark.numlevelperchapter();
     }
   }
-  NoSuchChapter();
+  return {};
+}
+
+ChapterSpot FindChapter(int chapter) {
+  const ChapterSpot spot = SpotOfChapter(chapter);
+  if (!spot.landmark) NoSuchChapter();
+  return spot;
+}
+
+// The chapter of a level ordinal, or 0 when the content has no such level.
+int ChapterOfLevel(int levelOrdinal) {
+  long long before = 0;
+  int c = 0;
+  for (const auto& country : gameData().countries()) {
+    for (const auto& landmark : country.landmarks()) {
+      ++c;
+      before += landmark.numlevelperchapter();
+      if (before >= levelOrdinal) return c;
+    }
+  }
+  return 0;
 }
 
 }  // namespace
@@ -73,22 +95,20 @@ int GetCurrentChapter() {
 }
 
 bool IsCurrentChapter(int chapter) {
-  try {
-    return chapter == GetCurrentChapter();
-  } catch (const std::exception&) {
-    return false;
-  }
+  const std::optional<int> current = FindCurrentChapter();
+  return current && *current == chapter;
 }
 
 bool CurrentLandmark(int& chapter, std::string& url) {
-  try {
-    chapter = GetCurrentChapter();
-    url = GetLandmark(chapter).url();
-    return true;
-  } catch (const std::exception& e) {
-    eng::log::Warning(std::string("No landmark for the current level: ") + e.what());
+  const std::optional<int> current = FindCurrentChapter();
+  const DataStuff::GameData::Landmark* landmark = current ? FindLandmark(*current) : nullptr;
+  if (!landmark) {
+    eng::log::Warning("No landmark for the current level: no such chapter");
     return false;
   }
+  chapter = *current;
+  url = landmark->url();
+  return true;
 }
 
 int GetCurrentLevel() {
@@ -128,6 +148,41 @@ std::string GetCurrentChapterName() { return GetChapterName(GetCurrentChapter())
 bool IsCurrentLevelLight() { return FindChapter(GetCurrentChapter()).landmark->lighttype() != 2; }
 
 int GetCountryIndex(int chapter) { return FindChapter(chapter).countryIndex; }
+
+const DataStuff::GameData::Landmark* FindLandmark(int chapter) { return SpotOfChapter(chapter).landmark; }
+
+std::optional<std::string> FindChapterName(int chapter) {
+  if (const auto* landmark = FindLandmark(chapter)) return landmark->shortname();
+  return std::nullopt;
+}
+
+std::optional<int> FindLevelNumInChapters(int chapter) {
+  if (const auto* landmark = FindLandmark(chapter)) return landmark->numlevelperchapter();
+  return std::nullopt;
+}
+
+std::optional<int> FindCurrentChapter() {
+  const int chapter = ChapterOfLevel(currentLevelOrdinal);
+  if (chapter == 0) return std::nullopt;
+  return chapter;
+}
+
+std::optional<std::string> FindCurrentChapterName() {
+  const std::optional<int> chapter = FindCurrentChapter();
+  return chapter ? FindChapterName(*chapter) : std::nullopt;
+}
+
+std::optional<int> FindUnlockedChapter() {
+  const int chapter = ChapterOfLevel(GetUnlockedLevelOrdinal());
+  if (chapter == 0) return std::nullopt;
+  return chapter;
+}
+
+bool IsCurrentLevelLightOrNone() {
+  const std::optional<int> chapter = FindCurrentChapter();
+  const DataStuff::GameData::Landmark* landmark = chapter ? FindLandmark(*chapter) : nullptr;
+  return !landmark || landmark->lighttype() != 2;
+}
 
 std::string GetCountryName(int countryIndex) {
   if (countryIndex < 0 || countryIndex >= gameData().countries_size()) throw std::out_of_range("no such country");

@@ -5,6 +5,7 @@
 //
 // The chapter lookups throw std::out_of_range for a chapter that does not exist; callers only
 // ask for chapters that exist.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,19 @@ std::vector<int> GetChapterIndexes(int countryIndex);
 std::vector<int> GetLevelIndexes(int countryIndex);
 std::vector<int> GetLevelIndexesFromChapter(int chapter);
 bool DidSolve(int levelOrdinal);
+
+// Look-ups that answer nothing instead of throwing for a chapter (or the current or unlocked
+// level's chapter) that the content does not have: for the screens, which show what the content
+// has every frame. The throwing forms above stay for the loading and for the callers that only
+// ask for what exists.
+const DataStuff::GameData::Landmark* FindLandmark(int chapter);
+std::optional<std::string> FindChapterName(int chapter);
+std::optional<int> FindLevelNumInChapters(int chapter);
+std::optional<int> FindCurrentChapter();
+std::optional<std::string> FindCurrentChapterName();
+std::optional<int> FindUnlockedChapter();
+// Whether the current level's landmark is light; true when there is none.
+bool IsCurrentLevelLightOrNone();
 
 // The playable level of an ordinal; reads the content first if it was not read yet. An ordinal
 // beyond the content logs a warning and yields the last level (index stays ordinal - 1).

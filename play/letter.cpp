@@ -9,13 +9,7 @@
 
 namespace wf {
 
-bool WheelLevelIsLight() {
-  try {
-    return Game::IsCurrentLevelLight();
-  } catch (const std::exception&) {
-    return true;
-  }
-}
+bool WheelLevelIsLight() { return Game::IsCurrentLevelLightOrNone(); }
 
 eng::ui::Text* Letter::CharText() {
   if (!charText) {

@@ -10,14 +10,7 @@
 
 namespace wf {
 
-bool LevelIsLight() {
-  if (!Game::hasGameData) return true;
-  try {
-    return Game::IsCurrentLevelLight();
-  } catch (const std::exception&) {
-    return true;
-  }
-}
+bool LevelIsLight() { return !Game::hasGameData || Game::IsCurrentLevelLightOrNone(); }
 
 void BGSetter::Apply(eng::ui::Image* target, const Look& look) {
   if (!target) return;

@@ -31,13 +31,14 @@ std::vector<eng::ui::SpritePtr> Pictures(std::size_t count) {
   std::vector<eng::ui::SpritePtr> out;
   if (!Game::hasGameData) return out;
   for (int chapter = 1; chapter <= Game::GetTotalChapters() && out.size() < count; ++chapter) {
-    try {
-      const std::string url = Game::GetLandmark(chapter).url();
-      if (auto pixels = eng::Resources::ReadImage(url.substr(0, url.find('.'))))
-        out.push_back(eng::ui::Sprite::FromPixels(std::move(*pixels)));
-    } catch (const std::exception& e) {
-      eng::log::Warning(std::string("slider picture: ") + e.what());
+    const auto* landmark = Game::FindLandmark(chapter);
+    if (!landmark) {
+      eng::log::Warning("slider picture: no such chapter");
+      continue;
     }
+    const std::string url = landmark->url();
+    if (auto pixels = eng::Resources::ReadImage(url.substr(0, url.find('.'))))
+      out.push_back(eng::ui::Sprite::FromPixels(std::move(*pixels)));
   }
   return out;
 }

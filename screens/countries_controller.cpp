@@ -91,7 +91,7 @@ void CountryItem::CreateLandmarks() {
   }
   chapters = Game::GetChapterIndexes(countryIndex);
   GameObject* grid = LandmarksRoot();
-  const int unlocked = Game::GetUnlockedChapter();
+  const int unlocked = Game::FindUnlockedChapter().value_or(0);
   const float count = static_cast<float>(chapters.size());
   // The tiles share the width of the grid; a country of many landmarks gets narrower ones.
   const float gridWidth = grid ? RectOf(grid)->rect().width : 0;
@@ -111,7 +111,7 @@ void CountryItem::CreateLandmarks() {
       rt->SetSizeDelta({s.x * scale, s.y * scale});
     }
     GameObject* text = tile->Find("Text");
-    if (text) SetParam(text->GetComponent<eng::ui::Text>(), "num", "num", Game::GetChapterName(c));
+    if (text) SetParam(text->GetComponent<eng::ui::Text>(), "num", "num", Game::FindChapterName(c).value_or(""));
     SetActiveIfChanged(tile->Find("frame"), false);
     if (c > unlocked) {
       SetActiveIfChanged(tile->Find("bg"), false);
@@ -124,8 +124,9 @@ void CountryItem::CreateLandmarks() {
         button->onClick.AddListener([c] {
           if (CountriesController::Instance) CountriesController::Instance->LandmarkClicked(c);
         });
-      const std::string url = Game::GetLandmark(c).url();
-      if (ServerUtils::ThumbnailExists(url)) {
+      const auto* landmark = Game::FindLandmark(c);
+      const std::string url = landmark ? landmark->url() : std::string();
+      if (landmark && ServerUtils::ThumbnailExists(url)) {
         eng::log::Info("thumbnail exist");
         // Read later, one per frame, so that opening the map stays quick.
         if (CountriesController::Instance)
@@ -330,11 +331,7 @@ void CountriesController::MakeCountries() {
     if (!item) break;
     go->SetActive(true);
     item->countryIndex = i;
-    try {
-      item->CreateLandmarks();
-    } catch (const std::exception& e) {
-      eng::log::Error(std::string("Error in creating a country: ") + e.what());
-    }
+    item->CreateLandmarks();
     countryItems.push_back(item);
   }
   // Every panel is on until the first cull.
@@ -354,11 +351,7 @@ void CountriesController::Layout(bool animated) {
     rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
     float h = kPanelHeight;
     if (item->HoldsChapter(openChapterIndex)) {
-      int levels = 0;
-      try {
-        levels = Game::GetLevelNumInChapters(openChapterIndex);
-      } catch (const std::exception&) {
-      }
+      const int levels = Game::FindLevelNumInChapters(openChapterIndex).value_or(0);
       h = levels >= 6 ? kOpenPanelHeightLarge : kOpenPanelHeight;
       if (open < 0) open = sum;
     }

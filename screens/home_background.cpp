@@ -27,15 +27,14 @@ std::optional<eng::Pixels> ReadStoredCopy(const std::string& url) {
 void HomeBackground::Refresh() {
   if (!image) image = GetComponent<eng::ui::Image>();
   if (!image || !Game::hasGameData || Game::GetTotalLevelsOrdinal() == 0) return;
-  int chapter = 0;
-  std::string url;
-  try {
-    chapter = Game::GetUnlockedChapter();
-    url = Game::GetLandmark(chapter).url();
-  } catch (const std::exception& e) {
-    eng::log::Warning(std::string("home picture: ") + e.what());
+  const std::optional<int> unlocked = Game::FindUnlockedChapter();
+  const auto* landmark = unlocked ? Game::FindLandmark(*unlocked) : nullptr;
+  if (!landmark) {
+    eng::log::Warning("home picture: no such chapter");
     return;
   }
+  const int chapter = *unlocked;
+  const std::string url = landmark->url();
   if (chapter == shownChapter_ && url == shownUrl_) return;
   shownChapter_ = chapter;
   shownUrl_ = url;

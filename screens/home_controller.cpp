@@ -115,23 +115,24 @@ eng::Routine HomeController::SetGameInNextFrame() {
 void HomeController::SetGame() {
   if (xpValue) xpValue->text = std::to_string(Game::GetXP());
   if (!Game::hasGameData || Game::GetTotalLevelsOrdinal() == 0) return;
-  try {
-    const int ordinal = Game::GetUnlockedLevelOrdinal();
-    const int chapter = Game::GetUnlockedChapter();
-    const int level = Game::GetUnlockedLevel();
-    const int count = Game::GetLevelNumInChapters(chapter);
-    SetTerm(playLevelText, "Level {[num]}", {{"num", std::to_string(ordinal)}});
-    SetTerm(landmarkText, "num", {{"num", Game::GetChapterName(chapter)}});
-    SetTerm(countryText, "num", {{"num", Game::GetCountryName(Game::GetCountryIndex(chapter))}});
-    SetTerm(chapterProgressText, "Chapter {[num]}: {[x]}/{[y]}",
-            {{"num", std::to_string(chapter)}, {"x", std::to_string(level - 1)}, {"y", std::to_string(count)}});
-    if (chapterProgressFill)
-      chapterProgressFill->fillAmount = count > 0 ? std::clamp(static_cast<float>(level - 1) / count, 0.f, 1.f) : 0.f;
-    SetTerm(journeyText, "Country {[x]} of {[y]}",
-            {{"x", std::to_string(Game::GetCountryIndex(chapter) + 1)}, {"y", std::to_string(Game::GetTotalCountries())}});
-  } catch (const std::exception& e) {
-    eng::log::Warning(std::string("home screen without journey: ") + e.what());
+  const std::optional<int> unlockedChapter = Game::FindUnlockedChapter();
+  if (!unlockedChapter) {
+    eng::log::Warning("home screen without journey: no such chapter");
+    return;
   }
+  const int ordinal = Game::GetUnlockedLevelOrdinal();
+  const int chapter = *unlockedChapter;  // it exists: the look-ups below find it
+  const int level = Game::GetUnlockedLevel();
+  const int count = Game::GetLevelNumInChapters(chapter);
+  SetTerm(playLevelText, "Level {[num]}", {{"num", std::to_string(ordinal)}});
+  SetTerm(landmarkText, "num", {{"num", Game::GetChapterName(chapter)}});
+  SetTerm(countryText, "num", {{"num", Game::GetCountryName(Game::GetCountryIndex(chapter))}});
+  SetTerm(chapterProgressText, "Chapter {[num]}: {[x]}/{[y]}",
+          {{"num", std::to_string(chapter)}, {"x", std::to_string(level - 1)}, {"y", std::to_string(count)}});
+  if (chapterProgressFill)
+    chapterProgressFill->fillAmount = count > 0 ? std::clamp(static_cast<float>(level - 1) / count, 0.f, 1.f) : 0.f;
+  SetTerm(journeyText, "Country {[x]} of {[y]}",
+          {{"x", std::to_string(Game::GetCountryIndex(chapter) + 1)}, {"y", std::to_string(Game::GetTotalCountries())}});
 }
 
 void HomeController::OnAnimateCurrency(AppEventOf<float>& evt) {

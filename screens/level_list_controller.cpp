@@ -62,11 +62,7 @@ void ChapterItem::SetData(const ChapterItemData& data, bool expanding) {
       loc->SetParameter("num", std::to_string(data.chapter));
     }
     if (landmarkText) {
-      std::string name;
-      try {
-        name = Game::GetChapterName(data.chapter);
-      } catch (const std::exception&) {
-      }
+      const std::string name = Game::FindChapterName(data.chapter).value_or("");
       if (auto* loc = Loc(landmarkText)) {
         if (loc->term() != "num") loc->SetTerm("num");
         loc->SetParameter("num", name);
@@ -385,19 +381,19 @@ void LevelListController::Layout() {
   ChapterItem* unfurledRow = nullptr;
   for (int k = 0; k < rows; ++k) {
     ChapterItem* item = chapterItems[k];
-    try {
-      const ChapterItemData& data = chapterItemDataSource.at(first + k);
-      const bool open = data.chapter == currentUnfurledChapter;
-      item->SetData(data, open ? isExpanding : false);
-      float rowY = -CHAPTER_SPACE * (first + k) + CHAPTER_START_POS;
-      if (isExpanding && data.chapter > currentUnfurledChapter) rowY -= extra;
-      auto* rt = RectOf(item->gameObject());
-      const eng::Vec2 p = rt->anchoredPosition();
-      if (p.y != rowY) rt->SetAnchoredPosition({p.x, rowY});
-      if (open) unfurledRow = item;
-    } catch (const std::exception& e) {
-      eng::log::Error(std::string("Error in setting chapter item") + e.what());
+    if (first + k >= static_cast<int>(chapterItemDataSource.size())) {
+      eng::log::Error("Error in setting chapter item: no chapter for row " + std::to_string(first + k));
+      continue;
     }
+    const ChapterItemData& data = chapterItemDataSource[static_cast<size_t>(first + k)];
+    const bool open = data.chapter == currentUnfurledChapter;
+    item->SetData(data, open ? isExpanding : false);
+    float rowY = -CHAPTER_SPACE * (first + k) + CHAPTER_START_POS;
+    if (isExpanding && data.chapter > currentUnfurledChapter) rowY -= extra;
+    auto* rt = RectOf(item->gameObject());
+    const eng::Vec2 p = rt->anchoredPosition();
+    if (p.y != rowY) rt->SetAnchoredPosition({p.x, rowY});
+    if (open) unfurledRow = item;
   }
   // 5.
   if (unfurledRow && isExpanding) {
@@ -568,11 +564,10 @@ void LevelListController::Update() {
       if (readOne) continue;
       readOne = true;
       eng::ui::SpritePtr sprite;
-      try {
-        const std::string url = Game::GetLandmark(chapter).url();
-        if (auto pixels = ServerUtils::LoadThumbnail(url)) sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
-      } catch (const std::exception& e) {
-        eng::log::Warning(std::string("no thumbnail for chapter: ") + e.what());
+      if (const auto* landmark = Game::FindLandmark(chapter)) {
+        if (auto pixels = ServerUtils::LoadThumbnail(landmark->url())) sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+      } else {
+        eng::log::Warning("no thumbnail for chapter: no such chapter");
       }
       it = thumbnails_.emplace(chapter, sprite).first;
     }

@@ -351,11 +351,10 @@ void MainController::SetGame() {
 
   SetNum(levelText, VersionUtils::GetLocalizedNumber(std::to_string(Game::currentLevelOrdinal)));
   if (titleText && Game::hasGameData) {
-    try {
-      SetNum(titleText, Game::GetCurrentChapterName());
-    } catch (const std::exception& e) {
-      eng::log::Error(std::string("No chapter for the current level: ") + e.what());
-    }
+    if (const std::optional<std::string> name = Game::FindCurrentChapterName())
+      SetNum(titleText, *name);
+    else
+      eng::log::Error("No chapter for the current level: no such chapter");
   }
 
   if (LineDrawer::instance) LineDrawer::instance->Clear();

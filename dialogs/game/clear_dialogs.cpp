@@ -142,11 +142,10 @@ void ClearDialogBase::ShowTitles(int levelOrdinal) {
   };
   set(levelText, std::to_string(levelOrdinal));
   if (chapterText && Game::hasGameData) {
-    try {
-      set(chapterText, Game::GetCurrentChapterName());
-    } catch (const std::exception& e) {
-      eng::log::Warning(std::string("No chapter name for the clear dialog: ") + e.what());
-    }
+    if (const std::optional<std::string> name = Game::FindCurrentChapterName())
+      set(chapterText, *name);
+    else
+      eng::log::Warning("No chapter name for the clear dialog: no such chapter");
   }
 }
 

@@ -49,13 +49,12 @@ void ImageDialog::OnShow() {
   PlayButton();
   PlatformUtils::ReportEvent("image_dialog", "open", "");
   if (titleText) {
-    try {
-      const std::string name = Game::GetChapterName(Game::GetCurrentChapter());
+    if (const std::optional<std::string> name = Game::FindCurrentChapterName()) {
       if (auto* loc = titleText->GetComponent<eng::ui::LocalizedText>())
-        loc->SetParameter("num", name);
+        loc->SetParameter("num", *name);
       else
-        titleText->text = name;
-    } catch (const std::exception&) {
+        titleText->text = *name;
+    } else {
       titleText->gameObject()->SetActive(false);
     }
   }

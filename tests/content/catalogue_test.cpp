@@ -1,6 +1,7 @@
 // Level ordinals, chapters, landmarks and countries, and the playable level.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 #include "content/progress.h"
@@ -100,12 +101,49 @@ TEST_F(Catalogue, MissingChaptersRaise) {
   EXPECT_THROW(Game::GetLevelOrdinal(4, 1), std::out_of_range);
 }
 
+// The screens' look-ups answer what the throwing ones answer, and nothing where those throw.
+TEST_F(Catalogue, TheScreensLookUpsFindWhatExistsAndNothingElse) {
+  Install({{2, 3}});
+  for (int chapter : {1, 2}) {
+    ASSERT_NE(Game::FindLandmark(chapter), nullptr) << chapter;
+    EXPECT_EQ(Game::FindLandmark(chapter)->url(), Game::GetLandmark(chapter).url());
+    EXPECT_EQ(Game::FindChapterName(chapter), Game::GetChapterName(chapter));
+    EXPECT_EQ(Game::FindLevelNumInChapters(chapter), Game::GetLevelNumInChapters(chapter));
+  }
+  for (int chapter : {0, -1, 3, 1000}) {
+    EXPECT_EQ(Game::FindLandmark(chapter), nullptr) << chapter;
+    EXPECT_EQ(Game::FindChapterName(chapter), std::nullopt) << chapter;
+    EXPECT_EQ(Game::FindLevelNumInChapters(chapter), std::nullopt) << chapter;
+  }
+  struct Case {
+    int ordinal;
+    std::optional<int> chapter;
+  } const cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, std::nullopt}, {1000, std::nullopt}};
+  for (const Case& c : cases) {
+    Game::currentLevelOrdinal = c.ordinal;
+    EXPECT_EQ(Game::FindCurrentChapter(), c.chapter) << c.ordinal;
+    EXPECT_EQ(Game::IsCurrentChapter(2), c.chapter == 2) << c.ordinal;
+    if (!c.chapter) {
+      EXPECT_EQ(Game::FindCurrentChapterName(), std::nullopt);
+      continue;
+    }
+    EXPECT_EQ(Game::FindCurrentChapterName(), Game::GetCurrentChapterName());
+    Game::SetUnlockedLevelOrdinal(c.ordinal);  // (the store keeps it within the content)
+    EXPECT_EQ(Game::FindUnlockedChapter(), c.chapter) << c.ordinal;
+  }
+}
+
 TEST_F(Catalogue, ToneOfTheCurrentLandmark) {
   Install({{2, 3}});  // landmark 1 light (1), landmark 2 dark (2)
   Game::currentLevelOrdinal = 2;
   EXPECT_TRUE(Game::IsCurrentLevelLight());
+  EXPECT_TRUE(Game::IsCurrentLevelLightOrNone());
   Game::currentLevelOrdinal = 3;
   EXPECT_FALSE(Game::IsCurrentLevelLight());
+  EXPECT_FALSE(Game::IsCurrentLevelLightOrNone());
+  Game::currentLevelOrdinal = 6;  // past the content: no landmark, the light look
+  EXPECT_THROW(Game::IsCurrentLevelLight(), std::out_of_range);
+  EXPECT_TRUE(Game::IsCurrentLevelLightOrNone());
 }
 
 TEST_F(Catalogue, SolvedLevelsAndTheUnlockedChapter) {
