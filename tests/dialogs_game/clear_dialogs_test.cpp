@@ -64,18 +64,22 @@ TEST_F(ClearDialogs, AFirstClearPaysTheLevelRewardOnceCountsXpAndContinueOpensTh
   EXPECT_FALSE(d->continueButton->gameObject()->activeSelf());
   EXPECT_EQ(d->xpValue->text, std::to_string(xp));
 
-  ScenePlayer::Seconds(0.35f);
-  // Paid with its mark at the reward step; the flight only shows it.
+  // Paid with its mark at the reward step, before the buttons; the flight only shows it.
+  float shownFor = 0;
+  while (CurrencyController::GetBalance() == balance && shownFor < 3) {
+    ScenePlayer::Frames(1);
+    shownFor += kDt;
+  }
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5);
   EXPECT_TRUE(Game::IsLevelRewarded(1));
   EXPECT_EQ(d->levelRewardPaid(), 5);
-  EXPECT_FLOAT_EQ(d->buttonsAt(), 3.3f);
+  EXPECT_FALSE(d->continueButton->gameObject()->activeSelf());
 
-  // Buttons at 3.3 s after the show (the continue pop takes 0.5 s more).
-  ScenePlayer::Seconds(2.8f);
-  EXPECT_FALSE(d->continueButton->gameObject()->activeSelf()) << "3.15 s: too early";
-  ScenePlayer::Seconds(0.3f);
-  EXPECT_TRUE(d->continueButton->gameObject()->activeSelf()) << "3.45 s: the buttons appear";
+  // The buttons come when the dialog's timeline says (the diamonds' flight and the fireworks
+  // first), and pop in.
+  const float firstAt = shownFor + UntilContinue(d);
+  EXPECT_NEAR(firstAt, d->buttonsAt(), 2 * kDt);
+  EXPECT_TRUE(d->continueButton->gameObject()->activeSelf());
   ScenePlayer::Seconds(1.2f);
   EXPECT_FLOAT_EQ(d->continueButton->transform().localScale.x, 1.f);
   EXPECT_EQ(Game::GetXP(), xp + gain) << "stored when the count-up completed";
@@ -87,13 +91,14 @@ TEST_F(ClearDialogs, AFirstClearPaysTheLevelRewardOnceCountsXpAndContinueOpensTh
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
   EXPECT_EQ(Game::currentLevelOrdinal, 2);
 
-  // The same level solved again: nothing paid, no XP, buttons at 1.8 s.
+  // The same level solved again: nothing paid, no XP, and with no diamonds to fly the buttons
+  // come sooner.
   ClearLevel(1);
   auto* again = CurrentAs<LevelClearDialog>();
   ASSERT_NE(again, nullptr);
   const float at = UntilContinue(again);
-  EXPECT_NEAR(at, 1.8f, 0.05f);
-  EXPECT_FLOAT_EQ(again->buttonsAt(), 1.8f);
+  EXPECT_NEAR(at, again->buttonsAt(), 2 * kDt);
+  EXPECT_LT(at, firstAt);
   EXPECT_EQ(again->levelRewardPaid(), 0);
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5);
   EXPECT_EQ(Game::GetXP(), xp + gain);

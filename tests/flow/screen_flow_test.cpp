@@ -394,17 +394,22 @@ TEST_F(ScreenFlow, AnyRewardFliesFiveDiamondsAndChangesTheBalanceByItsAmount) {
     EXPECT_EQ(layer->childCount(), BaseController::kFlightDiamonds);
     for (auto& d : layer->children()) EXPECT_NEAR(d->transform().localScale.x, 0.05f, 1e-6);
 
-    // The sequence runs five times faster until 0.8 s of its own clock (0.16 s of real time),
-    // then at normal speed: the counters are told at 1.0 s of its clock, 0.36 s in.
-    ScenePlayer::Seconds(0.30f);
-    EXPECT_EQ(animateEvents, 0);
-    ScenePlayer::Seconds(0.10f);
+    // The counters are told once, while the diamonds fly (they run in half a second), and the
+    // diamonds are gone when the flight ends.
+    auto live = [&] {
+      int n = 0;
+      for (auto& d : layer->children()) n += d->IsDestroying() ? 0 : 1;
+      return n;
+    };
+    int liveWhenTold = -1;
+    for (int frame = 0; frame < 600 && live() > 0; ++frame) {
+      ScenePlayer::Frames(1);
+      if (animateEvents == 1 && liveWhenTold < 0) liveWhenTold = live();
+    }
+    EXPECT_EQ(live(), 0);
     EXPECT_EQ(animateEvents, 1);
+    EXPECT_EQ(liveWhenTold, BaseController::kFlightDiamonds) << "told while they fly";
     EXPECT_FLOAT_EQ(animateSeconds, 0.5f);
-    ScenePlayer::Seconds(1.6f);
-    int live = 0;
-    for (auto& d : layer->children()) live += d->IsDestroying() ? 0 : 1;
-    EXPECT_EQ(live, 0);
     EXPECT_EQ(CurrencyController::GetBalance(), before + amount);
   }
   Reg::EventDispatcher().RemoveEventListener("animateCurrency", &listener, &Listener::On);

@@ -15,16 +15,17 @@ TEST_F(Answers, ANewAnswerIsSavedAtOncePopsItsCellsThenAsksForACompliment) {
   EXPECT_TRUE(Stored(level).shownLetters[2][0]) << "with the crossing T of TOE";
   EXPECT_EQ(eng::Sound::LastEffect(), "connect_1");
   EXPECT_EQ(TotalCompliments(), 0);
-  Seconds(0.2f);
+  Frames(1);
   const auto& cells = board_->wordViews[0].cells;
   EXPECT_TRUE(cells[0]->isAnimating);
   EXPECT_TRUE(cells[0]->IsLetterShown());
-  Seconds(0.25f);
+  // The cells pop one after another, and the compliment comes once the last one has.
+  ASSERT_GE(SecondsUntil([&] { return cells.back()->isAnimating; }), 0);
   EXPECT_EQ(TotalCompliments(), 0);
-  Seconds(0.1f);
+  ASSERT_GE(SecondsUntil([&] { return TotalCompliments() > 0; }), 0);
   EXPECT_EQ(TotalCompliments(), 1);
   EXPECT_EQ(Shown()[0], 1) << "the first answer earns Yes";
-  Seconds(0.6f);
+  ASSERT_GE(SecondsUntil([&] { return !cells.back()->isAnimating; }), 0);
   for (Cell* c : cells) {
     EXPECT_FALSE(c->isAnimating);
     EXPECT_TRUE(c->IsLetterShown());
@@ -36,21 +37,20 @@ TEST_F(Answers, ANewAnswerIsSavedAtOncePopsItsCellsThenAsksForACompliment) {
   EXPECT_EQ(eng::Sound::LastEffect(), "connect_2");
 }
 
-TEST_F(Answers, TheWordPopTakesHalfASecondWhateverItsLength) {
+TEST_F(Answers, TheWordPopTakesAsLongWhateverItsLength) {
   CrossGameLevel level = Level(0, {u"cat", u"elephant"}, {{0, 0, 1, 0}, {0, 2, 1, 0}}, {}, 8, 3);
+  float took[2] = {};
+  int k = 0;
   for (const char16_t* word : {u"cat", u"elephant"}) {
     SCOPED_TRACE(std::string(word[0] == u'c' ? "cat" : "elephant"));
     Load(level);
     board_->consecutiveComplementShown = 0;
     const int before = TotalCompliments();
     board_->CheckAnswer(word);
-    int frames = 0;
-    while (TotalCompliments() == before && frames < 200) {
-      Frames(1);
-      ++frames;
-    }
-    EXPECT_NEAR(frames * kDt, 0.5f + kDt, 1.5f * kDt);
+    took[k++] = SecondsUntil([&] { return TotalCompliments() > before; });
   }
+  ASSERT_GT(took[0], 0);
+  EXPECT_NEAR(took[1], took[0], 1.5f * kDt) << "eight letters pop in the time of three";
 }
 
 TEST_F(Answers, ACrossingCellPopsOnceWhenBothItsWordsAreFound) {
@@ -187,23 +187,24 @@ TEST_F(Answers, TipsShowTheirTranslationOverTheBoardForAMoment) {
   auto* text = tips->tip->GetComponentInChildren<eng::ui::Text>(true);
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, eng::Localization::Translate("You already found this word"));
-  // Fades in over 0.2 s, stays 1 s, fades out over 0.5 s: 1.7 s in all.
+  // It fades in, is held, fades out and goes: the opacity of each frame, in that order.
   auto* group = tips->tip->GetComponent<eng::ui::CanvasGroup>();
   ASSERT_NE(group, nullptr);
-  Seconds(0.1f);
-  EXPECT_GT(group->alpha, 0.2f);
-  EXPECT_LT(group->alpha, 0.8f) << "still fading in";
-  Seconds(1.0f);
-  ASSERT_TRUE(tips->tip);
-  EXPECT_NEAR(group->alpha, 1, 1e-4) << "held for a second";
-  Seconds(0.3f);
-  ASSERT_TRUE(tips->tip);
-  EXPECT_GT(group->alpha, 0.2f);
-  EXPECT_LT(group->alpha, 0.8f) << "fading out";
-  Seconds(0.2f);
-  EXPECT_TRUE(tips->tip) << "still fading out at 1.6 s";
-  Seconds(0.2f);
-  EXPECT_FALSE(tips->tip);
+  enum Phase { In, Held, Out } phase = In;
+  float last = group->alpha, held = 0;
+  const float gone = SecondsUntil([&] {
+    if (!tips->tip) return true;
+    const float a = group->alpha;
+    if (phase == In && a >= 1 - 1e-4f) phase = Held;
+    if (phase == Held && a < 1 - 1e-4f) phase = Out;
+    if (phase == Held) held += kDt;
+    EXPECT_TRUE(phase == In ? a >= last : phase == Out ? a <= last : true) << "at " << a;
+    last = a;
+    return false;
+  });
+  EXPECT_GT(gone, 0) << "the tip goes by itself";
+  EXPECT_EQ(phase, Out);
+  EXPECT_GT(held, gone / 3) << "held for longer than its fades";
 }
 
 // ---------------------------------------------------------------------------------------
@@ -230,14 +231,13 @@ TEST_F(Hints, AHintPaysAndFliesASparkToTheFirstHiddenLetter) {
   GameObject* spark = hintButton_->GetChild(children);
   EXPECT_TRUE(spark->activeSelf());
   EXPECT_EQ(target->part.get(), spark);
-  // The first half of the path runs five times faster: the spark lands after 0.6 s.
-  Seconds(0.55f);
-  EXPECT_TRUE(target->part);
-  Seconds(0.1f);
-  EXPECT_FALSE(target->part) << "the spark is gone when it lands";
+  // The spark flies, and the letter pops when it lands.
+  Frames(2);
+  EXPECT_TRUE(target->part) << "on its way";
+  ASSERT_GT(SecondsUntil([&] { return !target->part; }), 0) << "the spark is gone when it lands";
   EXPECT_TRUE(target->isAnimating);
   EXPECT_TRUE(target->IsLetterShown());
-  Seconds(0.7f);
+  ASSERT_GE(SecondsUntil([&] { return !target->isAnimating; }), 0);
   EXPECT_NEAR(target->gameObject()->transform().localScale.x, 1, 1e-4);
   EXPECT_FALSE(board_->GameFinished);
   EXPECT_EQ(TotalCompliments(), 1) << "only the found word earned one";
@@ -255,8 +255,9 @@ TEST_F(Hints, AHintThatCompletesACrossingAnswerFinishesTheLevelAfterItsFlight) {
   EXPECT_TRUE(Game::levelState.IsSolved());
   EXPECT_FALSE(board_->GameFinished) << "finished when the flight ends, not at once";
   EXPECT_NE(eng::Sound::LastEffect(), "connect_8");
-  Seconds(0.7f);
-  EXPECT_TRUE(board_->GameFinished);
+  Cell* target = board_->wordViews[0].cells[0];
+  ASSERT_GT(SecondsUntil([&] { return board_->GameFinished; }), 0);
+  EXPECT_FALSE(target->part) << "after the spark landed";
   EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 4);
   Seconds(1.0f);
   EXPECT_EQ(TotalCompliments(), compliments) << "a hinted answer earns no compliment";

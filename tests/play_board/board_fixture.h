@@ -5,6 +5,7 @@
 // by the test with a fixed delta.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,6 +172,15 @@ class BoardTest : public wf::testing::ProgressEnv {
 
   void Frames(int n) { eng::Engine::RunFrames(n, kDt); }
   void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+  // Frames until `done` holds (checked before each): the seconds that took, or a negative value
+  // when it did not hold within `limit` seconds. For what comes in order, not at a given time.
+  float SecondsUntil(const std::function<bool()>& done, float limit = 10) {
+    for (int frames = 0; frames * kDt <= limit; ++frames) {
+      if (done()) return static_cast<float>(frames) * kDt;
+      Frames(1);
+    }
+    return -1;
+  }
 
   int LetterChildren() const {
     int n = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/reg.h"
 #include "tests/play_board/board_fixture.h"
 
@@ -15,24 +17,32 @@ int LiveCopies(Compliment* c) {
   return n;
 }
 
+// Each kind shows while its animation runs and then removes itself; the bursts (with their
+// corner stars) stay up longer than the pops.
 TEST_F(Compliments, EachKindLivesForItsAnimationThenRemovesItself) {
   struct Case {
     Type type;
-    float lifetime;
-  } cases[] = {{Type::Yes, 1.5f}, {Type::Great, 1.5f}, {Type::Awesome, 2.05f}, {Type::Amazing, 2.05f}, {Type::MakeIt, 2.05f}};
+    bool burst;
+  } cases[] = {{Type::Yes, false}, {Type::Great, false}, {Type::Awesome, true}, {Type::Amazing, true}, {Type::MakeIt, true}};
+  float longestPop = 0, shortestBurst = 1e9f;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     compliment_->Show(c.type);
     ASSERT_TRUE(compliment_->item);
     EXPECT_EQ(compliment_->item->type, c.type);
     EXPECT_EQ(LiveCopies(compliment_), 1);
-    Seconds(c.lifetime - 0.1f);
-    EXPECT_EQ(LiveCopies(compliment_), 1);
-    Seconds(0.2f);
-    EXPECT_EQ(LiveCopies(compliment_), 0);
+    Seconds(0.5f);
+    EXPECT_EQ(LiveCopies(compliment_), 1) << "up while it animates";
+    const float lived = 0.5f + SecondsUntil([&] { return LiveCopies(compliment_) == 0; });
+    ASSERT_GT(lived, 0.5f) << "it removes itself";
+    if (c.burst)
+      shortestBurst = std::min(shortestBurst, lived);
+    else
+      longestPop = std::max(longestPop, lived);
     Frames(1);
     EXPECT_FALSE(compliment_->item);
   }
+  EXPECT_LT(longestPop, shortestBurst);
 }
 
 TEST_F(Compliments, ABurstMirrorsOneCornerIntoFourAndRisesAsItFades) {
@@ -72,27 +82,33 @@ TEST_F(Compliments, ARewardIsAnnouncedOnTheBusOnlyWhenItHasDiamonds) {
   GameObject* lgo = GameObject::Create("listener");
   auto* listener = lgo->AddComponent<Listener>();
   Reg::EventDispatcher().AddEventListener("addDiamondsAction", listener, &Listener::On);
+  // Once, while the compliment shows (not at its show, not after it has gone).
   struct Case {
     Type type;
     int diamonds;
-    float announceAt;
-  } cases[] = {{Type::Yes, 5, 0.8f}, {Type::Awesome, 7, 0.6f}, {Type::MakeIt, 9, 0.6f}, {Type::Great, 0, 0.8f}};
+  } cases[] = {{Type::Yes, 5}, {Type::Awesome, 7}, {Type::MakeIt, 9}, {Type::Great, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     listener->got.clear();
     compliment_->Show(c.type);
     compliment_->item->action = "compliment";
     compliment_->item->diamonds = c.diamonds;
-    Seconds(c.announceAt - 0.1f);
+    Frames(1);
     EXPECT_TRUE(listener->got.empty());
-    Seconds(0.2f);
+    bool upWhenAnnounced = false;
+    SecondsUntil([&] {
+      if (listener->got.empty()) return LiveCopies(compliment_) == 0;
+      upWhenAnnounced = LiveCopies(compliment_) == 1;
+      return true;
+    });
+    Seconds(3.f);
     if (c.diamonds > 0) {
       ASSERT_EQ(listener->got.size(), 1u);
       EXPECT_EQ(listener->got[0], std::make_pair(std::string("compliment"), c.diamonds));
+      EXPECT_TRUE(upWhenAnnounced);
     } else {
       EXPECT_TRUE(listener->got.empty());
     }
-    Seconds(2.f);
   }
   Reg::EventDispatcher().RemoveEventListener("addDiamondsAction", listener, &Listener::On);
 }

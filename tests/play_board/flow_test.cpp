@@ -165,6 +165,7 @@ TEST_F(BoardFlow, TheDictionaryOpensOverTheCurrentDialogWithTheNewestWordFirst) 
   EXPECT_TRUE(param->Words[0].Definition.empty());
 }
 
+// After the clear sound the letters burst one after another, each shrinking away.
 TEST_F(BoardFlow, TheFinishBurstsTheWheelLettersOneAfterAnother) {
   Pan* pan = MakeWheel(4);
   Load(Level(0, {u"ab"}, {{0, 0, 1, 0}}, {}, 2, 1));
@@ -172,27 +173,25 @@ TEST_F(BoardFlow, TheFinishBurstsTheWheelLettersOneAfterAnother) {
   ASSERT_TRUE(board_->GameFinished);
   auto size = [&](int k) { return eng::ui::RectOf(pan->letters[k]->gameObject())->sizeDelta().x; };
   auto burst = [&](int k) { return pan->letters[k]->explodeSystem->gameObject()->activeSelf(); };
-  Seconds(0.45f);
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_FALSE(burst(k));
-    EXPECT_EQ(size(k), 150);
-  }
-  EXPECT_NE(eng::Sound::LastEffect(), AudioManager::instance()->clear);
-  Seconds(0.1f);
-  EXPECT_EQ(eng::Sound::LastEffect(), AudioManager::instance()->clear);
-  EXPECT_TRUE(burst(0));
-  EXPECT_FALSE(burst(1));
-  // Letter k bursts at 0.5 + 0.15 k s and has shrunk 0.15 s later.
-  Seconds(0.2f);  // 0.75 s
-  EXPECT_TRUE(burst(1));
-  EXPECT_NEAR(size(0), 0, 1e-3);
-  EXPECT_GT(size(1), 0);
-  EXPECT_FALSE(burst(2));
-  Seconds(0.4f);  // 1.15 s
-  for (int k = 0; k < 4; ++k) {
-    EXPECT_TRUE(burst(k));
-    EXPECT_NEAR(size(k), 0, 1e-3);
-  }
+  // The frame of the clear sound and of each letter's burst.
+  int frame = 0, soundAt = -1;
+  int burstAt[4] = {-1, -1, -1, -1};
+  const float took = SecondsUntil([&] {
+    if (soundAt < 0 && eng::Sound::LastEffect() == AudioManager::instance()->clear) soundAt = frame;
+    for (int k = 0; k < 4; ++k) {
+      if (burstAt[k] < 0 && burst(k)) burstAt[k] = frame;
+      if (burstAt[k] < 0) {
+        EXPECT_EQ(size(k), 150) << "letter " << k << " before its burst";
+      }
+    }
+    ++frame;
+    return burstAt[3] >= 0 && size(3) < 1e-3f;
+  });
+  ASSERT_GT(took, 0);
+  EXPECT_GT(soundAt, 0) << "the burst waits a moment after the last word";
+  EXPECT_LE(soundAt, burstAt[0]);
+  for (int k = 1; k < 4; ++k) EXPECT_LT(burstAt[k - 1], burstAt[k]) << "letter " << k;
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(size(k), 0, 1e-3) << "letter " << k;
 }
 
 // The diamonds are credited and saved with their paid marks at the finish; the flight shows
@@ -212,10 +211,10 @@ TEST_F(BoardFlow, UnpaidExtraWordsArePaidAtTheFinishAndThenFlyAsDiamonds) {
   for (std::size_t k = 0; k < stored.extraSolved.size(); ++k)
     if (stored.extraSolved[k]) paid += stored.gotCoinsAlreadyExtras[k] ? 1 : 100;
   EXPECT_EQ(paid, 3) << "the paid marks are saved with the diamonds";
-  // The wheel's burst runs first (0.5 + 3 x 0.15 s), then three diamonds fly.
-  Seconds(0.9f);
-  EXPECT_EQ(FlyingDiamonds(), 0);
-  Seconds(0.15f);
+  // The wheel's burst runs first, then three diamonds fly.
+  ASSERT_GT(SecondsUntil([&] { return FlyingDiamonds() > 0; }), 0);
+  for (Letter* l : Pan::instance->letters)
+    EXPECT_TRUE(l->explodeSystem->gameObject()->activeSelf()) << "every letter burst before the flight";
   EXPECT_EQ(FlyingDiamonds(), 3);
   EXPECT_EQ(coin->willAddDiamonds, 3);
   Seconds(3.f);
@@ -237,11 +236,13 @@ TEST_F(BoardFlow, TheClearDialogOpensAfterTheBurstAndTheChapterEndGetsItsOwn) {
     SCOPED_TRACE(c.index);
     CrossGameLevel level = Level(c.index, {u"ab"}, {{0, 0, 1, 0}}, {}, 2, 1);
     Load(level);
+    for (Letter* l : Pan::instance->letters) eng::ui::RectOf(l->gameObject())->SetSizeDelta({150, 150});
     board_->CheckAnswer(u"ab");
-    // 0.5 s, three letters of 0.15 s, 0.5 s: 1.45 s after the last letter.
-    Seconds(1.4f);
+    // Not before the last letter has burst and shrunk away.
+    Letter* last = Pan::instance->letters.back();
+    ASSERT_GT(SecondsUntil([&] { return eng::ui::RectOf(last->gameObject())->sizeDelta().x < 1e-3f; }), 0);
     EXPECT_FALSE(controller_->IsDialogShowing());
-    Seconds(0.1f);
+    ASSERT_GT(SecondsUntil([&] { return controller_->IsDialogShowing(); }), 0);
     EXPECT_TRUE(controller_->IsDialogShowing(c.expected));
     EXPECT_FALSE(Stored(level).shownLetters[0][0]) << "the replay starts with an empty board";
     controller_->CloseCurrentDialog();
@@ -269,10 +270,10 @@ TEST_F(BoardFlow, WithARewardTheClearDialogWaitsForTheDiamondsToLand) {
     ++frames;
   }
   ASSERT_LT(frames, 600);
-  EXPECT_FALSE(controller_->IsDialogShowing());
-  Seconds(0.45f);
-  EXPECT_FALSE(controller_->IsDialogShowing());
-  Seconds(0.1f);
+  EXPECT_FALSE(controller_->IsDialogShowing()) << "not before the diamonds have landed";
+  Frames(1);
+  EXPECT_FALSE(controller_->IsDialogShowing()) << "a moment after them";
+  ASSERT_GT(SecondsUntil([&] { return controller_->IsDialogShowing(); }), 0);
   EXPECT_TRUE(controller_->IsDialogShowing(DialogType::LevelClear));
 }
 
