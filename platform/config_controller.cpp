@@ -5,7 +5,7 @@
 #include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 #include "engine/services/resources.h"
 #include "platform/platform_utils.h"
 

@@ -9,7 +9,7 @@
 #include "engine/json/json.h"
 #include "engine/services/settings.h"
 #include "platform/platform_utils.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 
 namespace wf {
 

@@ -10,7 +10,7 @@
 #include "engine/json/json.h"
 #include "engine/services/clock.h"
 #include "engine/services/files.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 
 namespace eng {
 namespace fs = std::filesystem;

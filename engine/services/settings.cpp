@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "engine/services/resources.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 
 namespace eng {
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/json/json.h"
 #include "engine/services/due_actions.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 #include "engine/services/prefs.h"
 #include "engine/services/settings.h"
 

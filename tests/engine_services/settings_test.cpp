@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/files.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 #include "engine/services/resources.h"
 #include "test_dir.h"
 

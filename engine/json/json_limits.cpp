@@ -1,4 +1,4 @@
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 
 namespace eng {
 
