@@ -59,6 +59,9 @@ struct HttpClient::Impl {
     std::shared_ptr<HttpRequest> request;
     HttpRequestBody sink{};
     char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string upload;  // a POST's body, kept until the transfer ends
+    curl_slist* headers = nullptr;
+    ~Transfer() { curl_slist_free_all(headers); }
   };
   std::map<CURL*, std::unique_ptr<Transfer>> transfers;
 
@@ -123,6 +126,17 @@ std::string HttpClient::Resolve(std::string_view url) const {
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url) { return Get(url, 0); }
 
 std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, std::size_t maxBodyBytes) {
+  return Start("GET", url, maxBodyBytes, nullptr, {});
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Post(std::string_view url, std::string body, std::string_view contentType,
+                                              std::size_t maxBodyBytes) {
+  return Start("POST", url, maxBodyBytes, &body, contentType);
+}
+
+std::shared_ptr<HttpRequest> HttpClient::Start(std::string_view method, std::string_view url,
+                                               std::size_t maxBodyBytes, std::string* body,
+                                               std::string_view contentType) {
   auto request = std::make_shared<HttpRequest>();
   request->maxBody_ = maxBodyBytes ? maxBodyBytes : impl_->options.maxBodyBytes;
   request->url_ = EscapeUrl(Resolve(url));
@@ -130,7 +144,7 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, std::size_t m
     request->done_ = true;
     request->networkError_ = true;
     request->error_ = why;
-    log::Warning("http: GET " + request->url_ + " failed: " + why);
+    log::Warning("http: " + std::string(method) + " " + request->url_ + " failed: " + why);
     return request;
   };
   if (request->url_.find("://") == std::string::npos)
@@ -141,7 +155,20 @@ std::shared_ptr<HttpRequest> HttpClient::Get(std::string_view url, std::size_t m
   transfer->request = request;
   const HttpOptions& o = impl_->options;
   curl_easy_setopt(easy, CURLOPT_URL, request->url_.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  if (body) {
+    transfer->upload = std::move(*body);
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->upload.data());
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->upload.size()));
+    // No "Expect: 100-continue": the body goes out with the request, without a round trip first.
+    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    transfer->headers = curl_slist_append(transfer->headers, ("Content-Type: " + std::string(contentType)).c_str());
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    // A redirect of a POST is not followed with a GET of the same address.
+    curl_easy_setopt(easy, CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_ALL));
+  } else {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);

@@ -1,5 +1,5 @@
 #pragma once
-// HTTP client on libcurl's multi interface. Nothing blocks: Get() starts a request and
+// HTTP client on libcurl's multi interface. Nothing blocks: Get() (or Post()) starts a request and
 // Pump(), called once per frame by the main loop (or by a test), moves every transfer on.
 // A routine awaits a request with `co_await eng::WaitUntil{[&] { return req->IsDone(); }}`.
 //
@@ -70,6 +70,10 @@ class HttpClient {
   // (announced or received) ends the request as a network error "response body larger than
   // N bytes", and the body is dropped.
   std::shared_ptr<HttpRequest> Get(std::string_view url, std::size_t maxBodyBytes);
+  // A POST of `body` (sent as it is, with that content type), otherwise as Get: the same
+  // options, time-outs and cap on the answer's body.
+  std::shared_ptr<HttpRequest> Post(std::string_view url, std::string body, std::string_view contentType,
+                                    std::size_t maxBodyBytes = 0);
   // Moves every transfer on without waiting; completes finished requests.
   void Pump();
   // Pumps (waiting for the sockets up to `maxWaitMs` per round) until `request` is done or
@@ -93,6 +97,8 @@ class HttpClient {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::shared_ptr<HttpRequest> Start(std::string_view method, std::string_view url, std::size_t maxBodyBytes,
+                                     std::string* body, std::string_view contentType);
 };
 
 // The process-wide client, pumped by the main loop.

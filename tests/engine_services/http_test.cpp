@@ -78,6 +78,12 @@ class TestServer {
         return false;
       });
     });
+    // Answers with what arrived: the method, the content type and the body's bytes.
+    server_.Post("/upload", [](const httplib::Request& req, httplib::Response& res) {
+      res.set_content(req.method + "|" + req.get_header_value("Content-Type") + "|" +
+                          req.get_header_value("Expect") + "|" + req.body,
+                      "application/octet-stream");
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -219,6 +225,21 @@ TEST_F(HttpClientTest, StalledBodyEndsAsANetworkErrorAtTheTimeout) {
   EXPECT_FALSE(req->IsHttpError());
   EXPECT_FALSE(req->Error().empty());
   EXPECT_TRUE(req->Text().empty()) << "a failed transfer has no half body";
+}
+
+// A body with every byte value (and larger than curl's threshold for "Expect: 100-continue")
+// arrives whole, at once, with its content type.
+TEST_F(HttpClientTest, PostSendsItsBodyAsItIs) {
+  HttpClient http = Client(5000);
+  std::string body;
+  for (int i = 0; i < 40000; ++i) body.push_back(static_cast<char>(i * 7));
+  auto req = http.Post("/upload?x=1", body, "application/octet-stream");
+  http.PumpUntilDone(*req);
+  ASSERT_TRUE(req->Succeeded()) << req->Error();
+  EXPECT_EQ(req->Text(), "POST|application/octet-stream||" + body);
+  auto missing = http.Post("/ok", "x", "text/plain");
+  http.PumpUntilDone(*missing);
+  EXPECT_TRUE(missing->IsHttpError()) << "no POST route there";
 }
 
 TEST_F(HttpClientTest, AbortEndsARequest) {
