@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <unordered_map>
 #include <system_error>
 
@@ -156,8 +157,8 @@ class Store {
     doomed_ = abandoned_ = clearedInStep_ = false;
     step_.clear();
     pending_.clear();
-    for (sqlite3_stmt* s : {get_, set_, del_, delAll_}) sqlite3_finalize(s);
-    get_ = set_ = del_ = delAll_ = nullptr;
+    for (sqlite3_stmt* s : {get_, set_, del_, delAll_, range_, rangeAll_}) sqlite3_finalize(s);
+    get_ = set_ = del_ = delAll_ = range_ = rangeAll_ = nullptr;
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
   }
@@ -177,24 +178,7 @@ class Store {
     int rc = sqlite3_step(get_);
     sqlite3_busy_timeout(db_, 0);
     if (rc == SQLITE_ROW) {
-      switch (sqlite3_column_type(get_, 0)) {
-        case SQLITE_INTEGER:
-          v.kind = Value::Int;
-          v.i = sqlite3_column_int64(get_, 0);
-          break;
-        case SQLITE_FLOAT:
-          v.kind = Value::Float;
-          v.f = sqlite3_column_double(get_, 0);
-          break;
-        case SQLITE_TEXT:
-          v.kind = Value::Text;
-          v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(get_, 0)),
-                     static_cast<size_t>(sqlite3_column_bytes(get_, 0)));
-          break;
-        default:  // NULL or a blob (not written by us): a key whose value no getter reads
-          v.kind = Value::Other;
-          break;
-      }
+      v = ColumnValue(get_, 0);
     } else if (rc != SQLITE_DONE) {
       Fail("read");
       sqlite3_reset(get_);
@@ -203,6 +187,41 @@ class Store {
     }
     sqlite3_reset(get_);
     return cache_.emplace(std::string(key), std::move(v)).first->second;
+  }
+
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) {
+    std::set<std::string> keys;
+    // After a DeleteAll of a step that failed, what is on disk is no longer what the run sees.
+    if (!(clearedInStep_ && doomed_)) {
+      std::string end(prefix);
+      while (!end.empty() && static_cast<unsigned char>(end.back()) == 0xff) end.pop_back();
+      if (!end.empty()) end.back() = static_cast<char>(static_cast<unsigned char>(end.back()) + 1);
+      sqlite3_stmt* s = end.empty() ? rangeAll_ : range_;
+      Reset(s);
+      Bind(s, prefix);
+      if (!end.empty()) sqlite3_bind_text(s, 2, end.data(), static_cast<int>(end.size()), SQLITE_TRANSIENT);
+      int rc;
+      sqlite3_busy_timeout(db_, kOpenWaitMs);  // a read, as in Lookup
+      while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)),
+                        static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+        if (!cache_.count(key) && !pending_.count(key)) cache_.emplace(key, ColumnValue(s, 1));
+        keys.insert(std::move(key));
+      }
+      sqlite3_busy_timeout(db_, 0);
+      if (rc != SQLITE_DONE) Fail("list");
+      Reset(s);
+    }
+    // The cache holds this step's writes and what was deleted; unsaved changes come on top.
+    for (const auto* changes : {&cache_, &pending_})
+      for (const auto& [key, v] : *changes) {
+        if (key.compare(0, prefix.size(), prefix) != 0) continue;
+        if (v.kind == Value::Absent)
+          keys.erase(key);
+        else
+          keys.insert(key);
+      }
+    return {keys.begin(), keys.end()};
   }
 
   // Sets (or, for an Absent value, deletes) one key. Outside a step, a write that fails is kept
@@ -394,6 +413,8 @@ class Store {
                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
         {&del_, "DELETE FROM prefs WHERE key = ?1"},
         {&delAll_, "DELETE FROM prefs"},
+        {&range_, "SELECT key, value FROM prefs WHERE key >= ?1 AND key < ?2 ORDER BY key"},
+        {&rangeAll_, "SELECT key, value FROM prefs WHERE key >= ?1 ORDER BY key"},
     };
     for (const auto& s : statements) {
       if (sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr) !=
@@ -406,6 +427,29 @@ class Store {
     // unsaved change: a frame never waits for the lock.
     sqlite3_busy_timeout(db_, 0);
     return true;
+  }
+
+  static Value ColumnValue(sqlite3_stmt* s, int col) {
+    Value v;
+    switch (sqlite3_column_type(s, col)) {
+      case SQLITE_INTEGER:
+        v.kind = Value::Int;
+        v.i = sqlite3_column_int64(s, col);
+        break;
+      case SQLITE_FLOAT:
+        v.kind = Value::Float;
+        v.f = sqlite3_column_double(s, col);
+        break;
+      case SQLITE_TEXT:
+        v.kind = Value::Text;
+        v.s.assign(reinterpret_cast<const char*>(sqlite3_column_text(s, col)),
+                   static_cast<size_t>(sqlite3_column_bytes(s, col)));
+        break;
+      default:  // NULL or a blob (not written by us): a key whose value no getter reads
+        v.kind = Value::Other;
+        break;
+    }
+    return v;
   }
 
   static void Reset(sqlite3_stmt* s) {
@@ -442,6 +486,8 @@ class Store {
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* del_ = nullptr;
   sqlite3_stmt* delAll_ = nullptr;
+  sqlite3_stmt* range_ = nullptr;
+  sqlite3_stmt* rangeAll_ = nullptr;
   int lastError_ = 0;
   bool corrupt_ = false;
   bool locked_ = false;  // the last write met a lock held by another process
@@ -631,6 +677,8 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
   v.s = std::string(value);
   S().Write(key, std::move(v));
 }
+
+std::vector<std::string> Prefs::KeysWithPrefix(std::string_view prefix) { return S().KeysWithPrefix(prefix); }
 
 void Prefs::DeleteKey(std::string_view key) { S().Write(key, Value{}); }
 void Prefs::DeleteAll() { S().DeleteAll(); }

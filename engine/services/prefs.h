@@ -32,6 +32,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -64,6 +65,11 @@ class Prefs {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+
+  // The keys that begin with `prefix` (all keys for an empty one), in byte order: what is on
+  // disk together with this run's unsaved and not yet committed changes. Their values are read
+  // in the same go, so getting them next costs a hash lookup each.
+  static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
 
   static void DeleteKey(std::string_view key);
   static void DeleteAll();

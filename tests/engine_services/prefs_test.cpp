@@ -580,6 +580,42 @@ TEST_F(PrefsStep, AStepTakenBackWhenItCannotBeWrittenLeavesNothingOfIt) {
   EXPECT_EQ(OnDisk(file_, "diamonds"), 150);
 }
 
+// The listing sees what the run sees: the disk, the open step's writes and deletes, and the
+// changes that could not be written yet; and the values it read are the stored ones.
+TEST_F(PrefsStep, KeysWithAPrefixAreWhatTheRunSees) {
+  Prefs::SetString("LevelState cross1_en", "one");
+  Prefs::SetString("LevelState cross10_en", "ten");
+  Prefs::SetString("LevelState cross2_es", "dos");
+  Prefs::SetInt("LevelState crost", 1);  // just past the prefix
+  Reopen();
+  using Keys = std::vector<std::string>;
+  EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
+            (Keys{"LevelState cross10_en", "LevelState cross1_en", "LevelState cross2_es"}));
+  EXPECT_EQ(Prefs::GetString("LevelState cross10_en"), "ten");
+  EXPECT_EQ(Prefs::KeysWithPrefix("nothing"), Keys{});
+  EXPECT_EQ(Prefs::KeysWithPrefix("").size(), 6u) << "diamonds, paid, three states and the one past them";
+  {
+    Prefs::Transaction tx;
+    Prefs::SetString("LevelState cross3_en", "three");
+    Prefs::DeleteKey("LevelState cross1_en");
+    EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
+              (Keys{"LevelState cross10_en", "LevelState cross2_es", "LevelState cross3_en"}));
+  }
+  EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
+            (Keys{"LevelState cross10_en", "LevelState cross1_en", "LevelState cross2_es"}))
+      << "the abandoned step is gone from the listing too";
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  Prefs::SetString("LevelState cross4_en", "four");  // cannot be written: kept unsaved
+  Prefs::DeleteKey("LevelState cross2_es");
+  EXPECT_TRUE(Prefs::HasUnsavedChanges());
+  EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
+            (Keys{"LevelState cross10_en", "LevelState cross1_en", "LevelState cross4_en"}));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+}
+
 // A child runs one step of three writes and stops itself at each point of it in turn (after
 // each write, at the commit, after the commit); the parent kills it there with SIGKILL and
 // finds all three values or none.
