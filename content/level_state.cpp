@@ -10,7 +10,7 @@
 #include "content/progress.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
-#include "engine/services/json_limits.h"
+#include "engine/json/json_limits.h"
 
 namespace wf {
 
@@ -157,7 +157,9 @@ std::vector<std::u16string> LevelState::GetSolvedWordsForDifficultWordsDialog() 
   return out;
 }
 
-std::string LevelState::ToJson() const {
+namespace {
+std::string StoredText(const std::vector<bool>& extraSolved, const std::vector<std::vector<bool>>& shownLetters,
+                       const std::vector<bool>& gotCoinsAlreadyExtras) {
   std::string out;
   size_t letters = 0;
   for (const auto& a : shownLetters) letters += a.size() + 1;
@@ -174,6 +176,11 @@ std::string LevelState::ToJson() const {
   out += '}';
   return out;
 }
+}  // namespace
+
+std::string LevelState::ToJson() const { return StoredText(extraSolved, shownLetters, gotCoinsAlreadyExtras); }
+
+std::string StoredLevelState::ToJson() const { return StoredText(extraSolved, shownLetters, gotCoinsAlreadyExtras); }
 
 std::optional<StoredLevelState> ParseStoredLevelState(const std::string& text) {
   if (!eng::JsonDepthWithin(text)) return std::nullopt;

@@ -54,6 +54,8 @@ struct StoredLevelState {
   std::vector<bool> extraSolved;
   std::vector<std::vector<bool>> shownLetters;
   std::vector<bool> gotCoinsAlreadyExtras;
+  // The stored form, as LevelState::ToJson writes it.
+  std::string ToJson() const;
 };
 std::optional<StoredLevelState> ParseStoredLevelState(const std::string& text);
 

@@ -67,6 +67,10 @@ inline constexpr std::string_view SELECTED_LANGUAGE = "selected_language";
 inline constexpr std::string_view IS_SHOWN_LANGUAGE_DIALOG = "IsShownLanguageDialog";
 inline constexpr std::string_view REPORT_FIELDS = "report_fields";
 inline constexpr std::string_view CHAPTER_PROGRESS = "chapterProgress";
+// 1 once the player ticked "don't show again" on the free-hint dialog.
+inline constexpr std::string_view NOT_SHOW_HINT_DIALOG = "is_not_show_hint_dialog";
+// The purchases delivered on this install, newest last (JSON; see content/backup_prefs.h).
+inline constexpr std::string_view PURCHASES_DELIVERED = "purchases_delivered";
 
 enum class GuideType { SwipeToFormAWord, HintTip, BottomButton, ToothLevelGuide };
 const char* GuideTypeName(GuideType type);

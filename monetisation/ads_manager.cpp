@@ -201,11 +201,11 @@ void FirstUse() {
 
 bool isShowHintDialog() {
   FirstUse();
-  return eng::Prefs::GetInt("is_not_show_hint_dialog", 0) != 1;
+  return eng::Prefs::GetInt(PrefKeys::NOT_SHOW_HINT_DIALOG, 0) != 1;
 }
 void setIsNotShowHintDialog() {
   FirstUse();
-  eng::Prefs::SetInt("is_not_show_hint_dialog", 1);
+  eng::Prefs::SetInt(PrefKeys::NOT_SHOW_HINT_DIALOG, 1);
   eng::Prefs::Save();
 }
 int LaunchCount() {

@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "content/backup_prefs.h"
 #include "content/catalogue.h"
 #include "content/currency.h"
 #include "core/events.h"
 #include "core/reg.h"
 #include "engine/core/log.h"
+#include "engine/services/clock.h"
 #include "platform/config_controller.h"
 #include "platform/report_helper.h"
 
@@ -183,6 +185,8 @@ eng::PurchaseProcessingResult PaymentController::ProcessPurchase(const eng::Prod
     return eng::PurchaseProcessingResult::Complete;
   }
   ReportHelper::RecordPurchase(PriceValue(pack->Price), Game::currentLevelOrdinal);
+  // Part of the player's journey: the backup carries what was delivered.
+  BackupPrefs::RecordDeliveredPurchase(product.transactionID, product.id, pack->Diamond, eng::Clock::UnixSeconds());
   if (pack->Diamond > 0) {
     Reg::EventDispatcher().DispatchEventWith(events::kPaymentSuccessed, pack->Pack);
     ChangeDiamond(pack->Diamond);

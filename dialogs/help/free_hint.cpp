@@ -14,15 +14,14 @@ namespace wf {
 namespace FreeHint {
 
 namespace {
-constexpr std::string_view kNotShowKey = "is_not_show_hint_dialog";
 void ShowVideoIfReady() {
   if (IsVideoReady()) AdsStatus::ShowVideo();
 }
 }  // namespace
 
 bool IsVideoReady() { return AdsStatus::IsVideoReady(); }
-bool IsNotShowHintDialog() { return CPlayerPrefs::GetInt(kNotShowKey, 0) != 0; }
-void SetNotShowHintDialog() { CPlayerPrefs::SetInt(kNotShowKey, 1); }
+bool IsNotShowHintDialog() { return CPlayerPrefs::GetInt(PrefKeys::NOT_SHOW_HINT_DIALOG, 0) != 0; }
+void SetNotShowHintDialog() { CPlayerPrefs::SetInt(PrefKeys::NOT_SHOW_HINT_DIALOG, 1); }
 
 }  // namespace FreeHint
 
