@@ -136,6 +136,11 @@ Snapshot Merge(const Snapshot& own, const Snapshot& backup, const MergeClock& cl
 // The balance rule alone (the confirmation shows it before the backup itself is fetched).
 int MergedBalance(int own, int backup);
 
+// The packed bytes inside a JSON answer: standard base64 with padding, and back (nothing
+// for anything that is not).
+std::string ToBase64(std::string_view bytes);
+std::optional<std::string> FromBase64(std::string_view text);
+
 // Level ordinals and chapter numbers as [from, to] ranges, and back.
 std::vector<std::pair<int, int>> ToRanges(const std::vector<int>& sorted);
 

@@ -84,6 +84,18 @@ TEST(BackupWire, ChecksumIsTheCrcOfThePackedBytes) {
 
 // What a server or a damaged file could hand over: each is refused with a reason, never read
 // halfway.
+TEST(BackupWire, Base64CarriesEveryByte) {
+  std::string all;
+  for (int i = 0; i < 256; ++i) all.push_back(static_cast<char>(i));
+  for (std::size_t n : {0u, 1u, 2u, 3u, 4u, 255u, 256u}) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(FromBase64(ToBase64(all.substr(0, n))), std::optional<std::string>(all.substr(0, n)));
+  }
+  EXPECT_EQ(ToBase64("foobar"), "Zm9vYmFy");
+  EXPECT_EQ(ToBase64("fo"), "Zm8=");
+  for (const char* bad : {"Zm8", "Zm=8", "Z===", "Zm9v!mFy", "=m8A"}) EXPECT_FALSE(FromBase64(bad)) << bad;
+}
+
 TEST(BackupWire, BrokenOrHostileDocumentsAreRefused) {
   const std::string good = ToJson(Player());
   auto with = [&](const std::string& from, const std::string& to) {
