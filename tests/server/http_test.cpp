@@ -4,10 +4,13 @@
 #include <httplib.h>
 #include <sqlite3.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include "content/backup/snapshot.h"
+#include "content/backup/transfer_code.h"
 #include "engine/json/json.h"
 #include "tests/engine_services/test_dir.h"
 #include "tests/server/live_server.h"
@@ -65,6 +68,24 @@ class ServerHttp : public ::testing::TestWithParam<std::string> {
     auto r = client_->Get(target.c_str(), headers);
     if (!r) return {-1, {}, {}};
     return {r->status, json::parse(r->body, nullptr, false), r->body};
+  }
+  Answer Post(const std::string& target, const std::string& body, httplib::Headers headers = {}) {
+    auto r = client_->Post(target.c_str(), headers, body, "application/octet-stream");
+    if (!r) return {-1, {}, {}};
+    return {r->status, json::parse(r->body, nullptr, false), r->body};
+  }
+  // A player's backup, packed, and the request that sends it.
+  static wf::backup::Snapshot Journey(std::int64_t version, int balance, int enLevel = 57) {
+    wf::backup::Snapshot s;
+    s.version = version;
+    s.balance = balance;
+    s.langs["en"].unlocked = enLevel;
+    s.langs["es"].unlocked = 3;
+    return s;
+  }
+  Answer SendBackup(const std::string& id, const wf::backup::Snapshot& s) {
+    const std::string packed = wf::backup::Pack(s);
+    return Post("/backup?user_id=" + id + "&checksum=" + wf::backup::Checksum(packed), packed);
   }
   std::string Register(const std::string& lang = "en") {
     auto a = Get("/register?app_id=com.wf&deviceModel=Pixel%207&os=Android%2014&lang=" + lang);
@@ -293,6 +314,134 @@ TEST_P(ServerHttp, RateLimitPerAddress) {
   EXPECT_EQ(Get(q, {{"X-Forwarded-For", "77.88.8.8"}}).status, 200) << "another address";
 }
 
+TEST_P(ServerHttp, ABackupIsCheckedAndOnlyTheNewestKept) {
+  START_OR_SKIP();
+  std::string id = Register();
+  auto first = SendBackup(id, Journey(4, 1234));
+  EXPECT_EQ(first.status, 200) << first.raw;
+  EXPECT_EQ(first.body, json({{"result", "ok"}, {"version", 4}}));
+  auto older = SendBackup(id, Journey(4, 99));
+  EXPECT_EQ(older.status, 409);
+  EXPECT_EQ(older.body, json({{"result", "older"}, {"version", 4}}));
+  auto kept = store().GetBackup(id);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->balance, 1234);
+  EXPECT_EQ(json::parse(kept->summary), json::parse(R"({"levels":{"en":57,"es":3},"balance":1234,"extra_words":0})"));
+
+  const std::string packed = wf::backup::Pack(Journey(5, 1));
+  const std::string sum = wf::backup::Checksum(packed);
+  std::string flipped = packed;
+  flipped[flipped.size() / 2] ^= 1;
+  const std::string garbage = "not a backup at all";
+  struct Case {
+    const char* name;
+    std::string target, body;
+    int status;
+  } const cases[] = {
+      {"a changed byte", "/backup?user_id=" + id + "&checksum=" + sum, flipped, 400},
+      {"no checksum", "/backup?user_id=" + id, packed, 400},
+      {"garbage that checks", "/backup?user_id=" + id + "&checksum=" + wf::backup::Checksum(garbage), garbage, 400},
+      {"nothing", "/backup?user_id=" + id + "&checksum=00000000", "", 400},
+      {"an unknown install", "/backup?user_id=ffffffffffffffffffffffffffffffff&checksum=" + sum, packed, 400},
+  };
+  for (const Case& c : cases) {
+    auto a = Post(c.target, c.body);
+    EXPECT_EQ(a.status, c.status) << c.name << ": " << a.raw.substr(0, 200);
+    ASSERT_TRUE(a.body.is_object()) << c.name;
+    EXPECT_NE(a.body.value("result", "ok"), "ok") << c.name;
+  }
+  // A body over the limit is answered (413) before it is read and the connection closed: the
+  // test's client, still writing, may see the answer or only the closed connection (and must
+  // not die of the broken pipe).
+  std::signal(SIGPIPE, SIG_IGN);
+  auto large = Post("/backup?user_id=" + id + "&checksum=" + sum, std::string(wf::backup::kMaxPackedBytes + 1, 'x'));
+  EXPECT_TRUE(large.status == 413 || large.status == -1) << large.status;
+  EXPECT_EQ(store().GetBackup(id)->version, 4) << "nothing of that was kept";
+  // Only a backup may carry a body.
+  auto r = client_->Post(UpdateQuery(id).c_str(), "x", "text/plain");
+  ASSERT_TRUE(r);
+  EXPECT_GE(r->status, 400);
+  auto getWithBody = client_->Get(UpdateQuery(id).c_str(), {{"Content-Length", "3"}});
+  ASSERT_TRUE(getWithBody);
+  EXPECT_EQ(getWithBody->status, 400);
+}
+
+TEST_P(ServerHttp, ATransferCodeBringsTheJourneyOnceAndWrongCodesAllLookTheSame) {
+  START_OR_SKIP();
+  const std::string oldPhone = Register(), newPhone = Register(), other = Register();
+  EXPECT_EQ(Get("/transfer_code?user_id=" + oldPhone).body, json({{"result", "no backup"}}));
+  ASSERT_EQ(SendBackup(oldPhone, Journey(9, 1500)).status, 200);
+  auto issued = Get("/transfer_code?user_id=" + oldPhone);
+  ASSERT_EQ(issued.body.value("result", ""), "ok") << issued.raw;
+  const std::string code = issued.body["code"];
+  ASSERT_EQ(code.size(), 11u);
+  EXPECT_EQ(code[5], '-');
+  EXPECT_EQ(issued.body["expires_at"], now_ + 86400);
+
+  auto preview = Get("/transfer_preview?user_id=" + newPhone + "&code=" + code);
+  EXPECT_EQ(preview.body, json::parse(R"({"result":"ok","levels":{"en":57,"es":3},"balance":1500,"extra_words":0})"));
+  EXPECT_EQ(Get("/transfer_preview?user_id=" + oldPhone + "&code=" + code).body, json({{"result", "own code"}}));
+  // Typed as a player would: lower case, without the dash.
+  std::string typed = code.substr(0, 5) + code.substr(6);
+  for (char& c : typed) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  auto redeemed = Get("/transfer_redeem?user_id=" + newPhone + "&code=" + typed);
+  ASSERT_EQ(redeemed.body.value("result", ""), "ok") << redeemed.raw;
+  auto bytes = wf::backup::FromBase64(redeemed.body.value("backup", ""));
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(wf::backup::Checksum(*bytes), redeemed.body["checksum"]);
+  auto back = wf::backup::Unpack(*bytes);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, Journey(9, 1500));
+  EXPECT_EQ(Get("/transfer_redeem?user_id=" + newPhone + "&code=" + code).body["transfer"], redeemed.body["transfer"])
+      << "the install that redeemed it may fetch it again";
+
+  // Used, wrong, malformed and expired: one answer, word for word.
+  ASSERT_EQ(SendBackup(other, Journey(1, 600, 2)).status, 200);
+  const std::string otherCode = Get("/transfer_code?user_id=" + other).body["code"];
+  now_ += 86400;
+  const std::string invalid = R"({"result":"invalid code"})";
+  for (const std::string& c : {code, std::string("00000-00000"), std::string("nonsense"), otherCode}) {
+    auto a = Get("/transfer_redeem?user_id=" + Register() + "&code=" + c);
+    EXPECT_EQ(a.status, 200) << c;
+    EXPECT_EQ(a.raw, invalid) << c;
+  }
+  // The old phone learns of the move from its next backup; until it has taken the diamonds
+  // off, it gets no new code.
+  auto moved = SendBackup(oldPhone, Journey(10, 1500));
+  EXPECT_EQ(moved.body, json::parse(R"({"result":"moved","moved":{"count":1,"balance":1500,"extra_words":0}})"));
+  EXPECT_EQ(Get("/transfer_code?user_id=" + oldPhone).body["result"], "moved");
+}
+
+TEST_P(ServerHttp, CodeTriesAreLimitedPerAddressAndPerInstall) {
+  wfs::ServerConfig config;
+  config.trustedProxies = {"127.0.0.1"};
+  config.transferTriesPerHour = 3;
+  config.transferCodesPerDay = 2;
+  START_OR_SKIP(config);
+  const std::string guesser = Register();
+  auto from = [](const std::string& a) { return httplib::Headers{{"X-Forwarded-For", a}}; };
+  // One install from ever new addresses.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Get("/transfer_preview?user_id=" + guesser + "&code=00000-0000" + std::to_string(i),
+                  from("8.8.8." + std::to_string(i))).status, 200);
+  auto limited = Get("/transfer_preview?user_id=" + guesser + "&code=00000-00009", from("8.8.8.9"));
+  EXPECT_EQ(limited.status, 429);
+  EXPECT_EQ(limited.body["result"], "too many tries");
+  // Ever new installs from one address.
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Get("/transfer_redeem?user_id=" + Register() + "&code=00000-00001", from("77.88.8.8")).status, 200);
+  EXPECT_EQ(Get("/transfer_redeem?user_id=" + Register() + "&code=00000-00001", from("77.88.8.8")).status, 429);
+  // The hour passes.
+  now_ += 3601;
+  EXPECT_EQ(Get("/transfer_preview?user_id=" + guesser + "&code=00000-00009", from("8.8.8.9")).status, 200);
+  // Codes per install and day.
+  const std::string player = Register();
+  ASSERT_EQ(SendBackup(player, Journey(1, 700)).status, 200);
+  EXPECT_EQ(Get("/transfer_code?user_id=" + player).body["result"], "ok");
+  EXPECT_EQ(Get("/transfer_code?user_id=" + player).body["result"], "ok");
+  EXPECT_EQ(Get("/transfer_code?user_id=" + player).status, 429);
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, ServerHttp, ::testing::Values("sqlite", "postgresql"),
                          [](const auto& info) { return info.param; });
 
@@ -419,6 +568,59 @@ TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
   auto [rc4, o4, e4] = run({"--config", (dir / "missing.json").string(), "stats"});
   EXPECT_EQ(rc4, 1);
   EXPECT_NE(e4.find("missing.json"), std::string::npos);
+}
+
+// Support: a player writes that their phone is gone; the operator looks the journey up and
+// hands them a code for it.
+TEST(ServerCommands, BackupShowAndCodeForSupport) {
+  fs::path dir = HttpScratch();
+  std::string store = "sqlite:" + (dir / "s.sqlite").string();
+  const std::string id = wfs::NewUserId(), other = wfs::NewUserId();
+  wf::backup::Snapshot journey;
+  journey.version = 3;
+  journey.balance = 2500;
+  journey.langs["en"].unlocked = 120;
+  journey.langs["tr"].unlocked = 8;
+  {
+    auto s = wfs::OpenStore(store);
+    s->AddUser(id, {"a", "m", "o", "en"}, 1);
+    s->AddUser(other, {"a", "m", "o", "en"}, 1);
+    wfs::BackupRecord b;
+    b.userId = id;
+    b.version = 3;
+    b.body = wf::backup::Pack(journey);
+    b.checksum = wf::backup::Checksum(b.body);
+    b.summary = "{}";
+    b.balance = 2500;
+    ASSERT_EQ(s->SaveBackup(b, 1).result, wfs::BackupSaved::Stored);
+  }
+  auto run = [&](std::vector<std::string> args) {
+    args.insert(args.begin(), {"--store", store});
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int rc = wfs::RunCommand(args);
+    std::string out = testing::internal::GetCapturedStdout();
+    std::string err = testing::internal::GetCapturedStderr();
+    return std::make_tuple(rc, out, err);
+  };
+  auto [rc, shown, err] = run({"backup", "show", id});
+  EXPECT_EQ(rc, 0) << err;
+  EXPECT_NE(shown.find("balance\t2500 diamonds"), std::string::npos) << shown;
+  EXPECT_NE(shown.find("levels\ten 120\ttr 8"), std::string::npos) << shown;
+  auto [rcJson, full, errJson] = run({"backup", "show", id, "--json"});
+  EXPECT_EQ(rcJson, 0) << errJson;
+  EXPECT_EQ(wf::backup::FromJson(json::parse(full).dump()), std::optional(journey));
+  auto [rcCode, issued, errCode] = run({"backup", "code", id});
+  EXPECT_EQ(rcCode, 0) << errCode;
+  ASSERT_NE(issued.find("code "), std::string::npos) << issued;
+  const std::string code = issued.substr(issued.find("code ") + 5, 11);
+  auto got = wfs::OpenStore(store)->Redeem(wfs::CodeHash(*wf::backup::NormaliseCode(code)), other, std::time(nullptr));
+  EXPECT_EQ(got.result, wfs::CodeLookup::Found);
+  EXPECT_EQ(std::get<0>(run({"backup", "show", other})), 1) << "no backup";
+  EXPECT_EQ(std::get<0>(run({"backup", "code", other})), 1);
+  for (auto args : std::vector<std::vector<std::string>>{
+           {"backup"}, {"backup", "show"}, {"backup", "show", "nothex"}, {"backup", "drop", id}, {"backup", "show", id, "--xml"}})
+    EXPECT_EQ(std::get<0>(run(args)), 2);
 }
 
 }  // namespace

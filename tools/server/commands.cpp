@@ -11,6 +11,8 @@
 #include <set>
 #include <sstream>
 
+#include "content/backup/snapshot.h"
+#include "content/backup/transfer_code.h"
 #include "content/proto/GameData.pb.h"
 #include "engine/json/json.h"
 #include "engine/services/images.h"
@@ -33,6 +35,9 @@ const char* kUsage =
     "                             raised; DIR: photographs in place of painted landmark pictures\n"
     "  stats                      registered users, active in the last day, by language\n"
     "  store-backup FILE          a consistent copy of a SQLite store, taken while it serves\n"
+    "  backup show USER [--json]  the journey kept for an install (--json: all of it)\n"
+    "  backup code USER           a transfer code for that journey, for a player who writes\n"
+    "                             to support (entered under Settings, \"I have a code\")\n"
     "store URL: sqlite:PATH (default sqlite:wordfarer-server.sqlite) or postgresql://...\n";
 
 std::int64_t Now() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -71,6 +76,69 @@ std::string ReadFile(const fs::path& p) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+std::string UtcTime(std::int64_t t) {
+  std::time_t tt = static_cast<std::time_t>(t);
+  std::tm tm{};
+  gmtime_r(&tt, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S UTC", &tm);
+  return buf;
+}
+
+bool IsUserId(const std::string& s) {
+  return s.size() == 32 && s.find_first_not_of("0123456789abcdef") == std::string::npos;
+}
+
+int BackupCommand(const std::vector<std::string>& rest, Store& store) {
+  const std::string& what = rest[1];
+  const std::string& id = rest[2];
+  if (what == "show") {
+    auto b = store.GetBackup(id);
+    if (!b) {
+      std::cerr << "wordfarer-server: no backup of " << id << "\n";
+      return 1;
+    }
+    std::string why;
+    auto snapshot = wf::backup::Unpack(b->body, &why);
+    if (!snapshot) {
+      std::cerr << "wordfarer-server: the backup of " << id << " does not read: " << why << "\n";
+      return 1;
+    }
+    if (rest.size() == 4) {
+      std::cout << nlohmann::json::parse(wf::backup::ToJson(*snapshot)).dump(2) << "\n";
+      return 0;
+    }
+    const wfs::MovedTotals moved = store.Moves(id);
+    std::cout << "install\t" << id << "\n"
+              << "version\t" << b->version << " (made " << UtcTime(snapshot->made) << " by the device's clock, kept "
+              << UtcTime(b->updatedAt) << ")\n"
+              << "size\t" << b->body.size() << " bytes packed, checksum " << b->checksum << "\n"
+              << "balance\t" << snapshot->balance << " diamonds, " << snapshot->extraWords
+              << " extra words towards the bonus\n"
+              << "levels";
+    for (const auto& [code, journey] : snapshot->langs) std::cout << "\t" << code << " " << journey.unlocked;
+    std::cout << "\npurchases\t" << snapshot->purchases.size() << "\n"
+              << "moved\t" << moved.count << " times, " << moved.balance << " diamonds in all; the install took "
+              << b->movesAcked << " off its balance\n";
+    return 0;
+  }
+  const std::int64_t now = Now();
+  const std::string code = NewTransferCode();
+  CodeIssued issued = store.IssueCode(id, CodeHash(code), now, now + kTransferCodeSeconds);
+  switch (issued.result) {
+    case CodeIssued::UnknownUser: std::cerr << "wordfarer-server: no such user " << id << "\n"; return 1;
+    case CodeIssued::NoBackup: std::cerr << "wordfarer-server: no backup of " << id << "\n"; return 1;
+    case CodeIssued::Moved:
+      std::cerr << "wordfarer-server: " << id << " moved its journey and has not taken the diamonds off yet; "
+                << "a code is possible after its next backup\n";
+      return 1;
+    case CodeIssued::Issued: break;
+  }
+  std::cout << "code " << wf::backup::GroupCode(code) << " for " << id << ", valid until "
+            << UtcTime(now + kTransferCodeSeconds) << ", once\n";
+  return 0;
 }
 
 bool IsLanguageFile(const fs::path& p, std::string& lang) {
@@ -395,6 +463,15 @@ int RunCommand(const std::vector<std::string>& args) {
       for (const auto& l : s.byLanguage)
         std::cout << l.lang << "\t" << l.users << "\t" << l.activeLastDay << "\n";
       return 0;
+    }
+    if (cmd == "backup") {
+      const bool show = rest.size() >= 3 && rest[1] == "show" &&
+                        (rest.size() == 3 || (rest.size() == 4 && rest[3] == "--json"));
+      const bool code = rest.size() == 3 && rest[1] == "code";
+      if (!show && !code) throw std::invalid_argument("backup show USER [--json] | backup code USER");
+      if (!IsUserId(rest[2])) throw std::invalid_argument("USER is a 32-digit install id");
+      auto store = OpenStore(config.store, 1);
+      return BackupCommand(rest, *store);
     }
     throw std::invalid_argument("unknown command " + cmd);
   } catch (const std::invalid_argument& e) {

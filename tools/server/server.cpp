@@ -1,6 +1,7 @@
 #include "tools/server/server.h"
 
 #include <arpa/inet.h>
+#include <openssl/evp.h>
 #include <sys/random.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "content/backup/snapshot.h"
+#include "content/backup/transfer_code.h"
 #include "engine/json/json.h"
 #include "tools/server/geo.h"
 #include "tools/server/http.h"
@@ -253,24 +256,48 @@ std::string ForReport(std::string_view s) {
   return out;
 }
 
-std::string NewUserId() {
-  unsigned char bytes[16];
+namespace {
+void RandomBytes(unsigned char* bytes, std::size_t size, const char* what) {
   std::size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+  while (got < size) {
+    ssize_t n = getrandom(bytes + got, size - got, 0);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw std::runtime_error("no randomness for a user id");
+      throw std::runtime_error(std::string("no randomness for ") + what);
     }
     got += static_cast<std::size_t>(n);
   }
+}
+
+std::string Hex(const unsigned char* bytes, std::size_t size) {
   static const char hex[] = "0123456789abcdef";
-  std::string id;
-  for (unsigned char b : bytes) {
-    id.push_back(hex[b >> 4]);
-    id.push_back(hex[b & 15]);
+  std::string out;
+  for (std::size_t i = 0; i < size; ++i) {
+    out.push_back(hex[bytes[i] >> 4]);
+    out.push_back(hex[bytes[i] & 15]);
   }
-  return id;
+  return out;
+}
+}  // namespace
+
+std::string NewUserId() {
+  unsigned char bytes[16];
+  RandomBytes(bytes, sizeof bytes, "a user id");
+  return Hex(bytes, sizeof bytes);
+}
+
+std::string NewTransferCode() {
+  unsigned char bytes[wf::backup::kCodeLength];
+  RandomBytes(bytes, sizeof bytes, "a transfer code");
+  return wf::backup::CodeFromRandomBytes(bytes);
+}
+
+std::string CodeHash(const std::string& code) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(code.data(), code.size(), md, &size, EVP_sha256(), nullptr) != 1)
+    throw std::runtime_error("cannot hash a transfer code");
+  return Hex(md, size);
 }
 
 bool ParseSubmissionQuery(const std::string& rawQuery, SubmissionQuery& out, std::string& why) {
@@ -365,6 +392,8 @@ void LoadConfigFile(const std::string& path, ServerConfig& c) {
       else if (key == "max_connections") c.maxConnections = v.get<int>();
       else if (key == "connections_per_address") c.connectionsPerAddress = v.get<int>();
       else if (key == "db_connections") c.dbConnections = v.get<int>();
+      else if (key == "transfer_tries_per_hour") c.transferTriesPerHour = v.get<int>();
+      else if (key == "transfer_codes_per_day") c.transferCodesPerDay = v.get<int>();
       else if (key == "geoip_v4") c.geoipV4 = v.get<std::string>();
       else if (key == "geoip_v6") c.geoipV6 = v.get<std::string>();
       else if (key == "log_requests") c.logRequests = v.get<bool>();
@@ -391,6 +420,8 @@ void ValidateConfig(const ServerConfig& c) {
   check("connections_per_address", c.connectionsPerAddress, 1, 1000000);
   check("db_connections", c.dbConnections, 0, 1024);
   check("rate_limit_per_minute", c.rateLimitPerMinute, 0, 1000000000);
+  check("transfer_tries_per_hour", c.transferTriesPerHour, 1, 1000000);
+  check("transfer_codes_per_day", c.transferCodesPerDay, 1, 1000);
 }
 
 struct GameServer::Limiter {
@@ -730,6 +761,113 @@ void GameServer::Routes() {
   };
   s.Get("/submit_difficult_words", submit("difficult"));
   s.Get("/submit_extra_words", submit("extra"));
+  BackupRoutes();
+}
+
+namespace {
+
+json MovedJson(const MovedTotals& m) {
+  return {{"count", m.count}, {"balance", m.balance}, {"extra_words", m.extraWords}};
+}
+
+json SummaryJson(const wf::backup::Summary& s) {
+  json levels = json::object();
+  for (const auto& [code, level] : s.levels) levels[code] = level;
+  return {{"levels", levels}, {"balance", s.balance}, {"extra_words", s.extraWords}};
+}
+
+// The summary the store keeps, as an answer's members (a summary that does not read gives none).
+json StoredSummary(const std::string& text) {
+  json doc = json::parse(text, nullptr, false);
+  if (!doc.is_object()) return json::object();
+  return doc;
+}
+
+}  // namespace
+
+void GameServer::BackupRoutes() {
+  auto& s = *http_;
+  // A backup: the packed snapshot as the body, its CRC-32 in the query.
+  s.Post("/backup", [this](const Request& req, Response& res) {
+    Params p(req, res);
+    std::string id = p.UserId();
+    std::string checksum = p.Text("checksum", 16);
+    if (!p.ok()) return;
+    if (req.body.empty()) return Bad(res, "no backup");
+    if (wf::backup::Checksum(req.body) != checksum) return Bad(res, "checksum does not match the backup");
+    std::string why;
+    auto snapshot = wf::backup::Unpack(req.body, &why);
+    if (!snapshot) return Bad(res, why);
+    const wf::backup::Summary summary = wf::backup::Summarise(*snapshot);
+    BackupRecord b;
+    b.userId = id;
+    b.version = snapshot->version;
+    b.checksum = checksum;
+    b.body = req.body;
+    b.summary = SummaryJson(summary).dump();
+    b.balance = snapshot->balance;
+    b.extraWords = snapshot->extraWords;
+    b.movesAcked = snapshot->moved.count;
+    BackupSaved saved = store_->SaveBackup(b, clock_());
+    switch (saved.result) {
+      case BackupSaved::UnknownUser: return Reply(res, 400, {{"result", "unknown user"}});
+      case BackupSaved::Older:
+        return Reply(res, 409, {{"result", "older"}, {"version", saved.storedVersion}});
+      case BackupSaved::Moved: return Reply(res, 200, {{"result", "moved"}, {"moved", MovedJson(saved.moved)}});
+      case BackupSaved::Stored: return Reply(res, 200, {{"result", "ok"}, {"version", b.version}});
+    }
+  }, wf::backup::kMaxPackedBytes);
+  s.Get("/transfer_code", [this](const Request& req, Response& res) {
+    Params p(req, res);
+    std::string id = p.UserId();
+    if (!p.ok()) return;
+    const std::int64_t now = clock_();
+    if (!store_->CountTry("issue:" + id, now, 86400, config_.transferCodesPerDay))
+      return Reply(res, 429, {{"result", "too many codes"}});
+    const std::string code = NewTransferCode();
+    CodeIssued issued = store_->IssueCode(id, CodeHash(code), now, now + kTransferCodeSeconds);
+    switch (issued.result) {
+      case CodeIssued::UnknownUser: return Reply(res, 400, {{"result", "unknown user"}});
+      case CodeIssued::NoBackup: return Reply(res, 200, {{"result", "no backup"}});
+      case CodeIssued::Moved: return Reply(res, 200, {{"result", "moved"}, {"moved", MovedJson(issued.moved)}});
+      case CodeIssued::Issued:
+        return Reply(res, 200, {{"result", "ok"}, {"code", wf::backup::GroupCode(code)},
+                                {"expires_at", now + kTransferCodeSeconds}});
+    }
+  });
+  // Looking a code up and redeeming it count as tries, per address and per install; a wrong,
+  // an expired and a used code get the same answer.
+  auto codeRoute = [this](bool redeem) {
+    return [this, redeem](const Request& req, Response& res) {
+      Params p(req, res);
+      std::string id = p.UserId();
+      std::string typed = p.Text("code", 32);
+      if (!p.ok()) return;
+      const std::int64_t now = clock_();
+      const std::string client = ClientAddress(req.remote_addr, req.get_header_value("X-Forwarded-For"));
+      const bool addressOk = store_->CountTry("address:" + client, now, 3600, config_.transferTriesPerHour);
+      const bool installOk = store_->CountTry("install:" + id, now, 3600, config_.transferTriesPerHour);
+      if (!addressOk || !installOk) return Reply(res, 429, {{"result", "too many tries"}});
+      if (!store_->GetUser(id)) return Reply(res, 400, {{"result", "unknown user"}});
+      auto code = wf::backup::NormaliseCode(typed);
+      const std::string hash = CodeHash(code ? *code : typed);
+      CodeLookup found = !code ? CodeLookup{}
+                         : redeem ? store_->Redeem(hash, id, now)
+                                  : store_->PeekCode(hash, id, now);
+      if (found.result == CodeLookup::OwnCode) return Reply(res, 200, {{"result", "own code"}});
+      if (found.result != CodeLookup::Found) return Reply(res, 200, {{"result", "invalid code"}});
+      json answer = StoredSummary(found.backup.summary);
+      answer["result"] = "ok";
+      if (redeem) {
+        answer["transfer"] = found.transferId;
+        answer["checksum"] = found.backup.checksum;
+        answer["backup"] = wf::backup::ToBase64(found.backup.body);
+      }
+      Reply(res, 200, std::move(answer));
+    };
+  };
+  s.Get("/transfer_preview", codeRoute(false));
+  s.Get("/transfer_redeem", codeRoute(true));
 }
 
 int GameServer::Bind() { return http_->Bind(); }

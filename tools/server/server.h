@@ -41,6 +41,10 @@ struct ServerConfig {
   int maxConnections = 16384;
   int connectionsPerAddress = 64;  // trusted proxies are not bounded
   int dbConnections = 0;    // PostgreSQL connections; 0: as many as threads
+  // Transfer codes: tries (looking a code up or redeeming it) per hour, counted per client
+  // address and per install; codes an install may ask for per day.
+  int transferTriesPerHour = 20;
+  int transferCodesPerDay = 5;
   std::string geoipV4 = "/usr/share/GeoIP/GeoIP.dat";
   std::string geoipV6 = "/usr/share/GeoIP/GeoIPv6.dat";
   bool logRequests = true;  // the access log, a line per answer on standard error
@@ -58,6 +62,15 @@ inline constexpr std::size_t kMaxValueBytes = 256;     // one query value (devic
 inline constexpr std::size_t kMaxSubmissionBytes = 2048;
 inline constexpr std::size_t kMaxSubmissionWords = 50;
 inline constexpr std::size_t kMaxWordBytes = 64;
+// A transfer code is valid this long.
+inline constexpr std::int64_t kTransferCodeSeconds = 24 * 3600;
+
+// The hash under which a (normalised) transfer code is stored: SHA-256, hex.
+std::string CodeHash(const std::string& code);
+// A new transfer code from the system's randomness, normalised (10 characters).
+std::string NewTransferCode();
+// The record the store keeps of a packed backup (summary read from `snapshot`).
+struct BackupRecord;
 
 // Valid UTF-8 in its shortest form, without surrogates, code points above U+10FFFF or NUL:
 // what both stores keep alike.
@@ -107,6 +120,7 @@ class GameServer {
 
  private:
   void Routes();
+  void BackupRoutes();
   bool RateLimited(const std::string& address);
   void Count(const http::Request& req, int status, std::chrono::nanoseconds took);
   std::string MetricsText();

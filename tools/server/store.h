@@ -1,10 +1,11 @@
 #pragma once
 // What the game server keeps: users and their last progress report, the diamonds an operator
-// grants, the players' votes and word submissions, and the content version served per
-// language. Two implementations behind one interface: SQLite (one file, the default) and
+// grants, the players' votes and word submissions, the content version served per language,
+// and the journeys' backups with their transfer codes. Two implementations behind one interface: SQLite (one file, the default) and
 // PostgreSQL (shared by several server processes). Every method may be called from any of
 // the server's threads; values always travel as bound parameters.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -71,6 +72,50 @@ struct PoolUse {
   int size = 0, inUse = 0;
 };
 
+// The newest backup of an install: the packed snapshot as it came, and what the server read
+// from it.
+struct BackupRecord {
+  std::string userId;
+  std::int64_t version = 0;
+  std::string checksum;
+  std::string body;     // packed, at most backup::kMaxPackedBytes
+  std::string summary;  // JSON: {"levels":{"en":57},"balance":1234,"extra_words":3}
+  std::int64_t balance = 0, extraWords = 0;
+  std::int64_t movesAcked = 0;  // how many of its moves the install has taken off its balance
+  std::int64_t updatedAt = 0;
+};
+
+// What an install handed to other installs through its transfer codes, in total.
+struct MovedTotals {
+  std::int64_t count = 0, balance = 0, extraWords = 0;
+};
+
+struct BackupSaved {
+  enum Result { Stored, Older, Moved, UnknownUser } result = Stored;
+  std::int64_t storedVersion = 0;  // Older: the version the server keeps
+  MovedTotals moved;               // Moved: the totals the install has not taken off yet
+};
+
+struct CodeIssued {
+  enum Result { Issued, NoBackup, Moved, UnknownUser } result = Issued;
+  MovedTotals moved;
+};
+
+// A code's redemption: the backup it moved, frozen at that moment.
+struct Transfer {
+  std::int64_t id = 0;
+  std::string sourceId, targetId;
+  BackupRecord backup;
+  std::int64_t createdAt = 0;
+};
+
+struct CodeLookup {
+  // Invalid: no such code, expired, or redeemed by another install (one answer for all).
+  enum Result { Found, Invalid, OwnCode } result = Invalid;
+  BackupRecord backup;  // Found: what the code brings (body filled by Redeem only)
+  std::int64_t transferId = 0;  // set once redeemed
+};
+
 class Store {
  public:
   virtual ~Store() = default;
@@ -121,7 +166,39 @@ class Store {
     (void)path;
     throw StoreError("this store is backed up with pg_dump (see the README)");
   }
+
+  // Backups. A backup is kept when it is newer than the one kept and the install has taken
+  // every move of its journey off its balance (else Moved, with the totals to take off).
+  virtual BackupSaved SaveBackup(const BackupRecord& backup, std::int64_t now) = 0;
+  virtual std::optional<BackupRecord> GetBackup(const std::string& userId) = 0;
+  virtual MovedTotals Moves(const std::string& userId) = 0;
+
+  // Transfer codes, stored as a hash of the code. One live code per install: a new one
+  // replaces it. Issuing also forgets expired codes and old transfers.
+  virtual CodeIssued IssueCode(const std::string& userId, const std::string& codeHash, std::int64_t now,
+                               std::int64_t expiresAt) = 0;
+  // What a code would bring to `targetId`, changing nothing.
+  virtual CodeLookup PeekCode(const std::string& codeHash, const std::string& targetId, std::int64_t now) = 0;
+  // Redeems a code for `targetId` in one step: the source's backup is copied into a transfer,
+  // the code is used up, and the source's moved totals grow. Redeeming again by the same
+  // install gives the same transfer (a restore cut short is fetched again); by any other, or
+  // after expiry, Invalid.
+  virtual CodeLookup Redeem(const std::string& codeHash, const std::string& targetId, std::int64_t now) = 0;
+  virtual std::optional<Transfer> GetTransfer(std::int64_t id) = 0;
+
+  // Counts one try under `key` in a window of `windowSeconds`; false once more than `limit`
+  // tries fell into the window. Windows that ended are forgotten.
+  virtual bool CountTry(const std::string& key, std::int64_t now, std::int64_t windowSeconds, std::int64_t limit) = 0;
 };
+
+// How long a redeemed transfer keeps its copy of the backup, and its record.
+inline constexpr std::int64_t kTransferCopySeconds = 7 * 86400;
+inline constexpr std::int64_t kTransferRecordSeconds = 90 * 86400;
+
+// Tests: called at named points inside the store's multi-statement steps, so that a test can
+// stop a process there. Empty by default.
+void SetStoreHookForTests(std::function<void(const char*)> hook);
+void StoreHook(const char* where);
 
 // "sqlite:PATH" or "postgresql://..." / "postgres://..." (libpq's URI form). Runs the
 // migrations. `connections` is the number of database connections a PostgreSQL store keeps.

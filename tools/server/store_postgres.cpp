@@ -41,6 +41,28 @@ const char* const kMigrations[] = {
          lang TEXT NOT NULL, word TEXT NOT NULL, created_at BIGINT NOT NULL);
        CREATE INDEX submission_words_lang ON submission_words(lang, created_at);
        CREATE TABLE content_versions (lang TEXT PRIMARY KEY, version BIGINT NOT NULL);)",
+    // 2: journeys' backups, transfer codes, transfers, the totals moved away, tries counted
+    R"(CREATE TABLE backups (
+         user_id TEXT PRIMARY KEY REFERENCES users(id), version BIGINT NOT NULL,
+         checksum TEXT NOT NULL, body BYTEA NOT NULL, summary TEXT NOT NULL,
+         balance BIGINT NOT NULL, extra_words BIGINT NOT NULL, moves_acked BIGINT NOT NULL,
+         updated_at BIGINT NOT NULL);
+       CREATE TABLE moved (
+         user_id TEXT PRIMARY KEY REFERENCES users(id), count BIGINT NOT NULL,
+         balance BIGINT NOT NULL, extra_words BIGINT NOT NULL);
+       CREATE TABLE transfer_codes (
+         user_id TEXT PRIMARY KEY REFERENCES users(id), code_hash TEXT NOT NULL UNIQUE,
+         created_at BIGINT NOT NULL, expires_at BIGINT NOT NULL);
+       CREATE INDEX transfer_codes_expiry ON transfer_codes(expires_at);
+       CREATE TABLE transfers (
+         id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+         source_id TEXT NOT NULL REFERENCES users(id), target_id TEXT NOT NULL REFERENCES users(id),
+         code_hash TEXT NOT NULL UNIQUE, version BIGINT NOT NULL, checksum TEXT NOT NULL, body BYTEA,
+         summary TEXT NOT NULL, balance BIGINT NOT NULL, extra_words BIGINT NOT NULL,
+         created_at BIGINT NOT NULL);
+       CREATE INDEX transfers_created ON transfers(created_at);
+       CREATE TABLE tries (key TEXT PRIMARY KEY, window_start BIGINT NOT NULL, count BIGINT NOT NULL);
+       CREATE INDEX tries_window ON tries(window_start);)",
 };
 
 // Every statement the store runs, prepared on each connection under its index.
@@ -62,6 +84,24 @@ enum Sql {
   kContentVersion,
   kSetContentVersion,
   kStats,
+  kLockInstall,
+  kSaveBackup,
+  kGetBackup,
+  kBackupHead,
+  kMoves,
+  kForgetCodes,
+  kForgetCopies,
+  kForgetTransfers,
+  kIssueCode,
+  kCodeForUpdate,
+  kCode,
+  kTransferByCode,
+  kTransferById,
+  kCopyBackup,
+  kUseCode,
+  kCountMove,
+  kForgetTries,
+  kCountTry,
   kSqlCount
 };
 
@@ -104,6 +144,45 @@ const char* const kSql[kSqlCount] = {
     "ON CONFLICT (lang) DO UPDATE SET version = EXCLUDED.version",
     "SELECT lang, COUNT(*), SUM(CASE WHEN updated_at >= $1 THEN 1 ELSE 0 END) FROM users "
     "GROUP BY lang ORDER BY lang",
+    // An install's row locked for the step (backups and redemptions of one install queue up),
+    // with its moved totals and its backup's version and acknowledged moves.
+    "SELECT COALESCE(m.count, 0), COALESCE(m.balance, 0), COALESCE(m.extra_words, 0), b.version, "
+    "b.moves_acked FROM users u LEFT JOIN moved m ON m.user_id = u.id LEFT JOIN backups b ON "
+    "b.user_id = u.id WHERE u.id = $1 FOR UPDATE OF u",
+    "INSERT INTO backups (user_id, version, checksum, body, summary, balance, extra_words, moves_acked, "
+    "updated_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) ON CONFLICT (user_id) DO UPDATE SET "
+    "version = EXCLUDED.version, checksum = EXCLUDED.checksum, body = EXCLUDED.body, "
+    "summary = EXCLUDED.summary, balance = EXCLUDED.balance, extra_words = EXCLUDED.extra_words, "
+    "moves_acked = EXCLUDED.moves_acked, updated_at = EXCLUDED.updated_at "
+    "WHERE backups.version < EXCLUDED.version",
+    "SELECT version, checksum, body, summary, balance, extra_words, moves_acked, updated_at "
+    "FROM backups WHERE user_id = $1",
+    "SELECT version, checksum, NULL, summary, balance, extra_words, moves_acked, updated_at "
+    "FROM backups WHERE user_id = $1",
+    "SELECT count, balance, extra_words FROM moved WHERE user_id = $1",
+    "DELETE FROM transfer_codes WHERE expires_at <= $1",
+    "UPDATE transfers SET body = NULL WHERE created_at < $1 AND body IS NOT NULL",
+    "DELETE FROM transfers WHERE created_at < $1",
+    "INSERT INTO transfer_codes (user_id, code_hash, created_at, expires_at) VALUES ($1, $2, $3, $4) "
+    "ON CONFLICT (user_id) DO UPDATE SET code_hash = EXCLUDED.code_hash, "
+    "created_at = EXCLUDED.created_at, expires_at = EXCLUDED.expires_at",
+    "SELECT user_id, expires_at FROM transfer_codes WHERE code_hash = $1 FOR UPDATE",
+    "SELECT user_id, expires_at FROM transfer_codes WHERE code_hash = $1",
+    "SELECT id, source_id, target_id, version, checksum, body, summary, balance, extra_words, created_at "
+    "FROM transfers WHERE code_hash = $1",
+    "SELECT id, source_id, target_id, version, checksum, body, summary, balance, extra_words, created_at "
+    "FROM transfers WHERE id = $1",
+    "INSERT INTO transfers (source_id, target_id, code_hash, version, checksum, body, summary, balance, "
+    "extra_words, created_at) SELECT user_id, $2, $3, version, checksum, body, summary, balance, "
+    "extra_words, $4 FROM backups WHERE user_id = $1 "
+    "RETURNING id, source_id, target_id, version, checksum, body, summary, balance, extra_words, created_at",
+    "DELETE FROM transfer_codes WHERE code_hash = $1",
+    "INSERT INTO moved (user_id, count, balance, extra_words) VALUES ($1, 1, $2, $3) "
+    "ON CONFLICT (user_id) DO UPDATE SET count = moved.count + 1, balance = moved.balance + "
+    "EXCLUDED.balance, extra_words = moved.extra_words + EXCLUDED.extra_words",
+    "DELETE FROM tries WHERE window_start <= $1",
+    "INSERT INTO tries (key, window_start, count) VALUES ($1, $2, 1) "
+    "ON CONFLICT (key) DO UPDATE SET count = tries.count + 1 RETURNING count",
 };
 
 // A result that clears itself.
@@ -121,6 +200,16 @@ class Result {
   std::int64_t Int(int row, int col) const {
     if (PQgetisnull(r_, row, col)) return 0;
     return std::stoll(PQgetvalue(r_, row, col));
+  }
+  bool IsNull(int row, int col) const { return PQgetisnull(r_, row, col) != 0; }
+  // A bytea column in the text form ("\\x" and hex digits).
+  std::string Bytes(int row, int col) const {
+    std::size_t n = 0;
+    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(PQgetvalue(r_, row, col)), &n);
+    if (!raw) throw StoreError("postgresql: cannot read a bytea value");
+    std::string out(reinterpret_cast<const char*>(raw), n);
+    PQfreemem(raw);
+    return out;
   }
   PGresult* get() const { return r_; }
 
@@ -156,12 +245,19 @@ class Connection {
       Check(r, kSql[i]);
     }
   }
-  Result Run(Sql which, const std::vector<Param>& params) {
+  // `binary`: the 1-based number of a parameter sent as raw bytes (a bytea), 0 for none.
+  Result Run(Sql which, const std::vector<Param>& params, int binary = 0) {
     std::vector<const char*> values;
+    std::vector<int> lengths, formats;
     values.reserve(params.size());
-    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-    Result r(PQexecPrepared(conn_, Name(which).c_str(), static_cast<int>(values.size()),
-                            values.data(), nullptr, nullptr, 0));
+    for (std::size_t i = 0; i < params.size(); ++i) {
+      const auto& p = params[i];
+      values.push_back(p ? p->data() : nullptr);
+      lengths.push_back(p ? static_cast<int>(p->size()) : 0);
+      formats.push_back(static_cast<int>(i + 1) == binary ? 1 : 0);
+    }
+    Result r(PQexecPrepared(conn_, Name(which).c_str(), static_cast<int>(values.size()), values.data(),
+                            lengths.data(), formats.data(), 0));
     Check(r, kSql[which]);
     return r;
   }
@@ -368,6 +464,107 @@ class PostgresStore final : public Store {
     });
   }
 
+  BackupSaved SaveBackup(const BackupRecord& b, std::int64_t now) override {
+    return Retrying([&](Connection* c) {
+      return InStep(c, [&] {
+        Result install = c->Run(kLockInstall, {b.userId});
+        BackupSaved out;
+        if (install.Rows() == 0) return BackupSaved{BackupSaved::UnknownUser, 0, {}};
+        out.moved = {install.Int(0, 0), install.Int(0, 1), install.Int(0, 2)};
+        if (b.movesAcked < out.moved.count) {
+          out.result = BackupSaved::Moved;
+          return out;
+        }
+        if (!install.IsNull(0, 3) && install.Int(0, 3) >= b.version) {
+          out.result = BackupSaved::Older;
+          out.storedVersion = install.Int(0, 3);
+          return out;
+        }
+        c->Run(kSaveBackup, {b.userId, Num(b.version), b.checksum, b.body, b.summary, Num(b.balance),
+                             Num(b.extraWords), Num(b.movesAcked), Num(now)},
+               4);
+        out.result = BackupSaved::Stored;
+        return out;
+      });
+    });
+  }
+
+  std::optional<BackupRecord> GetBackup(const std::string& userId) override {
+    return Retrying([&](Connection* c) -> std::optional<BackupRecord> {
+      Result r = c->Run(kGetBackup, {userId});
+      if (r.Rows() == 0) return std::nullopt;
+      return BackupOf(userId, r, true);
+    });
+  }
+
+  MovedTotals Moves(const std::string& userId) override {
+    return Retrying([&](Connection* c) -> MovedTotals {
+      Result r = c->Run(kMoves, {userId});
+      if (r.Rows() == 0) return {};
+      return {r.Int(0, 0), r.Int(0, 1), r.Int(0, 2)};
+    });
+  }
+
+  CodeIssued IssueCode(const std::string& userId, const std::string& codeHash, std::int64_t now,
+                       std::int64_t expiresAt) override {
+    return Retrying([&](Connection* c) {
+      return InStep(c, [&] {
+        Result install = c->Run(kLockInstall, {userId});
+        if (install.Rows() == 0) return CodeIssued{CodeIssued::UnknownUser, {}};
+        if (install.IsNull(0, 3)) return CodeIssued{CodeIssued::NoBackup, {}};
+        MovedTotals moved{install.Int(0, 0), install.Int(0, 1), install.Int(0, 2)};
+        if (install.Int(0, 4) < moved.count) return CodeIssued{CodeIssued::Moved, moved};
+        c->Run(kForgetCodes, {Num(now)});
+        c->Run(kForgetCopies, {Num(now - kTransferCopySeconds)});
+        c->Run(kForgetTransfers, {Num(now - kTransferRecordSeconds)});
+        c->Run(kIssueCode, {userId, codeHash, Num(now), Num(expiresAt)});
+        return CodeIssued{CodeIssued::Issued, {}};
+      });
+    });
+  }
+
+  CodeLookup PeekCode(const std::string& codeHash, const std::string& targetId, std::int64_t now) override {
+    return Retrying([&](Connection* c) {
+      return Look(c, codeHash, targetId, now, false);
+    });
+  }
+
+  CodeLookup Redeem(const std::string& codeHash, const std::string& targetId, std::int64_t now) override {
+    return Retrying([&](Connection* c) {
+      return InStep(c, [&] {
+        CodeLookup out = Look(c, codeHash, targetId, now, true);
+        if (out.result != CodeLookup::Found || out.transferId != 0) return out;
+        Result t = c->Run(kCopyBackup, {out.backup.userId, targetId, codeHash, Num(now)});
+        if (t.Rows() == 0) return CodeLookup{};
+        Transfer copy = TransferOf(t);
+        out.transferId = copy.id;
+        out.backup = std::move(copy.backup);
+        StoreHook("redeem: transfer written");
+        c->Run(kUseCode, {codeHash});
+        StoreHook("redeem: code used");
+        c->Run(kCountMove, {out.backup.userId, Num(out.backup.balance), Num(out.backup.extraWords)});
+        StoreHook("redeem: move counted");
+        return out;
+      });
+    });
+  }
+
+  std::optional<Transfer> GetTransfer(std::int64_t id) override {
+    return Retrying([&](Connection* c) -> std::optional<Transfer> {
+      Result r = c->Run(kTransferById, {Num(id)});
+      if (r.Rows() == 0) return std::nullopt;
+      return TransferOf(r);
+    });
+  }
+
+  bool CountTry(const std::string& key, std::int64_t now, std::int64_t window, std::int64_t limit) override {
+    return Retrying([&](Connection* c) {
+      c->Run(kForgetTries, {Num(now - window)});
+      Result r = c->Run(kCountTry, {key, Num(now)});
+      return r.Int(0, 0) <= limit;
+    });
+  }
+
  private:
   std::unique_ptr<Connection> Open() {
     auto c = std::make_unique<Connection>(conninfo_);
@@ -422,6 +619,83 @@ class PostgresStore final : public Store {
     PostgresStore& store_;
     std::unique_ptr<Connection> conn_;
   };
+
+  static BackupRecord BackupOf(const std::string& userId, const Result& r, bool withBody) {
+    BackupRecord b;
+    b.userId = userId;
+    b.version = r.Int(0, 0);
+    b.checksum = r.Text(0, 1);
+    if (withBody) b.body = r.Bytes(0, 2);
+    b.summary = r.Text(0, 3);
+    b.balance = r.Int(0, 4);
+    b.extraWords = r.Int(0, 5);
+    b.movesAcked = r.Int(0, 6);
+    b.updatedAt = r.Int(0, 7);
+    return b;
+  }
+
+  static Transfer TransferOf(const Result& r) {
+    Transfer t;
+    t.id = r.Int(0, 0);
+    t.sourceId = r.Text(0, 1);
+    t.targetId = r.Text(0, 2);
+    t.backup.userId = t.sourceId;
+    t.backup.version = r.Int(0, 3);
+    t.backup.checksum = r.Text(0, 4);
+    if (!r.IsNull(0, 5)) t.backup.body = r.Bytes(0, 5);
+    t.backup.summary = r.Text(0, 6);
+    t.backup.balance = r.Int(0, 7);
+    t.backup.extraWords = r.Int(0, 8);
+    t.createdAt = r.Int(0, 9);
+    return t;
+  }
+
+  // Runs `step` in one transaction on the leased connection; a throw rolls it back.
+  template <typename Step>
+  static std::invoke_result_t<Step> InStep(Connection* c, Step step) {
+    c->Exec("BEGIN");
+    try {
+      auto out = step();
+      c->Exec("COMMIT");
+      return out;
+    } catch (...) {
+      if (!c->Broken()) c->Exec("ROLLBACK");
+      throw;
+    }
+  }
+
+  // The lookup of Peek and Redeem; inside Redeem's step the code's row stays locked.
+  static CodeLookup Look(Connection* c, const std::string& codeHash, const std::string& targetId, std::int64_t now,
+                         bool forRedeem) {
+    CodeLookup out;
+    Result code = c->Run(forRedeem ? kCodeForUpdate : kCode, {codeHash});
+    if (code.Rows() == 0) {
+      // Redeemed already: by this install, it is fetched again while its copy is kept.
+      Result t = c->Run(kTransferByCode, {codeHash});
+      if (t.Rows() > 0 && t.Text(0, 2) == targetId && !t.IsNull(0, 5)) {
+        Transfer done = TransferOf(t);
+        out.result = CodeLookup::Found;
+        out.transferId = done.id;
+        out.backup = std::move(done.backup);
+        if (!forRedeem) out.backup.body.clear();
+      }
+      return out;
+    }
+    const std::string source = code.Text(0, 0);
+    if (code.Int(0, 1) <= now) return out;
+    if (source == targetId) {
+      out.result = CodeLookup::OwnCode;
+      return out;
+    }
+    Result install = c->Run(forRedeem ? kLockInstall : kMoves, {source});
+    const std::int64_t moves = install.Rows() ? install.Int(0, 0) : 0;
+    Result b = c->Run(kBackupHead, {source});
+    if (b.Rows() == 0) return out;
+    out.backup = BackupOf(source, b, false);
+    if (out.backup.movesAcked < moves) return CodeLookup{};
+    out.result = CodeLookup::Found;
+    return out;
+  }
 
   static void Migrate(Connection& c) {
     c.Exec("SET client_min_messages = warning");

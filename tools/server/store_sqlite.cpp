@@ -38,6 +38,27 @@ const char* const kMigrations[] = {
          lang TEXT NOT NULL, word TEXT NOT NULL, created_at BIGINT NOT NULL);
        CREATE INDEX submission_words_lang ON submission_words(lang, created_at);
        CREATE TABLE content_versions (lang TEXT PRIMARY KEY, version BIGINT NOT NULL);)",
+    // 2: journeys' backups, transfer codes, transfers, the totals moved away, tries counted
+    R"(CREATE TABLE backups (
+         user_id TEXT PRIMARY KEY REFERENCES users(id), version BIGINT NOT NULL,
+         checksum TEXT NOT NULL, body BLOB NOT NULL, summary TEXT NOT NULL,
+         balance BIGINT NOT NULL, extra_words BIGINT NOT NULL, moves_acked BIGINT NOT NULL,
+         updated_at BIGINT NOT NULL);
+       CREATE TABLE moved (
+         user_id TEXT PRIMARY KEY REFERENCES users(id), count BIGINT NOT NULL,
+         balance BIGINT NOT NULL, extra_words BIGINT NOT NULL);
+       CREATE TABLE transfer_codes (
+         user_id TEXT PRIMARY KEY REFERENCES users(id), code_hash TEXT NOT NULL UNIQUE,
+         created_at BIGINT NOT NULL, expires_at BIGINT NOT NULL);
+       CREATE INDEX transfer_codes_expiry ON transfer_codes(expires_at);
+       CREATE TABLE transfers (
+         id INTEGER PRIMARY KEY, source_id TEXT NOT NULL REFERENCES users(id),
+         target_id TEXT NOT NULL REFERENCES users(id), code_hash TEXT NOT NULL UNIQUE,
+         version BIGINT NOT NULL, checksum TEXT NOT NULL, body BLOB, summary TEXT NOT NULL,
+         balance BIGINT NOT NULL, extra_words BIGINT NOT NULL, created_at BIGINT NOT NULL);
+       CREATE INDEX transfers_created ON transfers(created_at);
+       CREATE TABLE tries (key TEXT PRIMARY KEY, window_start BIGINT NOT NULL, count BIGINT NOT NULL);
+       CREATE INDEX tries_window ON tries(window_start);)",
 };
 
 class Statement {
@@ -52,6 +73,10 @@ class Statement {
 
   Statement& Bind(int i, const std::string& v) {
     sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    return *this;
+  }
+  Statement& BindBlob(int i, const std::string& v) {
+    sqlite3_bind_blob(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
   }
   Statement& Bind(int i, std::int64_t v) {
@@ -70,6 +95,10 @@ class Statement {
     }
   }
   std::int64_t Int(int col) { return sqlite3_column_int64(st_, col); }
+  std::string Blob(int col) {
+    const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(st_, col))) : std::string();
+  }
   std::string Text(int col) {
     const auto* p = sqlite3_column_text(st_, col);
     return p ? std::string(reinterpret_cast<const char*>(p),
@@ -333,6 +362,121 @@ class SqliteStore final : public Store {
     if (std::rename(tmp.c_str(), target.c_str()) != 0) fail("cannot rename the copy into place");
   }
 
+  BackupSaved SaveBackup(const BackupRecord& b, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    BackupSaved out;
+    if (!Exists(b.userId)) return {BackupSaved::UnknownUser, 0, {}};
+    out.moved = ReadMoved(b.userId);
+    if (b.movesAcked < out.moved.count) {
+      out.result = BackupSaved::Moved;
+      return out;
+    }
+    auto& st = Use("SELECT version FROM backups WHERE user_id = ?");
+    st.Bind(1, b.userId);
+    if (st.Step() && st.Int(0) >= b.version) {
+      out.result = BackupSaved::Older;
+      out.storedVersion = st.Int(0);
+      st.Reset();
+      return out;
+    }
+    st.Reset();
+    Use("INSERT INTO backups (user_id, version, checksum, body, summary, balance, extra_words, moves_acked, "
+        "updated_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT(user_id) DO UPDATE SET "
+        "version = excluded.version, checksum = excluded.checksum, body = excluded.body, "
+        "summary = excluded.summary, balance = excluded.balance, extra_words = excluded.extra_words, "
+        "moves_acked = excluded.moves_acked, updated_at = excluded.updated_at")
+        .Bind(1, b.userId).Bind(2, b.version).Bind(3, b.checksum).BindBlob(4, b.body).Bind(5, b.summary)
+        .Bind(6, b.balance).Bind(7, b.extraWords).Bind(8, b.movesAcked).Bind(9, now).Run();
+    tx.Commit();
+    out.result = BackupSaved::Stored;
+    return out;
+  }
+
+  std::optional<BackupRecord> GetBackup(const std::string& userId) override {
+    std::lock_guard lock(mu_);
+    return ReadBackup(userId, true);
+  }
+
+  MovedTotals Moves(const std::string& userId) override {
+    std::lock_guard lock(mu_);
+    return ReadMoved(userId);
+  }
+
+  CodeIssued IssueCode(const std::string& userId, const std::string& codeHash, std::int64_t now,
+                       std::int64_t expiresAt) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    if (!Exists(userId)) return {CodeIssued::UnknownUser, {}};
+    auto backup = ReadBackup(userId, false);
+    if (!backup) return {CodeIssued::NoBackup, {}};
+    MovedTotals moved = ReadMoved(userId);
+    if (backup->movesAcked < moved.count) return {CodeIssued::Moved, moved};
+    Use("DELETE FROM transfer_codes WHERE expires_at <= ?").Bind(1, now).Run();
+    Use("UPDATE transfers SET body = NULL WHERE created_at < ? AND body IS NOT NULL")
+        .Bind(1, now - kTransferCopySeconds).Run();
+    Use("DELETE FROM transfers WHERE created_at < ?").Bind(1, now - kTransferRecordSeconds).Run();
+    Use("INSERT INTO transfer_codes (user_id, code_hash, created_at, expires_at) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT(user_id) DO UPDATE SET code_hash = excluded.code_hash, "
+        "created_at = excluded.created_at, expires_at = excluded.expires_at")
+        .Bind(1, userId).Bind(2, codeHash).Bind(3, now).Bind(4, expiresAt).Run();
+    tx.Commit();
+    return {CodeIssued::Issued, {}};
+  }
+
+  CodeLookup PeekCode(const std::string& codeHash, const std::string& targetId, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    return Look(codeHash, targetId, now, false);
+  }
+
+  CodeLookup Redeem(const std::string& codeHash, const std::string& targetId, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    CodeLookup out = Look(codeHash, targetId, now, true);
+    if (out.result != CodeLookup::Found || out.transferId != 0) return out;
+    // A fresh redemption: the backup is copied, the code used up, the move counted.
+    Use("INSERT INTO transfers (source_id, target_id, code_hash, version, checksum, body, summary, balance, "
+        "extra_words, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+        .Bind(1, out.backup.userId).Bind(2, targetId).Bind(3, codeHash).Bind(4, out.backup.version)
+        .Bind(5, out.backup.checksum).BindBlob(6, out.backup.body).Bind(7, out.backup.summary)
+        .Bind(8, out.backup.balance).Bind(9, out.backup.extraWords).Bind(10, now).Run();
+    out.transferId = sqlite3_last_insert_rowid(db_);
+    StoreHook("redeem: transfer written");
+    Use("DELETE FROM transfer_codes WHERE code_hash = ?").Bind(1, codeHash).Run();
+    StoreHook("redeem: code used");
+    Use("INSERT INTO moved (user_id, count, balance, extra_words) VALUES (?, 1, ?, ?) "
+        "ON CONFLICT(user_id) DO UPDATE SET count = moved.count + 1, balance = moved.balance + excluded.balance, "
+        "extra_words = moved.extra_words + excluded.extra_words")
+        .Bind(1, out.backup.userId).Bind(2, out.backup.balance).Bind(3, out.backup.extraWords).Run();
+    StoreHook("redeem: move counted");
+    tx.Commit();
+    return out;
+  }
+
+  std::optional<Transfer> GetTransfer(std::int64_t id) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use("SELECT id, source_id, target_id, version, checksum, body, summary, balance, extra_words, "
+                   "created_at FROM transfers WHERE id = ?");
+    st.Bind(1, id);
+    std::optional<Transfer> out;
+    if (st.Step()) out = ReadTransfer(st);
+    st.Reset();
+    return out;
+  }
+
+  bool CountTry(const std::string& key, std::int64_t now, std::int64_t window, std::int64_t limit) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    Use("DELETE FROM tries WHERE window_start <= ?").Bind(1, now - window).Run();
+    auto& st = Use("INSERT INTO tries (key, window_start, count) VALUES (?, ?, 1) "
+                   "ON CONFLICT(key) DO UPDATE SET count = tries.count + 1 RETURNING count");
+    st.Bind(1, key).Bind(2, now);
+    const std::int64_t count = st.Step() ? st.Int(0) : 0;
+    st.Reset();
+    tx.Commit();
+    return count <= limit;
+  }
+
  private:
   struct Transaction {
     explicit Transaction(SqliteStore& s) : store(s) { store.Exec("BEGIN IMMEDIATE"); }
@@ -364,6 +508,89 @@ class SqliteStore final : public Store {
       it = statements_.emplace(sql, std::make_unique<Statement>(db_, sql)).first;
     it->second->Reset();
     return *it->second;
+  }
+
+  MovedTotals ReadMoved(const std::string& userId) {
+    auto& st = Use("SELECT count, balance, extra_words FROM moved WHERE user_id = ?");
+    st.Bind(1, userId);
+    MovedTotals m;
+    if (st.Step()) m = {st.Int(0), st.Int(1), st.Int(2)};
+    st.Reset();
+    return m;
+  }
+
+  std::optional<BackupRecord> ReadBackup(const std::string& userId, bool withBody) {
+    auto& st = Use("SELECT version, checksum, body, summary, balance, extra_words, moves_acked, updated_at "
+                   "FROM backups WHERE user_id = ?");
+    st.Bind(1, userId);
+    std::optional<BackupRecord> out;
+    if (st.Step()) {
+      BackupRecord b;
+      b.userId = userId;
+      b.version = st.Int(0);
+      b.checksum = st.Text(1);
+      if (withBody) b.body = st.Blob(2);
+      b.summary = st.Text(3);
+      b.balance = st.Int(4);
+      b.extraWords = st.Int(5);
+      b.movesAcked = st.Int(6);
+      b.updatedAt = st.Int(7);
+      out = std::move(b);
+    }
+    st.Reset();
+    return out;
+  }
+
+  static Transfer ReadTransfer(Statement& st) {
+    Transfer t;
+    t.id = st.Int(0);
+    t.sourceId = st.Text(1);
+    t.targetId = st.Text(2);
+    t.backup.userId = t.sourceId;
+    t.backup.version = st.Int(3);
+    t.backup.checksum = st.Text(4);
+    t.backup.body = st.Blob(5);
+    t.backup.summary = st.Text(6);
+    t.backup.balance = st.Int(7);
+    t.backup.extraWords = st.Int(8);
+    t.createdAt = st.Int(9);
+    return t;
+  }
+
+  // The lookup of Peek and Redeem (the caller holds the lock and, for Redeem, the step).
+  CodeLookup Look(const std::string& codeHash, const std::string& targetId, std::int64_t now, bool withBody) {
+    CodeLookup out;
+    auto& code = Use("SELECT user_id, expires_at FROM transfer_codes WHERE code_hash = ?");
+    code.Bind(1, codeHash);
+    if (!code.Step()) {
+      code.Reset();
+      // Redeemed already: by this install, it is fetched again while its copy is kept.
+      auto& t = Use("SELECT id, source_id, target_id, version, checksum, body, summary, balance, extra_words, "
+                    "created_at FROM transfers WHERE code_hash = ?");
+      t.Bind(1, codeHash);
+      if (t.Step() && t.Text(2) == targetId && !t.IsNull(5)) {
+        Transfer done = ReadTransfer(t);
+        out.result = CodeLookup::Found;
+        out.transferId = done.id;
+        out.backup = std::move(done.backup);
+        if (!withBody) out.backup.body.clear();
+      }
+      t.Reset();
+      return out;
+    }
+    const std::string source = code.Text(0);
+    const std::int64_t expiresAt = code.Int(1);
+    code.Reset();
+    if (expiresAt <= now) return out;
+    if (source == targetId) {
+      out.result = CodeLookup::OwnCode;
+      return out;
+    }
+    auto backup = ReadBackup(source, withBody);
+    if (!backup || backup->movesAcked < ReadMoved(source).count) return out;
+    out.result = CodeLookup::Found;
+    out.backup = std::move(*backup);
+    return out;
   }
 
   bool Exists(const std::string& id) {
@@ -408,6 +635,18 @@ class SqliteStore final : public Store {
 };
 
 }  // namespace
+
+namespace {
+std::function<void(const char*)>& Hook() {
+  static std::function<void(const char*)> hook;
+  return hook;
+}
+}  // namespace
+
+void SetStoreHookForTests(std::function<void(const char*)> hook) { Hook() = std::move(hook); }
+void StoreHook(const char* where) {
+  if (Hook()) Hook()(where);
+}
 
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
   return std::make_unique<SqliteStore>(path);
