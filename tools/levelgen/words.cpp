@@ -23,11 +23,10 @@ const std::vector<LanguageInfo>& Languages() {
       {"tr", letters("tr"), "turkish", "", "tr_TR", u"aeıioöuü", false, 2500, "", 0},
       {"ru", letters("ru"), "russian", "", "ru_RU", u"аеиоуыэюя", false, 2500, "", 0},
       {"pt", letters("pt"), "portuguese", "", "pt_BR", u"aeiouy", false, 2500, "", 0},
-      // Arabic and Persian write few long words (no short vowels), so their wheels stay
-      // short and a level takes no rarer word than it needs; their journeys end where the
-      // longer wheels run out (a longer one would close on a run of short wheels).
-      {"ar", letters("ar"), "arabic", "", "ar", u"", true, 2200, "", 0, 0},
-      {"fa", letters("fa"), "farsi", "", "fa", u"", true, 2300, "", 0, 0},
+      // Arabic and Persian write few long words (no short vowels): their long bases are
+      // frequent words joined to what the language writes with them (see LoadWords).
+      {"ar", letters("ar"), "arabic", "", "ar", u"", true, 2500, "", 0, 0},
+      {"fa", letters("fa"), "farsi", "", "fa", u"", true, 2500, "", 0, 0},
   };
   return kLanguages;
 }
@@ -264,6 +263,12 @@ bool PrefixApplies(const AffixEntry& e, const std::u16string& w) {
 
 void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size_t maxLength,
                     const std::function<bool(const std::u16string&)>& sink) {
+  ExpandHunspell(affPath, dicPath, maxLength,
+                 [&](const std::u16string& form, const std::u16string&) { return sink(form); });
+}
+
+void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size_t maxLength,
+                    const std::function<bool(const std::u16string&, const std::u16string&)>& sink) {
   Affixes a = ParseAff(affPath);
   auto lines = ReadLines(dicPath);
   // A suffix may strip a few letters again, so forms a little longer than wanted are kept
@@ -272,13 +277,15 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
   std::u16string form, form2, pre;
   // Forms that may still take a prefix, with whether the sink wants words that hold them.
   std::vector<std::pair<std::u16string, bool>> suffixed;
-  auto emit = [&](const std::u16string& w) { return !w.empty() && w.size() <= maxLength && sink(w); };
+  std::u16string word;
+  auto emit = [&](const std::u16string& w) { return !w.empty() && w.size() <= maxLength && sink(w, word); };
   for (size_t n = 1; n < lines.size(); ++n) {  // line 1 is the entry count
     const std::u16string& line = lines[n];
     if (line.empty()) continue;
     size_t end = line.find_first_of(u"\t ");
     std::u16string entry = line.substr(0, end);
-    std::u16string word = entry, flagText;
+    std::u16string flagText;
+    word = entry;
     if (size_t slash = entry.find(u'/'); slash != std::u16string::npos && slash > 0) {
       word = entry.substr(0, slash);
       flagText = entry.substr(slash + 1);
@@ -299,9 +306,20 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
         form += e.add;
         const bool formWanted = emit(form);
         if (it->second.cross && form.size() < maxLength) suffixed.emplace_back(form, formWanted);
-        for (const auto& cf : e.contFlags) {  // a suffix on the suffix
+        for (const auto& cf : e.contFlags) {  // a suffix on the suffix, or a prefix it allows
           auto jt = a.classes.find(cf);
-          if (jt == a.classes.end() || jt->second.prefix) continue;
+          if (jt == a.classes.end()) continue;
+          if (jt->second.prefix) {
+            for (const auto& p : jt->second.entries) {
+              if (!formWanted && p.strip.empty()) continue;
+              if (form.size() - std::min(form.size(), p.strip.size()) + p.add.size() > maxLength) continue;
+              if (!PrefixApplies(p, form)) continue;
+              pre.assign(p.add);
+              pre.append(form, p.strip.size());
+              emit(pre);
+            }
+            continue;
+          }
           for (const auto& e2 : jt->second.entries) {
             if (form.size() - std::min(form.size(), e2.strip.size()) + e2.add.size() > maxLength) continue;
             if (!formWanted && e2.strip.empty()) continue;  // only adds letters to an unwanted form
@@ -380,14 +398,19 @@ bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16stri
       {"pt", {u"s", u"es", u"a", u"as", u"o", u"os"}},
       {"tr", {u"ler", u"lar", u"leri", u"ları", u"i", u"ı", u"u", u"ü", u"in", u"ın", u"un", u"ün",
               u"ine", u"ına", u"ini", u"ını", u"de", u"da", u"den", u"dan"}},
-      {"ru", {u"а", u"и", u"ы", u"у", u"ой", u"ом", u"е"}},
+      {"ru", {u"а", u"и", u"ы", u"у", u"ой", u"ом", u"е", u"ей", u"ам", u"ами", u"ах", u"ю", u"ою", u"я"}},
   };
+  // A Russian ending takes the place of the word's own (сука, суки, суку).
+  static const std::vector<std::u16string> kRussianOwnEndings = {u"а", u"я", u"о", u"ь"};
   auto it = kEndings.find(lang);
   if (it == kEndings.end()) return false;
   for (const auto& e : it->second) {
-    if (word.size() >= e.size() + 2 && word.compare(word.size() - e.size(), e.size(), e) == 0 &&
-        block.count(word.substr(0, word.size() - e.size())))
-      return true;
+    if (word.size() < e.size() + 2 || word.compare(word.size() - e.size(), e.size(), e) != 0) continue;
+    const std::u16string stem = word.substr(0, word.size() - e.size());
+    if (block.count(stem)) return true;
+    if (lang == "ru")
+      for (const auto& own : kRussianOwnEndings)
+        if (block.count(stem + own)) return true;
   }
   return false;
 }
@@ -426,6 +449,73 @@ std::map<std::u16string, bool> LoadAllowList(const std::string& path, const Lang
   return out;
 }
 
+const std::map<std::string, bool>& NotAnswerKinds() {
+  static const std::map<std::string, bool> kKinds = {
+      {"name", true},         {"place", true},         {"foreign", false},     {"colloquial", true},
+      {"archaic", true},      {"interjection", true},  {"variant", true},      {"abbreviation", false},
+      {"fragment", false},    {"misspelling", false}};
+  return kKinds;
+}
+
+const std::map<std::string, bool>& OffensiveKinds() {
+  static const std::map<std::string, bool> kKinds = {{"slur", false},  {"vulgar", false},   {"sexual", true},
+                                                     {"insult", true}, {"violence", true},  {"drugs", true},
+                                                     {"swear", true}};
+  return kKinds;
+}
+
+std::string NotAnswerListPath(const LanguageInfo& lang, const InputPaths& paths) {
+  return paths.listDir.empty() ? "" : paths.listDir + "/not_answers/" + lang.code + ".tsv";
+}
+
+std::string OffensiveListPath(const LanguageInfo& lang, const InputPaths& paths) {
+  return paths.listDir.empty() ? "" : paths.listDir + "/offensive/" + lang.code + ".tsv";
+}
+
+std::map<std::u16string, ReviewedWord> LoadReviewedList(const std::string& path, const LanguageInfo& lang,
+                                                        const std::map<std::string, bool>& kinds) {
+  std::map<std::u16string, ReviewedWord> out;
+  const auto lines = ReadLines(path);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const std::u16string& line = lines[n];
+    const std::string where = path + ":" + std::to_string(n + 1);
+    if (line.empty() || line[0] == u'#') continue;
+    const size_t t1 = line.find(u'\t');
+    const size_t t2 = t1 == std::u16string::npos ? t1 : line.find(u'\t', t1 + 1);
+    if (t2 == std::u16string::npos || line.find(u'\t', t2 + 1) != std::u16string::npos)
+      throw std::runtime_error(where + ": expected word, kind and a note, separated by tabs");
+    const std::u16string written = line.substr(0, t1);
+    std::u16string w = written;
+    if (!NormaliseWord(lang, w) || Spelling::WrittenForm(written, lang.code) != written)
+      throw std::runtime_error(where + ": '" + Utf16ToUtf8(written) + "' is not a lower-case word of the language");
+    const std::string kind = Utf16ToUtf8(line.substr(t1 + 1, t2 - t1 - 1));
+    auto k = kinds.find(kind);
+    if (k == kinds.end()) throw std::runtime_error(where + ": unknown kind '" + kind + "'");
+    if (line.find_first_not_of(u' ', t2 + 1) == std::u16string::npos)
+      throw std::runtime_error(where + ": every word needs its note");
+    if (!out.emplace(w, ReviewedWord{kind, k->second}).second)
+      throw std::runtime_error(where + ": '" + Utf16ToUtf8(written) + "' is listed twice");
+  }
+  return out;
+}
+
+std::u16string VariantKey(const std::u16string& w, const std::string& lang) {
+  if (lang != "ar" && lang != "fa") return w;
+  std::u16string out;
+  out.reserve(w.size());
+  for (size_t i = 0; i < w.size(); ++i) {
+    char16_t c = w[i];
+    const bool last = i + 1 == w.size();
+    if (c == u'ء') continue;
+    if (c == u'ؤ') c = u'و';
+    else if (c == u'ئ') c = lang == "fa" ? u'ی' : u'ي';
+    else if (last && c == u'ى') c = u'ي';
+    else if (last && c == u'ة') c = u'ه';
+    out.push_back(c);
+  }
+  return out;
+}
+
 std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& paths) {
   std::vector<std::string> files;
   if (!lang.wordList.empty()) {
@@ -438,6 +528,10 @@ std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& 
   if (lang.moreFrequencyWords > 0) files.push_back(MoreFrequencyPath(lang, paths));
   files.push_back(BlocklistPath(lang, paths));
   if (!paths.allowDir.empty()) files.push_back(AllowListPath(lang, paths));
+  if (!paths.listDir.empty()) {
+    files.push_back(NotAnswerListPath(lang, paths));
+    files.push_back(OffensiveListPath(lang, paths));
+  }
   return files;
 }
 
@@ -570,6 +664,11 @@ std::int64_t PreferenceKey(const WordData& words, const std::u16string& w) {
   return (band << 40) + rank + (words.undefined.count(w) ? words.undefinedPenalty : 0);
 }
 
+namespace {
+// How many of a frequency list's first words count as everyday words (see LoadWords).
+constexpr size_t kEverydayWords = 5000;
+}  // namespace
+
 const std::u16string& Written(const WordData& words, const std::u16string& w) {
   auto it = words.written.find(w);
   return it == words.written.end() ? w : it->second;
@@ -582,31 +681,35 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
 
   auto blockList = LoadBlocklist(BlocklistPath(lang, paths), lang);
   std::unordered_set<std::u16string> block(blockList.begin(), blockList.end());
-  // Slurs and swear words the package lacks.
-  static const std::map<std::string, std::vector<std::u16string>> kMoreBlocked = {
-      {"en", {u"retard", u"dyke", u"prick", u"crap", u"piss"}},
-      {"es", {u"puto", u"joder", u"polla", u"chingar", u"culero", u"zorra"}},
-      {"tr", {u"ibne", u"pezevenk", u"gavat", u"yarrak", u"piç", u"kahpe", u"sürtük"}},
-      {"ru", {u"сука", u"пизда", u"мудак", u"сучка", u"хер", u"залупа", u"шлюха", u"пидор", u"пидорас"}},
-      {"pt", {u"viado", u"buceta", u"piroca", u"vagabunda"}},
-  };
-  if (auto more = kMoreBlocked.find(lang.code); more != kMoreBlocked.end())
-    block.insert(more->second.begin(), more->second.end());
+  // The reviewed lists: offensive words the package lacks (slurs and vulgar words join the
+  // blocklist; the others are kept off the boards), and the words that are no answers.
+  std::unordered_set<std::u16string> ourBlocked, answerBlock;
+  std::map<std::u16string, ReviewedWord> notAnswers;
+  if (!paths.listDir.empty()) {
+    for (const auto& [w, r] : LoadReviewedList(OffensiveListPath(lang, paths), lang, OffensiveKinds())) {
+      (r.extra ? answerBlock : ourBlocked).insert(w);
+      d.notAnswers.emplace(w, r.kind);
+    }
+    block.insert(ourBlocked.begin(), ourBlocked.end());
+    notAnswers = LoadReviewedList(NotAnswerListPath(lang, paths), lang, NotAnswerKinds());
+    for (const auto& [w, r] : notAnswers) d.notAnswers.emplace(w, r.kind);
+  }
   // The reviewed exceptions: each must be a word the blocklist really catches, and never one
-  // of our own additions above.
+  // of our own offensive words.
   if (!paths.allowDir.empty()) {
     const std::string allowPath = AllowListPath(lang, paths);
     d.allowed = LoadAllowList(allowPath, lang);
     for (const auto& [w, answer] : d.allowed) {
       if (!IsBlocked(w, block, lang.code))
         throw std::runtime_error(allowPath + ": '" + Utf16ToUtf8(w) + "' is not blocked; take it off the list");
-      if (auto more = kMoreBlocked.find(lang.code);
-          more != kMoreBlocked.end() &&
-          std::find(more->second.begin(), more->second.end(), w) != more->second.end())
+      if (ourBlocked.count(w) || answerBlock.count(w))
         throw std::runtime_error(allowPath + ": '" + Utf16ToUtf8(w) + "' is blocked on purpose");
     }
   }
   auto blocked = [&](const std::u16string& w) { return !d.allowed.count(w) && IsBlocked(w, block, lang.code); };
+  auto noAnswer = [&](const std::u16string& w) {
+    return d.notAnswers.count(w) > 0 || IsBlocked(w, answerBlock, lang.code);
+  };
 
   // The frequency list, in rank order, as the wheel spells its words (más and mas are one
   // word, ranked where its most frequent spelling is). The rank of each written spelling
@@ -661,6 +764,46 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     }
   }
 
+  // Arabic and Persian write few long words, and their frequency lists hold few: the long
+  // bases of their later levels are frequent words joined to what the language writes with
+  // them, ranked after the lists in the order of their rarest part. Arabic: the article (ال
+  // and a frequent noun). Persian: the words its dictionary writes with a non-joiner between
+  // frequent parts, a verb after می or نمی and a word before the plural ها or the comparative
+  // تر (the frequency list was cut at the non-joiner). Like a longer list's words, they may be
+  // a level's base but not its other answers; the dictionary decides which are words.
+  if (lang.code == "ar" || lang.code == "fa") {
+    std::vector<std::pair<int, std::u16string>> joined;
+    if (lang.code == "ar") {
+      for (const auto& [w, r] : d.rank)
+        if (w.size() >= 3 && w.size() + 2 <= kMaxWordLength && w.compare(0, 2, u"ال") != 0)
+          joined.emplace_back(r, u"ال" + w);
+    } else if (!lang.hunspell.empty()) {
+      static const std::unordered_set<std::u16string> kFront = {u"می", u"نمی"};
+      static const std::unordered_set<std::u16string> kBack = {u"ها", u"های", u"تر", u"ترین"};
+      ExpandHunspell(paths.hunspellDir + "/" + lang.hunspell + ".aff", paths.hunspellDir + "/" + lang.hunspell + ".dic",
+                     kMaxWordLength + 2, [&](const std::u16string& form) {
+                       const size_t zwnj = form.find(u'\u200c');
+                       if (zwnj == std::u16string::npos || form.find(u'\u200c', zwnj + 1) != std::u16string::npos)
+                         return true;
+                       std::u16string a = form.substr(0, zwnj), b = form.substr(zwnj + 1);
+                       if (!NormaliseWord(lang, a) || !NormaliseWord(lang, b)) return true;
+                       if (!kFront.count(a) && !kBack.count(b)) return true;
+                       auto ra = d.rank.find(a), rb = d.rank.find(b);
+                       if (ra == d.rank.end() || rb == d.rank.end()) return true;
+                       const int r = std::max(kFront.count(a) ? 0 : ra->second, kBack.count(b) ? 0 : rb->second);
+                       joined.emplace_back(r, a + b);
+                       return true;
+                     });
+    }
+    std::sort(joined.begin(), joined.end());
+    if (!joined.empty() && d.longerListFrom > rank) d.longerListFrom = rank;
+    for (const auto& [r, w] : joined) {
+      if (w.size() > kMaxWordLength || !d.rank.emplace(w, rank).second) continue;
+      ++rank;
+      ranked.push_back(w);
+    }
+  }
+
   // Dictionary forms, kept where a wheel could ever form them. A form written with a capital
   // letter in the list is a name or an abbreviation; one with any other character than
   // letters of the language (apostrophe, hyphen, digit) is left out.
@@ -681,19 +824,35 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   };
   // Whether the form is kept; since the wanted letter sets hold every smaller set of theirs,
   // a form that is not wanted cannot become wanted by adding letters.
-  auto take = [&](const std::u16string& form) {
+  // Every form of a dictionary stem that is blocked (or kept off the boards) is so too, unless
+  // another stem makes it as well: the forms a common ending rule misses (Russian суки of
+  // сука) come from the stem, while Turkish ama stays a word though a rude stem makes it too.
+  std::unordered_set<std::u16string> blockedByStem, noAnswerByStem, cleanForms, answerForms;
+  std::u16string lastStem;
+  bool lastStemBlocked = false, lastStemNoAnswer = false;
+  auto take = [&](const std::u16string& form, const std::u16string& stem) {
     ++total;
     if (form.size() < 2) return true;
     std::uint64_t key = packer.Key(form);
     if (!key || !wanted.Contains(key)) return false;
     std::u16string w = form;
     if (!NormaliseWord(lang, w)) return true;
+    if (stem != lastStem) {
+      lastStem = stem;
+      const std::u16string s = Spelling::WheelForm(stem, lang.code);
+      lastStemBlocked = !s.empty() && !d.allowed.count(s) && IsBlocked(s, block, lang.code);
+      lastStemNoAnswer = !s.empty() && IsBlocked(s, answerBlock, lang.code);
+    }
+    if (lastStemBlocked && !d.allowed.count(w)) blockedByStem.insert(w);
+    else cleanForms.insert(w);
+    if (lastStemNoAnswer || lastStemBlocked) noAnswerByStem.insert(w);
+    else answerForms.insert(w);
     offerSpelling(w, Spelling::WrittenForm(form, lang.code));
     d.valid.insert(std::move(w));
     return true;
   };
   if (!lang.wordList.empty()) {
-    for (const auto& w : ReadLines(paths.dictDir + "/" + lang.wordList)) take(w);
+    for (const auto& w : ReadLines(paths.dictDir + "/" + lang.wordList)) take(w, w);
   } else {
     ExpandHunspell(paths.hunspellDir + "/" + lang.hunspell + ".aff",
                    paths.hunspellDir + "/" + lang.hunspell + ".dic", kMaxWordLength, take);
@@ -701,6 +860,10 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   if (total < 1000)
     throw std::runtime_error("too few words in the dictionary of " + lang.code + " (" +
                              InputFiles(lang, paths)[0] + ")");
+  std::erase_if(blockedByStem, [&](const std::u16string& w) { return cleanForms.count(w) > 0; });
+  std::erase_if(noAnswerByStem, [&](const std::u16string& w) { return answerForms.count(w) > 0; });
+  cleanForms.clear();
+  answerForms.clear();
   if (lang.code == "ru")
     for (const auto& [written, r] : writtenRank)
       if (written.find(u'ё') != std::u16string::npos)
@@ -709,68 +872,50 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   for (auto& [w, best] : spelling)
     if (best.second != w) d.written.emplace(w, std::move(best.second));
 
-  // Blocked words are no extra words either. Nor are the abbreviations the word lists carry:
-  // words without a vowel (km, ст), two-letter words that nobody uses (the frequency list
-  // decides) and, in English, roman numerals.
-  static const std::unordered_set<std::u16string> kRomanPairs = {u"ii", u"iv", u"vi", u"ix", u"xi",
-                                                                 u"xv", u"xx", u"xl", u"lx"};
-  // English: the short abbreviations that the word list writes in lower case.
-  static const std::unordered_set<std::u16string> kEnglishAbbreviations = {
-      u"etc", u"inc", u"avg", u"hwy", u"dpi", u"alt", u"amp", u"cal", u"col", u"eds", u"est",
-      u"ind", u"int", u"lat", u"lib", u"med", u"mil", u"min", u"mod", u"pas", u"rep", u"rev",
-      u"sec", u"sim", u"sox", u"tel", u"var", u"vii", u"vol", u"yrs", u"ids", u"ins", u"dis",
-      u"dos", u"mas", u"foo", u"chi", u"sic", u"gen", u"ref", u"non", u"ups", u"dept", u"corp",
-      u"misc", u"viii", u"chem", u"spec", u"stat", u"thru", u"sims", u"apps", u"docs", u"lite",
-      u"govt", u"intl", u"natl", u"assn", u"mfg", u"pct", u"cit", u"div", u"esp",
-      u"gov", u"jun", u"oct", u"nov", u"feb", u"jan", u"aug", u"sep", u"sept", u"mon", u"tue",
-      u"tues", u"thu", u"thur", u"thurs", u"fri", u"ave", u"blvd"};
-  // The same in the other word lists (and fragments of compounds such as нью-йорк).
-  static const std::map<std::string, std::unordered_set<std::u16string>> kOtherAbbreviations = {
-      {"pt", {u"etc", u"sra", u"srta", u"dra", u"zoe"}},
-      {"es", {u"etc", u"des", u"pum", u"neo"}},
-      {"ru", {u"нью", u"зак", u"риз", u"рут", u"дин", u"ред"}},
-  };
-  // Names: the games' answers are common words, not what reads as a person's or a brand's name.
-  // (They stay valid extra words.)
-  static const std::unordered_set<std::u16string> kEnglishNotAnswers = {
-      u"bob", u"don", u"cox", u"ken", u"lee", u"tom", u"brad", u"chad", u"dell", u"matt", u"mike",
-      u"rick", u"tony", u"troy", u"dale", u"glen", u"nick", u"earl", u"ford", u"mars", u"piss",
-      u"crap", u"damn", u"hell", u"john", u"johns", u"peter", u"dick", u"randy", u"jimmy",
-      u"billy", u"bobby", u"terry", u"sally", u"josh", u"harry", u"roger", u"maria", u"jeep",
-      u"yahoo", u"google", u"amazon", u"intel", u"oracle", u"playboy", u"macintosh", u"japan",
-      u"chile", u"wales", u"guinea", u"morocco", u"french", u"welsh", u"roman", u"catholic",
-      u"soviet", u"china", u"turkey", u"delta", u"phoenix", u"jersey"};
+  // Blocked words are no extra words either, nor what the reviewed lists say is no word
+  // (abbreviations, fragments, misspellings), words without a vowel (km, ст) and two-letter
+  // words that nobody uses (the frequency list decides).
   for (auto it = d.valid.begin(); it != d.valid.end();) {
     const auto& w = *it;
     bool drop = false;
-    if (blocked(w)) {
+    if (blocked(w) || blockedByStem.count(w)) {
       d.blocked.insert(w);
+      drop = true;
+    } else if (auto r = notAnswers.find(w); r != notAnswers.end() && !r->second.extra) {
       drop = true;
     } else if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) {
       drop = true;
-    } else if (w.size() == 2 && (!d.rank.count(w) || (lang.code == "en" && kRomanPairs.count(w)))) {
-      drop = true;
-    } else if (lang.code == "en" && kEnglishAbbreviations.count(w)) {
-      drop = true;
-    } else if (auto o = kOtherAbbreviations.find(lang.code); o != kOtherAbbreviations.end() && o->second.count(w)) {
+    } else if (w.size() == 2 && !d.rank.count(w)) {
       drop = true;
     }
     it = drop ? d.valid.erase(it) : std::next(it);
   }
-  // Common words: in the frequency list and in the dictionary, never blocked. Words without
-  // a vowel (interjections such as "hmm") or of one letter repeated make poor answers.
+  // Common words: in the frequency list and in the dictionary, never blocked, on no reviewed
+  // list. Words without a vowel (interjections such as "hmm") or of one letter repeated make
+  // poor answers. Of the spellings of one word (Arabic مرة and مره), the most frequent.
+  std::unordered_map<std::u16string, std::u16string> firstOfVariant;
   for (const auto& w : ranked) {
-    if (blocked(w)) {
+    if (blocked(w) || blockedByStem.count(w)) {
       if (d.blocked.count(w)) d.blockedFrequent.insert(w);
       continue;
     }
     if (auto a = d.allowed.find(w); a != d.allowed.end() && !a->second) continue;  // extra only
-    if (!d.valid.count(w)) continue;
+    if (!d.valid.count(w) || noAnswer(w) || noAnswerByStem.count(w)) continue;
     if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
     if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
-    if (lang.code == "en" && kEnglishNotAnswers.count(w)) continue;
+    if (auto [v, fresh] = firstOfVariant.emplace(VariantKey(w, lang.code), w); !fresh) {
+      d.variantOf.emplace(w, v->second);
+      continue;
+    }
     d.common.push_back(w);
   }
+  // Persian's frequency list is of everyday speech (باشه, آره, خونه), which its dictionary
+  // writes otherwise: the frequent words a player types every day count as extra words too,
+  // when they are not blocked and no reviewed list names them. They are never answers.
+  if (lang.code == "fa")
+    for (size_t i = 0; i < ranked.size() && i < kEverydayWords; ++i)
+      if (!d.valid.count(ranked[i]) && !d.notAnswers.count(ranked[i]) && !blocked(ranked[i]))
+        d.valid.insert(ranked[i]);
   return d;
 }
 

@@ -19,6 +19,9 @@ struct InputPaths {
   std::string nodeModules;  // tools/levelgen/node_modules
   // The reviewed allow lists (<code>.tsv); empty: every blocked word stays blocked.
   std::string allowDir;
+  // The folder of the reviewed lists not_answers/<code>.tsv and offensive/<code>.tsv
+  // (tools/levelgen); empty: none.
+  std::string listDir;
 };
 
 struct LanguageInfo {
@@ -37,7 +40,7 @@ struct LanguageInfo {
   int moreFrequencyWords = 0;
   // Words outside the frequent ones (kFrequentRanks) that a level may take beyond what it
   // needs to reach its fewest answers: a level rather has fewer answers than obscure ones.
-  int rareAnswers = 1;
+  int rareAnswers = 0;
 };
 
 const std::vector<LanguageInfo>& Languages();
@@ -60,6 +63,12 @@ struct WordData {
   // Words the blocklist names that the allow list lets through: true when they may be
   // answers, false when they count as extra words only.
   std::map<std::u16string, bool> allowed;
+  // The reviewed lists' words that may never be answers, with their kind (name, fragment,
+  // slur, ...), whether or not the dictionary has them.
+  std::map<std::u16string, std::string> notAnswers;
+  // Words that are one word with another spelling (Arabic مره and مرة): only the most
+  // frequent of them may be an answer; the others map to it.
+  std::unordered_map<std::u16string, std::u16string> variantOf;
   size_t frequencyWords = 0;                             // entries in the frequency list
   // Words ranked from here on come from the longer list: they may be a level's base word (the
   // one with every letter) but not its other answers.
@@ -99,6 +108,9 @@ bool NormaliseWord(const LanguageInfo& lang, std::u16string& word);
 // when it wants no word that merely adds letters to this form; those are then skipped.
 void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size_t maxLength,
                     const std::function<bool(const std::u16string&)>& sink);
+// The same, with the dictionary stem each form comes from.
+void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size_t maxLength,
+                    const std::function<bool(const std::u16string& form, const std::u16string& stem)>& sink);
 std::vector<std::u16string> ExpandHunspell(const std::string& affPath, const std::string& dicPath,
                                            size_t maxLength);
 
@@ -111,6 +123,26 @@ bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16stri
 // catches as an inflection). One word a line: word, "answer" or "extra", and the reason,
 // separated by tabs; '#' starts a comment. Throws naming file:line for a malformed line.
 std::map<std::u16string, bool> LoadAllowList(const std::string& path, const LanguageInfo& lang);
+
+// A reviewed list of not-answers or offensive words: word, kind and a note, separated by
+// tabs; '#' starts a comment. `kinds` names the kinds the list may use, each with whether
+// its words still count as extra words. Words as written; the keys are their wheel forms.
+// Throws naming file:line for a malformed line, an unknown kind or a word listed twice.
+struct ReviewedWord {
+  std::string kind;
+  bool extra = false;  // still an extra word (when the dictionary has it)
+};
+std::map<std::u16string, ReviewedWord> LoadReviewedList(const std::string& path, const LanguageInfo& lang,
+                                                        const std::map<std::string, bool>& kinds);
+// The kinds of the two lists.
+const std::map<std::string, bool>& NotAnswerKinds();
+const std::map<std::string, bool>& OffensiveKinds();
+std::string NotAnswerListPath(const LanguageInfo& lang, const InputPaths& paths);
+std::string OffensiveListPath(const LanguageInfo& lang, const InputPaths& paths);
+
+// The key under which Arabic and Persian spellings of one word meet: final ى as ي, final ة
+// as ه, the hamza seats ؤ ئ as و ي, a lone hamza left out. Other languages: the word.
+std::u16string VariantKey(const std::u16string& w, const std::string& lang);
 std::string AllowListPath(const LanguageInfo& lang, const InputPaths& paths);
 
 }  // namespace wf::levelgen
