@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace wf::levelgen {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr size_t kLetterSlots = 48;
 // How many of the next bases of a length a level chooses from.
-constexpr size_t kWindow = 24;
+constexpr size_t kWindow = 32;
 
 struct PoolWord {
   std::u16string word;
@@ -112,34 +113,52 @@ bool ReadsAroundWheel(std::u16string_view wheel, const std::vector<std::u16strin
 
 std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength + 1>& supply) {
   std::vector<int> plan(static_cast<size_t>(std::max(0, count)));
-  std::array<int, kMaxWordLength + 1> demand{};
-  for (int o = 1; o <= count; ++o) ++demand[static_cast<size_t>(WheelSizeFor(o))];
   // Keep a margin: some bases fail to lay out.
-  auto room = [&](size_t n) { return supply[n] - supply[n] / 10; };
+  std::array<int, kMaxWordLength + 1> room{};
+  for (size_t n = 0; n <= kMaxWordLength; ++n) room[n] = supply[n] - supply[n] / 10;
+  // The first levels follow the schedule, one size smaller where a language lacks the words
+  // (the ramp that teaches the game stays as it is).
+  const int prefix = std::min(count, kScheduledLevels);
+  for (int o = 1; o <= prefix; ++o) {
+    int n = WheelSizeFor(o);
+    while (n > 3 && room[static_cast<size_t>(n)] <= 0) --n;
+    --room[static_cast<size_t>(n)];
+    plan[static_cast<size_t>(o - 1)] = n;
+  }
+  // The rest: the schedule's sizes, moved to the lengths the language has.
+  std::array<int, kMaxWordLength + 1> demand{};
+  for (int o = prefix + 1; o <= count; ++o) ++demand[static_cast<size_t>(WheelSizeFor(o))];
+  const auto scheduled = demand;
   auto moveExcess = [&](size_t from, size_t to) {
-    int excess = demand[from] - room(from);
+    int excess = demand[from] - std::max(0, room[from]);
     if (excess > 0) {
       demand[from] -= excess;
       demand[to] += excess;
     }
   };
-  for (size_t n = 3; n < kMaxWordLength; ++n)
-    if (n < 5) moveExcess(n, n + 1);  // too few short words: start a little wider
-  for (size_t n = kMaxWordLength; n > 5; --n) moveExcess(n, n - 1);  // too few long words
-  for (size_t n = 5; n < kMaxWordLength; ++n) moveExcess(n, n + 1);
-  // Hand the sizes out in the order of the schedule, so the journey still grows and keeps
-  // its mix of longer and shorter wheels.
-  std::vector<int> ordinals(plan.size());
-  for (size_t i = 0; i < ordinals.size(); ++i) ordinals[i] = static_cast<int>(i) + 1;
-  std::stable_sort(ordinals.begin(), ordinals.end(), [](int a, int b) { return WheelSizeFor(a) < WheelSizeFor(b); });
-  size_t n = 3, k = 0;
-  for (int o : ordinals) {
-    while (n < kMaxWordLength && k >= static_cast<size_t>(std::max(0, demand[n]))) {
-      ++n;
-      k = 0;
-    }
-    plan[static_cast<size_t>(o - 1)] = static_cast<int>(n);
-    ++k;
+  for (size_t n = kMaxWordLength; n > 3; --n) moveExcess(n, n - 1);  // too few long words
+  for (size_t n = 3; n < kMaxWordLength; ++n) moveExcess(n, n + 1);  // too few short words
+  std::vector<int> sizes;  // ascending
+  for (size_t n = 3; n <= kMaxWordLength; ++n)
+    for (int k = 0; k < std::max(0, demand[n]); ++k) sizes.push_back(static_cast<int>(n));
+  sizes.resize(static_cast<size_t>(count - prefix), static_cast<int>(kMaxWordLength));
+  std::vector<int> ordinals;
+  for (int o = prefix + 1; o <= count; ++o) ordinals.push_back(o);
+  if (demand == scheduled) {
+    // Enough words of every length: hand the sizes out in the order of the schedule, so the
+    // journey keeps its mix of longer and shorter wheels.
+    std::stable_sort(ordinals.begin(), ordinals.end(), [](int a, int b) { return WheelSizeFor(a) < WheelSizeFor(b); });
+    for (size_t i = 0; i < ordinals.size(); ++i) plan[static_cast<size_t>(ordinals[i] - 1)] = sizes[i];
+  } else {
+    // Too few long words: the shorter wheels that take their places are spread over the
+    // journey, each run of ten levels taking one size from each tenth of the sizes, in a
+    // rhythm of lighter and heavier levels (rather than a long run of short wheels).
+    static constexpr int kRhythm[10] = {5, 9, 2, 7, 0, 8, 3, 6, 1, 4};
+    const size_t m = sizes.size(), tenth = (m + 9) / 10;
+    std::vector<std::pair<size_t, size_t>> slots;  // (rank in sizes, position)
+    for (size_t i = 0; i < m; ++i) slots.emplace_back(static_cast<size_t>(kRhythm[i % 10]) * tenth + i / 10, i);
+    std::sort(slots.begin(), slots.end());
+    for (size_t r = 0; r < m; ++r) plan[static_cast<size_t>(ordinals[slots[r].second] - 1)] = sizes[r];
   }
   return plan;
 }
@@ -156,6 +175,9 @@ DailySize DailySizeBeside(int journeyLetters, size_t journeyAnswers) {
 
 std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uint32_t seed, DailyLevels* dailies) {
   std::mt19937 rng(seed);
+  // No word fills more than this many of the levels (short common words would otherwise be
+  // on a fifth of the boards), and the first levels take only words everybody knows.
+  const int maxUses = std::max(2, static_cast<int>(static_cast<double>(count) * kMaxAnswerShare));
   LetterIndex letters;
   std::vector<PoolWord> pool;
   pool.reserve(words.common.size());
@@ -181,6 +203,10 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
   std::map<size_t, std::vector<size_t>> subsCache;
   std::unordered_set<std::u16string> usedKeys;
   bool firstDailyWheels = true;
+  std::vector<int> uses(pool.size(), 0);     // journey levels each word is an answer of
+  std::vector<char> covered(pool.size(), 0);  // spelt by some wheel made so far
+  std::unordered_map<std::u16string, size_t> poolIndex;
+  for (size_t i = 0; i < pool.size(); ++i) poolIndex.emplace(pool[i].word, i);
 
   auto subWords = [&](const PoolWord& base) {
     std::vector<size_t> out;
@@ -277,6 +303,10 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     bool made = false;
     static const std::vector<int> kJourneyDeltas{0, -1, 1, -2, 2, -3, -4};
     static const std::vector<int> kDailyDeltas{0, 1};
+    // The first levels with well-known words only, if they can be made so.
+    for (const bool gentle : {!daily && ordinal <= kGentleLevels, false}) {
+    if (made) break;
+    auto tooRare = [&](size_t i) { return gentle && pool[i].rank >= kGentleRank; };
     for (int delta : daily ? kDailyDeltas : kJourneyDeltas) {
       const int n = want + delta;
       if (n < 3 || n > static_cast<int>(kMaxWordLength)) continue;
@@ -294,10 +324,11 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
         for (size_t j = first; j < list.size() && window.size() < kWindow; ++j) {
           if (gone[j]) continue;
           size_t bi = list[j];
-          if (usedKeys.count(LetterKey(pool[bi].word))) {
+          if (usedKeys.count(LetterKey(pool[bi].word)) || (bi < uses.size() && uses[bi] >= maxUses)) {
             gone[j] = 1;
             continue;
           }
+          if (tooRare(bi)) continue;  // kept for a later level
           auto it = subsCache.find(bi);
           if (it == subsCache.end()) it = subsCache.emplace(bi, subWords(pool[bi])).first;
           if (it->second.size() < fewest) {
@@ -314,9 +345,19 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           for (size_t s : subs) f += pool[s].frequent;
           return std::min(f, target);
         };
+        // Then the one that lets the player meet the most frequent words no wheel held yet.
+        auto freshSubs = [&](const std::vector<size_t>& subs) {
+          size_t f = 0;
+          for (size_t s : subs) f += pool[s].frequent && !covered[s];
+          return f;
+        };
         std::stable_sort(window.begin(), window.end(), [&](const auto& a, const auto& b) {
-          const size_t fa = frequentSubs(*a.second), fb = frequentSubs(*b.second);
+          // A frequent word no wheel held yet counts as half a frequent answer more.
+          const size_t fa = 2 * frequentSubs(*a.second) + std::min<size_t>(freshSubs(*a.second), 2);
+          const size_t fb = 2 * frequentSubs(*b.second) + std::min<size_t>(freshSubs(*b.second), 2);
           if (fa != fb) return fa > fb;
+          const size_t na = freshSubs(*a.second), nb = freshSubs(*b.second);
+          if (na != nb) return na > nb;
           return std::min(a.second->size(), target + 3) > std::min(b.second->size(), target + 3);
         });
         for (const auto& [j, subsPtr] : window) {
@@ -340,7 +381,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             // A short list: the layout tries them most common first and keeps what fits, and a
             // wide choice only lets rarer words in.
             if (picked.size() >= target + 2) break;
-            if (pool[s].rank >= words.longerListFrom) continue;
+            if (pool[s].rank >= words.longerListFrom || uses[s] >= maxUses || tooRare(s)) continue;
             const auto& w = pool[s].word;
             if (std::any_of(chosen.begin(), chosen.end(), [&](const std::u16string* c) { return SameWordFamily(*c, w); }))
               continue;
@@ -406,11 +447,16 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
           if (bestWheel.empty()) continue;
           level.letters = bestWheel;
           usedKeys.insert(LetterKey(base.word));
+          if (!daily)
+            for (const auto& a : level.answers)
+              if (auto it = poolIndex.find(a); it != poolIndex.end()) ++uses[it->second];
+          for (size_t sub : subs) covered[sub] = 1;
           (daily ? dailies->levels : levels).push_back(std::move(level));
           made = true;
         }
       }
       if (made) break;
+    }
     }
     if (!made) {
       if (daily) break;
@@ -425,9 +471,13 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
   auto frequentAnswers = [&](const LevelSpec& l) {
     return std::count_if(l.answers.begin(), l.answers.end(), [&](const std::u16string& a) { return frequentWords.count(a) > 0; });
   };
+  // The first levels keep their places: they were made of well-known words on purpose.
   std::map<std::pair<size_t, size_t>, std::vector<size_t>> sameShape;
-  for (size_t i = 0; i < levels.size(); ++i) sameShape[{levels[i].letters.size(), levels[i].answers.size()}].push_back(i);
   std::vector<LevelSpec> ordered(levels.size());
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (i < static_cast<size_t>(kGentleLevels)) ordered[i] = std::move(levels[i]);
+    else sameShape[{levels[i].letters.size(), levels[i].answers.size()}].push_back(i);
+  }
   for (const auto& [shape, places] : sameShape) {
     std::vector<size_t> byQuality = places;
     std::stable_sort(byQuality.begin(), byQuality.end(),

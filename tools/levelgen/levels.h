@@ -20,6 +20,13 @@ struct LevelSpec {
   int cells = 0;
 };
 
+// The most levels one word may be an answer of, as a share of the levels: kept below the
+// release check's 5 %, so that no filler word sits on every twentieth board.
+constexpr double kMaxAnswerShare = 0.04;
+// The first levels teach the game: their answers are among the most frequent words.
+constexpr int kGentleLevels = 100;
+constexpr int kGentleRank = 1500;
+
 // How many letters level `ordinal` (from 1) should have on its wheel.
 int WheelSizeFor(int ordinal);
 // How many answers to aim for, and the fewest a level of that wheel may have.
@@ -27,7 +34,9 @@ size_t TargetAnswers(int ordinal, int letters);
 size_t MinAnswers(int letters);
 
 // The wheel size of every level (index = ordinal - 1): the schedule above, shifted where a
-// language has too few words of a length (`supply` = levels each size can give).
+// language has too few words of a length (`supply` = levels each size can give). The first
+// kScheduledLevels keep the schedule (a size smaller where words lack).
+constexpr int kScheduledLevels = 600;
 std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength + 1>& supply);
 
 // Whether one word is the other with an ending added (four letters or more in common).

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tools/levelgen/build.h"
+#include "tools/levelgen/word_checks.h"
 
 #ifdef WF_LEVELGEN_HAS_CHECKS
 #include "tools/levelgen/checks.h"
@@ -20,18 +21,23 @@
 #ifndef WF_LEVELGEN_ALLOW_DIR
 #define WF_LEVELGEN_ALLOW_DIR "tools/levelgen/allowed"
 #endif
+#ifndef WF_LEVELGEN_LIST_DIR
+#define WF_LEVELGEN_LIST_DIR "tools/levelgen"
+#endif
 
 namespace {
 
 const char kUsage[] =
     "usage: wordfarer-levelgen [options]\n"
-    "       wordfarer-levelgen check <content-out>\n"
+    "       wordfarer-levelgen check <content-out> [--node-modules DIR] [--allow-dir DIR] [--lists-dir DIR]\n"
     "Builds every language's content into the output folder.\n"
     "  --out DIR            output folder (default content-out)\n"
     "  --node-modules DIR   the npm data packages (default " WF_LEVELGEN_NODE_MODULES ")\n"
     "  --dict-dir DIR       plain word lists (default /usr/share/dict)\n"
     "  --hunspell-dir DIR   hunspell dictionaries (default /usr/share/hunspell)\n"
     "  --allow-dir DIR      the reviewed allow lists <code>.tsv (default " WF_LEVELGEN_ALLOW_DIR ")\n"
+    "  --lists-dir DIR      the reviewed lists not_answers/<code>.tsv and offensive/<code>.tsv\n"
+    "                       (default " WF_LEVELGEN_LIST_DIR ")\n"
     "  --langs a,b,...      languages to build (default en,es,tr,ru,pt,ar,fa)\n"
     "  --levels N           at least N levels per language (default: 5000 en, 2500 es tr ru pt,\n"
     "                       2200 ar, 2300 fa; fewer where the words run out)\n"
@@ -67,23 +73,48 @@ bool ParseInt(const std::string& s, long lo, long hi, long* out) {
 int main(int argc, char** argv) {
   using namespace wf::levelgen;
   if (argc >= 2 && std::string(argv[1]) == "check") {
-    if (argc != 3) return Usage("check needs the content folder");
+    // check <content-out> [--node-modules DIR] [--allow-dir DIR] [--lists-dir DIR]
+    if (argc < 3) return Usage("check needs the content folder");
+    InputPaths inputs;
+    inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
+    inputs.allowDir = WF_LEVELGEN_ALLOW_DIR;
+    inputs.listDir = WF_LEVELGEN_LIST_DIR;
+    for (int i = 3; i < argc; ++i) {
+      const std::string a = argv[i];
+      std::string* target = a == "--node-modules" ? &inputs.nodeModules
+                            : a == "--allow-dir"  ? &inputs.allowDir
+                            : a == "--lists-dir"  ? &inputs.listDir
+                                                  : nullptr;
+      if (!target || i + 1 >= argc) return Usage("check: unknown or incomplete option " + a);
+      *target = argv[++i];
+    }
+    int status = 0;
 #ifdef WF_LEVELGEN_HAS_CHECKS
     try {
-      return RunContentChecks(argv[2]);
+      status = RunContentChecks(argv[2]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "wordfarer-levelgen check: %s\n", e.what());
-      return 1;
+      status = 1;
     }
-#else
-    std::fprintf(stderr, "wordfarer-levelgen check: not available in this build\n");
-    return 1;
 #endif
+    try {
+      if (int faults = RunWordChecks(argv[2], inputs)) {
+        std::fprintf(stderr, "wordfarer-levelgen check: %d word goals missed\n", faults);
+        status = 1;
+      } else {
+        std::printf("word checks passed\n");
+      }
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "wordfarer-levelgen check: %s\n", e.what());
+      status = 1;
+    }
+    return status;
   }
   BuildOptions o;
   o.outDir = "content-out";
   o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
   o.inputs.allowDir = WF_LEVELGEN_ALLOW_DIR;
+  o.inputs.listDir = WF_LEVELGEN_LIST_DIR;
   o.threads = UsableCores();
   bool report = false, samples = false;
   for (int i = 1; i < argc; ++i) {
@@ -108,6 +139,8 @@ int main(int argc, char** argv) {
       if (!value(&o.inputs.hunspellDir)) return Usage("--hunspell-dir needs a folder");
     } else if (a == "--allow-dir") {
       if (!value(&o.inputs.allowDir)) return Usage("--allow-dir needs a folder");
+    } else if (a == "--lists-dir") {
+      if (!value(&o.inputs.listDir)) return Usage("--lists-dir needs a folder");
     } else if (a == "--langs") {
       if (!value(&v) || v.empty()) return Usage("--langs needs a list of codes");
       std::stringstream ss(v);
