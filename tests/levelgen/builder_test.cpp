@@ -87,6 +87,29 @@ TEST(Hunspell, AffixesWithConditionsStripsCrossProductsAndContinuations) {
                    "unmark", "unmarked", "remark"}));
 }
 
+// A prefix may also come through a suffix's continuation flags (the Arabic article does), and
+// the sink learns the stem of every form.
+TEST(Hunspell, PrefixesASuffixAllowsAndTheStemOfEachForm) {
+  const std::string aff =
+      "SET UTF-8\n"
+      "SFX S Y 1\n"
+      "SFX S 0 s/A .\n"
+      "PFX A Y 1\n"
+      "PFX A 0 the .\n";
+  EXPECT_EQ(Expand(aff, "2\ncat/S\ndog\n"), (Words{"cat", "cats", "thecats", "dog"}));
+  fs::path dir = TempDir("hunspell-stems");
+  Write(dir / "x.aff", aff);
+  Write(dir / "x.dic", "2\ncat/S\ndog\n");
+  std::set<std::pair<std::string, std::string>> stems;
+  ExpandHunspell((dir / "x.aff").string(), (dir / "x.dic").string(), 20,
+                 [&](const std::u16string& form, const std::u16string& stem) {
+                   stems.emplace(Utf16ToUtf8(form), Utf16ToUtf8(stem));
+                   return true;
+                 });
+  EXPECT_EQ(stems, (std::set<std::pair<std::string, std::string>>{
+                       {"cat", "cat"}, {"cats", "cat"}, {"thecats", "cat"}, {"dog", "dog"}}));
+}
+
 TEST(Hunspell, FlagTypesAndAliases) {
   struct Case {
     const char* name;
@@ -131,6 +154,53 @@ TEST(Words, LowerCaseAndBlockedInflections) {
   } cases[] = {{u"fuck", true}, {u"fucking", true}, {u"bitches", true}, {u"ass", true},
                {u"class", false}, {u"assess", false}, {u"passing", false}};
   for (const auto& c : cases) EXPECT_EQ(IsBlocked(c.word, block, "en"), c.blocked) << Utf16ToUtf8(c.word);
+  // A Russian ending takes the place of the word's own.
+  std::unordered_set<std::u16string> ru{u"сука"};
+  for (const auto& [w, b] : std::vector<std::pair<std::u16string, bool>>{
+           {u"суки", true}, {u"суку", true}, {u"сукой", true}, {u"руки", false}, {u"сук", false}})
+    EXPECT_EQ(IsBlocked(w, ru, "ru"), b) << Utf16ToUtf8(w);
+}
+
+TEST(Words, ReviewedListsRefuseMalformedLines) {
+  const fs::path list = TempDir("reviewed") / "en.tsv";
+  struct Bad {
+    const char* text;
+    const char* why;
+  } bad[] = {
+      {"bob\tname\n", "separated by tabs"},
+      {"bob\tperson\ta name\n", "unknown kind 'person'"},
+      {"bob\tname\t \n", "needs its note"},
+      {"Bob\tname\tcapital\n", "not a lower-case word"},
+      {"bob\tname\ta\nbob\tplace\tb\n", "listed twice"},
+      {"bob\tname\ta\tmore\n", "separated by tabs"},
+  };
+  for (const auto& b : bad) {
+    Write(list, b.text);
+    try {
+      LoadReviewedList(list.string(), Language("en"), NotAnswerKinds());
+      ADD_FAILURE() << "accepted: " << b.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(b.why), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("en.tsv:"), std::string::npos) << e.what();
+    }
+  }
+  // Words as written, keyed as the wheel spells them.
+  Write(list, "# reviewed\nroma\tplace\tthe city\nsra\tabbreviation\tseñora\nmás\tvariant\ttest\n");
+  const auto words = LoadReviewedList(list.string(), Language("es"), NotAnswerKinds());
+  ASSERT_EQ(words.size(), 3u);
+  EXPECT_TRUE(words.at(u"roma").extra);
+  EXPECT_FALSE(words.at(u"sra").extra);
+  EXPECT_EQ(words.at(u"mas").kind, "variant");
+}
+
+// Arabic and Persian spellings of one word meet under one key.
+TEST(Words, SpellingsOfOneWordShareAVariantKey) {
+  EXPECT_EQ(VariantKey(u"مرة", "ar"), VariantKey(u"مره", "ar"));
+  EXPECT_EQ(VariantKey(u"حتى", "ar"), VariantKey(u"حتي", "ar"));
+  EXPECT_EQ(VariantKey(u"مسئول", "ar"), VariantKey(u"مسيول", "ar"));
+  EXPECT_NE(VariantKey(u"مرة", "ar"), VariantKey(u"مرت", "ar"));
+  EXPECT_EQ(VariantKey(u"رئیس", "fa"), VariantKey(u"رییس", "fa"));
+  EXPECT_EQ(VariantKey(u"mas", "es"), u"mas");
 }
 
 TEST(Words, InputsAreReadAsTheWheelSpellsThem) {
@@ -151,6 +221,7 @@ TEST(Words, InputsAreReadAsTheWheelSpellsThem) {
 TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
   InputPaths paths;
   paths.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  paths.listDir = WF_LEVELGEN_LIST_DIR;
   WordData en = LoadWords(Language("en"), paths);
   std::unordered_set<std::u16string> common(en.common.begin(), en.common.end());
   struct Case {
@@ -161,6 +232,9 @@ TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
       {u"etc", false, false}, {u"km", false, false}, {u"ii", false, false},    // abbreviations, numerals
       {u"mike", false, true}, {u"hmm", false, false}, {u"john", false, true},  // names: extra only; no vowel
       {u"shit", false, false}, {u"fucking", false, false}, {u"butter", true, true},
+      // The reviewed lists: an abbreviation is no word, a slur not even an extra word, a word
+      // a family game does not ask for an extra word only.
+      {u"ca", false, false}, {u"yr", false, false}, {u"retards", false, false}, {u"suicide", false, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(common.count(c.word) > 0, c.answer) << Utf16ToUtf8(c.word);
@@ -176,6 +250,7 @@ TEST(Words, TheAllowListLetsReviewedWordsThroughAndRefusesUnreviewedLines) {
   InputPaths paths;
   paths.nodeModules = WF_LEVELGEN_NODE_MODULES;
   paths.allowDir = TempDir("allow").string();
+  paths.listDir = WF_LEVELGEN_LIST_DIR;
   const fs::path list = fs::path(paths.allowDir) / "en.tsv";
   Write(list, "# reviewed\nescort\tanswer\tto go along with someone\nsuck\textra\tto draw in by the mouth\n");
   WordData en = LoadWords(Language("en"), paths);
@@ -331,10 +406,20 @@ TEST(Levels, AnswersComeFromTheFrequentWordsAndTakeNoMoreRareOnesThanAllowed) {
     int rare = 0;
     for (const auto& a : answers) rare += words.rank.at(a) >= kFrequentRanks;
     EXPECT_LE(rare, allowed) << "allowed " << allowed;
+    // The first levels teach the game: however many rare words a level may take, they take
+    // none while the frequent ones make a level.
+    EXPECT_EQ(rare, 0) << "allowed " << allowed;
+    EXPECT_GE(answers.size(), MinAnswers(6)) << allowed;
+    WordData later = words;
+    later.gentleLevels = 0;
+    levels = GenerateLevels(later, 1, 7);
+    ASSERT_EQ(levels.size(), 1u) << allowed;
+    rare = 0;
+    for (const auto& a : levels[0].answers) rare += words.rank.at(a) >= kFrequentRanks;
+    EXPECT_LE(rare, allowed) << "allowed " << allowed;
     if (allowed == 9) {
       EXPECT_GE(rare, 2);
     }
-    EXPECT_GE(answers.size(), MinAnswers(6)) << allowed;
   }
 }
 

@@ -116,12 +116,21 @@ std::vector<int> PlanWheelSizes(int count, const std::array<int, kMaxWordLength 
   // Keep a margin: some bases fail to lay out.
   std::array<int, kMaxWordLength + 1> room{};
   for (size_t n = 0; n <= kMaxWordLength; ++n) room[n] = supply[n] - supply[n] / 10;
-  // The first levels follow the schedule, one size smaller where a language lacks the words
-  // (the ramp that teaches the game stays as it is).
+  // The first levels follow the schedule (the ramp that teaches the game stays as it is),
+  // where a language lacks words of a size a little wider (short sizes) or shorter (long ones).
   const int prefix = std::min(count, kScheduledLevels);
   for (int o = 1; o <= prefix; ++o) {
-    int n = WheelSizeFor(o);
-    while (n > 3 && room[static_cast<size_t>(n)] <= 0) --n;
+    const int want = WheelSizeFor(o);
+    int n = want;
+    for (int step = 1; room[static_cast<size_t>(n)] <= 0 && step <= static_cast<int>(kMaxWordLength); ++step) {
+      const int wider = want + step, shorter = want - step;
+      const bool shortFirst = want > 5;
+      for (int m : {shortFirst ? shorter : wider, shortFirst ? wider : shorter})
+        if (m >= 3 && m <= static_cast<int>(kMaxWordLength) && room[static_cast<size_t>(m)] > 0) {
+          n = m;
+          break;
+        }
+    }
     --room[static_cast<size_t>(n)];
     plan[static_cast<size_t>(o - 1)] = n;
   }
@@ -304,7 +313,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
     static const std::vector<int> kJourneyDeltas{0, -1, 1, -2, 2, -3, -4};
     static const std::vector<int> kDailyDeltas{0, 1};
     // The first levels with well-known words only, if they can be made so.
-    for (const bool gentle : {!daily && ordinal <= kGentleLevels, false}) {
+    for (const bool gentle : {!daily && ordinal <= words.gentleLevels, false}) {
     if (made) break;
     auto tooRare = [&](size_t i) { return gentle && pool[i].rank >= kGentleRank; };
     for (int delta : daily ? kDailyDeltas : kJourneyDeltas) {
@@ -475,7 +484,7 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
   std::map<std::pair<size_t, size_t>, std::vector<size_t>> sameShape;
   std::vector<LevelSpec> ordered(levels.size());
   for (size_t i = 0; i < levels.size(); ++i) {
-    if (i < static_cast<size_t>(kGentleLevels)) ordered[i] = std::move(levels[i]);
+    if (i < static_cast<size_t>(std::max(0, words.gentleLevels))) ordered[i] = std::move(levels[i]);
     else sameShape[{levels[i].letters.size(), levels[i].answers.size()}].push_back(i);
   }
   for (const auto& [shape, places] : sameShape) {

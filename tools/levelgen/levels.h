@@ -23,8 +23,8 @@ struct LevelSpec {
 // The most levels one word may be an answer of, as a share of the levels: kept below the
 // release check's 5 %, so that no filler word sits on every twentieth board.
 constexpr double kMaxAnswerShare = 0.04;
-// The first levels teach the game: their answers are among the most frequent words.
-constexpr int kGentleLevels = 100;
+// The first levels teach the game (WordData::gentleLevels, 100): their answers are among the
+// most frequent words.
 constexpr int kGentleRank = 1500;
 
 // How many letters level `ordinal` (from 1) should have on its wheel.

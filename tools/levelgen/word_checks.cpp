@@ -147,6 +147,14 @@ LanguageFigures CheckLanguageWords(const std::string& gameDataPath, const Langua
     if (!fresh && ++repeated <= 5)
       fault("levels " + std::to_string(it->second) + " and " + std::to_string(i + 1) + " have the same letters");
   }
+  for (int i = 0; i < data.dailies_size(); ++i) {
+    const auto& l = data.dailies(i).level();
+    if (std::string why = BoardFault(l, lang); !why.empty() && ++invalid <= 5)
+      fault("daily puzzle " + std::to_string(i + 1) + ": " + why);
+    auto [it, fresh] = letterSets.emplace(LetterKey(U16(l.letters())), f.levels + i + 1);
+    if (!fresh && ++repeated <= 5)
+      fault("daily puzzle " + std::to_string(i + 1) + " has the letters of level " + std::to_string(it->second));
+  }
   if (invalid > 5) fault(std::to_string(invalid) + " unsound boards in all");
   if (repeated > 5) fault(std::to_string(repeated) + " repeated letter sets in all");
 
@@ -201,6 +209,11 @@ LanguageFigures CheckLanguageWords(const std::string& gameDataPath, const Langua
   if (!tooOften.empty())
     fault("answers of more than " + std::to_string(static_cast<int>(kMaxAnswerLevelShare)) + " % of the levels: " + Join(tooOften));
 
+  // The daily puzzles' answers are answers too (for what may be one, and what a player meets).
+  std::unordered_map<std::u16string, int> dailyAnswers;
+  for (const auto& d : data.dailies())
+    for (const auto& a8 : d.level().answers()) ++dailyAnswers[U16(a8)];
+
   // The frequent words a player can meet: an answer, or an extra word some wheel spells.
   std::unordered_set<std::u16string> extras;
   for (const auto& e : data.extrawords()) extras.insert(U16(e));
@@ -211,7 +224,7 @@ LanguageFigures CheckLanguageWords(const std::string& gameDataPath, const Langua
   size_t reachable = 0;
   for (const auto& w : frequentList) {
     if (w.size() < 3 || w.size() > kMaxWordLength || !asked.insert(w).second) continue;
-    bool can = levelsOf.count(w) > 0;
+    bool can = levelsOf.count(w) > 0 || dailyAnswers.count(w) > 0;
     if (!can && extras.count(w))
       can = std::any_of(wheels.begin(), wheels.end(), [&](const Counts& c) { return c.Holds(w); });
     reachable += can;
@@ -236,8 +249,10 @@ LanguageFigures CheckLanguageWords(const std::string& gameDataPath, const Langua
   }
   auto isBlocked = [&](const std::u16string& w) { return !allowed.count(w) && IsBlocked(w, block, lang.code); };
   std::vector<std::u16string> badAnswers, badExtras, twoSpellings;
-  std::set<std::u16string> badSeen;
-  for (const auto& [w, n] : levelsOf) {
+  std::set<std::u16string> allAnswers;
+  for (const auto& [w, n] : levelsOf) allAnswers.insert(w);
+  for (const auto& [w, n] : dailyAnswers) allAnswers.insert(w);
+  for (const auto& w : allAnswers) {
     auto a = allowed.find(w);
     const bool listed = notAnswers.count(w) || IsBlocked(w, offBoard, lang.code) || isBlocked(w) ||
                         (a != allowed.end() && !a->second);
@@ -247,9 +262,10 @@ LanguageFigures CheckLanguageWords(const std::string& gameDataPath, const Langua
     auto r = notAnswers.find(w);
     if (isBlocked(w) || (r != notAnswers.end() && !r->second.extra)) badExtras.push_back(w);
   }
-  for (int i = 0; i < f.levels; ++i) {
+  for (int i = 0; i < f.levels + data.dailies_size(); ++i) {
+    const auto& level = i < f.levels ? data.levels(i) : data.dailies(i - f.levels).level();
     std::map<std::u16string, std::u16string> byVariant;
-    for (const auto& a8 : data.levels(i).answers()) {
+    for (const auto& a8 : level.answers()) {
       const std::u16string a = U16(a8);
       auto [it, fresh] = byVariant.emplace(VariantKey(a, lang.code), a);
       if (!fresh) twoSpellings.push_back(it->second + u"/" + a + u" (level " + U16(std::to_string(i + 1)) + u")");

@@ -767,9 +767,9 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // Arabic and Persian write few long words, and their frequency lists hold few: the long
   // bases of their later levels are frequent words joined to what the language writes with
   // them, ranked after the lists in the order of their rarest part. Arabic: the article (ال
-  // and a frequent noun). Persian: the words its dictionary writes with a non-joiner between
-  // frequent parts, a verb after می or نمی and a word before the plural ها or the comparative
-  // تر (the frequency list was cut at the non-joiner). Like a longer list's words, they may be
+  // and a frequent noun, where the dictionary writes it so). Persian: the words its dictionary
+  // writes with a non-joiner between frequent parts, a verb after می or نمی and a word before
+  // the plural ها (the frequency list was cut at the non-joiner). Like a longer list's words, they may be
   // a level's base but not its other answers; the dictionary decides which are words.
   if (lang.code == "ar" || lang.code == "fa") {
     std::vector<std::pair<int, std::u16string>> joined;
@@ -779,7 +779,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
           joined.emplace_back(r, u"ال" + w);
     } else if (!lang.hunspell.empty()) {
       static const std::unordered_set<std::u16string> kFront = {u"می", u"نمی"};
-      static const std::unordered_set<std::u16string> kBack = {u"ها", u"های", u"تر", u"ترین"};
+      static const std::unordered_set<std::u16string> kBack = {u"ها", u"های"};
       ExpandHunspell(paths.hunspellDir + "/" + lang.hunspell + ".aff", paths.hunspellDir + "/" + lang.hunspell + ".dic",
                      kMaxWordLength + 2, [&](const std::u16string& form) {
                        const size_t zwnj = form.find(u'\u200c');
@@ -811,15 +811,22 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   const auto wanted = SubLetterSets(ranked, packer);
   size_t total = 0;
   // How each word is written: of the dictionary's spellings of it, the one most frequent in
-  // the frequency list (the first in code order among unranked ones). Russian word lists
-  // often write е for ё: there a spelling with ё comes first, from either list.
+  // the frequency list (the first in code order among unranked ones). Russian texts often
+  // write е for ё, so a spelling with ё (from either list) wins unless the one with е is
+  // three times as frequent (моё over мое, but чем over чём).
   std::unordered_map<std::u16string, std::pair<int, std::u16string>> spelling;
   auto offerSpelling = [&](const std::u16string& w, std::u16string written) {
     auto r = writtenRank.find(written);
-    int wr = r == writtenRank.end() ? (1 << 30) : r->second;
-    if (lang.code == "ru" && written.find(u'ё') == std::u16string::npos) wr += 1 << 29;
+    int wr = r == writtenRank.end() ? (1 << 29) : r->second;
+    if (lang.code == "ru" && written.find(u'ё') == std::u16string::npos) wr = wr * 3 + 1;
     auto [it, fresh] = spelling.try_emplace(w, wr, written);
-    if (!fresh && std::tie(wr, written) < std::tie(it->second.first, it->second.second))
+    // Among equally frequent Arabic spellings, the one that starts with a bare alif: the
+    // article is ال, never آل or أل (hunspell also makes those).
+    auto hamzaFirst = [&](const std::u16string& x) {
+      return lang.code == "ar" && !x.empty() && (x[0] == u'أ' || x[0] == u'إ' || x[0] == u'آ');
+    };
+    if (!fresh && std::make_tuple(wr, hamzaFirst(written), written) <
+                      std::make_tuple(it->second.first, hamzaFirst(it->second.second), it->second.second))
       it->second = {wr, std::move(written)};
   };
   // Whether the form is kept; since the wanted letter sets hold every smaller set of theirs,
@@ -903,6 +910,8 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     if (!d.valid.count(w) || noAnswer(w) || noAnswerByStem.count(w)) continue;
     if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
     if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
+    if (lang.code == "ar" && d.rank.at(w) >= d.longerListFrom && Written(d, w).compare(0, 2, u"ال") != 0)
+      continue;  // an article the dictionary writes only as آل or أل: no noun
     if (auto [v, fresh] = firstOfVariant.emplace(VariantKey(w, lang.code), w); !fresh) {
       d.variantOf.emplace(w, v->second);
       continue;

@@ -78,6 +78,7 @@ struct WordData {
   std::unordered_set<std::u16string> undefined;
   int undefinedPenalty = 0;
   int rareAnswers = 1;  // LanguageInfo::rareAnswers
+  int gentleLevels = 100;  // the first levels, of well-known words only (kGentleLevels)
 };
 
 // The words among this many most frequent ones are what players know best: answers come from
