@@ -103,7 +103,7 @@ TEST_F(BuiltInDictionary, SpanishEntries) {
   Game::ReadDefDict();
   ASSERT_TRUE(Game::dictDef.count("es"));
   EXPECT_FALSE(Game::dictDef.count("en"));
-  EXPECT_EQ(Game::GetWordDefintion("sol"), std::string("1. (inglés) sun") + kGrey + "</color>\n\n");
+  EXPECT_EQ(Game::GetWordDefintion("sol"), std::string("1. (traducción al inglés) sun") + kGrey + "</color>\n\n");
   EXPECT_EQ(Game::GetBaseWord("otra"), "otro");
   EXPECT_EQ(Game::GetWordDefintion("won"), Game::kNoDefinition);
 }

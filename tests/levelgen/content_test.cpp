@@ -401,6 +401,40 @@ TEST_P(RealContent, DailiesAreAYearOfNewLargerBoards) {
   EXPECT_EQ(pictured, months);
 }
 
+// What players reported: affix artefacts and abbreviations that were extra words, names,
+// fragments and misspellings that were answers, two spellings of one word in a level.
+TEST(RealContentWords, ReportedWordsAreWhereTheyBelong) {
+  struct Case {
+    const char* lang;
+    std::u16string word;  // as the wheel spells it
+    bool answer, extra;   // may it be an answer somewhere, an extra word
+  } cases[] = {
+      {"tr", u"tiniz", false, false}, {"tr", u"laydım", false, false}, {"tr", u"den", false, false},
+      {"tr", u"deki", false, false},  {"ar", u"ايتقنع", false, false}, {"ar", u"انبلد", false, false},
+      {"ar", u"حتي", false, false},   {"fa", u"کلمهم", false, false},  {"fa", u"نمی", false, false},
+      {"fa", u"های", false, false},   {"en", u"ca", false, false},     {"en", u"yr", false, false},
+      {"en", u"oz", false, false},    {"es", u"roma", false, true},    {"ru", u"суки", false, false},
+      {"ru", u"кое", false, false},   {"en", u"suicide", false, true},
+  };
+  std::map<std::string, DataStuff::GameData> content;
+  for (const auto& c : cases) {
+    auto& data = content[c.lang];
+    if (data.levels_size() == 0) {
+      ASSERT_TRUE(data.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data" / c.lang))) << c.lang;
+    }
+    bool answer = false, extra = false;
+    for (const auto& l : data.levels())
+      for (const auto& a : l.answers()) answer = answer || U16(a) == c.word;
+    for (const auto& d : data.dailies())
+      for (const auto& a : d.level().answers()) answer = answer || U16(a) == c.word;
+    for (const auto& e : data.extrawords()) extra = extra || U16(e) == c.word;
+    EXPECT_EQ(answer, c.answer) << c.lang << " " << Utf16ToUtf8(c.word) << " as an answer";
+    if (!answer) {
+      EXPECT_EQ(extra, c.extra) << c.lang << " " << Utf16ToUtf8(c.word) << " as an extra word";
+    }
+  }
+}
+
 TEST_P(RealContent, TheServerCopyHasTheSameBytes) {
   EXPECT_EQ(Slurp(fs::path(kOut) / "server/game_data" / (GetParam() + ".txt")), bytes_);
 }

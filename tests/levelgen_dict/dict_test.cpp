@@ -106,6 +106,46 @@ TEST(Dictionary, PortugueseTurkishAndArabicFormsFindTheirHeadWords) {
   EXPECT_FALSE(Dictionary::Supports("fa"));
 }
 
+// With the word list's stems, an entry is the word's own or a stem's: never a head word
+// that merely shares letters with it, and never a name.
+TEST(Dictionary, StemsLeadToTheRightHeadWord) {
+  struct Case {
+    const char* lang;
+    const char* word;
+    std::vector<std::string> stems;
+    const char* base;  // "" for no entry; nullptr: any head word but `wrong`
+    const char* wrong;
+  } cases[] = {
+      {"es", "casas", {"casa"}, "casa", ""},
+      {"es", "esto", {}, nullptr, "estar"},     // no rule turns esto into estar
+      {"tr", "sana", {"sen"}, nullptr, "sanmak"},
+      {"ar", "كانت", {"كان"}, "كان", ""},       // كانت is also Kant: the verb's stem wins
+      {"ar", "كتاب", {}, "كتاب", ""},
+  };
+  std::map<std::string, std::unique_ptr<Dictionary>> dicts;
+  for (const char* lang : {"es", "tr", "ar"}) dicts[lang] = Dictionary::Load(lang);
+  for (const auto& c : cases) {
+    auto def = dicts[c.lang]->LookupByStems(c.word, c.stems);
+    if (c.base && !*c.base) {
+      EXPECT_FALSE(def) << c.lang << " " << c.word;
+      continue;
+    }
+    if (!c.base) {
+      if (def) {
+        EXPECT_NE(def->baseword(), c.wrong) << c.lang << " " << c.word;
+      }
+      continue;
+    }
+    ASSERT_TRUE(def) << c.lang << " " << c.word;
+    EXPECT_EQ(def->baseword(), c.base) << c.lang << " " << c.word;
+    EXPECT_EQ(def->word(), c.word);
+  }
+  // The senses are labelled as English translations.
+  auto def = dicts["es"]->LookupByStems("casas", {"casa"});
+  ASSERT_TRUE(def);
+  EXPECT_NE(def->definition().find("traducción al inglés"), std::string::npos) << def->definition();
+}
+
 TEST(Dictionary, BuildKeepsOrderSkipsUnknownAndReports) {
   std::string report;
   auto data = BuildDictionary("en", {"tea", "qzxv", "ate", "tea"}, &report);

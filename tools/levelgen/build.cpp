@@ -201,8 +201,12 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   if (options.dictionaries && code != "en" && Dictionary::Supports(code)) {
     auto dict = Dictionary::Load(code);
     words.undefinedPenalty = code == "ar" ? 300 : 2500;
-    for (const auto& w : words.common)
-      if (!dict->HasEntry(Utf16ToUtf8(Written(words, w)))) words.undefined.insert(w);
+    for (const auto& w : words.common) {
+      std::vector<std::string> stems;
+      if (auto it = words.stems.find(w); it != words.stems.end())
+        for (const auto& s : it->second) stems.push_back(Utf16ToUtf8(s));
+      if (!dict->LookupByStems(Utf16ToUtf8(Written(words, w)), stems)) words.undefined.insert(w);
+    }
   }
 #endif
   const auto& realRank = words.rank;
@@ -280,10 +284,19 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
     for (const auto& w : r.data.extrawords()) all.push_back(w);
     std::unordered_map<std::string, std::string> spelt;
     for (const auto& sp : r.data.spellings()) spelt.emplace(sp.word(), sp.written());
-    DataStuff::DictData dict = BuildDictionary(code, all, &r.dictReport, {}, [&](const std::string& w) {
-      auto it = spelt.find(w);
-      return it == spelt.end() ? w : it->second;
-    });
+    auto stemsOf = [&](const std::string& w) {
+      std::vector<std::string> out;
+      if (auto it = words.stems.find(Utf8ToUtf16(w).value_or(u"")); it != words.stems.end())
+        for (const auto& s : it->second) out.push_back(Utf16ToUtf8(s));
+      return out;
+    };
+    DataStuff::DictData dict = BuildDictionary(
+        code, all, &r.dictReport, {},
+        [&](const std::string& w) {
+          auto it = spelt.find(w);
+          return it == spelt.end() ? w : it->second;
+        },
+        code == "en" ? std::function<std::vector<std::string>(const std::string&)>{} : stemsOf);
     r.dictBytes = dict.SerializeAsString();
     std::set<std::string> defined, answers;
     for (const auto& d : dict.worddefs()) defined.insert(d.word());

@@ -388,6 +388,14 @@ class FreeDict final : public Dictionary {
           translations.push_back(l);
       }
       if (translations.empty()) continue;
+      // An entry whose every translation is written with capitals is a name (Spanish roma is
+      // also Rome): a common word that shares its letters takes its stem's entry instead.
+      const bool name = std::all_of(translations.begin(), translations.end(), [&](const std::string& tr) {
+        bool capitals = !tr.empty();
+        for (size_t i = 0; i < tr.size(); ++i)
+          if ((i == 0 || tr[i - 1] == ' ') && !(tr[i] >= 'A' && tr[i] <= 'Z')) capitals = false;
+        return capitals;
+      });
       if (lang_ == "ar") {
         head = StripArabicMarks(head);
         // Translations start with a capital letter ("Rescuers"): lower case reads better.
@@ -396,13 +404,47 @@ class FreeDict final : public Dictionary {
       }
       auto& slot = entries_[Key(head)];
       if (slot.head.empty()) slot.head = head;
+      slot.name = (slot.translations.empty() || slot.name) && name;
       for (auto& tr : translations) slot.translations.push_back(std::move(tr));
     }
     if (entries_.empty()) throw std::runtime_error("no entries in " + indexPath);
   }
 
   std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const override {
-    const Entry* e = Find(Key(word));
+    return Make(word, Find(Key(word)));
+  }
+
+  // The word's own entry, else its stems': the dictionary stems a word list makes the word of
+  // know which head word it is a form of, so no rule guesses one that merely shares letters
+  // (Turkish sana is no form of sanmak, Spanish esto none of estar). Names are passed over.
+  std::optional<DataStuff::DictData::WordDef> LookupByStems(const std::string& word,
+                                                            const std::vector<std::string>& stems) const override {
+    // Arabic's translations all start with a capital, so names cannot be told: there a word
+    // that the word list makes of a stem takes the stem's entry first (كانت is a form of كان,
+    // and its own entry is Kant).
+    if (lang_ == "ar") {
+      for (const auto& stem : stems)
+        if (const Entry* e = Get(Key(stem))) return Make(word, e);
+      return Make(word, Get(Key(word)));
+    }
+    auto common = [&](const std::string& w) -> const Entry* {
+      const Entry* e = Get(Key(w));
+      return e && !e->name ? e : nullptr;
+    };
+    if (const Entry* e = common(word)) return Make(word, e);
+    for (const auto& stem : stems)
+      if (const Entry* e = common(stem)) return Make(word, e);
+    return std::nullopt;
+  }
+
+ private:
+  struct Entry {
+    std::string head;
+    std::vector<std::string> translations;
+    bool name = false;  // every translation a name
+  };
+
+  std::optional<DataStuff::DictData::WordDef> Make(const std::string& word, const Entry* e) const {
     if (!e) return std::nullopt;
     DictGroup g;
     g.label = label_;
@@ -416,12 +458,6 @@ class FreeDict final : public Dictionary {
     def.set_definition(DefinitionJson({g}));
     return def;
   }
-
- private:
-  struct Entry {
-    std::string head;
-    std::vector<std::string> translations;
-  };
 
   const Entry* Get(const std::string& w) const {
     auto it = entries_.find(w);
@@ -516,16 +552,18 @@ std::string DefinitionJson(const std::vector<DictGroup>& groups) {
 
 std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const DictionarySources& sources) {
   if (lang == "en") return std::make_unique<WordNet>(sources.wordnetDir);
-  if (lang == "es") return std::make_unique<FreeDict>(sources.freedictSpaEng, "es", "inglés");
-  if (lang == "pt") return std::make_unique<FreeDict>(sources.freedictPorEng, "pt", "inglês");
-  if (lang == "tr") return std::make_unique<FreeDict>(sources.freedictTurEng, "tr", "İngilizce");
-  if (lang == "ar") return std::make_unique<FreeDict>(sources.freedictAraEng, "ar", "الإنجليزية");
+  // The senses are English translations, and their label says so.
+  if (lang == "es") return std::make_unique<FreeDict>(sources.freedictSpaEng, "es", "traducción al inglés");
+  if (lang == "pt") return std::make_unique<FreeDict>(sources.freedictPorEng, "pt", "tradução em inglês");
+  if (lang == "tr") return std::make_unique<FreeDict>(sources.freedictTurEng, "tr", "İngilizce çevirisi");
+  if (lang == "ar") return std::make_unique<FreeDict>(sources.freedictAraEng, "ar", "الترجمة الإنجليزية");
   return nullptr;
 }
 
 DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
                                     std::string* report, const DictionarySources& sources,
-                                    const std::function<std::string(const std::string&)>& written) {
+                                    const std::function<std::string(const std::string&)>& written,
+                                    const std::function<std::vector<std::string>(const std::string&)>& stems) {
   DataStuff::DictData data;
   data.set_lang(lang);
   auto dict = Dictionary::Load(lang, sources);
@@ -535,7 +573,8 @@ DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<s
   for (const auto& w : words) {
     if (!seen.insert(w).second) continue;
     ++asked;
-    if (auto def = dict->Lookup(written ? written(w) : w)) {
+    const std::string spelt = written ? written(w) : w;
+    if (auto def = stems ? dict->LookupByStems(spelt, stems(w)) : dict->Lookup(spelt)) {
       ++found;
       def->set_word(w);
       *data.add_worddefs() = std::move(*def);

@@ -46,16 +46,27 @@ class Dictionary {
   // The entry of a word exactly as the player forms it (any letter case; UTF-8).
   virtual std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const = 0;
   bool HasEntry(const std::string& word) const { return Lookup(word).has_value(); }
+  // The entry of a word whose dictionary stems (the words of a word list it is a form of) are
+  // known: the word's own entry or a stem's, never a guess by endings. Without a stem list of
+  // its own, a dictionary looks the word up as Lookup does.
+  virtual std::optional<DataStuff::DictData::WordDef> LookupByStems(const std::string& word,
+                                                                    const std::vector<std::string>& stems) const {
+    (void)stems;
+    return Lookup(word);
+  }
 };
 
 // The DictData of a language over the given words (answers and extra words, as the wheel
 // spells them: the entries' keys). `written`, when given, tells how a word is written (más
 // for mas): the entry is looked up by that. Entries keep the order of `words`; words without
 // an entry are left out. `report`, when given, receives one line with the coverage.
+// `stems`, when given, names a word's dictionary stems (written): entries are then looked up
+// through them (Dictionary::LookupByStems).
 DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
                                     std::string* report = nullptr,
                                     const DictionarySources& sources = {},
-                                    const std::function<std::string(const std::string&)>& written = {});
+                                    const std::function<std::string(const std::string&)>& written = {},
+                                    const std::function<std::vector<std::string>(const std::string&)>& stems = {});
 
 // A definition text in the JSON form the game reads: an array of groups, each
 // [label, [definition, example, [synonyms...], definition, example, [...], ...]].

@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "engine/json/json.h"
+#include <zlib.h>
+
 #include "content/spelling.h"
 #include "tools/levelgen/text.h"
 
@@ -368,6 +370,45 @@ bool NormaliseWord(const LanguageInfo& lang, std::u16string& word) {
   return !word.empty();
 }
 
+std::vector<std::u16string> ReadAspellWordList(const std::string& path) {
+  gzFile f = gzopen(path.c_str(), "rb");
+  if (!f) throw std::runtime_error("cannot read " + path + " (is it installed?)");
+  std::string bytes;
+  std::array<char, 1 << 16> buf{};
+  int n;
+  while ((n = gzread(f, buf.data(), static_cast<unsigned>(buf.size()))) > 0) bytes.append(buf.data(), static_cast<size_t>(n));
+  gzclose(f);
+  if (n < 0) throw std::runtime_error(path + ": not valid gzip");
+  // ISO-8859-6: the Arabic letters and marks at 0xC1-0xDA and 0xE0-0xF2.
+  auto unicode = [](unsigned char b) -> char16_t {
+    if (b < 0x80) return b;
+    if (b >= 0xC1 && b <= 0xDA) return static_cast<char16_t>(0x621 + (b - 0xC1));
+    if (b >= 0xE0 && b <= 0xF2) return static_cast<char16_t>(0x640 + (b - 0xE0));
+    return 0;
+  };
+  // Each word: a byte below 0x20 that keeps that many letters less one of the word before,
+  // then the word's own letters.
+  std::vector<std::u16string> out;
+  std::u16string word;
+  bool started = false, bad = false;
+  for (unsigned char b : bytes) {
+    if (b < 0x20) {
+      if (started && !bad && !word.empty()) out.push_back(word);
+      const size_t keep = b ? static_cast<size_t>(b - 1) : 0;
+      if (keep > word.size()) throw std::runtime_error(path + ": malformed word list");
+      word.resize(keep);
+      started = true;
+      bad = false;
+      continue;
+    }
+    const char16_t c = unicode(b);
+    if (!c) bad = true;
+    word.push_back(c);
+  }
+  if (started && !bad && !word.empty()) out.push_back(word);
+  return out;
+}
+
 std::vector<std::u16string> LoadBlocklist(const std::string& jsonPath, const LanguageInfo& lang) {
   std::string text = ReadWholeFile(jsonPath);
   nlohmann::json j;
@@ -524,6 +565,7 @@ std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& 
     files.push_back(paths.hunspellDir + "/" + lang.hunspell + ".aff");
     files.push_back(paths.hunspellDir + "/" + lang.hunspell + ".dic");
   }
+  if (lang.code == "ar") files.push_back(paths.aspellDir + "/ar.cwl.gz");
   files.push_back(FrequencyPath(lang, paths));
   if (lang.moreFrequencyWords > 0) files.push_back(MoreFrequencyPath(lang, paths));
   files.push_back(BlocklistPath(lang, paths));
@@ -667,6 +709,18 @@ std::int64_t PreferenceKey(const WordData& words, const std::u16string& w) {
 namespace {
 // How many of a frequency list's first words count as everyday words (see LoadWords).
 constexpr size_t kEverydayWords = 5000;
+
+// Whether an Arabic dictionary form stacks joined particles before its stem that nobody
+// writes as one word outside running text: three letters or more of them (وبال, فلل), or the
+// question's hamza before another particle or a verb's prefix (أيتقنع, أنبلد). Hunspell makes
+// them by the hundred thousand; they are no extra words unless the frequency list has them.
+bool ArabicPrefixChain(const std::u16string& form, const std::u16string& stem) {
+  if (stem.size() < 2 || form.size() <= stem.size() - 1) return false;
+  const size_t at = form.find(stem.substr(0, 2));
+  if (at == std::u16string::npos || at == 0) return false;
+  if (at >= 3) return true;
+  return form[0] == u'أ' && stem[0] != u'أ' && at >= 2;
+}
 }  // namespace
 
 const std::u16string& Written(const WordData& words, const std::u16string& w) {
@@ -834,14 +888,24 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // Every form of a dictionary stem that is blocked (or kept off the boards) is so too, unless
   // another stem makes it as well: the forms a common ending rule misses (Russian суки of
   // сука) come from the stem, while Turkish ama stays a word though a rude stem makes it too.
-  std::unordered_set<std::u16string> blockedByStem, noAnswerByStem, cleanForms, answerForms;
+  std::unordered_set<std::u16string> blockedByStem, noAnswerByStem, cleanForms, answerForms, stemForms;
   std::u16string lastStem;
   bool lastStemBlocked = false, lastStemNoAnswer = false;
+  const bool keepStems = lang.code == "es" || lang.code == "pt" || lang.code == "tr" || lang.code == "ar";
   auto take = [&](const std::u16string& form, const std::u16string& stem) {
     ++total;
     if (form.size() < 2) return true;
     std::uint64_t key = packer.Key(form);
     if (!key || !wanted.Contains(key)) return false;
+    // Affix artefacts are no extra words unless the frequency list has them: the forms of a
+    // stem of one or two letters (Turkish ti and la, musical notes, make tiniz and laydım),
+    // Arabic's chains of particles, and Persian's pronoun joined to a silent heh without its
+    // alif (کلمهم for کلمه‌ام).
+    const bool artefact =
+        (stem.size() <= 2 && form != stem) || (lang.code == "ar" && ArabicPrefixChain(form, stem)) ||
+        (lang.code == "fa" && form.size() >= 4 && form[form.size() - 2] == u'ه' &&
+         (form.back() == u'م' || form.back() == u'ت' || form.back() == u'ش'));
+    if (artefact && !writtenRank.count(Spelling::WrittenForm(form, lang.code))) return true;
     std::u16string w = form;
     if (!NormaliseWord(lang, w)) return true;
     if (stem != lastStem) {
@@ -850,11 +914,19 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       lastStemBlocked = !s.empty() && !d.allowed.count(s) && IsBlocked(s, block, lang.code);
       lastStemNoAnswer = !s.empty() && IsBlocked(s, answerBlock, lang.code);
     }
+    if (form == stem) stemForms.insert(w);
     if (lastStemBlocked && !d.allowed.count(w)) blockedByStem.insert(w);
     else cleanForms.insert(w);
     if (lastStemNoAnswer || lastStemBlocked) noAnswerByStem.insert(w);
     else answerForms.insert(w);
-    offerSpelling(w, Spelling::WrittenForm(form, lang.code));
+    std::u16string written = Spelling::WrittenForm(form, lang.code);
+    if (keepStems && stem != form) {
+      std::u16string s = Spelling::WrittenForm(stem, lang.code);
+      auto& list = d.stems[w];
+      if (!s.empty() && s != written && list.size() < 3 && std::find(list.begin(), list.end(), s) == list.end())
+        list.push_back(std::move(s));
+    }
+    offerSpelling(w, std::move(written));
     d.valid.insert(std::move(w));
     return true;
   };
@@ -867,6 +939,19 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   if (total < 1000)
     throw std::runtime_error("too few words in the dictionary of " + lang.code + " (" +
                              InputFiles(lang, paths)[0] + ")");
+  // Arabic's affix rules make far more forms than the language writes (قفلاني, أيتقنع): an
+  // extra word there is a dictionary stem, a word of the frequency list or one that aspell's
+  // word list of written forms has.
+  if (lang.code == "ar") {
+    std::unordered_set<std::u16string> attested(stemForms.begin(), stemForms.end());
+    for (const auto& w : ReadAspellWordList(paths.aspellDir + "/ar.cwl.gz")) {
+      std::u16string k = w;
+      if (NormaliseWord(lang, k)) attested.insert(std::move(k));
+    }
+    for (const auto& [w, r] : d.rank) attested.insert(w);
+    std::erase_if(d.valid, [&](const std::u16string& w) { return !attested.count(w); });
+  }
+  stemForms.clear();
   std::erase_if(blockedByStem, [&](const std::u16string& w) { return cleanForms.count(w) > 0; });
   std::erase_if(noAnswerByStem, [&](const std::u16string& w) { return answerForms.count(w) > 0; });
   cleanForms.clear();

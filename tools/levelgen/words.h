@@ -16,6 +16,9 @@ namespace wf::levelgen {
 struct InputPaths {
   std::string dictDir = "/usr/share/dict";
   std::string hunspellDir = "/usr/share/hunspell";
+  // Aspell's compressed word lists (<name>.cwl.gz); Arabic's attests which of the forms its
+  // hunspell dictionary makes are written words.
+  std::string aspellDir = "/usr/share/aspell";
   std::string nodeModules;  // tools/levelgen/node_modules
   // The reviewed allow lists (<code>.tsv); empty: every blocked word stays blocked.
   std::string allowDir;
@@ -56,6 +59,10 @@ struct WordData {
   std::unordered_set<std::u16string> valid;              // dictionary forms, 2+ letters
   // How a word is written where that differs from its letters on the wheel (mas: más).
   std::unordered_map<std::u16string, std::u16string> written;
+  // The dictionary stems a word is a form of (written), where they differ from the word: the
+  // head words its dictionary entry may come from. Kept for the languages with a translation
+  // dictionary (es, pt, tr, ar).
+  std::unordered_map<std::u16string, std::vector<std::u16string>> stems;
   std::vector<std::u16string> common;                    // valid, not blocked, 3+ letters, by rank
   std::unordered_map<std::u16string, int> rank;          // frequency rank (0 = most frequent)
   std::set<std::u16string> blocked;                      // words kept out (sorted for reports)
@@ -114,6 +121,11 @@ void ExpandHunspell(const std::string& affPath, const std::string& dicPath, size
                     const std::function<bool(const std::u16string& form, const std::u16string& stem)>& sink);
 std::vector<std::u16string> ExpandHunspell(const std::string& affPath, const std::string& dicPath,
                                            size_t maxLength);
+
+// The words of an aspell word list without affixes (<name>.cwl.gz: gzip over aspell's prefix
+// compression, one byte a letter in the list's charset; Arabic's is ISO-8859-6), as UTF-16.
+// Throws naming the file when it cannot be read.
+std::vector<std::u16string> ReadAspellWordList(const std::string& path);
 
 // The blocklist of a language as given (lower case), and whether a word falls under it.
 std::vector<std::u16string> LoadBlocklist(const std::string& jsonPath, const LanguageInfo& lang);
