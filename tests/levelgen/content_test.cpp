@@ -511,7 +511,7 @@ TEST(RealContentFolder, RecordsTheInputVersions) {
     ASSERT_TRUE(pj) << p;
     EXPECT_EQ(j.at("npm").at(p), nlohmann::json::parse(pj).at("version")) << p;
   }
-  for (const char* d : {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr", "hunspell-ru", "hunspell-ar",
+  for (const char* d : {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr", "hunspell-ru", "hunspell-ar", "aspell-ar",
                         "myspell-fa", "dict-freedict-spa-eng", "dict-freedict-por-eng", "dict-freedict-tur-eng",
                         "dict-freedict-ara-eng"})
     EXPECT_NE(j.at("debian").at(d).get<std::string>(), "unknown") << d;

@@ -342,7 +342,7 @@ std::string VersionsJson(const InputPaths& inputs, int version, const std::strin
     npm[p] = PackageVersion(inputs.nodeModules + "/" + p + "/package.json");
   j["npm"] = npm;
   static const char* kDebian[] = {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr",
-                                  "hunspell-ru", "hunspell-ar", "myspell-fa", "wordnet-base",
+                                  "hunspell-ru", "hunspell-ar", "aspell-ar", "myspell-fa", "wordnet-base",
                                   "dict-freedict-spa-eng", "dict-freedict-por-eng",
                                   "dict-freedict-tur-eng", "dict-freedict-ara-eng"};
   std::map<std::string, std::string> found;
