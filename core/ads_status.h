@@ -5,6 +5,7 @@
 // starts (and empties them when it goes); until then there is no video, no banner and no
 // interstitial (the clear dialogs still make their decision and log it).
 #include <functional>
+#include <utility>
 
 namespace wf::AdsStatus {
 
@@ -18,6 +19,10 @@ inline double closedVideoTime = -1;
 
 // AdsManager.ShowVideo(): the rewarded video (only asked for while one is ready).
 inline std::function<void()> showVideo;
+// The rewarded video for a reward of the caller's own (a missed day of the daily puzzle):
+// when it grants its reward, `rewarded` runs instead of the free diamonds; a video closed
+// before its end gives nothing. Only asked for while one is ready.
+inline std::function<void(std::function<void()> rewarded)> showVideoFor;
 // AdsManager.CanShowIntestial() and ShowInterstial(), asked by the clear dialogs once per level.
 inline std::function<bool()> canShowIntestial;
 inline std::function<void()> showInterstial;
@@ -29,6 +34,9 @@ inline bool IsVideoReady() { return isVideoReady && isVideoReady(); }
 inline float GetBannerHeight() { return bannerHeight ? bannerHeight() : 0.f; }
 inline void ShowVideo() {
   if (showVideo) showVideo();
+}
+inline void ShowVideoFor(std::function<void()> rewarded) {
+  if (showVideoFor) showVideoFor(std::move(rewarded));
 }
 inline bool CanShowIntestial() { return canShowIntestial && canShowIntestial(); }
 inline void ShowInterstial() {

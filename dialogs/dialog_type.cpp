@@ -65,6 +65,8 @@ constexpr std::array kTypes{
     TypeInfo{T::SubmitDifficultWordsDialog, "SubmitDifficultWordsDialog", R::Close},
     TypeInfo{T::FeedBackOptionsDialog, "FeedBackOptionsDialog", R::Close},
     TypeInfo{T::ImageDialog, "ImageDialog", R::Close},
+    TypeInfo{T::DailyCalendarDialog, "DailyCalendarDialog", R::Forward},
+    TypeInfo{T::DailyGalleryDialog, "DailyGalleryDialog", R::Close},
 };
 
 const TypeInfo* Find(DialogType type) {

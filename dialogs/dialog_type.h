@@ -56,6 +56,10 @@ enum class DialogType : std::int32_t {
   SubmitDifficultWordsDialog = 50,
   FeedBackOptionsDialog = 51,
   ImageDialog = 52,
+  // The daily puzzle's calendar (the back key closes its offer of a missed day first) and the
+  // gallery of its whole pictures.
+  DailyCalendarDialog = 53,
+  DailyGalleryDialog = 54,
 };
 
 // How ShowDialog treats the dialog that is current when a new one is asked for.

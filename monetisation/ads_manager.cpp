@@ -52,7 +52,10 @@ void AdsManager::Start() {
     eng::log::Info("HandleRewardBasedVideoClosed event received");
     // The screens' buttons ignore a press that comes right after a video closed.
     AdsStatus::closedVideoTime = eng::Time::unscaledTime();
-    if (AdsManager* m = self.get()) m->rewardBasedVideo->Load();
+    if (AdsManager* m = self.get()) {
+      m->pendingReward_ = nullptr;  // closed before its end: the caller's reward is not given
+      m->rewardBasedVideo->Load();
+    }
   };
   rewardBasedVideo->Load();
   // What the screens ask of the ads, and the free-hint button's video.
@@ -60,6 +63,9 @@ void AdsManager::Start() {
   AdsStatus::isVideoReady = [self] { return self.get() && self.get()->IsVideoReady(); };
   AdsStatus::showVideo = [self] {
     if (AdsManager* m = self.get()) m->ShowVideo();
+  };
+  AdsStatus::showVideoFor = [self](std::function<void()> rewarded) {
+    if (AdsManager* m = self.get()) m->ShowVideoFor(std::move(rewarded));
   };
   // And what the clear dialogs ask.
   AdsStatus::canShowIntestial = [self] { return self.get() && self.get()->CanShowIntestial(); };
@@ -75,6 +81,7 @@ void AdsManager::OnDestroy() {
   AdsStatus::isVideoReady = nullptr;
   AdsStatus::bannerHeight = nullptr;
   AdsStatus::showVideo = nullptr;
+  AdsStatus::showVideoFor = nullptr;
 }
 
 void AdsManager::LoadInterstitial() {
@@ -160,11 +167,23 @@ void AdsManager::ShowVideo() {
   if (IsVideoReady()) rewardBasedVideo->Show();
 }
 
+void AdsManager::ShowVideoFor(std::function<void()> rewarded) {
+  if (!IsVideoReady()) return;
+  pendingReward_ = std::move(rewarded);
+  ShowVideo();
+}
+
 void AdsManager::OnVideoRewarded(double amount, const std::string& type) {
   std::ostringstream line;
   line << "HandleRewardBasedVideoRewarded event received for " << amount << " " << type;
   eng::log::Info(line.str());
-  if (onVideoRewarded) onVideoRewarded();
+  if (pendingReward_) {
+    std::function<void()> reward = std::move(pendingReward_);
+    pendingReward_ = nullptr;
+    reward();
+  } else if (onVideoRewarded) {
+    onVideoRewarded();
+  }
   ReportHelper::SendEvent("video_rewared");
 }
 

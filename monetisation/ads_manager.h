@@ -58,6 +58,9 @@ class AdsManager : public ComponentSingleton<AdsManager> {
   bool IsInterstialReady() const;
   bool IsVideoReady() const;
   void ShowVideo();
+  // The video for a reward of the caller's (AdsStatus::showVideoFor): `rewarded` replaces the
+  // free diamonds of this one video.
+  void ShowVideoFor(std::function<void()> rewarded);
   int GetBannerHeight();
   // The game came back to the foreground.
   void OnFocusGained();
@@ -67,6 +70,7 @@ class AdsManager : public ComponentSingleton<AdsManager> {
   void OnVideoRewarded(double amount, const std::string& type);
   std::unique_ptr<eng::FullScreenAd> closedInterstitial_;
   int focusListener_ = -1;
+  std::function<void()> pendingReward_;  // the caller's reward of the video now showing
 };
 
 // Small rules kept in the preference store: the free-hint explanation's "don't show again" and

@@ -68,6 +68,8 @@ inline constexpr const char* kChevronDown = "\xef\x81\xb8";  // U+F078
 inline constexpr const char* kChevronUp = "\xef\x81\xb7";    // U+F077
 inline constexpr const char* kBack = "\xef\x81\xa0";         // U+F060
 inline constexpr const char* kPlane = "\xef\x81\xb2";        // U+F072
+inline constexpr const char* kCalendar = "\xef\x81\xb3";     // U+F073
+inline constexpr const char* kFire = "\xef\x81\xad";         // U+F06D
 }  // namespace icon
 
 // An empty element.

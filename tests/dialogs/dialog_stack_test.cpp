@@ -42,10 +42,12 @@ TEST(DialogTypeTable, NumbersNamesAndBackKeys) {
       {43, "DailyDiamondsRewardDialog", R::Close}, {45, "LoadDataDialog", R::Close},
       {46, "DictionaryDialog", R::Close}, {47, "HowToPlay", R::Close},
       {52, "ImageDialog", R::Close},
+      // The daily puzzle's own: the calendar's back key closes its offer first.
+      {53, "DailyCalendarDialog", R::Forward}, {54, "DailyGalleryDialog", R::Close},
       // Unassigned numbers: the number as the name, and the key is not taken.
       {12, "12", R::Ignore},              {24, "24", R::Ignore},
       {25, "25", R::Ignore},              {44, "44", R::Ignore},
-      {53, "53", R::Ignore},
+      {55, "55", R::Ignore},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -53,10 +55,10 @@ TEST(DialogTypeTable, NumbersNamesAndBackKeys) {
     EXPECT_EQ(DialogTypeName(type), c.name);
     EXPECT_EQ(BackKeyReactionOf(type), c.back);
   }
-  // Every number from 0 to 52 but the four gaps names a type.
+  // Every number from 0 to 54 but the four gaps names a type.
   int known = 0;
   for (int v = 0; v <= 60; ++v) known += IsKnownDialogType(v);
-  EXPECT_EQ(known, 49);
+  EXPECT_EQ(known, 51);
   EXPECT_EQ(static_cast<int>(Dialog::DialogType::ImageDialog), 52);
   EXPECT_EQ(static_cast<int>(DialogShow::OVER_CURRRENT), 4);
 }
