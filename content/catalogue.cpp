@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "content/daily.h"
 #include "content/progress.h"
 #include "content/text_utils.h"
 #include "engine/core/log.h"
@@ -95,11 +96,16 @@ int GetCurrentChapter() {
 }
 
 bool IsCurrentChapter(int chapter) {
+  int pictureChapter = 0, lightType = 0;
+  std::string pictureUrl;
+  if (Daily::PlayedDayPicture(pictureChapter, pictureUrl, lightType)) return pictureChapter != 0 && chapter == pictureChapter;
   const std::optional<int> current = FindCurrentChapter();
   return current && *current == chapter;
 }
 
 bool CurrentLandmark(int& chapter, std::string& url) {
+  int lightType = 0;
+  if (Daily::PlayedDayPicture(chapter, url, lightType)) return true;
   const std::optional<int> current = FindCurrentChapter();
   const DataStuff::GameData::Landmark* landmark = current ? FindLandmark(*current) : nullptr;
   if (!landmark) {
@@ -145,7 +151,12 @@ std::string GetChapterName(int chapter) { return FindChapter(chapter).landmark->
 
 std::string GetCurrentChapterName() { return GetChapterName(GetCurrentChapter()); }
 
-bool IsCurrentLevelLight() { return FindChapter(GetCurrentChapter()).landmark->lighttype() != 2; }
+bool IsCurrentLevelLight() {
+  int chapter = 0, lightType = 0;
+  std::string url;
+  if (Daily::PlayedDayPicture(chapter, url, lightType)) return lightType != 2;
+  return FindChapter(GetCurrentChapter()).landmark->lighttype() != 2;
+}
 
 int GetCountryIndex(int chapter) { return FindChapter(chapter).countryIndex; }
 
@@ -179,6 +190,9 @@ std::optional<int> FindUnlockedChapter() {
 }
 
 bool IsCurrentLevelLightOrNone() {
+  int pictureChapter = 0, lightType = 0;
+  std::string url;
+  if (Daily::PlayedDayPicture(pictureChapter, url, lightType)) return lightType != 2;
   const std::optional<int> chapter = FindCurrentChapter();
   const DataStuff::GameData::Landmark* landmark = chapter ? FindLandmark(*chapter) : nullptr;
   return !landmark || landmark->lighttype() != 2;

@@ -24,7 +24,8 @@ int GetCurrentChapter();
 // Whether `chapter` is the current level's (false when no content is loaded).
 bool IsCurrentChapter(int chapter);
 // The current level's chapter and the file name of its landmark picture; false, with a warning
-// in the log, when there is none.
+// in the log, when there is none. While a daily puzzle is played, these two and
+// IsCurrentLevelLight answer with its month's picture (Daily::PlayedDayPicture).
 bool CurrentLandmark(int& chapter, std::string& url);
 int GetCurrentLevel();
 int GetUnlockedChapter();
@@ -53,7 +54,7 @@ std::optional<int> FindLevelNumInChapters(int chapter);
 std::optional<int> FindCurrentChapter();
 std::optional<std::string> FindCurrentChapterName();
 std::optional<int> FindUnlockedChapter();
-// Whether the current level's landmark is light; true when there is none.
+// Whether the current level's landmark is light (a daily's: its month's picture); true when there is none.
 bool IsCurrentLevelLightOrNone();
 
 // The playable level of an ordinal; reads the content first if it was not read yet. An ordinal

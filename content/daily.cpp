@@ -181,16 +181,38 @@ MonthPicture PictureOfMonth(int year, int month) {
   const auto* m = find(content);
   if (!m) m = find(*BuiltInData());
   if (m) return MonthPicture{m->url(), m->lighttype(), m->shortname()};
-  // A month the content names no picture for: its landmarks in turn.
+  const long long index = static_cast<long long>(year) * 12 + (month - 1);
+  auto inTurn = [index](long long n) { return static_cast<int>(((index % n) + n) % n); };
+  // A month the content names no picture for: the months' pictures it names (built in) in
+  // turn, else its landmarks in turn.
+  for (const DataStuff::GameData* data : {&content, BuiltInData()})
+    if (data->dailymonths_size() > 0) {
+      const auto& any = data->dailymonths(inTurn(data->dailymonths_size()));
+      if (!any.url().empty()) return MonthPicture{any.url(), any.lighttype(), any.shortname()};
+    }
   std::vector<const DataStuff::GameData::Landmark*> landmarks;
   for (const auto& country : content.countries())
     for (const auto& landmark : country.landmarks()) landmarks.push_back(&landmark);
   if (landmarks.empty()) return {};
-  const long long index = static_cast<long long>(year) * 12 + (month - 1);
-  const auto* l = landmarks[static_cast<size_t>(((index % static_cast<long long>(landmarks.size())) +
-                                                 static_cast<long long>(landmarks.size())) %
-                                                static_cast<long long>(landmarks.size()))];
+  const auto* l = landmarks[static_cast<size_t>(inTurn(static_cast<long long>(landmarks.size())))];
   return MonthPicture{l->url(), l->lighttype(), l->shortname()};
+}
+
+bool PlayedDayPicture(int& chapter, std::string& url, int& lightType) {
+  if (!IsPlayingDaily() || !Game::hasGameData) return false;
+  const CalendarDate d = DateOfDay(*Game::levelState.gameLevel.dailyDay);
+  const MonthPicture p = PictureOfMonth(d.year, d.month);
+  if (p.url.empty()) return false;
+  url = p.url;
+  lightType = p.lightType;
+  chapter = 0;
+  int counter = 0;
+  for (const auto& country : Game::gameData().countries())
+    for (const auto& landmark : country.landmarks()) {
+      ++counter;
+      if (chapter == 0 && landmark.url() == p.url) chapter = counter;
+    }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -316,6 +338,7 @@ int MarkSolved(int day, int today, bool dispatchEvent) {
   const CalendarDate d = DateOfDay(day);
   const std::string lang = Lang();
   const int reward = std::max(0, Reward());
+  const int tilesBefore = TilesUncovered(d.year, d.month);
   int streak = 0;
   {
     eng::Prefs::Transaction step;
@@ -327,6 +350,7 @@ int MarkSolved(int day, int today, bool dispatchEvent) {
     if (reward > 0) CurrencyController::ChangeBalanceBy(reward, dispatchEvent);
     if (!step.Commit()) eng::log::Warning("the solved daily puzzle could not be saved yet; it is kept and saved with the next write");
   }
+  lastSolve = Solve{day, reward, tilesBefore, streak};
   Send("DailySolved", {{"date", DateText(d)}, {"streak", streak}, {"reward", reward}});
   return reward;
 }

@@ -54,14 +54,19 @@ const DataStuff::GameData::Level* LevelOfDay(int day);
 // The playable level of `day` (with its extra words), marked as that day's daily.
 CrossGameLevel GetDailyLevel(int day);
 
-// The month's picture: the content's choice for the month, else one of the content's
-// landmarks taken in turn.
+// The month's picture: the content's choice for the month; for a month it names none, its
+// months' pictures in turn (built-in pictures), else its landmarks in turn.
 struct MonthPicture {
   std::string url;
   int lightType = 0;
   std::string shortName;
 };
 MonthPicture PictureOfMonth(int year, int month);
+// The picture of the daily being played (Game::levelState's day) and the chapter whose
+// landmark it is (0 when it is none of the journey's): false when no daily is being played or
+// its month has no picture. The journey's "current landmark" lookups answer with it while a
+// daily is played, so that the play screen shows the month's picture in its look.
+bool PlayedDayPicture(int& chapter, std::string& url, int& lightType);
 
 // --- the player's days
 
@@ -113,6 +118,15 @@ int Reward();
 int MissedDayPrice();
 
 // --- moves; each is saved as one step (a kill leaves all of it or none)
+
+// The outcome of the last day solved in this run (for the solved day's dialog).
+struct Solve {
+  int day = 0;
+  int reward = 0;       // the diamonds it paid
+  int tilesBefore = 0;  // its month's tiles before it
+  int streak = 0;
+};
+inline std::optional<Solve> lastSolve;
 
 // Makes `day`'s puzzle the current level state (Game::levelState, restored from its stored
 // state), for the play screen. Sends "DailyStart". The journey's stored state and

@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/currency.h"
+#include "content/daily.h"
 #include "content/languages.h"
 #include "content/level_check.h"
 #include "content/level_state.h"
@@ -252,6 +253,11 @@ void LayoutWords::LoadLevel() {
 // on the next start).
 void LayoutWords::SkipUnshowableLevel() {
   if (!Game::hasGameData) return;
+  // A daily puzzle the board refuses is no step of the journey: nothing is skipped or opened.
+  if (Game::levelState.gameLevel.dailyDay) {
+    eng::log::Error("The daily puzzle of day " + std::to_string(*Game::levelState.gameLevel.dailyDay) + " cannot be shown");
+    return;
+  }
   const int total = Game::GetTotalLevelsOrdinal();
   const int ordinal = Game::currentLevelOrdinal;
   if (total <= 1 || ++skippedInARow_ >= total) {
@@ -492,12 +498,18 @@ void LayoutWords::FinishGame(LevelState& state) {
     if (reward > 0) CurrencyController::ChangeBalanceBy(reward, !pieces::CanFly(coin));
     state.SetGotCoinsForExtras();
     Game::SaveLevelState(state);
-    if (Game::GetUnlockedLevelOrdinal() < i + 2 && Game::GetTotalLevelsOrdinal() >= i + 2)
-      Game::SetUnlockedLevelOrdinal(i + 2);
-    Game::RecordOwedReward(Game::OwedForFinish(i + 1));
+    if (state.gameLevel.dailyDay) {
+      // A daily puzzle: its day solved with its diamonds (shown by its own dialog), and the
+      // journey left as it is.
+      Daily::MarkSolved(*state.gameLevel.dailyDay, Daily::Today(), false);
+    } else {
+      if (Game::GetUnlockedLevelOrdinal() < i + 2 && Game::GetTotalLevelsOrdinal() >= i + 2)
+        Game::SetUnlockedLevelOrdinal(i + 2);
+      Game::RecordOwedReward(Game::OwedForFinish(i + 1));
+    }
     step.Commit();
   }
-  if (state.gameLevel.index + 1 < 6) FinishSwipeGuide();
+  if (!state.gameLevel.dailyDay && state.gameLevel.index + 1 < 6) FinishSwipeGuide();
 
   if (finishSequence_) finishSequence_->Kill();
   finishSequence_ = tw::Sequence::Create();

@@ -3,6 +3,7 @@
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
 #include "engine/core/game_object.h"
+#include "scenes/daily_dialogs.h"
 #include "scenes/dialog_templates.h"
 #include "scenes/feedback_dialogs.h"
 #include "scenes/help_dialogs.h"
@@ -18,6 +19,7 @@ void BuildDialogStack() {
   RegisterGameDialogs(*registry);
   RegisterShopDialogs(*registry);
   RegisterFeedbackDialogs(*registry);
+  RegisterDailyDialogs(*registry);
 }
 
 }  // namespace wf::scenes

@@ -1,6 +1,6 @@
 #pragma once
 // The dialog stack of a screen: an object "Systems" with the stack (DialogController), the
-// registry and the templates of every family of dialogs (help, game, shop, feedback). The
+// registry and the templates of every family of dialogs (help, game, shop, feedback, daily). The
 // screens build it first; the audio lives on the persistent root.
 namespace wf::scenes {
 

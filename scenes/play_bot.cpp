@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "content/catalogue.h"
+#include "content/daily.h"
 #include "content/level_state.h"
 #include "content/text_utils.h"
+#include "dialogs/daily/daily_dialogs.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialogs.h"
 #include "dialogs/help/language_dialog.h"
@@ -128,6 +130,46 @@ bool PlayBot::PressPlayButton() {
   return true;
 }
 
+void PlayBot::TapWhenSettled(eng::GameObject* go, int settle) {
+  if (++playPressFrames_ < settle) return;
+  playPressFrames_ = 0;
+  const Vec2 at = eng::ui::WorldToScreenPoint(go->transform().position());
+  Push(0, at);
+  Push(2, at);
+}
+
+bool PlayBot::PressDailyButtons() {
+  eng::Scene* scene = eng::SceneManager::GetActiveScene();
+  if (!scene || scene->name() != "Home") return false;
+  if (ScenesController* sc = ScenesController::Instance(); sc && sc->IsSceneLoading) return true;
+  if (continuePressed_) {
+    // Home again from a solved day's dialog.
+    continuePressed_ = false;
+    lastLevelContinued = true;
+    ++dailiesContinued;
+    ++levelsFinished;
+    finishedOrdinal_ = -1;
+    if (onLevelFinished) onLevelFinished(Game::currentLevelOrdinal);
+  }
+  DialogController* dialogs = DialogController::Instance();
+  Dialog* current = dialogs ? dialogs->GetCurrentDialog() : nullptr;
+  if (auto* calendar = dynamic_cast<DailyCalendarDialog*>(current)) {
+    eng::ui::Button* play = calendar->playButton;
+    if (calendar->openSequence() || !play || !play->gameObject()->activeInHierarchy() || !play->IsInteractable())
+      return true;
+    TapWhenSettled(play->gameObject(), 30);
+    return true;
+  }
+  if (current) return true;
+  if (Daily::GetTodayState(Daily::Today()) == Daily::TodayState::Solved) return true;
+  eng::GameObject* button = nullptr;
+  for (eng::GameObject* root : scene->GetRootGameObjects())
+    if ((button = root->FindInChildren("DailyButton"))) break;
+  if (!button || !button->activeInHierarchy()) return true;
+  TapWhenSettled(button, 60);
+  return true;
+}
+
 bool PlayBot::PassClearDialog() {
   DialogController* dialogs = DialogController::Instance();
   Dialog* current = dialogs ? dialogs->GetCurrentDialog() : nullptr;
@@ -144,6 +186,20 @@ bool PlayBot::PassClearDialog() {
       ++promptsClosed;
       promptWait_ = 0;
     }
+    return true;
+  }
+  if (auto* daily = dynamic_cast<DailyClearDialog*>(current)) {
+    // Its continue goes home, where the bot counts it (PressDailyButtons).
+    if (continuePressed_) return true;
+    eng::ui::Button* button = daily->continueButton;
+    if (!button || !button->gameObject()->activeInHierarchy() || daily->openSequence()) return true;
+    if (++promptWait_ < 90) return true;  // the diamonds count and the tile comes off
+    promptWait_ = 0;
+    if (onClearDialogContinue) onClearDialogContinue(daily->gameObject(), finishedOrdinal_);
+    const Vec2 at = eng::ui::WorldToScreenPoint(button->transform().position());
+    Push(0, at);
+    Push(2, at);
+    continuePressed_ = true;
     return true;
   }
   auto* clear = dynamic_cast<ClearDialogBase*>(current);
@@ -178,6 +234,7 @@ void PlayBot::Update() {
   Pan* pan = Pan::instance;
   MainController* controller = MainController::instance;
   if (pressesPlayButton && PressPlayButton()) return;
+  if (playsDaily && PressDailyButtons()) return;
   if (!board || !pan) return;
   // Nothing to play while the screen changes or the blind covers it.
   if (ScenesController* sc = ScenesController::Instance(); sc && sc->IsSceneLoading) return;

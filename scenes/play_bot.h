@@ -27,6 +27,11 @@ class PlayBot : public eng::Component {
   int maxAttemptsPerWord = 3;
   // On the home screen: press its play button (the object named "PlayButton").
   bool pressesPlayButton = false;
+  // On the home screen: press the daily button (the object named "DailyButton") and, in the
+  // calendar it opens, today's play button; a solved day's dialog is left by its continue.
+  // Nothing is pressed while today's puzzle is solved (the test moves the clock on).
+  bool playsDaily = false;
+  int dailiesContinued = 0;  // daily puzzles left through their dialog's continue
 
   // After the release of each word (the answer was judged on that frame).
   std::function<void(const std::u16string& word)> onWordPlayed;
@@ -61,6 +66,9 @@ class PlayBot : public eng::Component {
   void BeginWord();
   // On the home screen (true: nothing else to do this frame).
   bool PressPlayButton();
+  bool PressDailyButtons();
+  // A tap on an object once the screen has settled for `settle` frames.
+  void TapWhenSettled(eng::GameObject* go, int settle);
   int playPressFrames_ = 0;
   void Push(int type, eng::Vec2 at);
   Phase phase_ = Phase::Idle;

@@ -328,6 +328,7 @@ struct PlayScene {
   GameObject* wheelSide = nullptr;  // the safe area, or its right half in landscape
   Text* levelText = nullptr;
   Text* titleText = nullptr;
+  GameObject* dailyLook = nullptr;  // the title's daily puzzle look
   CoinGroup* coinGroup = nullptr;
   GameObject* diamondIcon = nullptr;
   eng::ui::ParticleBurst* arrival = nullptr;  // where the flying diamonds land
@@ -421,6 +422,19 @@ void BuildTopBar(PlayScene& s) {
   auto* titleInk = titleText->gameObject()->AddComponent<TextColorSetter>();
   titleInk->black = Color::Hex(0x6B7387);
   titleInk->white = Color::Hex(0xC9D1E8);
+  // The daily puzzle's look: an orange rim round the title and the calendar at its corner.
+  GameObject* dailyLook = art::Node(title, "daily", {0, 0}, {480, 146});
+  auto* dailyRim = art::Panel(dailyLook, "rim", {0, 0}, {488, 154}, pal::kAccent, 48);
+  dailyRim->outline = 6;
+  dailyRim->raycastTarget = false;
+  GameObject* calendar = art::Node(dailyLook, "calendar", {-232, 52}, {72, 72});
+  auto* calendarFace = art::Circle(calendar, "face", {0, 0}, 72, pal::kAccent);
+  calendarFace->gradient = true;
+  calendarFace->gradientColor = pal::kAccentDeep;
+  calendarFace->raycastTarget = false;
+  art::Glyph(calendar, "glyph", {0, 2}, 34, art::icon::kCalendar, Color::White());
+  dailyLook->SetActive(false);
+  s.dailyLook = dailyLook;
   // A tap on the title shows the landmark's picture.
   auto* titleButton = title->AddComponent<eng::ui::Button>();
   titleButton->targetGraphic = title->Find("pill")->GetComponent<Image>();
@@ -741,6 +755,7 @@ void BuildController(PlayScene& s) {
   controller->coinGroup = coinGroup;
   controller->levelText = levelText;
   controller->titleText = titleText;
+  controller->dailyBadge = s.dailyLook;
   controller->bonusBeginPoint = RectOf(previewGo);
   controller->bonusEndPoint = RectOf(extra->gameObject());
   controller->effectLayer = RectOf(effects);

@@ -253,20 +253,63 @@ void BuildPlayButton(GameObject* safe, HomeController* controller) {
   anim->flashShadow = streak;
 }
 
-// The way to the level list or the map.
+// The daily puzzle's button: the calendar on its face, its name and today's state, a red dot
+// while today's puzzle is new, a check once it is solved, the streak on a flame at its corner.
+GameObject* BuildDailyButton(GameObject* parent, HomeController* controller, Vec2 pos) {
+  const Vec2 size{446, 140};
+  GameObject* go = art::Node(parent, "DailyButton", pos, size);
+  art::Shadow(go, "shadow", {0, 0}, size, size.y / 2, 0.2f);
+  auto* face = art::Panel(go, "face", {0, 0}, size, pal::kAccent, size.y / 2);
+  face->gradient = true;
+  face->gradientColor = pal::kAccentDeep;
+  face->raycastTarget = true;
+  GameObject* icon = art::Node(go, "icon", {-size.x / 2 + 74, 0}, {100, 100});
+  art::Circle(icon, "bg", {0, 0}, 100, Color(1, 1, 1, 0.25f));
+  art::Glyph(icon, "calendar", {0, 2}, 50, glyph::kCalendar, Color::White());
+  GameObject* dot = art::Node(icon, "new", {34, 34}, {30, 30});
+  art::Circle(dot, "dot", {0, 0}, 30, pal::kRed);
+  controller->dailyNewBadge = dot;
+  GameObject* check = art::Node(icon, "solved", {34, -34}, {40, 40});
+  art::Circle(check, "bg", {0, 0}, 40, pal::kGreen);
+  art::Glyph(check, "check", {0, 0}, 22, glyph::kCheck, Color::White());
+  controller->dailySolvedMark = check;
+  auto* name = art::Label(go, "label", {36, 22}, {256, 66}, "Daily Puzzle", 44, Color::White(), true);
+  art::Localize(name, "Daily Puzzle", "main_font_bold");
+  auto* state = art::Label(go, "state", {36, -30}, {256, 50}, "", 34, Color(1, 1, 1, 0.92f));
+  art::Localize(state, "New puzzle!");
+  controller->dailyStateText = state;
+  GameObject* streak = art::Node(go, "streak", {size.x / 2 - 16, size.y / 2 - 12}, {84, 84});
+  art::Shadow(streak, "shadow", {0, 0}, {84, 84}, 42, 0.2f);
+  art::Circle(streak, "bg", {0, 0}, 84, Color::White());
+  art::Glyph(streak, "flame", {0, 10}, 34, glyph::kFire, Color::Hex(0xFF7A1A));
+  auto* streakText = art::Label(streak, "value", {0, -20}, {76, 34}, "0", 28, pal::kInk, true);
+  art::Localize(streakText, "num", "font_number");
+  controller->dailyStreakText = streakText;
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = face;
+  button->pressedScale = 0.95f;
+  controller->dailyButton = button;
+  auto* reading = go->AddComponent<ReadingSide>();
+  for (GameObject* part : {icon, name->gameObject(), state->gameObject(), streak}) reading->Add(part);
+  reading->Apply(Rtl());
+  return go;
+}
+
+// The way to the level list or the map, and the daily puzzle beside it (the sides change in
+// right-to-left languages).
 void BuildWayToTheLevels(GameObject* safe, HomeController* controller) {
   eng::Handle<HomeController> self(controller);
+  GameObject* row = Anchored(safe, "bottom row", {0.5f, 0}, {0.5f, 0.5f}, {0, 330}, {960, 160});
+  auto* rowSide = row->AddComponent<ReadingSide>();
   const bool map = LevelSceneKind() == "map";
-  auto* chapters = PillButton(safe, "chapters", {0, 0}, {520, 140}, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
-                              map ? glyph::kGlobe : glyph::kList, "Level List", 54);
-  {
-    auto* rt = RectOf(chapters->gameObject());
-    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-    rt->SetAnchoredPosition({0, 330});
-  }
+  auto* chapters = PillButton(row, "chapters", {-242, 0}, {446, 140}, Color::Hex(0x5AC8FA), Color::Hex(0x3A8DDE),
+                              map ? glyph::kGlobe : glyph::kList, "Level List", 50);
   chapters->onClick.AddListener([self] {
     if (auto* c = self.get()) c->OnChaptersClicked();
   });
+  rowSide->Add(chapters->gameObject());
+  rowSide->Add(BuildDailyButton(row, controller, {242, 0}));
+  rowSide->Apply(Rtl());
 }
 
 }  // namespace

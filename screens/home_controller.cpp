@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/currency.h"
+#include "content/daily.h"
 #include "content/game_data.h"
 #include "content/languages.h"
 #include "content/level_state.h"
@@ -14,6 +15,8 @@
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/reg.h"
+#include "dialogs/daily/daily_dialog_params.h"
+#include "dialogs/daily/daily_picture.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_param.h"
 #include "engine/core/log.h"
@@ -88,14 +91,21 @@ void HomeController::OnDestroy() {
 void HomeController::Start() {
   BaseController::Start();
   eng::log::Info("Start HomeController");
+  eng::Handle<HomeController> self(this);
   if (playButton) {
-    eng::Handle<HomeController> self(this);
     playButton->onClick.AddListener([self] {
       if (HomeController* h = self.get()) h->PlayButtonClicked();
     });
   }
+  if (dailyButton) {
+    dailyButton->onClick.AddListener([self] {
+      if (HomeController* h = self.get()) h->OnDailyClicked();
+    });
+  }
   auto* manager = GameManagerScript::instance;
   if (manager) manager->sceneStack.push_back(SceneHelper::kHome);
+  // Back from a daily puzzle: the journey's level state again.
+  Daily::LeaveDaily();
   Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
   if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
   if (AudioManager* audio = AudioManager::instance()) audio->ChangeMusicClipIfNeeded(true);
@@ -114,6 +124,7 @@ eng::Routine HomeController::SetGameInNextFrame() {
 
 void HomeController::SetGame() {
   if (xpValue) xpValue->text = std::to_string(Game::GetXP());
+  RefreshDaily();
   if (!Game::hasGameData || Game::GetTotalLevelsOrdinal() == 0) return;
   const std::optional<int> unlockedChapter = Game::FindUnlockedChapter();
   if (!unlockedChapter) {
@@ -190,6 +201,56 @@ void HomeController::OnCoinsClicked() {
 
 void HomeController::OnImageTitleClicked() {
   Show(DialogType::ImageDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
+}
+
+// --- the daily puzzle ------------------------------------------------------------------------
+
+void HomeController::Update() {
+  dailyCheckAt_ -= eng::Time::unscaledDeltaTime();
+  if (dailyCheckAt_ > 0) return;
+  dailyCheckAt_ = kDailyCheckSeconds;
+  RefreshDaily();
+}
+
+void HomeController::RefreshDaily() {
+  if (!dailyButton) return;
+  const bool has = Game::hasGameData && Daily::HasDailies();
+  if (dailyButton->gameObject()->activeSelf() != has) dailyButton->gameObject()->SetActive(has);
+  if (!has) return;
+  const int today = Daily::Today();
+  const Daily::TodayState state = Daily::GetTodayState(today);
+  SetTerm(dailyStateText,
+          state == Daily::TodayState::Solved       ? "Solved!"
+          : state == Daily::TodayState::InProgress ? "In progress"
+                                                   : "New puzzle!",
+          {});
+  SetTerm(dailyStreakText, "num", {{"num", std::to_string(Daily::Streak(today))}});
+  if (dailyNewBadge) dailyNewBadge->SetActive(state == Daily::TodayState::New);
+  if (dailySolvedMark) dailySolvedMark->SetActive(state == Daily::TodayState::Solved);
+  if (dailyPicture) {
+    const CalendarDate d = Daily::DateOfDay(today);
+    const int tiles = Daily::TilesUncovered(d.year, d.month);
+    if (dailyPicture->shownUrl() != Daily::PictureOfMonth(d.year, d.month).url ||
+        dailyPicture->coveredCount() != Daily::kTiles - tiles)
+      dailyPicture->SetMonth(d.year, d.month, tiles);
+  }
+}
+
+void HomeController::OnDailyClicked() {
+  eng::log::Info("OnDailyClicked");
+  PlayButtonSound();
+  auto param = std::make_shared<DailyCalendarDialogParam>();
+  param->from = "home";
+  eng::Handle<HomeController> self(this);
+  param->onPlay = [self](int day) {
+    if (HomeController* h = self.get()) h->GoToDaily(day);
+  };
+  Show(DialogType::DailyCalendarDialog, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, param);
+}
+
+void HomeController::GoToDaily(int day) {
+  Daily::StartDay(day, Daily::Today());
+  SceneHelper::GotoMainScene(true);
 }
 
 // --- PlayButtonAnim ---------------------------------------------------------------------------

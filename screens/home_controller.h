@@ -32,6 +32,15 @@ class HomeController : public BaseController {
   eng::ui::Text* chapterProgressText = nullptr;
   eng::ui::Image* chapterProgressFill = nullptr;
   eng::ui::Text* journeyText = nullptr;
+  // The daily puzzle's button (hidden when the content has no dailies): today's state ("New
+  // puzzle!", "In progress", "Solved!"), the streak, a badge while today's is new, and the
+  // month's picture as far as it is uncovered.
+  eng::ui::Button* dailyButton = nullptr;
+  eng::ui::Text* dailyStateText = nullptr;
+  eng::ui::Text* dailyStreakText = nullptr;
+  eng::GameObject* dailyNewBadge = nullptr;
+  eng::GameObject* dailySolvedMark = nullptr;
+  class DailyPicture* dailyPicture = nullptr;
 
   void Awake() override;
   void Initialize() override;
@@ -54,10 +63,19 @@ class HomeController : public BaseController {
   void ShopButtonClicked();
   void OnCoinsClicked();
   void OnImageTitleClicked();
+  // The daily button: the calendar; a day chosen there is played.
+  void OnDailyClicked();
+  void GoToDaily(int day);
+  // Today's state on the daily button (looked at again twice a second: a bought or solved day,
+  // a day that turns while the screen shows).
+  void RefreshDaily();
+  void Update() override;
+  static constexpr float kDailyCheckSeconds = 0.5f;
 
  private:
   int balanceListener_ = -1;
   bool listening_ = false;
+  float dailyCheckAt_ = 0;  // the daily button is looked at again twice a second
 };
 
 // The play button's call for attention: 5 s after start, then a bounce with a flashing star

@@ -8,6 +8,7 @@
 
 #include "content/catalogue.h"
 #include "content/currency.h"
+#include "content/daily.h"
 #include "content/level_state.h"
 #include "content/progress.h"
 #include "content/text_utils.h"
@@ -17,6 +18,8 @@
 #include "core/events.h"
 #include "core/reg.h"
 #include "core/ui_effects.h"
+#include "dialogs/daily/daily_dialog_params.h"
+#include "dialogs/daily/daily_dialogs.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialog_params.h"
 #include "dialogs/help/free_hint.h"
@@ -349,13 +352,7 @@ void MainController::SetGame() {
     ShowPicture(choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()]);
   SetDynamicBGs();
 
-  SetNum(levelText, VersionUtils::GetLocalizedNumber(std::to_string(Game::currentLevelOrdinal)));
-  if (titleText && Game::hasGameData) {
-    if (const std::optional<std::string> name = Game::FindCurrentChapterName())
-      SetNum(titleText, *name);
-    else
-      eng::log::Error("No chapter for the current level: no such chapter");
-  }
+  ShowTitles();
 
   if (LineDrawer::instance) LineDrawer::instance->Clear();
   if (Pan::instance) Pan::instance->LoadLevel();
@@ -378,6 +375,35 @@ void MainController::SetGame() {
   if (IsSliderScene2()) {
     ShowInShowing();
     SetAnswers();
+  }
+}
+
+// The level's number and chapter; a daily puzzle's name and date instead (its look: the
+// daily badge beside them).
+void MainController::ShowTitles() {
+  auto* levelLoc = levelText ? levelText->GetComponent<eng::ui::LocalizedText>() : nullptr;
+  auto* titleLoc = titleText ? titleText->GetComponent<eng::ui::LocalizedText>() : nullptr;
+  if (levelLoc && levelTerm_.empty()) levelTerm_ = levelLoc->term();
+  if (titleLoc && titleTerm_.empty()) titleTerm_ = titleLoc->term();
+  const bool daily = Daily::IsPlayingDaily();
+  if (dailyBadge) dailyBadge->SetActive(daily);
+  if (daily) {
+    const CalendarDate d = Daily::DateOfDay(*Game::levelState.gameLevel.dailyDay);
+    if (levelLoc) levelLoc->SetTerm("Daily Puzzle");
+    if (titleLoc) {
+      titleLoc->SetTerm(DateTerm(d.month));
+      titleLoc->SetParameter("num", std::to_string(d.day));
+    }
+    return;
+  }
+  if (levelLoc && levelLoc->term() != levelTerm_) levelLoc->SetTerm(levelTerm_);
+  if (titleLoc && titleLoc->term() != titleTerm_) titleLoc->SetTerm(titleTerm_);
+  SetNum(levelText, VersionUtils::GetLocalizedNumber(std::to_string(Game::currentLevelOrdinal)));
+  if (titleText && Game::hasGameData) {
+    if (const std::optional<std::string> name = Game::FindCurrentChapterName())
+      SetNum(titleText, *name);
+    else
+      eng::log::Error("No chapter for the current level: no such chapter");
   }
 }
 
@@ -500,6 +526,10 @@ void MainController::DoTransition() {
 }
 
 void MainController::ShowClearDialog() {
+  if (Daily::IsPlayingDaily()) {
+    ShowDailyClearDialog();
+    return;
+  }
   // A replay starts with an empty board; the found extra words and their reward marks stay.
   Game::RemoveSolvedFromLevelState(Game::levelState);
   showNextLandmark = true;
@@ -527,6 +557,24 @@ void MainController::ShowClearDialog() {
     if (dialogs) dialogs->ShowDialog(DialogType::LevelClear, DialogShow::REPLACE_CURRENT, param);
   }
   // Fetching the next landmark's picture belongs to the content sync.
+}
+
+// A solved daily puzzle (already paid with its solve, its state dropped): its own dialog, whose
+// continue goes home.
+void MainController::ShowDailyClearDialog() {
+  showNextLandmark = true;
+  auto param = std::make_shared<DailyClearDialogParam>();
+  param->day = *Game::levelState.gameLevel.dailyDay;
+  if (Daily::lastSolve && Daily::lastSolve->day == param->day) {
+    param->reward = Daily::lastSolve->reward;
+    param->tilesBefore = Daily::lastSolve->tilesBefore;
+  } else {
+    const CalendarDate d = Daily::DateOfDay(param->day);
+    param->tilesBefore = Daily::TilesUncovered(d.year, d.month);
+  }
+  param->onContinue = [] { SceneHelper::GotoHomeScene(true); };
+  if (DialogController* dialogs = DialogController::Instance())
+    dialogs->ShowDialog(DialogType::DailyClearDialog, DialogShow::REPLACE_CURRENT, param);
 }
 
 void MainController::AnimateBonus(GameObject* object) {
@@ -622,6 +670,19 @@ void MainController::OnFeedbackClicked() {
 }
 
 void MainController::OnImageTitleClicked() {
+  if (Daily::IsPlayingDaily()) {
+    // The daily's title opens its calendar; another day chosen there is set up behind the blind.
+    auto param = std::make_shared<DailyCalendarDialogParam>();
+    param->from = "play";
+    eng::Handle<MainController> self(this);
+    param->onPlay = [self](int day) {
+      Daily::StartDay(day, Daily::Today());
+      if (MainController* c = self.get()) c->DoTransition();
+    };
+    if (DialogController* d = DialogController::Instance())
+      d->ShowDialog(DialogType::DailyCalendarDialog, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, param);
+    return;
+  }
   if (DialogController* d = DialogController::Instance())
     d->ShowDialog(DialogType::ImageDialog, DialogShow::OVER_CURRRENT, std::make_shared<DialogBaseParam>("Main"));
 }

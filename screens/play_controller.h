@@ -83,6 +83,7 @@ class MainController : public BaseController {
   eng::ui::RectTransform* bonusEndPoint = nullptr;
   eng::ui::RectTransform* canvasBG = nullptr;
   eng::GameObject* extraStar = nullptr;
+  eng::GameObject* dailyBadge = nullptr;  // shown beside the titles while a daily puzzle is played
   BGSetter::Look defaultBG, defaultBGForDarkMode;
   eng::ui::SpritePtr spriteForAd;
   std::vector<BGSetter*> bGSetters;
@@ -176,6 +177,9 @@ class MainController : public BaseController {
   // The game language changed: the new language's level is set up.
   void OnGameLanguageChanged(AppEventOf<std::string, std::string>& e);
   void DoTransition();
+  void ShowTitles();
+  void ShowDailyClearDialog();
+  std::string levelTerm_, titleTerm_;  // the titles' terms of the journey, kept for a daily's return
   void ApplyFreeHintRule();
   bool ClickGuarded() const;
   void SetGameAtEndOfFrame();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/daily/daily_dialogs.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
@@ -108,6 +109,7 @@ struct SharedBox {
 const SharedBox kSharedBoxes[] = {
     {"Collect your reward", "You will get", false},  // the extra words' dialog once a reward is due
     {"Not registered", "Player ID: {[num]}", true},  // the settings' player line before sign-up
+    {"Solved!", "Play", false},                      // the calendar's play button, today solved
 };
 
 void CheckSharedBoxes(Checker& check) {
@@ -190,6 +192,43 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
       DialogController::Instance()->ShowDialog(type, DialogShow::REPLACE_CURRENT);
       ScenePlayer::Seconds(1.0f);
       check.CheckLive();
+      if (Dialog* d = DialogController::Instance()->GetCurrentDialog()) d->Close();
+      ScenePlayer::Seconds(0.6f);
+    }
+
+    // The daily puzzle's calendar through the twelve months, its offer of a missed day open
+    // with each month's date, and the solved day's dialog and the gallery.
+    DialogController::Instance()->ShowDialog(DialogType::DailyCalendarDialog, DialogShow::REPLACE_CURRENT);
+    ScenePlayer::Seconds(1.0f);
+    if (auto* calendar = dynamic_cast<DailyCalendarDialog*>(DialogController::Instance()->GetCurrentDialog())) {
+      calendar->buyPanel->SetActive(true);
+      calendar->noteText->gameObject()->SetActive(true);
+      for (int month = 1; month <= 12; ++month) {
+        calendar->ShowMonth(2026, month);
+        calendar->buyPanel->SetActive(true);
+        calendar->buyDateText->GetComponent<eng::ui::LocalizedText>()->SetTerm(DateTerm(month));
+        calendar->buyDateText->GetComponent<eng::ui::LocalizedText>()->SetParameter("num", "28");
+        ScenePlayer::Frames(1);
+        check.CheckLive();
+      }
+      for (const char* note : {"You already solved this day", "This day has not come yet", "This day is over",
+                               "Not enough diamonds"}) {
+        calendar->noteText->GetComponent<eng::ui::LocalizedText>()->SetTerm(note);
+        ScenePlayer::Frames(1);
+        check.CheckLive();
+      }
+      calendar->Close();
+      ScenePlayer::Seconds(0.6f);
+    }
+    for (DialogType type : {DialogType::DailyClearDialog, DialogType::DailyGalleryDialog}) {
+      DialogController::Instance()->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+      ScenePlayer::Seconds(1.0f);
+      check.CheckLive();
+      if (auto* clear = dynamic_cast<DailyClearDialog*>(DialogController::Instance()->GetCurrentDialog())) {
+        clear->completeText->gameObject()->SetActive(true);
+        ScenePlayer::Frames(1);
+        check.CheckLive();
+      }
       if (Dialog* d = DialogController::Instance()->GetCurrentDialog()) d->Close();
       ScenePlayer::Seconds(0.6f);
     }
