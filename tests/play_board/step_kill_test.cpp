@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "content/daily.h"
 #include "engine/services/prefs.h"
 #include "tests/play_board/board_fixture.h"
 
@@ -24,6 +25,25 @@ struct Saved {
   int unlocked = 0;
   bool operator==(const Saved&) const = default;
 };
+
+std::string Describe(const Saved& s) {
+  return "balance " + std::to_string(s.balance) + " letters " + std::to_string(s.shownLetters) + " paid " +
+         std::to_string(s.paidExtras) + " free hints " + std::to_string(s.freeHintsUsed) + " unlocked " +
+         std::to_string(s.unlocked);
+}
+
+// A daily puzzle's finish: its day, its diamonds (the day's and the extra words'), its state.
+struct DailySaved {
+  int balance = 0;
+  bool solved = false;
+  bool stateKept = false;
+  int unlocked = 0;
+  bool operator==(const DailySaved&) const = default;
+};
+std::string Describe(const DailySaved& s) {
+  return "balance " + std::to_string(s.balance) + " solved " + std::to_string(s.solved) + " state " +
+         std::to_string(s.stateKept) + " unlocked " + std::to_string(s.unlocked);
+}
 
 class StepKill : public BoardTest {
  protected:
@@ -46,6 +66,13 @@ class StepKill : public BoardTest {
   // through without stopping it must read as `after`.
   void KillAtEveryPoint(const std::function<void()>& prepare, const std::function<void()>& move,
                         const std::vector<Saved>& allowed, const Saved& after, int minPoints) {
+    KillAtEveryPoint<Saved>([this] { return Read(); }, prepare, move, allowed, after, minPoints);
+  }
+  // The same over what `read` says about the store.
+  template <class S>
+  void KillAtEveryPoint(const std::function<S()>& read, const std::function<void()>& prepare,
+                        const std::function<void()>& move, const std::vector<S>& allowed, const S& after,
+                        int minPoints) {
     int points = 0;
     bool sawAfter = false;
     for (int stopAt = 1; stopAt < 50; ++stopAt) {
@@ -70,7 +97,7 @@ class StepKill : public BoardTest {
         ::waitpid(pid, &status, 0);
       }
       eng::Prefs::Open(PrefsFile());
-      const Saved now = Read();
+      const S now = read();
       if (!stopped) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << "the child failed";
         EXPECT_EQ(now, after) << "the move done whole";
@@ -78,9 +105,7 @@ class StepKill : public BoardTest {
       }
       ++points;
       sawAfter = sawAfter || now == after;
-      EXPECT_TRUE(now == after || std::find(allowed.begin(), allowed.end(), now) != allowed.end())
-          << "balance " << now.balance << " letters " << now.shownLetters << " paid " << now.paidExtras
-          << " free hints " << now.freeHintsUsed << " unlocked " << now.unlocked;
+      EXPECT_TRUE(now == after || std::find(allowed.begin(), allowed.end(), now) != allowed.end()) << Describe(now);
     }
     EXPECT_GE(points, minPoints);
     EXPECT_TRUE(sawAfter) << "a kill after the commit keeps the move";
@@ -135,6 +160,34 @@ TEST_F(StepKill, TheExtraWordsDiamondsTheirPaidMarksAndTheUnlockAtTheFinish) {
   Saved solvedUnpaid = before;
   solvedUnpaid.shownLetters = after.shownLetters;
   KillAtEveryPoint(prepare, [&] { board_->CheckAnswer(u"toe"); }, {before, solvedUnpaid}, after, 5);
+}
+
+TEST_F(StepKill, ADailysDayItsDiamondsAndItsExtraWordsAtTheFinish) {
+  CrossGameLevel level = CatLevel();
+  level.index = -1;
+  level.dailyDay = Daily::Today();
+  const int day = *level.dailyDay;
+  const std::string stateKey = PrefKeys::DailyStateKey(Daily::DateText(Daily::DateOfDay(day)), "en");
+  auto read = [&] {
+    return DailySaved{CurrencyController::GetBalance(), Daily::IsSolved(day), CPlayerPrefs::HasKey(stateKey),
+                      Game::GetUnlockedLevelOrdinal()};
+  };
+  auto prepare = [&] {
+    eng::Prefs::DeleteAll();
+    CurrencyController::SetBalance(40, false);
+    Game::SetUnlockedLevelOrdinal(1);
+    Load(level);
+    for (const char16_t* w : {u"act", u"ate", u"cot", u"cat", u"cow"}) board_->CheckAnswer(w);
+  };
+  prepare();
+  const DailySaved before = read();
+  ASSERT_EQ(before, (DailySaved{40, false, true, 1}));
+  board_->CheckAnswer(u"toe");  // the move in this process: what a whole move leaves
+  const DailySaved after = read();
+  EXPECT_EQ(after, (DailySaved{40 + 3 + Daily::Reward(), true, false, 1}))
+      << "the day and its diamonds, the extra words' three, the state dropped, the journey as it was";
+  // The found word itself is saved first, as every found word is; the finish follows as a step.
+  KillAtEveryPoint<DailySaved>(read, prepare, [&] { board_->CheckAnswer(u"toe"); }, {before}, after, 4);
 }
 
 }  // namespace
