@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <fstream>
 #include <map>
+#include "content/spelling.h"
+#include "content/text_utils.h"
 #include "engine/json/json.h"
 #include <set>
 #include <sstream>
@@ -40,26 +42,9 @@ std::string Gunzip(const std::string& path) {
   return out;
 }
 
-// UTF-8 lower case for the letters our dictionaries use (ASCII and Latin-1 letters).
-std::string Lower(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 'A' && c <= 'Z') {
-      out += static_cast<char>(c + 32);
-    } else if (c == 0xC3 && i + 1 < s.size()) {
-      unsigned char d = static_cast<unsigned char>(s[i + 1]);
-      // U+00C0..U+00DE (but not U+00D7, the multiplication sign) map to +0x20.
-      if (d >= 0x80 && d <= 0x9E && d != 0x97) d = static_cast<unsigned char>(d + 0x20);
-      out += static_cast<char>(c);
-      out += static_cast<char>(d);
-      ++i;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
+// Lower case as the language writes it: the game's own rules (Turkish I is ı, İ is i).
+std::string Lower(std::string_view s, std::string_view lang = "en") {
+  return TextUtils::Utf16ToUtf8(Spelling::Lower(TextUtils::Utf8ToUtf16(s), lang));
 }
 
 bool EndsWith(std::string_view s, std::string_view suffix) {
@@ -467,19 +452,9 @@ class FreeDict final : public Dictionary {
   // Lower case as the language writes it (Turkish dotted and dotless i), Arabic without marks.
   std::string Key(const std::string& w) const {
     if (lang_ == "ar") return StripArabicMarks(w);
-    if (lang_ == "tr") {
-      std::string out;
-      for (size_t i = 0; i < w.size(); ++i) {
-        if (w[i] == 'I') out += "\xC4\xB1";  // ı
-        else if (w.compare(i, 2, "\xC4\xB0") == 0) {  // İ
-          out += 'i';
-          ++i;
-        } else out += w[i];
-      }
-      return Lower(out);
-    }
-    return Lower(w);
+    return Lower(w, lang_);
   }
+
 
   // The word itself, then what the language's common inflections come from.
   const Entry* Find(const std::string& w) const {
