@@ -17,6 +17,7 @@
 #include "engine/json/json.h"
 #include "engine/services/images.h"
 #include "tools/server/photos.h"
+#include "tools/server/review.h"
 #include "tools/server/server.h"
 
 namespace wfs {
@@ -31,9 +32,16 @@ const char* kUsage =
     "        [--tls-cert FILE --tls-key FILE] [--port-file FILE] [--no-access-log]\n"
     "  grant USER DIAMONDS        give a player diamonds (handed out at their next update)\n"
     "  submissions [--lang CODE] [--since YYYY-MM-DD]   the words players sent, counted\n"
-    "  publish [CONTENT_DIR] [--photos DIR]   serve new content files and pictures, versions\n"
-    "                             raised; DIR: photographs in place of painted landmark pictures\n"
-    "  stats                      registered users, active in the last day, by language\n"
+    "  review [--lang CODE] [--difficult] [--decided] [--limit N] [--lists DIR]\n"
+    "                             the words players sent, by language, most installs first\n"
+    "                             (DIR: the content builder's reviewed lists, tools/levelgen)\n"
+    "  accept|reject --lang CODE [--difficult] [WORD...] [--file FILE]   decide on words\n"
+    "  undo --lang CODE [--difficult] [WORD...] [--file FILE]   back to the decision before\n"
+    "  export-decisions DIR       the accepted words, DIR/<code>.tsv for the content builder\n"
+    "  publish [CONTENT_DIR] [--photos DIR]   serve new content files and pictures; a\n"
+    "                             language's version is raised when its content changed;\n"
+    "                             DIR: photographs in place of painted landmark pictures\n"
+    "  stats                      users, active in the last day, by language; the review queue\n"
     "  store-backup FILE          a consistent copy of a SQLite store, taken while it serves\n"
     "  backup show USER [--json]  the journey kept for an install (--json: all of it)\n"
     "  backup code USER           a transfer code for that journey, for a player who writes\n"
@@ -220,7 +228,8 @@ std::pair<int, int> PictureSize(const std::vector<fs::path>& candidates, std::pa
 }  // namespace
 
 void PublishContent(const std::string& contentDir, const std::string& root, Store& store,
-                    const std::function<void(const std::string&)>& log, const std::string& photosDir) {
+                    const std::function<void(const std::string&)>& log, const std::string& photosDir,
+                    std::int64_t thanksDiamonds) {
   if (contentDir.empty() && photosDir.empty()) throw std::runtime_error("nothing to publish");
   fs::path src = contentDir;
   if (!contentDir.empty()) {
@@ -298,15 +307,31 @@ void PublishContent(const std::string& contentDir, const std::string& root, Stor
     DataStuff::GameData data;
     if (bytes.size() > kMaxContentBytes || !data.ParseFromString(bytes))
       throw std::runtime_error(f.string() + ": not a content file");
-    std::int64_t served = store.ContentVersion(lang);
+    const std::int64_t served = store.ContentVersion(lang);
+    const fs::path target = fs::path(root) / "game_data" / (lang + ".txt");
+    // The same content as served (but for its version field) keeps its version: a player who
+    // has it downloads nothing.
+    if (served > 0 && served <= INT32_MAX && fs::exists(target) && fs::file_size(target) <= kMaxContentBytes) {
+      DataStuff::GameData current;
+      if (current.ParseFromString(ReadFile(target)) && current.version() == served) {
+        DataStuff::GameData same = data;
+        same.set_version(static_cast<std::int32_t>(served));
+        if (same.SerializeAsString() == current.SerializeAsString()) {
+          log(lang + ": version " + std::to_string(served) + " unchanged (the same content)");
+          RecordPublishedDecisions(store, lang, current, served, thanksDiamonds, Now(), log);
+          continue;
+        }
+      }
+    }
     std::int64_t version = std::max<std::int64_t>(served + 1, data.version());
     if (version > INT32_MAX) throw std::runtime_error(lang + ": version out of range");
     // The file carries the version it is announced with, so the game that loads it next
     // asks with that number and does not download it again.
     data.set_version(static_cast<std::int32_t>(version));
-    WriteAtomically(fs::path(root) / "game_data" / (lang + ".txt"), data.SerializeAsString());
+    WriteAtomically(target, data.SerializeAsString());
     store.SetContentVersion(lang, version);
     log(lang + ": version " + std::to_string(served) + " -> " + std::to_string(version));
+    RecordPublishedDecisions(store, lang, data, version, thanksDiamonds, Now(), log);
   }
 }
 
@@ -440,9 +465,12 @@ int RunCommand(const std::vector<std::string>& args) {
       if (contentDir.empty() && photosDir.empty()) throw std::invalid_argument("publish [CONTENT_DIR] [--photos DIR]");
       auto store = OpenStore(config.store, 1);
       PublishContent(contentDir, config.root, *store,
-                     [](const std::string& line) { std::cout << line << "\n"; }, photosDir);
+                     [](const std::string& line) { std::cout << line << "\n"; }, photosDir,
+                     config.thanksDiamonds);
       return 0;
     }
+    if (cmd == "review" || cmd == "accept" || cmd == "reject" || cmd == "undo" || cmd == "export-decisions")
+      return RunReviewCommand(rest, config.store, config.root);
     if (cmd == "store-backup") {
       if (rest.size() != 2) throw std::invalid_argument("store-backup FILE");
       if (config.store.rfind("sqlite:", 0) != 0) {
@@ -462,6 +490,7 @@ int RunCommand(const std::vector<std::string>& args) {
       std::cout << "lang\tusers\tactive last day\n";
       for (const auto& l : s.byLanguage)
         std::cout << l.lang << "\t" << l.users << "\t" << l.activeLastDay << "\n";
+      std::cout << ReviewStatsText(*store);
       return 0;
     }
     if (cmd == "backup") {

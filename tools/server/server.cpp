@@ -17,6 +17,7 @@
 
 #include "content/backup/snapshot.h"
 #include "content/backup/transfer_code.h"
+#include "content/spelling.h"
 #include "engine/json/json.h"
 #include "tools/server/geo.h"
 #include "tools/server/http.h"
@@ -256,6 +257,10 @@ std::string ForReport(std::string_view s) {
   return out;
 }
 
+std::string WordKey(const std::string& lang, const std::string& word) {
+  return wf::Spelling::WheelFormUtf8(word, lang);
+}
+
 namespace {
 void RandomBytes(unsigned char* bytes, std::size_t size, const char* what) {
   std::size_t got = 0;
@@ -397,6 +402,7 @@ void LoadConfigFile(const std::string& path, ServerConfig& c) {
       else if (key == "geoip_v4") c.geoipV4 = v.get<std::string>();
       else if (key == "geoip_v6") c.geoipV6 = v.get<std::string>();
       else if (key == "log_requests") c.logRequests = v.get<bool>();
+      else if (key == "thanks_diamonds") c.thanksDiamonds = v.get<int>();
       else throw std::runtime_error("unknown setting \"" + key + "\"");
     }
     ValidateConfig(c);
@@ -422,6 +428,7 @@ void ValidateConfig(const ServerConfig& c) {
   check("rate_limit_per_minute", c.rateLimitPerMinute, 0, 1000000000);
   check("transfer_tries_per_hour", c.transferTriesPerHour, 1, 1000000);
   check("transfer_codes_per_day", c.transferCodesPerDay, 1, 1000);
+  check("thanks_diamonds", c.thanksDiamonds, 0, 1000);
 }
 
 struct GameServer::Limiter {
@@ -678,7 +685,13 @@ void GameServer::Routes() {
     // "add_coins" for every game; "grants" names them, so that a game claims exactly what it
     // paid (a grant stays offered until then).
     json grants = json::array();
-    for (const auto& g : offered) grants.push_back({{"id", g.id}, {"diamonds", g.diamonds}});
+    for (const auto& g : offered) {
+      json grant = {{"id", g.id}, {"diamonds", g.diamonds}};
+      // A thank-you for a word the player sent, to be shown once the game has the content
+      // version that carries it.
+      if (!g.word.empty()) grant.update({{"word", g.word}, {"lang", g.lang}, {"version", g.version}});
+      grants.push_back(std::move(grant));
+    }
     Reply(res, 200, {{"result", "ok"}, {"add_coins", *sum}, {"grants", std::move(grants)}});
   });
   s.Get("/coins_claimed", [this](const Request& req, Response& res) {
@@ -755,6 +768,8 @@ void GameServer::Routes() {
         return Bad(res, "malformed user_id");
       if (!IsText(q.text)) return Bad(res, "text is not UTF-8");
       if (!ParseSubmissionWords(q.text, sub.words, why)) return Bad(res, why);
+      // Each report is kept as sent and under the key the review groups it by.
+      for (const auto& w : sub.words) sub.keys.push_back(WordKey(sub.lang, w));
       store_->AddSubmission(sub, clock_());
       Reply(res, 200, {{"result", "ok"}});
     };

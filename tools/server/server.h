@@ -20,6 +20,8 @@ struct Request;
 
 class GeoIp;
 
+inline constexpr int kThanksDiamonds = 10;
+
 struct ServerConfig {
   std::string store = "sqlite:wordfarer-server.sqlite";
   std::string host = "127.0.0.1";
@@ -48,6 +50,9 @@ struct ServerConfig {
   std::string geoipV4 = "/usr/share/GeoIP/GeoIP.dat";
   std::string geoipV6 = "/usr/share/GeoIP/GeoIPv6.dat";
   bool logRequests = true;  // the access log, a line per answer on standard error
+  // The diamonds a player gets with the thank-you for a missing word that made it into the
+  // content (granted once per player and word by `publish`).
+  int thanksDiamonds = kThanksDiamonds;
 };
 
 // Reads a JSON settings file into `config` (members named as in the README). Throws
@@ -78,6 +83,11 @@ bool IsText(std::string_view s);
 // `s` made safe to print on an operator's terminal or into a tab-separated report: control
 // characters (tab, newline, ESC, C1) and backslashes escaped.
 std::string ForReport(std::string_view s);
+
+// A word as the language's wheel spells it, the way the content builder reads its word lists
+// (the shared Spelling::WheelForm): the key of a reported word. Empty when the language's
+// alphabet cannot spell it (or the language is not one of the game's).
+std::string WordKey(const std::string& lang, const std::string& word);
 
 // A new random 128-bit id, as 32 lower-case hex digits.
 std::string NewUserId();
@@ -137,15 +147,18 @@ class GameServer {
 };
 
 // Publishes a content folder (the builder's output or its server/ folder) into `root`:
-// every game_data/<code>.txt gets the next version of its language, written into the file,
+// every changed game_data/<code>.txt gets the next version of its language, written into the file,
 // and statics/ is copied. With `photosDir`, an operator's photographs of landmarks (see
 // photos.h) are served in place of their painted pictures, now and after later publishes
 // (root/photos.json lists them; remove an entry to have the painted one back). Either folder
 // may be empty. Lines of what was done go to `log`. Throws std::runtime_error; a bad
 // photograph stops the publish before anything is written.
+// A language whose content is the same as served (but for the version field) keeps its
+// version. Accepted word decisions that the served content carries are marked published, and
+// the players who sent those missing words thanked with `thanksDiamonds` each (see review.h).
 void PublishContent(const std::string& contentDir, const std::string& root, Store& store,
                     const std::function<void(const std::string&)>& log,
-                    const std::string& photosDir = {});
+                    const std::string& photosDir = {}, std::int64_t thanksDiamonds = kThanksDiamonds);
 // Records the version of every served content file whose language has none yet.
 void AdoptServedContent(const std::string& root, Store& store);
 

@@ -48,11 +48,38 @@ struct Submission {
   std::string kind, appId, userId, lang, text;
   std::int64_t levelOrdinal = 0;
   std::vector<std::string> words;
+  // Beside each word, the word as the language's wheel spells it (Spelling::WheelFormUtf8):
+  // the key under which reports of one word meet; empty for one the alphabet cannot spell.
+  std::vector<std::string> keys;
+};
+
+// The reports of one word, as the review groups them: by kind, language and key.
+struct ReportedWord {
+  std::string kind, lang, key;
+  std::string sample;             // one of the spellings players sent
+  std::int64_t installs = 0;      // different installs (a report without a user id counts alone)
+  std::int64_t reports = 0;
+  std::int64_t firstAt = 0, lastAt = 0;  // unix seconds
+};
+
+// An operator's decision on a reported word. "accepted": a missing word becomes a word of the
+// game, a difficult word is never again an answer; "rejected": nothing comes of it.
+struct WordDecision {
+  std::int64_t id = 0;
+  std::string kind, lang, key;
+  std::string written;    // how the word is written out (Spelling::WrittenForm)
+  std::string decision;   // "accepted" or "rejected"
+  std::int64_t decidedAt = 0;
+  std::int64_t publishedVersion = 0, publishedAt = 0;  // 0: not in published content yet
 };
 
 // A grant of an operator as offered to the game: it stays offered until the game claims it.
 struct GrantOffer {
   std::int64_t id = 0, diamonds = 0;
+  // A thank-you for a word the player sent: the word as written, its language and the
+  // content version that first carries it. Empty for a plain grant.
+  std::string word, lang;
+  std::int64_t version = 0;
   bool operator==(const GrantOffer&) const = default;
 };
 inline constexpr std::size_t kMaxGrantsOffered = 20;  // per answer, oldest first
@@ -159,6 +186,29 @@ class Store {
   virtual void SetContentVersion(const std::string& lang, std::int64_t version) = 0;
 
   virtual Stats GetStats(std::int64_t now) = 0;
+
+  // --- the review of reported words -------------------------------------------------------
+  // Reports kept from before their keys were recorded get them here (`key` as for a
+  // Submission); returns how many were filled.
+  virtual std::int64_t FillWordKeys(
+      const std::function<std::string(const std::string& lang, const std::string& word)>& key) = 0;
+  // Every reported word with its counts (keys "" included: the unspellable reports), by kind,
+  // language and key; `lang` filters.
+  virtual std::vector<ReportedWord> ReportedWords(const std::optional<std::string>& lang) = 0;
+  // The decisions in force (the latest of each word that is not undone).
+  virtual std::vector<WordDecision> Decisions(const std::optional<std::string>& lang) = 0;
+  // Records the decisions (kind, lang, key, written, decision) at `now`, all or none.
+  virtual void Decide(const std::vector<WordDecision>& decisions, std::int64_t now) = 0;
+  // Undoes the decisions in force of the given words (kind, lang, key), all or none: the one
+  // before each, if any, is in force again. Returns false, undoing nothing, when one of the
+  // words has no decision in force.
+  virtual bool Undo(const std::vector<WordDecision>& words, std::int64_t now) = 0;
+  // Records that the given decisions are in the published content `version` of `lang`, and
+  // grants every registered player who reported one of the missing words among them
+  // `thanksDiamonds` with a thank-you naming the word, once per player and word; one step.
+  // Returns the number of grants made.
+  virtual std::int64_t RecordPublished(const std::string& lang, const std::vector<WordDecision>& decisions,
+                                       std::int64_t version, std::int64_t thanksDiamonds, std::int64_t now) = 0;
 
   // A consistent copy of the whole store in `path`, taken while it serves (SQLite's online
   // backup). PostgreSQL stores throw: pg_dump does that for them.

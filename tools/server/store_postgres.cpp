@@ -4,6 +4,7 @@
 #include <libpq-fe.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <type_traits>
 
@@ -63,6 +64,20 @@ const char* const kMigrations[] = {
        CREATE INDEX transfers_created ON transfers(created_at);
        CREATE TABLE tries (key TEXT PRIMARY KEY, window_start BIGINT NOT NULL, count BIGINT NOT NULL);
        CREATE INDEX tries_window ON tries(window_start);)",
+    // 3: the review of reported words: each report's key, the operator's decisions, and the
+    // thank-you grants for words that made it into the content
+    R"(ALTER TABLE submission_words ADD COLUMN word_key TEXT;
+       CREATE INDEX submission_words_key ON submission_words(kind, lang, word_key);
+       CREATE TABLE word_decisions (
+         id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, kind TEXT NOT NULL,
+         lang TEXT NOT NULL, word_key TEXT NOT NULL, written TEXT NOT NULL,
+         decision TEXT NOT NULL, decided_at BIGINT NOT NULL, undone_at BIGINT,
+         published_version BIGINT, published_at BIGINT);
+       CREATE INDEX word_decisions_word ON word_decisions(kind, lang, word_key, id);
+       ALTER TABLE grants ADD COLUMN thanks_lang TEXT, ADD COLUMN thanks_key TEXT,
+         ADD COLUMN thanks_word TEXT, ADD COLUMN thanks_version BIGINT;
+       CREATE UNIQUE INDEX grants_thanks ON grants(user_id, thanks_lang, thanks_key)
+         WHERE thanks_key IS NOT NULL;)",
 };
 
 // Every statement the store runs, prepared on each connection under its index.
@@ -102,6 +117,14 @@ enum Sql {
   kCountMove,
   kForgetTries,
   kCountTry,
+  kUnkeyedWords,
+  kSetWordKey,
+  kReportedWords,
+  kDecisions,
+  kDecide,
+  kUndo,
+  kMarkPublished,
+  kThankReporters,
   kSqlCount
 };
 
@@ -113,10 +136,11 @@ const char* const kSql[kSqlCount] = {
     "WITH u AS (UPDATE users SET coins = $1, max_level = $2, focus = $3, app_version = $4, "
     "device_model = $5, os = $6, lang = $7, updated_at = $8, updates = updates + 1 "
     "WHERE id = $9 RETURNING id), "
-    "o AS (SELECT id, diamonds FROM grants WHERE user_id = $9 AND claimed_at IS NULL AND "
+    "o AS (SELECT id, diamonds, COALESCE(thanks_word, '') AS word, COALESCE(thanks_lang, '') AS lang, "
+    "COALESCE(thanks_version, 0) AS version FROM grants WHERE user_id = $9 AND claimed_at IS NULL AND "
     "EXISTS (SELECT 1 FROM u) ORDER BY id LIMIT $10), "
     "g AS (UPDATE grants SET given_at = $8 WHERE id IN (SELECT id FROM o) AND given_at IS NULL) "
-    "SELECT (SELECT COUNT(*) FROM u), o.id, o.diamonds FROM (SELECT 1) AS one "
+    "SELECT (SELECT COUNT(*) FROM u), o.id, o.diamonds, o.word, o.lang, o.version FROM (SELECT 1) AS one "
     "LEFT JOIN o ON true ORDER BY o.id",
     "SELECT 1 FROM users WHERE id = $1",
     "UPDATE grants SET claimed_at = $1 WHERE user_id = $2 AND given_at IS NOT NULL AND "
@@ -132,8 +156,8 @@ const char* const kSql[kSqlCount] = {
     "VALUES ($1, $2, $3, $4, $5)",
     "INSERT INTO submissions (kind, app_id, user_id, lang, level_ordinal, text, created_at) "
     "VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
-    "INSERT INTO submission_words (submission_id, kind, lang, word, created_at) "
-    "VALUES ($1, $2, $3, $4, $5)",
+    "INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key) "
+    "VALUES ($1, $2, $3, $4, $5, $6)",
     "SELECT kind, lang, word, COUNT(*) AS n FROM submission_words "
     "WHERE ($1::text IS NULL OR lang = $1::text) AND ($2::bigint IS NULL OR created_at >= "
     "$2::bigint) GROUP BY kind, lang, word ORDER BY n DESC, kind, lang, word",
@@ -183,6 +207,31 @@ const char* const kSql[kSqlCount] = {
     "DELETE FROM tries WHERE window_start <= $1",
     "INSERT INTO tries (key, window_start, count) VALUES ($1, $2, 1) "
     "ON CONFLICT (key) DO UPDATE SET count = tries.count + 1 RETURNING count",
+    "SELECT id, lang, word FROM submission_words WHERE word_key IS NULL ORDER BY id LIMIT 1000",
+    "UPDATE submission_words SET word_key = $1 WHERE id = $2",
+    "SELECT w.kind, w.lang, w.word_key, MIN(w.word), "
+    "COUNT(DISTINCT CASE WHEN s.user_id <> '' THEN s.user_id END) + "
+    "SUM(CASE WHEN s.user_id = '' THEN 1 ELSE 0 END), COUNT(*), MIN(w.created_at), MAX(w.created_at) "
+    "FROM submission_words w JOIN submissions s ON s.id = w.submission_id "
+    "WHERE ($1::text IS NULL OR w.lang = $1::text) AND w.word_key IS NOT NULL "
+    "GROUP BY w.kind, w.lang, w.word_key ORDER BY w.kind, w.lang, w.word_key",
+    "SELECT d.id, d.kind, d.lang, d.word_key, d.written, d.decision, d.decided_at, "
+    "COALESCE(d.published_version, 0), COALESCE(d.published_at, 0) FROM word_decisions d "
+    "WHERE d.undone_at IS NULL AND ($1::text IS NULL OR d.lang = $1::text) AND d.id = (SELECT MAX(e.id) "
+    "FROM word_decisions e WHERE e.kind = d.kind AND e.lang = d.lang AND e.word_key = d.word_key "
+    "AND e.undone_at IS NULL) ORDER BY d.kind, d.lang, d.word_key",
+    "INSERT INTO word_decisions (kind, lang, word_key, written, decision, decided_at) "
+    "VALUES ($1, $2, $3, $4, $5, $6)",
+    "UPDATE word_decisions SET undone_at = $1 WHERE id = (SELECT MAX(id) FROM word_decisions "
+    "WHERE kind = $2 AND lang = $3 AND word_key = $4 AND undone_at IS NULL) RETURNING id",
+    "UPDATE word_decisions SET published_version = $1, published_at = $2 WHERE id = $3 AND "
+    "published_version IS NULL",
+    // Every registered player who sent the word, once (the unique index drops a second).
+    "INSERT INTO grants (user_id, diamonds, created_at, thanks_lang, thanks_key, thanks_word, "
+    "thanks_version) SELECT DISTINCT s.user_id, $1::bigint, $2::bigint, $3::text, $4::text, $5::text, "
+    "$6::bigint FROM submission_words w JOIN submissions s ON s.id = w.submission_id "
+    "JOIN users u ON u.id = s.user_id WHERE w.kind = 'extra' AND w.lang = $3::text AND "
+    "w.word_key = $4::text ON CONFLICT DO NOTHING RETURNING id",
 };
 
 // A result that clears itself.
@@ -321,7 +370,7 @@ class PostgresStore final : public Store {
       std::vector<GrantOffer> grants;
       for (int i = 0; i < res.Rows(); ++i) {
         if (PQgetisnull(res.get(), i, 1)) continue;
-        grants.push_back({res.Int(i, 1), res.Int(i, 2)});
+        grants.push_back({res.Int(i, 1), res.Int(i, 2), res.Text(i, 3), res.Text(i, 4), res.Int(i, 5)});
         sum += grants.back().diamonds;
       }
       if (offered) *offered = std::move(grants);
@@ -402,7 +451,9 @@ class PostgresStore final : public Store {
         Result r = c->Run(kSubmission,
                           {s.kind, s.appId, s.userId, s.lang, Num(s.levelOrdinal), s.text, Num(now)});
         std::string sid = r.Text(0, 0);
-        for (const auto& w : s.words) c->Run(kSubmissionWord, {sid, s.kind, s.lang, w, Num(now)});
+        for (std::size_t i = 0; i < s.words.size(); ++i)
+          c->Run(kSubmissionWord, {sid, s.kind, s.lang, s.words[i], Num(now),
+                                   i < s.keys.size() ? Param(s.keys[i]) : Param()});
         c->Exec("COMMIT");
       } catch (...) {
         if (!c->Broken()) c->Exec("ROLLBACK");
@@ -428,7 +479,7 @@ class PostgresStore final : public Store {
       std::vector<Submission> out;
       for (int i = 0; i < r.Rows(); ++i) {
         Submission s{r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 6),
-                     r.Int(i, 5), {}};
+                     r.Int(i, 5), {}, {}};
         Result w = c->Run(kSubmissionWords, {r.Text(i, 0)});
         for (int j = 0; j < w.Rows(); ++j) s.words.push_back(w.Text(j, 0));
         out.push_back(std::move(s));
@@ -565,7 +616,101 @@ class PostgresStore final : public Store {
     });
   }
 
+  std::int64_t FillWordKeys(
+      const std::function<std::string(const std::string&, const std::string&)>& key) override {
+    std::int64_t filled = 0;
+    for (;;) {
+      const std::int64_t batch = Retrying([&](Connection* c) -> std::int64_t {
+        Result r = c->Run(kUnkeyedWords, {});
+        if (r.Rows() == 0) return 0;
+        Transaction tx(*c);
+        for (int i = 0; i < r.Rows(); ++i) c->Run(kSetWordKey, {key(r.Text(i, 1), r.Text(i, 2)), r.Text(i, 0)});
+        tx.Commit();
+        return r.Rows();
+      });
+      if (batch == 0) return filled;
+      filled += batch;
+    }
+  }
+
+  std::vector<ReportedWord> ReportedWords(const std::optional<std::string>& lang) override {
+    return Retrying([&](Connection* c) -> std::vector<ReportedWord> {
+      Result r = c->Run(kReportedWords, {lang});
+      std::vector<ReportedWord> out;
+      for (int i = 0; i < r.Rows(); ++i)
+        out.push_back({r.Text(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Int(i, 4), r.Int(i, 5),
+                       r.Int(i, 6), r.Int(i, 7)});
+      return out;
+    });
+  }
+
+  std::vector<WordDecision> Decisions(const std::optional<std::string>& lang) override {
+    return Retrying([&](Connection* c) -> std::vector<WordDecision> {
+      Result r = c->Run(kDecisions, {lang});
+      std::vector<WordDecision> out;
+      for (int i = 0; i < r.Rows(); ++i)
+        out.push_back({r.Int(i, 0), r.Text(i, 1), r.Text(i, 2), r.Text(i, 3), r.Text(i, 4), r.Text(i, 5),
+                       r.Int(i, 6), r.Int(i, 7), r.Int(i, 8)});
+      return out;
+    });
+  }
+
+  void Decide(const std::vector<WordDecision>& decisions, std::int64_t now) override {
+    return Retrying([&](Connection* c) -> void {
+      Transaction tx(*c);
+      for (const auto& d : decisions) c->Run(kDecide, {d.kind, d.lang, d.key, d.written, d.decision, Num(now)});
+      tx.Commit();
+    });
+  }
+
+  bool Undo(const std::vector<WordDecision>& words, std::int64_t now) override {
+    return Retrying([&](Connection* c) -> bool {
+      Transaction tx(*c);
+      for (const auto& w : words)
+        if (c->Run(kUndo, {Num(now), w.kind, w.lang, w.key}).Rows() == 0) return false;  // rolled back
+      tx.Commit();
+      return true;
+    });
+  }
+
+  std::int64_t RecordPublished(const std::string& lang, const std::vector<WordDecision>& decisions,
+                               std::int64_t version, std::int64_t thanksDiamonds, std::int64_t now) override {
+    return Retrying([&](Connection* c) -> std::int64_t {
+      Transaction tx(*c);
+      std::int64_t granted = 0;
+      for (const auto& d : decisions) {
+        c->Run(kMarkPublished, {Num(version), Num(now), Num(d.id)});
+        if (d.kind != "extra" || d.decision != "accepted" || thanksDiamonds <= 0) continue;
+        granted += c->Run(kThankReporters, {Num(thanksDiamonds), Num(now), lang, d.key, d.written, Num(version)}).Rows();
+      }
+      tx.Commit();
+      return granted;
+    });
+  }
+
  private:
+  // BEGIN now, ROLLBACK unless committed (a broken connection is replaced by Retrying).
+  class Transaction {
+   public:
+    explicit Transaction(Connection& c) : c_(c) { c_.Exec("BEGIN"); }
+    ~Transaction() {
+      if (!done_ && !c_.Broken()) {
+        try {
+          c_.Exec("ROLLBACK");
+        } catch (...) {
+        }
+      }
+    }
+    void Commit() {
+      c_.Exec("COMMIT");
+      done_ = true;
+    }
+
+   private:
+    Connection& c_;
+    bool done_ = false;
+  };
+
   std::unique_ptr<Connection> Open() {
     auto c = std::make_unique<Connection>(conninfo_);
     c->PrepareAll();

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <functional>
+#include <tuple>
 #include <map>
 #include <mutex>
 
@@ -59,6 +61,21 @@ const char* const kMigrations[] = {
        CREATE INDEX transfers_created ON transfers(created_at);
        CREATE TABLE tries (key TEXT PRIMARY KEY, window_start BIGINT NOT NULL, count BIGINT NOT NULL);
        CREATE INDEX tries_window ON tries(window_start);)",
+    // 3: the review of reported words: each report's key, the operator's decisions, and the
+    // thank-you grants for words that made it into the content
+    R"(ALTER TABLE submission_words ADD COLUMN word_key TEXT;
+       CREATE INDEX submission_words_key ON submission_words(kind, lang, word_key);
+       CREATE TABLE word_decisions (
+         id INTEGER PRIMARY KEY, kind TEXT NOT NULL, lang TEXT NOT NULL, word_key TEXT NOT NULL,
+         written TEXT NOT NULL, decision TEXT NOT NULL, decided_at BIGINT NOT NULL,
+         undone_at BIGINT, published_version BIGINT, published_at BIGINT);
+       CREATE INDEX word_decisions_word ON word_decisions(kind, lang, word_key, id);
+       ALTER TABLE grants ADD COLUMN thanks_lang TEXT;
+       ALTER TABLE grants ADD COLUMN thanks_key TEXT;
+       ALTER TABLE grants ADD COLUMN thanks_word TEXT;
+       ALTER TABLE grants ADD COLUMN thanks_version BIGINT;
+       CREATE UNIQUE INDEX grants_thanks ON grants(user_id, thanks_lang, thanks_key)
+         WHERE thanks_key IS NOT NULL;)",
 };
 
 class Statement {
@@ -158,11 +175,12 @@ class SqliteStore final : public Store {
         .Bind(1, r.coins).Bind(2, r.maxLevel).Bind(3, std::int64_t{r.focus}).Bind(4, r.appVersion)
         .Bind(5, r.deviceModel).Bind(6, r.os).Bind(7, r.lang).Bind(8, now).Bind(9, id).Run();
     if (sqlite3_changes(db_) == 0) return std::nullopt;
-    auto& open = Use("SELECT id, diamonds FROM grants WHERE user_id = ? AND claimed_at IS NULL "
+    auto& open = Use("SELECT id, diamonds, COALESCE(thanks_word, ''), COALESCE(thanks_lang, ''), "
+                     "COALESCE(thanks_version, 0) FROM grants WHERE user_id = ? AND claimed_at IS NULL "
                      "ORDER BY id LIMIT ?");
     open.Bind(1, id).Bind(2, static_cast<std::int64_t>(kMaxGrantsOffered));
     std::vector<GrantOffer> grants;
-    while (open.Step()) grants.push_back({open.Int(0), open.Int(1)});
+    while (open.Step()) grants.push_back({open.Int(0), open.Int(1), open.Text(2), open.Text(3), open.Int(4)});
     open.Reset();
     std::int64_t sum = 0;
     for (const auto& g : grants) {
@@ -259,10 +277,13 @@ class SqliteStore final : public Store {
         .Bind(1, s.kind).Bind(2, s.appId).Bind(3, s.userId).Bind(4, s.lang)
         .Bind(5, s.levelOrdinal).Bind(6, s.text).Bind(7, now).Run();
     std::int64_t sid = sqlite3_last_insert_rowid(db_);
-    for (const auto& w : s.words)
-      Use("INSERT INTO submission_words (submission_id, kind, lang, word, created_at) "
-          "VALUES (?, ?, ?, ?, ?)")
-          .Bind(1, sid).Bind(2, s.kind).Bind(3, s.lang).Bind(4, w).Bind(5, now).Run();
+    for (std::size_t i = 0; i < s.words.size(); ++i) {
+      auto& st = Use("INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key) "
+                     "VALUES (?, ?, ?, ?, ?, ?)");
+      st.Bind(1, sid).Bind(2, s.kind).Bind(3, s.lang).Bind(4, s.words[i]).Bind(5, now);
+      if (i < s.keys.size()) st.Bind(6, s.keys[i]);  // else NULL: filled in by the review
+      st.Run();
+    }
     tx.Commit();
   }
 
@@ -288,7 +309,7 @@ class SqliteStore final : public Store {
     std::vector<std::int64_t> ids;
     while (st.Step()) {
       ids.push_back(st.Int(0));
-      out.push_back({st.Text(1), st.Text(2), st.Text(3), st.Text(4), st.Text(6), st.Int(5), {}});
+      out.push_back({st.Text(1), st.Text(2), st.Text(3), st.Text(4), st.Text(6), st.Int(5), {}, {}});
     }
     st.Reset();
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -330,6 +351,105 @@ class SqliteStore final : public Store {
     }
     st.Reset();
     return s;
+  }
+
+  std::int64_t FillWordKeys(
+      const std::function<std::string(const std::string&, const std::string&)>& key) override {
+    std::lock_guard lock(mu_);
+    std::int64_t filled = 0;
+    for (;;) {
+      std::vector<std::tuple<std::int64_t, std::string, std::string>> rows;
+      auto& st = Use("SELECT rowid, lang, word FROM submission_words WHERE word_key IS NULL LIMIT 1000");
+      while (st.Step()) rows.emplace_back(st.Int(0), st.Text(1), st.Text(2));
+      st.Reset();
+      if (rows.empty()) return filled;
+      Transaction tx(*this);
+      for (const auto& [rowid, lang, word] : rows)
+        Use("UPDATE submission_words SET word_key = ? WHERE rowid = ?").Bind(1, key(lang, word)).Bind(2, rowid).Run();
+      tx.Commit();
+      filled += static_cast<std::int64_t>(rows.size());
+    }
+  }
+
+  std::vector<ReportedWord> ReportedWords(const std::optional<std::string>& lang) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use(
+        "SELECT w.kind, w.lang, w.word_key, MIN(w.word), "
+        "COUNT(DISTINCT CASE WHEN s.user_id <> '' THEN s.user_id END) + "
+        "SUM(CASE WHEN s.user_id = '' THEN 1 ELSE 0 END), COUNT(*), MIN(w.created_at), MAX(w.created_at) "
+        "FROM submission_words w JOIN submissions s ON s.id = w.submission_id "
+        "WHERE (?1 IS NULL OR w.lang = ?1) AND w.word_key IS NOT NULL "
+        "GROUP BY w.kind, w.lang, w.word_key ORDER BY w.kind, w.lang, w.word_key");
+    if (lang) st.Bind(1, *lang);
+    std::vector<ReportedWord> out;
+    while (st.Step())
+      out.push_back({st.Text(0), st.Text(1), st.Text(2), st.Text(3), st.Int(4), st.Int(5), st.Int(6), st.Int(7)});
+    st.Reset();
+    return out;
+  }
+
+  std::vector<WordDecision> Decisions(const std::optional<std::string>& lang) override {
+    std::lock_guard lock(mu_);
+    auto& st = Use(
+        "SELECT d.id, d.kind, d.lang, d.word_key, d.written, d.decision, d.decided_at, "
+        "COALESCE(d.published_version, 0), COALESCE(d.published_at, 0) FROM word_decisions d "
+        "WHERE d.undone_at IS NULL AND (?1 IS NULL OR d.lang = ?1) AND d.id = (SELECT MAX(e.id) "
+        "FROM word_decisions e WHERE e.kind = d.kind AND e.lang = d.lang AND e.word_key = d.word_key "
+        "AND e.undone_at IS NULL) ORDER BY d.kind, d.lang, d.word_key");
+    if (lang) st.Bind(1, *lang);
+    std::vector<WordDecision> out;
+    while (st.Step())
+      out.push_back({st.Int(0), st.Text(1), st.Text(2), st.Text(3), st.Text(4), st.Text(5), st.Int(6), st.Int(7),
+                     st.Int(8)});
+    st.Reset();
+    return out;
+  }
+
+  void Decide(const std::vector<WordDecision>& decisions, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    for (const auto& d : decisions)
+      Use("INSERT INTO word_decisions (kind, lang, word_key, written, decision, decided_at) "
+          "VALUES (?, ?, ?, ?, ?, ?)")
+          .Bind(1, d.kind).Bind(2, d.lang).Bind(3, d.key).Bind(4, d.written).Bind(5, d.decision).Bind(6, now)
+          .Run();
+    tx.Commit();
+  }
+
+  bool Undo(const std::vector<WordDecision>& words, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    for (const auto& w : words) {
+      Use("UPDATE word_decisions SET undone_at = ? WHERE id = (SELECT MAX(id) FROM word_decisions "
+          "WHERE kind = ? AND lang = ? AND word_key = ? AND undone_at IS NULL)")
+          .Bind(1, now).Bind(2, w.kind).Bind(3, w.lang).Bind(4, w.key).Run();
+      if (sqlite3_changes(db_) == 0) return false;  // rolled back
+    }
+    tx.Commit();
+    return true;
+  }
+
+  std::int64_t RecordPublished(const std::string& lang, const std::vector<WordDecision>& decisions,
+                               std::int64_t version, std::int64_t thanksDiamonds, std::int64_t now) override {
+    std::lock_guard lock(mu_);
+    Transaction tx(*this);
+    std::int64_t granted = 0;
+    for (const auto& d : decisions) {
+      Use("UPDATE word_decisions SET published_version = ?, published_at = ? WHERE id = ? AND "
+          "published_version IS NULL")
+          .Bind(1, version).Bind(2, now).Bind(3, d.id).Run();
+      if (d.kind != "extra" || d.decision != "accepted" || thanksDiamonds <= 0) continue;
+      // Every registered player who sent the word, once (the unique index drops a second).
+      Use("INSERT INTO grants (user_id, diamonds, created_at, thanks_lang, thanks_key, thanks_word, "
+          "thanks_version) SELECT DISTINCT s.user_id, ?, ?, ?, ?, ?, ? FROM submission_words w "
+          "JOIN submissions s ON s.id = w.submission_id JOIN users u ON u.id = s.user_id "
+          "WHERE w.kind = 'extra' AND w.lang = ? AND w.word_key = ? ON CONFLICT DO NOTHING")
+          .Bind(1, thanksDiamonds).Bind(2, now).Bind(3, lang).Bind(4, d.key).Bind(5, d.written).Bind(6, version)
+          .Bind(7, lang).Bind(8, d.key).Run();
+      granted += sqlite3_changes(db_);
+    }
+    tx.Commit();
+    return granted;
   }
 
   void BackupTo(const std::string& target) override {
