@@ -19,7 +19,11 @@ namespace wf::ServerUtils {
 
 namespace {
 // A new game language may have newer content on the server than the one just read.
-void OnGameLanguageChanged(AppEventOf<std::string, std::string>&) { DownloadGameDataIfNeeded(); }
+// The content of the new language is read now: a thank-you that waited for it may show.
+void OnGameLanguageChanged(AppEventOf<std::string, std::string>&) {
+  DownloadGameDataIfNeeded();
+  ShowPendingGrants();
+}
 }  // namespace
 
 void InstallServerClient() {
@@ -48,15 +52,16 @@ void InstallServerClient() {
     if (ScenesController* scenes = ScenesController::Instance(); scenes && scenes->IsSceneLoading) return false;
     return !dialogs->IsDialogShowing(DialogType::LuckyRewardDialog);
   });
-  SetLuckyRewardShower([](int diamonds) {
+  SetLuckyRewardShower([](const LuckyReward& reward) {
     DialogController* dialogs = DialogController::Instance();
     if (!dialogs) {
-      eng::log::Warning("lucky reward of " + std::to_string(diamonds) + " diamonds: no dialog stack");
+      eng::log::Warning("lucky reward of " + std::to_string(reward.diamonds) + " diamonds: no dialog stack");
       return;
     }
     auto param = std::make_shared<LuckyRewardDialogParam>();
-    param->normalDiamond = diamonds;
+    param->normalDiamond = reward.diamonds;
     param->from = "home";
+    param->words = reward.words;
     dialogs->ShowDialog(DialogType::LuckyRewardDialog, DialogShow::OVER_CURRRENT, param);
   });
   // Grants received by an earlier run and not collected.

@@ -1,6 +1,7 @@
 #include "scenes/dialog_templates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "content/languages.h"
 #include "core/ui_effects.h"
@@ -381,6 +382,10 @@ GameObject* RewardDialog(GameObject* parent, const std::string& name, const std:
   loc->SetTerm("num");
   Text* text = TermLabel(s.panel, "message", {0, -175}, {size.x - 140, 110}, message, 40, kMuted);
   text->wrap = true;
+  if constexpr (std::is_same_v<D, LuckyRewardDialog>) {
+    d->messageText = text;
+    if (GameObject* title = s.panel->Find("title")) d->titleText = title->GetComponent<Text>();
+  }
   auto* claim = PillButton(s.panel, "claim", {0, -330}, {480, 128}, "Claim", pal::kGreen, pal::kGreenDeep);
   claim->gameObject()->AddComponent<BounceScaleAnim>();
   eng::Handle<D> self(d);

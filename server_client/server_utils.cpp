@@ -12,6 +12,7 @@
 #include "content/languages.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
+#include "content/text_utils.h"
 #include "content/utils.h"
 #include "core/events.h"
 #include "core/reg.h"
@@ -43,30 +44,65 @@ std::function<bool()>& SettledCheck() {
 bool ScreenSettled() { return !SettledCheck() || SettledCheck()(); }
 
 // --- granted diamonds -------------------------------------------------------------------
-// {"pending": [[id, diamonds], ...], "paid": [id, ...]} under "ServerGrants": pending from the
-// answer that named them to the player's collect, paid from then until the server confirms
-// the claim (or stops offering them).
+// {"pending": [[id, diamonds], [id, diamonds, word, lang, version], ...], "paid": [id, ...]}
+// under "ServerGrants": pending from the answer that named them to the player's collect, paid
+// from then until the server confirms the claim (or stops offering them). The longer form is
+// a thank-you for a word the player sent, shown once the content `version` of `lang` is played.
 constexpr const char* kGrantsKey = "ServerGrants";
 constexpr std::size_t kMaxKeptGrants = 100;
+constexpr std::size_t kMaxThanksWordBytes = 64;
+
+struct PendingGrant {
+  std::int64_t id = 0, diamonds = 0;
+  std::string word, lang;
+  std::int64_t version = 0;
+  // A thank-you waits for the content that carries its word; one for another language than
+  // the one played is shown as it comes.
+  bool Ready() const {
+    return word.empty() || lang != LanguageUtils::GetGameLanguageCode() || Game::GetGameDataVersion() >= version;
+  }
+};
 
 struct Grants {
-  std::vector<std::pair<std::int64_t, std::int64_t>> pending;
+  std::vector<PendingGrant> pending;
   std::vector<std::int64_t> paid;
   bool Known(std::int64_t id) const {
     for (const auto& p : pending)
-      if (p.first == id) return true;
+      if (p.id == id) return true;
     return std::find(paid.begin(), paid.end(), id) != paid.end();
   }
 };
+
+// The thank-you part of a grant, from the server's answer or the store; false when it is not
+// one a dialog may show (a word too long, not text, a language code of other letters).
+bool ReadThanks(const json& word, const json& lang, const json& version, PendingGrant& g) {
+  if (!word.is_string() || !lang.is_string() || !version.is_number_integer()) return false;
+  const auto& w = word.get_ref<const std::string&>();
+  const auto& l = lang.get_ref<const std::string&>();
+  if (w.empty() || w.size() > kMaxThanksWordBytes || TextUtils::Utf16ToUtf8(TextUtils::Utf8ToUtf16(w)) != w)
+    return false;
+  if (l.size() < 2 || l.size() > 8 || l.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) return false;
+  const auto v = version.get<std::int64_t>();
+  if (v < 0 || v > INT32_MAX) return false;
+  g.word = w;
+  g.lang = l;
+  g.version = v;
+  return true;
+}
 
 Grants LoadGrants() {
   Grants g;
   json doc = json::parse(CPlayerPrefs::GetString(kGrantsKey, "{}"), nullptr, false);
   if (!doc.is_object()) return g;
   if (auto p = doc.find("pending"); p != doc.end() && p->is_array())
-    for (const auto& e : *p)
-      if (e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_number_integer())
-        g.pending.emplace_back(e[0].get<std::int64_t>(), e[1].get<std::int64_t>());
+    for (const auto& e : *p) {
+      if (!e.is_array() || (e.size() != 2 && e.size() != 5) || !e[0].is_number_integer() ||
+          !e[1].is_number_integer())
+        continue;
+      PendingGrant grant{e[0].get<std::int64_t>(), e[1].get<std::int64_t>(), {}, {}, 0};
+      if (e.size() == 5 && !ReadThanks(e[2], e[3], e[4], grant)) continue;
+      g.pending.push_back(std::move(grant));
+    }
   if (auto p = doc.find("paid"); p != doc.end() && p->is_array())
     for (const auto& e : *p)
       if (e.is_number_integer()) g.paid.push_back(e.get<std::int64_t>());
@@ -75,7 +111,12 @@ Grants LoadGrants() {
 
 void SaveGrants(const Grants& g) {
   json pending = json::array(), paid = json::array();
-  for (const auto& [id, d] : g.pending) pending.push_back({id, d});
+  for (const auto& p : g.pending) {
+    if (p.word.empty())
+      pending.push_back({p.id, p.diamonds});
+    else
+      pending.push_back({p.id, p.diamonds, p.word, p.lang, p.version});
+  }
   for (auto id : g.paid) paid.push_back(id);
   CPlayerPrefs::SetString(kGrantsKey, json{{"pending", pending}, {"paid", paid}}.dump());
 }
@@ -118,8 +159,9 @@ std::string LandmarkUrl(int chapterIndex) { return Game::GetLandmark(chapterInde
 // The built-in picture of a landmark url: the resource named by the url up to its first ".".
 std::string ResourceName(const std::string& url) { return url.substr(0, url.find('.')); }
 
-void ShowLuckyReward(int diamonds) {
-  if (Shower()) return Shower()(diamonds);
+void ShowLuckyReward(const LuckyReward& reward) {
+  const int diamonds = reward.diamonds;
+  if (Shower()) return Shower()(reward);
   // The lucky reward dialog shows itself from here once it exists in the dialog registry.
   eng::log::Info("lucky reward of " + std::to_string(diamonds) + " diamonds (no dialog to show it)");
 }
@@ -138,15 +180,22 @@ eng::Routine ShowGrantsRoutine() {
   } waiting;
   while (!ScreenSettled()) co_await eng::WaitSeconds{0.25f};
   Grants g = LoadGrants();
-  if (g.pending.empty()) co_return;
   std::int64_t sum = 0;
+  LuckyReward reward;
   auto& shown = ShownGrants();
   shown.clear();
-  for (const auto& [id, d] : g.pending) {
-    sum += d;
-    shown.push_back(id);
+  for (const auto& p : g.pending) {
+    if (!p.Ready()) continue;
+    sum += p.diamonds;
+    shown.push_back(p.id);
+    if (p.word.empty()) continue;
+    std::string word = TextUtils::Utf16ToUtf8(LanguageUtils::GetCultureUpper(TextUtils::Utf8ToUtf16(p.word), p.lang));
+    if (std::find(reward.words.begin(), reward.words.end(), word) == reward.words.end())
+      reward.words.push_back(std::move(word));
   }
-  ShowLuckyReward(static_cast<int>(std::min<std::int64_t>(sum, 1'000'000)));
+  if (shown.empty()) co_return;
+  reward.diamonds = static_cast<int>(std::min<std::int64_t>(sum, 1'000'000));
+  ShowLuckyReward(reward);
 }
 
 // The "grants" of an update's answer: new ones become pending, paid ones that the server still
@@ -161,9 +210,15 @@ void ReceiveGrants(const json& list) {
     if (id == e.end() || d == e.end() || !id->is_number_integer() || !d->is_number_integer()) continue;
     const std::int64_t grant = id->get<std::int64_t>(), diamonds = d->get<std::int64_t>();
     if (grant <= 0 || diamonds <= 0 || diamonds > 1'000'000) continue;
+    PendingGrant p{grant, diamonds, {}, {}, 0};
+    // A thank-you whose word does not read is paid as a plain grant.
+    if (auto w = e.find("word"); w != e.end()) {
+      auto l = e.find("lang"), v = e.find("version");
+      if (l != e.end() && v != e.end()) ReadThanks(*w, *l, *v, p);
+    }
     offered.push_back(grant);
     if (!g.Known(grant) && g.pending.size() < kMaxKeptGrants) {
-      g.pending.emplace_back(grant, diamonds);
+      g.pending.push_back(std::move(p));
       changed = true;
     }
   }
@@ -249,7 +304,7 @@ eng::Routine UpdateRoutine(int focusValue) {
         ReceiveGrants(*grants);
       } else if (add > 0) {
         // A server that does not name its grants: shown at once, claimed as a whole.
-        ShowLuckyReward(static_cast<int>(std::min<std::int64_t>(add, 1'000'000)));
+        ShowLuckyReward({static_cast<int>(std::min<std::int64_t>(add, 1'000'000)), {}});
       }
     } else {
       eng::log::Info("result was not ok");
@@ -500,7 +555,7 @@ void SetScreenSettled(std::function<bool()> check) { SettledCheck() = std::move(
 
 int PendingGrantDiamonds() {
   std::int64_t sum = 0;
-  for (const auto& p : LoadGrants().pending) sum += p.second;
+  for (const auto& p : LoadGrants().pending) sum += p.diamonds;
   return static_cast<int>(std::min<std::int64_t>(sum, 1'000'000));
 }
 
@@ -513,7 +568,7 @@ void MarkShownGrantsPaid() {
   if (shown.empty()) return;
   Grants g = LoadGrants();
   for (auto id : shown) {
-    auto it = std::find_if(g.pending.begin(), g.pending.end(), [&](const auto& p) { return p.first == id; });
+    auto it = std::find_if(g.pending.begin(), g.pending.end(), [&](const auto& p) { return p.id == id; });
     if (it == g.pending.end()) continue;
     g.pending.erase(it);
     if (g.paid.size() < kMaxKeptGrants) g.paid.push_back(id);

@@ -57,10 +57,20 @@ std::string LatestVersionPath(const std::string& lang, int version);
 // "/submit_difficult_words?" or "/submit_extra_words?" and the whole query escaped as one.
 std::string SubmissionPath(const std::string& endpoint, const std::string& text);
 
+// What the lucky reward dialog is to show: the diamonds the server granted and, when some of
+// them thank the player for words they sent, those words (as written, upper case in their
+// language) that are now in the game.
+struct LuckyReward {
+  int diamonds = 0;
+  std::vector<std::string> words;
+};
 // Shows the diamonds the server granted. By default the lucky reward dialog over the current
 // dialog (normalDiamond, from "home"); replaceable. It is called once a screen has settled
-// (see SetScreenSettled) and again at later updates while the grants are not paid.
-using LuckyRewardShower = std::function<void(int diamonds)>;
+// (see SetScreenSettled) and again at later updates while the grants are not paid. A
+// thank-you for a word waits until the game plays the content version that carries the word
+// (the next start after its download, or a language change), so that the word the player is
+// thanked for counts when they find it.
+using LuckyRewardShower = std::function<void(const LuckyReward& reward)>;
 void SetLuckyRewardShower(LuckyRewardShower shower);  // nullptr: back to the default
 // True while a screen is there that a dialog may open over (no change of screen running);
 // the lucky reward waits for it. Replaceable; by default always true.
@@ -71,7 +81,8 @@ void SetScreenSettled(std::function<bool()> check);
 // killed game loses none; a grant already paid is never paid again, and its claim is sent
 // until the server has it.
 int PendingGrantDiamonds();
-// Shows the grants received and not paid yet (at start: those of an earlier run).
+// Shows the grants received and not paid yet (at start: those of an earlier run), but for the
+// thank-yous whose content is not played yet.
 void ShowPendingGrants();
 // Marks the grants the lucky reward dialog shows as paid; call in the preference step that
 // credits their diamonds, then CoinsClaimed() once it is saved.

@@ -2,6 +2,7 @@
 // Parameters of the daily log-in reward dialog (asked for by the screen controllers) and of the
 // lucky reward dialog (asked for by the server update with the granted amount).
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_param.h"
 
@@ -17,6 +18,8 @@ class LuckyRewardDialogParam : public IDialogParam {
  public:
   int normalDiamond = 0;
   std::string from;
+  // Words the player sent that are in the game now: the dialog thanks them for these.
+  std::vector<std::string> words;
 };
 
 }  // namespace wf

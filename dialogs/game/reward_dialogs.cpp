@@ -29,6 +29,16 @@ void ShowAmount(eng::ui::Text* text, const std::string& value) {
     text->text = value;
 }
 
+void SetTerm(eng::ui::Text* text, const std::string& term, eng::LocalizationParams params = {}) {
+  if (!text) return;
+  if (auto* loc = text->GetComponent<eng::ui::LocalizedText>()) {
+    loc->SetParameters(std::move(params));
+    loc->SetTerm(term);
+  } else {
+    text->text = eng::Localization::Translate(term, params);
+  }
+}
+
 void SendRewards(int diamonds) { Reg::EventDispatcher().DispatchEventWith(events::kAddSomeRewards, diamonds); }
 
 }  // namespace
@@ -87,6 +97,16 @@ void LuckyRewardDialog::OnShow() {
   }
   rewardNum = currentParam->normalDiamond;
   ShowAmount(initCountText, std::to_string(rewardNum));
+  const auto& words = currentParam->words;
+  SetTerm(titleText, words.empty() ? "Lucky Reward" : "Thank you!");
+  if (words.empty()) {
+    SetTerm(messageText, "You got free diamonds!");
+  } else {
+    std::string list;
+    for (const auto& w : words) list += (list.empty() ? "" : ", ") + w;
+    SetTerm(messageText, words.size() == 1 ? "Your word {[word]} is in the game now" : "Your words {[word]} are in the game now",
+            {{"word", list}});
+  }
   PlatformUtils::recordLoginRewardShown();
 }
 

@@ -33,9 +33,13 @@ class LoginRewardDialog : public Dialog {
   bool rewarded_ = false;
 };
 
+// With words in its parameter the lucky reward is a thank-you: its title and message thank the
+// player for the words they sent, which are in the game now.
 class LuckyRewardDialog : public Dialog {
  public:
   eng::ui::Text* initCountText = nullptr;
+  eng::ui::Text* titleText = nullptr;    // "Lucky Reward", or "Thank you!"
+  eng::ui::Text* messageText = nullptr;  // what the diamonds are for
 
   std::shared_ptr<LuckyRewardDialogParam> currentParam;
   int rewardNum = 0;

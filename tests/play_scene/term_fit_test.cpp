@@ -105,25 +105,33 @@ struct SharedBox {
   const char* term;
   const char* recorded;
   bool asParam;
+  const char* word = nullptr;  // the value of the parameter "word", when the term has one
 };
 const SharedBox kSharedBoxes[] = {
     {"Collect your reward", "You will get", false},  // the extra words' dialog once a reward is due
     {"Not registered", "Player ID: {[num]}", true},  // the settings' player line before sign-up
     {"Solved!", "Play", false},                      // the calendar's play button, today solved
+    // The lucky reward as a thank-you for words the player sent (the widest wheel's word, two words).
+    {"Thank you!", "Lucky Reward", false},
+    {"Your word {[word]} is in the game now", "You got free diamonds!", false, "MMMMMMMMM"},
+    {"Your words {[word]} are in the game now", "You got free diamonds!", false, "MMMMMM, MMMMMM"},
 };
 
-void CheckSharedBoxes(Checker& check) {
+// Each shared term is measured in its box before the next one takes the box.
+void CheckSharedBoxes(Checker& check, GameObject* hidden) {
   for (const SharedBox& shared : kSharedBoxes) {
     for (const TermBox& box : TermBoxes::Live()) {
       if (box.term != shared.recorded) continue;
       auto* loc = box.text.get() ? box.text->GetComponent<eng::ui::LocalizedText>() : nullptr;
       if (!loc) continue;
+      if (shared.word) loc->SetParameter("word", shared.word);
       if (shared.asParam)
         loc->SetParameter("num", eng::Localization::Translate(shared.term));
       else
         loc->SetTerm(shared.term);
       check.seen.insert(shared.term);
     }
+    check.CheckLive(hidden);
   }
 }
 
@@ -271,8 +279,7 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
         eng::Instantiate(dialog, holder);
       }
     check.CheckLive(holder);
-    CheckSharedBoxes(check);
-    check.CheckLive(holder);
+    CheckSharedBoxes(check, holder);
     std::printf("%s: %d boxes measured\n", check.lang.c_str(), check.measured);
     world.Stop();
     TermBoxes::SetRecording(false);

@@ -533,9 +533,9 @@ TEST(ServerCommands, GrantSubmissionsStatsAndBadArguments) {
     auto s = wfs::OpenStore(store);
     id = wfs::NewUserId();
     s->AddUser(id, {"a", "m", "o", "en"}, 1);
-    s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"CAT"}}, 1);
+    s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"CAT"}, {}}, 1);
     // Stored before words were checked: a tab, a newline, an ANSI colour and a C1 control.
-    s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"A\tB\n9\textra\ten\tFAKE\x1b[31mX\xC2\x9B\\"}}, 1);
+    s->AddSubmission({"extra", "a", id, "en", "[]", 1, {"A\tB\n9\textra\ten\tFAKE\x1b[31mX\xC2\x9B\\"}, {}}, 1);
   }
   auto run = [&](std::vector<std::string> args) {
     args.insert(args.begin(), {"--store", store});

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <atomic>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 #include "content/proto/GameData.pb.h"
@@ -129,9 +130,9 @@ TEST_P(StoreTest, SubmissionsAreCountedByWordWithFilters) {
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   auto s = Open(url);
   const std::string tricky = "it's \"A&B=C\", 'x'";
-  s->AddSubmission({"extra", "app", "", "en", "[..]", 4, {"CAT", tricky}}, 1000);
-  s->AddSubmission({"extra", "app", "", "en", "[..]", 5, {"CAT"}}, 90000);
-  s->AddSubmission({"difficult", "app", "", "es", "[..]", 6, {"GATO"}}, 90000);
+  s->AddSubmission({"extra", "app", "", "en", "[..]", 4, {"CAT", tricky}, {}}, 1000);
+  s->AddSubmission({"extra", "app", "", "en", "[..]", 5, {"CAT"}, {}}, 90000);
+  s->AddSubmission({"difficult", "app", "", "es", "[..]", 6, {"GATO"}, {}}, 90000);
   auto all = s->CountWords(std::nullopt, std::nullopt);
   ASSERT_EQ(all.size(), 3u);
   EXPECT_EQ(all[0].word, "CAT");
@@ -171,7 +172,7 @@ TEST_P(StoreTest, StatsCountUsersActiveInTheLastDayByLanguage) {
   EXPECT_EQ(st.byLanguage[1].activeLastDay, 0);
 }
 
-TEST_P(StoreTest, PublishRaisesTheVersionPerLanguageAndWritesItIntoTheFile) {
+TEST_P(StoreTest, PublishRaisesAVersionOnlyWhenTheContentChangedAndWritesItIntoTheFile) {
   fs::path dir = Scratch();
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   auto s = Open(url);
@@ -188,16 +189,41 @@ TEST_P(StoreTest, PublishRaisesTheVersionPerLanguageAndWritesItIntoTheFile) {
   std::vector<std::string> lines;
   auto log = [&](const std::string& l) { lines.push_back(l); };
 
+  auto read = [&](const std::string& lang) {
+    DataStuff::GameData served;
+    std::ifstream in(root / "game_data" / (lang + ".txt"), std::ios::binary);
+    EXPECT_TRUE(served.ParseFromIstream(&in)) << lang;
+    return served;
+  };
   wfs::PublishContent(content.string(), root.string(), *s, log);
   EXPECT_EQ(s->ContentVersion("en"), 1);
   EXPECT_EQ(s->ContentVersion("es"), 0);
+  // The same content again, even with another version in the file: nothing to download.
+  data.set_version(7);
+  std::ofstream(content / "game_data/en.txt", std::ios::binary) << data.SerializeAsString();
+  const auto before = fs::last_write_time(root / "game_data/en.txt");
+  wfs::PublishContent(content.string(), root.string(), *s, log);
+  EXPECT_EQ(s->ContentVersion("en"), 1);
+  EXPECT_EQ(read("en").version(), 1);
+  EXPECT_EQ(fs::last_write_time(root / "game_data/en.txt"), before) << "the served file is left alone";
+  EXPECT_EQ(lines.back(), "en: version 1 unchanged (the same content)");
+  // Changed content gets the next version; a language that did not change keeps its own.
+  DataStuff::GameData es;
+  es.set_version(1);
+  es.add_levels()->set_letters("sol");
+  std::ofstream(content / "game_data/es.txt", std::ios::binary) << es.SerializeAsString();
+  wfs::PublishContent(content.string(), root.string(), *s, log);
+  EXPECT_EQ(s->ContentVersion("es"), 1);
+  data.set_version(1);
+  data.add_extrawords("eat");
+  std::ofstream(content / "game_data/en.txt", std::ios::binary) << data.SerializeAsString();
   wfs::PublishContent(content.string(), root.string(), *s, log);
   EXPECT_EQ(s->ContentVersion("en"), 2);
-  DataStuff::GameData served;
-  std::ifstream in(root / "game_data/en.txt", std::ios::binary);
-  ASSERT_TRUE(served.ParseFromIstream(&in));
+  EXPECT_EQ(s->ContentVersion("es"), 1);
+  DataStuff::GameData served = read("en");
   EXPECT_EQ(served.version(), 2);
   EXPECT_EQ(served.levels(0).letters(), "tea");
+  EXPECT_EQ(served.extrawords_size(), 1);
   EXPECT_TRUE(fs::exists(root / "statics/countries/X/finals/a.jpg"));
   EXPECT_FALSE(fs::exists(root / "game_data/notes.md"));
 
@@ -205,6 +231,82 @@ TEST_P(StoreTest, PublishRaisesTheVersionPerLanguageAndWritesItIntoTheFile) {
   EXPECT_THROW(wfs::PublishContent(content.string(), root.string(), *s, log), std::runtime_error);
   EXPECT_THROW(wfs::PublishContent((dir / "nothing").string(), root.string(), *s, log),
                std::runtime_error);
+}
+
+// The review: reports of a word meet under its key and count installs once each; decisions
+// are kept with their time and undone back to the one before; a published missing word thanks
+// each registered player who sent it, once.
+TEST_P(StoreTest, ReportsMeetUnderTheirKeyAndDecisionsAreUndoneAndThankedOnce) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  const std::string a(32, 'a'), b(32, 'b'), stranger(32, 'c');
+  s->AddUser(a, device, 1);
+  s->AddUser(b, device, 1);
+  auto send = [&](const std::string& user, std::vector<std::string> words, std::vector<std::string> keys,
+                  std::int64_t at, const char* kind = "extra") {
+    s->AddSubmission({kind, "app", user, "en", "[..]", 3, std::move(words), std::move(keys)}, at);
+  };
+  send(a, {"WIFI", "WI-FI"}, {"wifi", ""}, 100);
+  send(a, {"Wifi"}, {"wifi"}, 150);  // the same install again
+  send(b, {"wifi"}, {"wifi"}, 200);
+  send("", {"wifi"}, {"wifi"}, 300);  // never registered: counts on its own
+  send(stranger, {"wifi"}, {"wifi"}, 400);
+  send(b, {"Cafe"}, {}, 500);  // kept before reports had keys
+  send(b, {"wifi"}, {"wifi"}, 600, "difficult");
+  EXPECT_EQ(s->FillWordKeys([](const std::string&, const std::string& w) { return w == "Cafe" ? "cafe" : "?"; }), 1);
+  EXPECT_EQ(s->FillWordKeys([](const std::string&, const std::string&) { return std::string("?"); }), 0);
+  std::map<std::pair<std::string, std::string>, wfs::ReportedWord> by;
+  for (const auto& r : s->ReportedWords(std::string("en"))) by[{r.kind, r.key}] = r;
+  ASSERT_EQ(by.size(), 4u);
+  auto at = [&](const char* kind, const char* key) { return by[{kind, key}]; };
+  const auto wifi = at("extra", "wifi");
+  EXPECT_EQ(wifi.installs, 4) << "a, b, the stranger and one report without an id";
+  EXPECT_EQ(wifi.reports, 5);
+  EXPECT_EQ(wifi.firstAt, 100);
+  EXPECT_EQ(wifi.lastAt, 400);
+  EXPECT_EQ(at("extra", "").reports, 1) << "what the alphabet cannot spell is kept apart";
+  EXPECT_EQ(at("extra", "cafe").sample, "Cafe");
+  EXPECT_EQ(at("difficult", "wifi").installs, 1);
+  EXPECT_TRUE(s->ReportedWords(std::string("es")).empty());
+
+  auto decision = [](const std::string& key, const std::string& what) {
+    wfs::WordDecision d;
+    d.kind = "extra", d.lang = "en", d.key = key, d.written = key, d.decision = what;
+    return d;
+  };
+  auto inForce = [&]() {
+    std::map<std::string, wfs::WordDecision> out;
+    for (const auto& d : s->Decisions(std::string("en"))) out[d.key] = d;
+    return out;
+  };
+  s->Decide({decision("wifi", "accepted"), decision("cafe", "rejected")}, 1000);
+  s->Decide({decision("wifi", "rejected")}, 2000);  // a change of mind
+  EXPECT_EQ(inForce()["wifi"].decision, "rejected");
+  EXPECT_TRUE(s->Undo({decision("wifi", "")}, 3000));
+  EXPECT_EQ(inForce()["wifi"].decision, "accepted") << "back to the decision before";
+  EXPECT_EQ(inForce()["wifi"].decidedAt, 1000);
+  EXPECT_TRUE(s->Undo({decision("wifi", "")}, 3100));
+  EXPECT_FALSE(inForce().count("wifi")) << "open again";
+  // One word without a decision undoes nothing of the others.
+  EXPECT_FALSE(s->Undo({decision("cafe", ""), decision("wifi", "")}, 3200));
+  EXPECT_EQ(inForce()["cafe"].decision, "rejected");
+
+  s->Decide({decision("wifi", "accepted")}, 4000);
+  EXPECT_EQ(s->RecordPublished("en", {inForce()["wifi"]}, 5, 10, 5000), 2) << "a and b; no one unregistered";
+  EXPECT_EQ(inForce()["wifi"].publishedVersion, 5);
+  EXPECT_EQ(inForce()["wifi"].publishedAt, 5000);
+  std::vector<wfs::GrantOffer> offered;
+  ASSERT_EQ(s->Update(a, {}, 6000, &offered), 10);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].word, "wifi");
+  EXPECT_EQ(offered[0].lang, "en");
+  EXPECT_EQ(offered[0].version, 5);
+  // Undone and accepted again, published in a later version: nobody is thanked twice.
+  ASSERT_TRUE(s->Undo({decision("wifi", "")}, 7000));
+  s->Decide({decision("wifi", "accepted")}, 7100);
+  EXPECT_EQ(s->RecordPublished("en", {inForce()["wifi"]}, 6, 10, 8000), 0);
+  EXPECT_EQ(s->PendingGrants(b), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values("sqlite", "postgresql"),

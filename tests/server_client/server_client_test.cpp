@@ -138,7 +138,7 @@ class ServerClient : public ::testing::Test {
     EventHooks::SetCustomEventSink([this](const std::string& name, const std::optional<EventHooks::EventParams>& p) {
       events_.push_back({name, p.value_or(EventHooks::EventParams{})});
     });
-    ServerUtils::SetLuckyRewardShower([this](int d) { rewards_.push_back(d); });
+    ServerUtils::SetLuckyRewardShower([this](const ServerUtils::LuckyReward& r) { rewards_.push_back(r.diamonds); });
     logs_ = std::make_unique<eng::log::Capture>();
   }
   void TearDown() override {
@@ -259,7 +259,7 @@ class ServerClientStores : public ServerClient, public ::testing::WithParamInter
     eng::Prefs::Close();
     eng::Prefs::Open(dir_ / "prefs.sqlite");
     ServerUtils::ResetState();
-    ServerUtils::SetLuckyRewardShower([this](int d) { rewards_.push_back(d); });
+    ServerUtils::SetLuckyRewardShower([this](const ServerUtils::LuckyReward& r) { rewards_.push_back(r.diamonds); });
   }
   // What the lucky reward dialog does when the player collects.
   void Collect(int diamonds) {

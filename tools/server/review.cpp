@@ -124,6 +124,22 @@ bool NormaliseNamed(const std::string& lang, const std::string& raw, NamedWord& 
 }
 
 std::string Quoted(std::string_view s) {
+  if (!IsText(s)) {
+    // Bytes that are no text are shown as bytes.
+    static const char* hex = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < s.size() && i < 60; ++i) {
+      const auto c = static_cast<unsigned char>(s[i]);
+      if (c >= 0x20 && c < 0x7F && c != '\\') {
+        out += static_cast<char>(c);
+      } else {
+        out += "\\x";
+        out += hex[c >> 4];
+        out += hex[c & 15];
+      }
+    }
+    return out + (s.size() > 60 ? "...\"" : "\"");
+  }
   std::string shown(s.substr(0, 60));
   // Cut on a character boundary.
   while (!shown.empty() && shown.size() < s.size() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
@@ -288,14 +304,11 @@ int Review(const WordArgs& a, Store& store, const std::string& root) {
     std::int64_t unspellable = 0, accepted = 0, rejected = 0;
     for (const auto& [k, r] : reports) {
       if (r.kind != a.kind || r.lang != code) continue;
-      if (r.key.empty()) {
-        unspellable += r.reports;
-        continue;
-      }
-      auto d = decisions.find(k);
-      if (d == decisions.end()) open.push_back(&r);
-      else (d->second.decision == "accepted" ? accepted : rejected)++;
+      if (r.key.empty()) unspellable += r.reports;
+      else if (!decisions.count(k)) open.push_back(&r);
     }
+    for (const auto& [k, d] : decisions)
+      if (d.kind == a.kind && d.lang == code) (d.decision == "accepted" ? accepted : rejected)++;
     if (open.empty() && !unspellable && !accepted && !rejected) continue;
     // Most installs first; of as many, the longest waiting.
     std::sort(open.begin(), open.end(), [](auto* x, auto* y) {
