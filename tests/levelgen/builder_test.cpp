@@ -15,6 +15,7 @@
 
 #include "tools/levelgen/build.h"
 #include "tools/levelgen/crossword.h"
+#include "tools/levelgen/decisions.h"
 #include "tools/levelgen/levels.h"
 #include "tools/levelgen/text.h"
 #include "tools/levelgen/words.h"
@@ -545,6 +546,92 @@ TEST(Build, SameInputsGiveTheSameBytes) {
   EXPECT_EQ(first[0].lang, "es");  // report order is the languages' order
   EXPECT_GE(first[0].data.levels_size(), 40);
   EXPECT_FALSE(fs::exists(a.string() + ".tmp"));
+}
+
+// The operator's decisions on the words players sent: an accepted missing word is an extra
+// word wherever a wheel spells it (and the journey is otherwise the same), an accepted
+// difficult word is on no board; the same decisions give the same bytes.
+TEST(Build, AcceptedWordsOfPlayersAreExtraWordsAndDifficultOnesNoAnswers) {
+  fs::path base = TempDir("decided-base") / "out";
+  const auto before = BuildAll(SmallBuild(base, {"en"}, 1));
+  ASSERT_EQ(before.size(), 1u);
+  const auto& data = before[0].data;
+  std::set<std::string> known(data.extrawords().begin(), data.extrawords().end());
+  for (const auto& l : data.levels()) known.insert(l.answers().begin(), l.answers().end());
+  // A string of level 1's letters that is no word yet, as a player would send it.
+  std::string letters = data.levels(0).letters(), sent;
+  std::sort(letters.begin(), letters.end());
+  do {
+    if (!known.count(letters)) sent = letters;
+  } while (sent.empty() && std::next_permutation(letters.begin(), letters.end()));
+  ASSERT_FALSE(sent.empty());
+  const std::string hard = data.levels(5).answers(0);
+
+  fs::path decisions = TempDir("decided-lists");
+  Write(decisions / "en.tsv", "# from the server\n" + sent + "\tmissing\t2027-01-02\n" + hard + "\tdifficult\t2027-01-02\n");
+  const fs::path a = TempDir("decided-a") / "out", b = TempDir("decided-b") / "out";
+  BuildOptions o = SmallBuild(a, {"en"}, 1);
+  o.inputs.decisionsDir = decisions.string();
+  const auto after = BuildAll(o);
+  const auto& decided = after[0].data;
+  EXPECT_TRUE(std::count(decided.extrawords().begin(), decided.extrawords().end(), sent)) << sent;
+  for (const auto& l : decided.levels())
+    EXPECT_FALSE(std::count(l.answers().begin(), l.answers().end(), hard)) << "level " << l.index() + 1;
+  EXPECT_TRUE(std::count(decided.extrawords().begin(), decided.extrawords().end(), hard)) << "still a word";
+  o.outDir = b.string();
+  BuildAll(o);
+  const std::string bytes = Slurp(a / "server/game_data/en.txt");
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes, Slurp(b / "server/game_data/en.txt")) << "deterministic";
+
+  // Only the missing word: the journey is the one without it, with one more extra word.
+  Write(decisions / "en.tsv", sent + "\tmissing\t2027-01-02\n");
+  o.outDir = (TempDir("decided-c") / "out").string();
+  const auto extraOnly = BuildAll(o);
+  ASSERT_EQ(extraOnly[0].data.levels_size(), data.levels_size());
+  for (int i = 0; i < data.levels_size(); ++i)
+    EXPECT_EQ(extraOnly[0].data.levels(i).SerializeAsString(), data.levels(i).SerializeAsString()) << i;
+  EXPECT_EQ(extraOnly[0].data.extrawords_size(), data.extrawords_size() + 1);
+}
+
+// The decisions as the server writes them, read with the builder's folding: the keys are the
+// ones the server grouped the players' reports by. A line the builder cannot read names its
+// file and line.
+TEST(Words, DecisionsAreReadAsTheWheelSpellsThem) {
+  fs::path dir = TempDir("decisions-read");
+  struct Case {
+    const char* lang;
+    const char* line;
+    const char16_t* key;
+  };
+  const Case cases[] = {
+      {"tr", "inek\tmissing\t2027-01-02", u"inek"},     {"tr", "ısık\tmissing\t2027-01-02", u"ısık"},
+      {"tr", "kâr\tdifficult\t2027-01-02", u"kar"},     {"ar", "أنت\tmissing\t2027-01-02", u"انت"},
+      {"ar", "إلى\tmissing\t2027-01-02", u"الى"},       {"fa", "کتابی\tmissing\t2027-01-02", u"کتابی"},
+      {"es", "más\tmissing\t2027-01-02", u"mas"},       {"es", "pingüino\tmissing\t2027-01-02", u"pinguino"},
+      {"es", "año\tmissing\t2027-01-02", u"año"},       {"ru", "ёжик\tmissing\t2027-01-02", u"ежик"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    Write(dir / (std::string(c.lang) + ".tsv"), std::string("# comment\n") + c.line + "\r\n");
+    const auto words = LoadAcceptedWords((dir / (std::string(c.lang) + ".tsv")).string(), Language(c.lang));
+    const std::u16string key = c.key;
+    if (std::string(c.line).find("difficult") != std::string::npos) EXPECT_TRUE(words.difficult.count(key));
+    else EXPECT_TRUE(words.missing.count(key));
+  }
+  EXPECT_EQ(LoadAcceptedWords((dir / "es.tsv").string(), Language("es")).missing.at(u"año"), u"año");
+  EXPECT_TRUE(LoadAcceptedWords((dir / "none.tsv").string(), Language("en")).missing.empty()) << "no file: none";
+  for (const char* bad : {"cat\tmissing", "cat\textra\t2027-01-02", "c-t\tmissing\t2027-01-02",
+                          "cat\tmissing\t1\ncat\tmissing\t2"}) {
+    SCOPED_TRACE(bad);
+    Write(dir / "en.tsv", std::string("# x\n") + bad + "\n");
+    try {
+      LoadAcceptedWords((dir / "en.tsv").string(), Language("en"));
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("en.tsv:"), std::string::npos) << e.what();
+    }
+  }
 }
 
 // The daily puzzles come after the journey: it is the same with or without them; each day

@@ -24,6 +24,9 @@
 #ifndef WF_LEVELGEN_LIST_DIR
 #define WF_LEVELGEN_LIST_DIR "tools/levelgen"
 #endif
+#ifndef WF_LEVELGEN_DECISIONS_DIR
+#define WF_LEVELGEN_DECISIONS_DIR "tools/levelgen/decisions"
+#endif
 
 namespace {
 
@@ -38,6 +41,8 @@ const char kUsage[] =
     "  --allow-dir DIR      the reviewed allow lists <code>.tsv (default " WF_LEVELGEN_ALLOW_DIR ")\n"
     "  --lists-dir DIR      the reviewed lists not_answers/<code>.tsv and offensive/<code>.tsv\n"
     "                       (default " WF_LEVELGEN_LIST_DIR ")\n"
+    "  --decisions-dir DIR  the game server's decisions on players' words <code>.tsv, from\n"
+    "                       wordfarer-server export-decisions (default " WF_LEVELGEN_DECISIONS_DIR ")\n"
     "  --langs a,b,...      languages to build (default en,es,tr,ru,pt,ar,fa)\n"
     "  --levels N           at least N levels per language (default: 5000 en, 2500 es tr ru pt,\n"
     "                       2200 ar, 2300 fa; fewer where the words run out)\n"
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
   o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
   o.inputs.allowDir = WF_LEVELGEN_ALLOW_DIR;
   o.inputs.listDir = WF_LEVELGEN_LIST_DIR;
+  o.inputs.decisionsDir = WF_LEVELGEN_DECISIONS_DIR;
   o.threads = UsableCores();
   bool report = false, samples = false;
   for (int i = 1; i < argc; ++i) {
@@ -141,6 +147,8 @@ int main(int argc, char** argv) {
       if (!value(&o.inputs.allowDir)) return Usage("--allow-dir needs a folder");
     } else if (a == "--lists-dir") {
       if (!value(&o.inputs.listDir)) return Usage("--lists-dir needs a folder");
+    } else if (a == "--decisions-dir") {
+      if (!value(&o.inputs.decisionsDir)) return Usage("--decisions-dir needs a folder");
     } else if (a == "--langs") {
       if (!value(&v) || v.empty()) return Usage("--langs needs a list of codes");
       std::stringstream ss(v);

@@ -1,7 +1,10 @@
 #include "tools/levelgen/words.h"
 
+#include "tools/levelgen/decisions.h"
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -574,6 +577,7 @@ std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& 
     files.push_back(NotAnswerListPath(lang, paths));
     files.push_back(OffensiveListPath(lang, paths));
   }
+  if (!paths.decisionsDir.empty()) files.push_back(DecisionsPath(lang, paths));
   return files;
 }
 
@@ -982,6 +986,19 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     }
     it = drop ? d.valid.erase(it) : std::next(it);
   }
+  // What the game's operator accepted of the words players sent: a missing word is a word of
+  // the language (unless blocked); a difficult word is never an answer.
+  const AcceptedWords accepted = LoadAcceptedWords(DecisionsPath(lang, paths), lang);
+  for (const auto& [w, written] : accepted.missing) {
+    if (blocked(w) || blockedByStem.count(w)) {
+      std::fprintf(stderr, "wordfarer-levelgen: %s: the accepted word '%s' is blocked and stays out\n",
+                   lang.code.c_str(), Utf16ToUtf8(w).c_str());
+      continue;
+    }
+    d.valid.insert(w);
+    if (written != w) d.written.emplace(w, written);
+  }
+  for (const auto& w : accepted.difficult) d.notAnswers.emplace(w, "difficult");
   // Common words: in the frequency list and in the dictionary, never blocked, on no reviewed
   // list. Words without a vowel (interjections such as "hmm") or of one letter repeated make
   // poor answers. Of the spellings of one word (Arabic مرة and مره), the most frequent.

@@ -25,6 +25,9 @@ struct InputPaths {
   // The folder of the reviewed lists not_answers/<code>.tsv and offensive/<code>.tsv
   // (tools/levelgen); empty: none.
   std::string listDir;
+  // The game server's decisions on the words players sent (<code>.tsv, decisions.h); empty:
+  // none.
+  std::string decisionsDir;
 };
 
 struct LanguageInfo {
