@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/languages.h"
 #include "content/progress.h"
 #include "core/audio_manager.h"
 #include "core/events.h"
@@ -102,8 +103,10 @@ void LuckyRewardDialog::OnShow() {
   if (words.empty()) {
     SetTerm(messageText, "You got free diamonds!");
   } else {
+    // Arabic and Persian list with their own comma.
+    const std::string comma = LanguageUtils::IsRightToLeft() ? "\u060C " : ", ";
     std::string list;
-    for (const auto& w : words) list += (list.empty() ? "" : ", ") + w;
+    for (const auto& w : words) list += (list.empty() ? "" : comma) + w;
     SetTerm(messageText, words.size() == 1 ? "Your word {[word]} is in the game now" : "Your words {[word]} are in the game now",
             {{"word", list}});
   }

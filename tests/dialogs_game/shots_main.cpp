@@ -1,6 +1,6 @@
 // Screenshots of the game's dialogs in a real window (run it under xvfb-run): the level clear
 // dialog after a level played through the wheel, the chapter clear dialog with its gift in
-// flight, the log-in reward, pause, settings, the quit prompt, and the level clear in Arabic;
+// flight, the log-in reward, the thank-you for words a player sent, pause, settings, the quit prompt, and the level clear in Arabic;
 // the rating prompt (as shown and with three stars chosen), its five-star follow-up and the
 // preference prompt (with its thank-you tip) in English, Russian and Arabic.
 // Usage: game_dialogs_shots [OUT_DIR] [--headless] [--only NAME]
@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/catalogue.h"
 #include "dialogs/dialog_controller.h"
@@ -138,6 +140,17 @@ int main(int argc, char** argv) {
     param->from = "home";
     Show(DialogType::LoginRewardDialog, param, DialogShow::OVER_CURRRENT);
   });
+  // The lucky reward as the thank-you for words a player sent (one word, two words).
+  for (const auto& [lang, words] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"en", {"SELFIE"}}, {"tr", {"İNEK", "IŞIK"}}, {"ar", {"انت"}}, {"fa", {"میروم", "کتابی"}}}) {
+    ok &= Shoot(lang, "thanks_" + lang, [words = words](ScenePlayer&) {
+      auto param = std::make_shared<LuckyRewardDialogParam>();
+      param->normalDiamond = 10;
+      param->from = "home";
+      param->words = words;
+      Show(DialogType::LuckyRewardDialog, param, DialogShow::OVER_CURRRENT);
+    });
+  }
   ok &= Shoot("en", "pause", [](ScenePlayer&) { Show(DialogType::Pause); });
   ok &= Shoot("en", "settings", [](ScenePlayer&) { Show(DialogType::Setting); });
   ok &= Shoot("en", "quit_prompt", [](ScenePlayer&) { Show(DialogType::PromptQuit); });

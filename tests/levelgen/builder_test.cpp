@@ -621,6 +621,7 @@ TEST(Words, DecisionsAreReadAsTheWheelSpellsThem) {
   }
   EXPECT_EQ(LoadAcceptedWords((dir / "es.tsv").string(), Language("es")).missing.at(u"año"), u"año");
   EXPECT_TRUE(LoadAcceptedWords((dir / "none.tsv").string(), Language("en")).missing.empty()) << "no file: none";
+  EXPECT_THROW(LoadAcceptedWords((dir / "nowhere/en.tsv").string(), Language("en")), std::runtime_error);
   for (const char* bad : {"cat\tmissing", "cat\textra\t2027-01-02", "c-t\tmissing\t2027-01-02",
                           "cat\tmissing\t1\ncat\tmissing\t2"}) {
     SCOPED_TRACE(bad);

@@ -194,7 +194,7 @@ TEST_F(PhotoPublish, PhotographsReplaceThePaintedPicturesAndStayThroughLaterPubl
   const auto photo = ReadBytes(Served("X/finals/a.jpg"));
   Publish(content_.string(), "");
   EXPECT_EQ(ReadBytes(Served("X/finals/a.jpg")), photo);
-  EXPECT_EQ(store_->ContentVersion("en"), 2);
+  EXPECT_EQ(store_->ContentVersion("en"), 1) << "the same content keeps its version";
   // Taken out of the list, the painted picture comes back.
   auto manifest = nlohmann::json::parse(std::ifstream(root_ / "photos.json"));
   EXPECT_EQ(manifest.value("countries/Y/finals/b.jpg", ""), "Y/b.png");

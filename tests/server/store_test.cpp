@@ -30,11 +30,11 @@ TEST_P(StoreTest, MigratesOnceAndKeepsDataWhenReopened) {
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   {
     auto s = Open(url);
-    EXPECT_EQ(s->SchemaVersion(), 2);
+    EXPECT_EQ(s->SchemaVersion(), 3);
     s->AddUser("00000000000000000000000000000001", device, 100);
   }
   auto s = Open(url);
-  EXPECT_EQ(s->SchemaVersion(), 2);
+  EXPECT_EQ(s->SchemaVersion(), 3);
   auto u = s->GetUser("00000000000000000000000000000001");
   ASSERT_TRUE(u);
   EXPECT_EQ(u->deviceModel, "Pixel 7");

@@ -17,6 +17,7 @@
 #include "content/languages.h"
 #include "content/player_prefs.h"
 #include "content/progress.h"
+#include "content/proto/GameData.pb.h"
 #include "content/utils.h"
 #include "core/reg.h"
 #include "dialogs/help/language_dialog.h"
@@ -179,6 +180,15 @@ class ServerClient : public ::testing::Test {
       if (it->first == event) return &it->second;
     return nullptr;
   }
+  // The content file with one more extra word: new content to publish.
+  static void ChangedCopy(const fs::path& from, const fs::path& to) {
+    DataStuff::GameData data;
+    std::ifstream in(from, std::ios::binary);
+    ASSERT_TRUE(data.ParseFromIstream(&in)) << from;
+    data.add_extrawords("zzyzx");
+    fs::create_directories(to.parent_path());
+    std::ofstream(to, std::ios::binary) << data.SerializeAsString();
+  }
   // A server root: the builder's pictures and content files, served as built.
   fs::path BuiltRoot() {
     fs::path root = dir_ / "root";
@@ -322,6 +332,71 @@ TEST_P(ServerClientStores, AGrantOutlivesAClosedDialogAndARestartAndIsPaidOnce) 
   EXPECT_TRUE(rewards_.empty());
 }
 
+// The thank-you for a word the player sent comes with the update that follows its publish;
+// it is kept (a kill loses it not) but shown only once the game plays the content that has
+// the word, and paid once.
+TEST_P(ServerClientStores, AThankYouWaitsForTheContentThatCarriesTheWordAndIsPaidOnce) {
+  const std::string url = StoreUrl();
+  if (url.empty()) WF_SKIP_MISSING_PART(wf_test::TempPostgres::Get().why());
+  const fs::path root = BuiltRoot();
+  LiveServer server(dir_, {}, url);
+  PointAt(server.Base());
+  std::vector<std::vector<std::string>> words;
+  ServerUtils::SetLuckyRewardShower([&](const ServerUtils::LuckyReward& r) {
+    rewards_.push_back(r.diamonds);
+    words.push_back(r.words);
+  });
+  ServerUtils::Register();
+  ASSERT_TRUE(RunUntil([] { return Game::IsRegister(); }));
+  const std::string id = Game::GetUserID();
+  auto& store = server.store();
+  store.AddSubmission({"extra", "app", id, "en", "[\"ZZYZX\"]", 1, {"ZZYZX"}, {"zzyzx"}}, 10);
+  wfs::WordDecision accepted;
+  accepted.kind = "extra", accepted.lang = "en", accepted.key = "zzyzx", accepted.written = "zzyzx";
+  accepted.decision = "accepted";
+  store.Decide({accepted}, 20);
+  const fs::path content = dir_ / "content";
+  ChangedCopy(serverFiles_ / "game_data/en.txt", content / "game_data/en.txt");  // it has zzyzx
+  wfs::PublishContent(content.string(), root.string(), store, [](const std::string&) {});
+  const int served = static_cast<int>(store.ContentVersion("en"));
+  ASSERT_GT(served, Game::GetGameDataVersion());
+
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 1; }));
+  eng::Engine::RunFrames(5, 0.1f);
+  EXPECT_TRUE(rewards_.empty()) << "the game does not have the word yet";
+  EXPECT_EQ(ServerUtils::PendingGrantDiamonds(), wfs::kThanksDiamonds) << "kept from the moment it arrived";
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return Game::GetDownloadedGameDataVersion("en") == served; }));
+  ServerUtils::ShowPendingGrants();
+  eng::Engine::RunFrames(5, 0.1f);
+  EXPECT_TRUE(rewards_.empty()) << "downloaded, but the game plays the content it started with";
+
+  // Killed, started again: the downloaded content is played, and the thank-you shows.
+  Restart();
+  ServerUtils::SetLuckyRewardShower([&](const ServerUtils::LuckyReward& r) {
+    rewards_.push_back(r.diamonds);
+    words.push_back(r.words);
+  });
+  Game::ReadGameData();
+  ASSERT_EQ(Game::GetGameDataVersion(), served);
+  ServerUtils::ShowPendingGrants();
+  ASSERT_TRUE(RunUntil([&] { return !rewards_.empty(); }, 50));
+  EXPECT_EQ(rewards_, std::vector<int>{wfs::kThanksDiamonds});
+  EXPECT_EQ(words, std::vector<std::vector<std::string>>{{"ZZYZX"}});
+  const int balance = CurrencyController::GetBalance();
+  Collect(wfs::kThanksDiamonds);
+  ServerUtils::CoinsClaimed();
+  ASSERT_TRUE(RunUntil([&] { return store.PendingGrants(id) == 0; })) << "claimed";
+  // Published again (the same content): no second thank-you.
+  wfs::PublishContent(content.string(), root.string(), store, [](const std::string&) {});
+  ServerUtils::UpdateWithServer(1);
+  ASSERT_TRUE(RunUntil([&] { return Count("update") == 2; }));
+  eng::Engine::RunFrames(5, 0.1f);
+  EXPECT_EQ(rewards_.size(), 1u);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + wfs::kThanksDiamonds);
+}
+
 TEST_P(ServerClientStores, AnUnknownUserRegistersAgainAndKeepsItsProgress) {
   const std::string url = StoreUrl();
   if (url.empty()) WF_SKIP_MISSING_PART(wf_test::TempPostgres::Get().why());
@@ -399,10 +474,9 @@ TEST_F(ServerClient, NewerContentIsDownloadedParsedWrittenAndUsedAtTheNextStart)
   ASSERT_TRUE(RunUntil([&] { return logs_->Contains("game version is same, no download is needed"); }));
   EXPECT_FALSE(eng::Files::DataExists(copy));
 
-  // An operator publishes the content again: version raised.
+  // An operator publishes new content: version raised.
   fs::path content = dir_ / "content";
-  fs::create_directories(content / "game_data");
-  fs::copy_file(serverFiles_ / "game_data/en.txt", content / "game_data/en.txt");
+  ChangedCopy(serverFiles_ / "game_data/en.txt", content / "game_data/en.txt");
   wfs::PublishContent(content.string(), root.string(), server.store(), [](const std::string&) {});
   const int served = static_cast<int>(server.store().ContentVersion("en"));
   ASSERT_GT(served, builtIn);
@@ -459,8 +533,7 @@ TEST_F(ServerClient, ChangingTheLanguageAsksForThatLanguagesNewerContent) {
   Game::ReadGameData();
   // An operator publishes Spanish content newer than the built-in one.
   fs::path content = dir_ / "content";
-  fs::create_directories(content / "game_data");
-  fs::copy_file(serverFiles_ / "game_data/es.txt", content / "game_data/es.txt");
+  ChangedCopy(serverFiles_ / "game_data/es.txt", content / "game_data/es.txt");
   wfs::PublishContent(content.string(), root.string(), server.store(), [](const std::string&) {});
   const int served = static_cast<int>(server.store().ContentVersion("es"));
   const std::string copy = Game::GetPersistantGameDataFileName("es");

@@ -15,7 +15,11 @@ std::string DecisionsPath(const LanguageInfo& lang, const InputPaths& paths) {
 
 AcceptedWords LoadAcceptedWords(const std::string& path, const LanguageInfo& lang) {
   AcceptedWords out;
-  if (path.empty() || !std::filesystem::exists(path)) return out;
+  if (path.empty()) return out;
+  // A language may have no file yet; a folder that is not there is a wrong path.
+  const auto folder = std::filesystem::path(path).parent_path();
+  if (!std::filesystem::is_directory(folder)) throw std::runtime_error(folder.string() + ": no such folder of decisions");
+  if (!std::filesystem::exists(path)) return out;
   const std::string text = ReadWholeFile(path);
   std::size_t start = 0, lineNo = 0;
   while (start < text.size()) {

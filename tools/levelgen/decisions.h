@@ -20,8 +20,9 @@ struct AcceptedWords {
 
 // "" when no folder is set.
 std::string DecisionsPath(const LanguageInfo& lang, const InputPaths& paths);
-// The decisions of a language; none when the file is not there. Throws std::runtime_error
-// naming file:line for a malformed line, a word the language cannot spell or one listed twice.
+// The decisions of a language; none when its file is not there. Throws std::runtime_error
+// naming the folder when it is not there, and file:line for a malformed line, a word the
+// language cannot spell or one listed twice.
 AcceptedWords LoadAcceptedWords(const std::string& path, const LanguageInfo& lang);
 
 }  // namespace wf::levelgen

@@ -577,7 +577,6 @@ std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& 
     files.push_back(NotAnswerListPath(lang, paths));
     files.push_back(OffensiveListPath(lang, paths));
   }
-  if (!paths.decisionsDir.empty()) files.push_back(DecisionsPath(lang, paths));
   return files;
 }
 

@@ -621,12 +621,11 @@ class PostgresStore final : public Store {
     std::int64_t filled = 0;
     for (;;) {
       const std::int64_t batch = Retrying([&](Connection* c) -> std::int64_t {
-        Result r = c->Run(kUnkeyedWords, {});
-        if (r.Rows() == 0) return 0;
-        Transaction tx(*c);
-        for (int i = 0; i < r.Rows(); ++i) c->Run(kSetWordKey, {key(r.Text(i, 1), r.Text(i, 2)), r.Text(i, 0)});
-        tx.Commit();
-        return r.Rows();
+        return InStep(c, [&]() -> std::int64_t {
+          Result r = c->Run(kUnkeyedWords, {});
+          for (int i = 0; i < r.Rows(); ++i) c->Run(kSetWordKey, {key(r.Text(i, 1), r.Text(i, 2)), r.Text(i, 0)});
+          return r.Rows();
+        });
       });
       if (batch == 0) return filled;
       filled += batch;
@@ -656,61 +655,46 @@ class PostgresStore final : public Store {
   }
 
   void Decide(const std::vector<WordDecision>& decisions, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> void {
-      Transaction tx(*c);
-      for (const auto& d : decisions) c->Run(kDecide, {d.kind, d.lang, d.key, d.written, d.decision, Num(now)});
-      tx.Commit();
+    Retrying([&](Connection* c) {
+      return InStep(c, [&] {
+        for (const auto& d : decisions) c->Run(kDecide, {d.kind, d.lang, d.key, d.written, d.decision, Num(now)});
+        return decisions.size();
+      });
     });
   }
 
   bool Undo(const std::vector<WordDecision>& words, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> bool {
-      Transaction tx(*c);
-      for (const auto& w : words)
-        if (c->Run(kUndo, {Num(now), w.kind, w.lang, w.key}).Rows() == 0) return false;  // rolled back
-      tx.Commit();
-      return true;
-    });
+    struct NothingUndone {};  // rolls the step back
+    try {
+      return Retrying([&](Connection* c) {
+        return InStep(c, [&] {
+          for (const auto& w : words)
+            if (c->Run(kUndo, {Num(now), w.kind, w.lang, w.key}).Rows() == 0) throw NothingUndone{};
+          return true;
+        });
+      });
+    } catch (const NothingUndone&) {
+      return false;
+    }
   }
 
   std::int64_t RecordPublished(const std::string& lang, const std::vector<WordDecision>& decisions,
                                std::int64_t version, std::int64_t thanksDiamonds, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> std::int64_t {
-      Transaction tx(*c);
-      std::int64_t granted = 0;
-      for (const auto& d : decisions) {
-        c->Run(kMarkPublished, {Num(version), Num(now), Num(d.id)});
-        if (d.kind != "extra" || d.decision != "accepted" || thanksDiamonds <= 0) continue;
-        granted += c->Run(kThankReporters, {Num(thanksDiamonds), Num(now), lang, d.key, d.written, Num(version)}).Rows();
-      }
-      tx.Commit();
-      return granted;
+    return Retrying([&](Connection* c) {
+      return InStep(c, [&] {
+        std::int64_t granted = 0;
+        for (const auto& d : decisions) {
+          c->Run(kMarkPublished, {Num(version), Num(now), Num(d.id)});
+          if (d.kind != "extra" || d.decision != "accepted" || thanksDiamonds <= 0) continue;
+          granted +=
+              c->Run(kThankReporters, {Num(thanksDiamonds), Num(now), lang, d.key, d.written, Num(version)}).Rows();
+        }
+        return granted;
+      });
     });
   }
 
  private:
-  // BEGIN now, ROLLBACK unless committed (a broken connection is replaced by Retrying).
-  class Transaction {
-   public:
-    explicit Transaction(Connection& c) : c_(c) { c_.Exec("BEGIN"); }
-    ~Transaction() {
-      if (!done_ && !c_.Broken()) {
-        try {
-          c_.Exec("ROLLBACK");
-        } catch (...) {
-        }
-      }
-    }
-    void Commit() {
-      c_.Exec("COMMIT");
-      done_ = true;
-    }
-
-   private:
-    Connection& c_;
-    bool done_ = false;
-  };
-
   std::unique_ptr<Connection> Open() {
     auto c = std::make_unique<Connection>(conninfo_);
     c->PrepareAll();
