@@ -577,7 +577,18 @@ TEST(Build, AcceptedWordsOfPlayersAreExtraWordsAndDifficultOnesNoAnswers) {
   EXPECT_TRUE(std::count(decided.extrawords().begin(), decided.extrawords().end(), sent)) << sent;
   for (const auto& l : decided.levels())
     EXPECT_FALSE(std::count(l.answers().begin(), l.answers().end(), hard)) << "level " << l.index() + 1;
-  EXPECT_TRUE(std::count(decided.extrawords().begin(), decided.extrawords().end(), hard)) << "still a word";
+  // Still a word: an extra word where a wheel spells it.
+  auto spells = [](std::string letters, const std::string& word) {
+    for (char c : word) {
+      auto at = letters.find(c);
+      if (at == std::string::npos) return false;
+      letters.erase(at, 1);
+    }
+    return true;
+  };
+  const bool spelled = std::any_of(decided.levels().begin(), decided.levels().end(),
+                                   [&](const auto& l) { return spells(l.letters(), hard); });
+  EXPECT_EQ(std::count(decided.extrawords().begin(), decided.extrawords().end(), hard) > 0, spelled) << hard;
   o.outDir = b.string();
   BuildAll(o);
   const std::string bytes = Slurp(a / "server/game_data/en.txt");
