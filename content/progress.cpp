@@ -44,11 +44,13 @@ int GetUnlockedLevelOrdinal() {
   // The development switch opens the first levels in this run only; the store keeps the
   // player's own progress.
   if (isDevelopmentBuild) value = std::max(value, kDevelopmentUnlockedLevel);
-  return std::min(value, GetTotalLevelsOrdinal());
+  // A stored value below 1 (damaged, edited by hand) reads as the first level, as one above
+  // the content reads as its last.
+  return std::clamp(value, 1, std::max(1, GetTotalLevelsOrdinal()));
 }
 
 int GetUnlockedLevelOrdinal(std::string_view lang) {
-  return CPlayerPrefs::GetInt(PrefKeys::UnlockedLevelKey(lang), 1);
+  return std::max(1, CPlayerPrefs::GetInt(PrefKeys::UnlockedLevelKey(lang), 1));
 }
 
 void SetUnlockedLevelOrdinal(int maxLevelOridnal) {

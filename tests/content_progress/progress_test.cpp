@@ -83,9 +83,17 @@ TEST_F(ProgressTest, LegacyUnlockedKeyAppliesUntilTheLanguageHasItsOwn) {
 
 TEST_F(ProgressTest, UnlockedOrdinalIsCappedAtTheContent) {
   InstallContent(40);
+  struct Case {
+    int stored, read, readForLanguage;
+  } const cases[] = {{500, 40, 500}, {INT_MAX, 40, INT_MAX}, {41, 40, 41}, {40, 40, 40}, {2, 2, 2},
+                     {0, 1, 1},     {-1, 1, 1},           {-7, 1, 1},   {INT_MIN, 1, 1}};
+  for (const Case& c : cases) {
+    Game::SetUnlockedLevelOrdinal(c.stored);
+    EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), c.read) << "stored " << c.stored;
+    EXPECT_EQ(Game::GetUnlockedLevelOrdinal("en"), c.readForLanguage) << "stored " << c.stored;
+    EXPECT_EQ(Game::GetMaxUnlockLevelForAllLanguage(), std::max(1, c.readForLanguage)) << "stored " << c.stored;
+  }
   Game::SetUnlockedLevelOrdinal(500);
-  EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 40);
-  EXPECT_EQ(Game::GetUnlockedLevelOrdinal("en"), 500);
   CPlayerPrefs::DeleteAll();
   CPlayerPrefs::SetInt("keyCrossMaxLevelOridnal", 99);
   EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 40);

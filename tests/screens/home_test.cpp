@@ -1,5 +1,6 @@
 // The home screen over the real English content: the language chooser on the first run only,
 // the play button, the way to the list or the map, the dialogs its buttons ask for.
+#include "content/player_prefs.h"
 #include "dialogs/help/help_dialog_params.h"
 #include "dialogs/help/language_dialog.h"
 #include "tests/screens/journey_fixture.h"
@@ -83,6 +84,30 @@ TEST_F(JourneyTest, HomeShowsTheJourneyAndPlayContinuesTheNextUnsolvedLevel) {
   ASSERT_TRUE(WaitForScene("Main"));
   EXPECT_EQ(Game::currentLevelOrdinal, 12);
   EXPECT_EQ(Stack().front(), "Home");
+}
+
+// A stored level below the first (damaged, edited by hand) reads as level 1, as one beyond
+// the content reads as its last: home shows level 1 and play opens it.
+TEST_F(JourneyTest, AStoredLevelBelowTheFirstIsLevelOne) {
+  for (const int stored : {0, -1, -2147483647 - 1}) {
+    SCOPED_TRACE(stored);
+    Prepare("map");
+    LanguageUtils::SetShownLanguageDialog(1);
+    CPlayerPrefs::SetInt(PrefKeys::UnlockedLevelKey("en"), stored);
+    ASSERT_TRUE(StartGame());
+    HomeController* home = HomeController::instance;
+    EXPECT_EQ(TextOf(home->playLevelText->gameObject()), "Level 1");
+    EXPECT_EQ(TextOf(home->chapterProgressText->gameObject()),
+              "Chapter 1: 0/" + std::to_string(Game::GetLevelNumInChapters(1)));
+    EXPECT_EQ(Game::currentLevelOrdinal, 1);
+    player_.Tap(FindInScene("PlayButton"));
+    ASSERT_TRUE(WaitForScene("Main"));
+    EXPECT_EQ(Game::currentLevelOrdinal, 1);
+    ASSERT_NE(LayoutWords::instance, nullptr);
+    EXPECT_TRUE(LayoutWords::instance->levelShown);
+    EXPECT_EQ(Game::levelState.gameLevel.index, 0);
+    world_.Stop();
+  }
 }
 
 TEST_F(JourneyTest, ThePlayButtonBouncesFiveSecondsAfterTheStartAndEveryCycle) {
