@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -28,12 +29,16 @@ using T = DialogType;
 class RewardDialogs : public DialogScene {
  protected:
   // As the screen controllers ask for it once a day.
-  static LoginRewardDialog* ShowLogin() {
+  // `settle`: wait for the open animation (else one frame).
+  static LoginRewardDialog* ShowLogin(bool settle = true) {
     auto param = std::make_shared<LoginRewardDialogParam>();
     param->normalDiamond = 66;
     param->from = "home";
     Dialogs()->ShowDialog(T::LoginRewardDialog, DialogShow::OVER_CURRRENT, param);
-    ScenePlayer::Seconds(0.6f);
+    if (settle)
+      ScenePlayer::Seconds(0.6f);
+    else
+      ScenePlayer::Frames(1);
     return CurrentAs<LoginRewardDialog>();
   }
   static LuckyRewardDialog* ShowLucky(int diamonds) {
@@ -46,15 +51,48 @@ class RewardDialogs : public DialogScene {
   static int LastDayRewarded() { return CPlayerPrefs::GetInt(PrefKeys::LAST_DAY_REWARDED, -1); }
 };
 
+// Over seeded draws every amount from 25 to 34 comes up and no other (the parameter's 66 is
+// never used); the dialog shows the amount it pays.
 TEST_F(RewardDialogs, TheLogInRewardIsTwentyFiveToThirtyFourWhateverTheParameterSays) {
-  for (int i = 0; i < 12; ++i) {
-    LoginRewardDialog* d = ShowLogin();
+  eng::Random::Seed(2024);
+  std::set<int> seen;
+  for (int i = 0; i < 400 && seen.size() < 10; ++i) {
+    LoginRewardDialog* d = ShowLogin(/*settle=*/false);
     ASSERT_NE(d, nullptr);
-    EXPECT_GE(d->rewardNum, 25);
-    EXPECT_LE(d->rewardNum, 34);
-    EXPECT_EQ(d->initCountText->text, std::string("+").append(std::to_string(d->rewardNum)));
+    ASSERT_GE(d->rewardNum, 25) << "draw " << i;
+    ASSERT_LE(d->rewardNum, 34) << "draw " << i;
+    ASSERT_EQ(d->initCountText->text, std::string("+").append(std::to_string(d->rewardNum)));
+    seen.insert(d->rewardNum);
     d->Close();
     ScenePlayer::Frames(1);
+  }
+  EXPECT_EQ(seen, (std::set<int>{25, 26, 27, 28, 29, 30, 31, 32, 33, 34}));
+}
+
+// Both buttons of one dialog handled (two fingers, or a second tap while it closes): the reward
+// is paid once.
+TEST_F(RewardDialogs, BothButtonsTogetherPayOnce) {
+  for (const bool login : {true, false}) {
+    SCOPED_TRACE(login ? "log-in reward" : "lucky reward");
+    const int before = CurrencyController::GetBalance();
+    int amount = 0;
+    if (login) {
+      LoginRewardDialog* d = ShowLogin();
+      ASSERT_NE(d, nullptr);
+      amount = d->rewardNum;
+      d->OnClaimButtonClick();
+      d->OnCloseButtonClick();
+    } else {
+      LuckyRewardDialog* d = ShowLucky(50);
+      ASSERT_NE(d, nullptr);
+      amount = 50;
+      d->OnCloseButtonClick();
+      d->OnClaimButtonClick();
+    }
+    EXPECT_EQ(CurrencyController::GetBalance(), before + amount);
+    ScenePlayer::Seconds(2.f);  // the controller's flight
+    EXPECT_EQ(CurrencyController::GetBalance(), before + amount);
+    EXPECT_FALSE(Dialogs()->IsDialogShowing());
   }
 }
 
