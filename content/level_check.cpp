@@ -66,6 +66,41 @@ std::string LevelBoardProblem(const CrossGameLevel& level) {
                            level.letters.size());
 }
 
+std::string LevelPlayProblem(int number, const std::vector<std::u16string>& answers, std::u16string_view letters) {
+  std::ostringstream err;
+  if (letters.empty()) {
+    err << "level " << number << " has no letters on its wheel";
+    return err.str();
+  }
+  if (letters.size() > kMaxWheelLetters) {
+    err << "level " << number << " has " << letters.size() << " letters on its wheel, more than the "
+        << kMaxWheelLetters << " a wheel holds";
+    return err.str();
+  }
+  for (size_t i = 0; i < answers.size(); ++i) {
+    // Each letter box is used once in a word.
+    std::u16string left(letters);
+    for (char16_t ch : answers[i]) {
+      const size_t at = left.find(ch);
+      if (at == std::u16string::npos) {
+        err << "level " << number << ": answer " << i << " \"" << TextUtils::Utf16ToUtf8(answers[i]) << "\" needs \""
+            << TextUtils::Utf16ToUtf8(std::u16string_view(&ch, 1)) << "\" more often than the wheel \""
+            << TextUtils::Utf16ToUtf8(letters) << "\" has it";
+        return err.str();
+      }
+      left.erase(at, 1);
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (answers[j] == answers[i]) {
+        err << "level " << number << ": answer \"" << TextUtils::Utf16ToUtf8(answers[i]) << "\" stands twice (" << j
+            << " and " << i << "); the second could never be found";
+        return err.str();
+      }
+    }
+  }
+  return {};
+}
+
 std::string FirstUnplayableLevel(const DataStuff::GameData& data) {
   std::vector<std::u16string> answers;
   std::vector<CrossPosition> positions;
@@ -75,8 +110,9 @@ std::string FirstUnplayableLevel(const DataStuff::GameData& data) {
     positions.clear();
     for (const auto& a : level.answers()) answers.push_back(TextUtils::Utf8ToUtf16(a));
     for (const auto& p : level.positions()) positions.emplace_back(p.posx(), p.posy(), p.dx(), p.dy());
-    std::string problem = LevelBoardProblem(i + 1, answers, positions, level.numx(), level.numy(),
-                                            TextUtils::Utf8ToUtf16(level.letters()).size());
+    const std::u16string letters = TextUtils::Utf8ToUtf16(level.letters());
+    std::string problem = LevelBoardProblem(i + 1, answers, positions, level.numx(), level.numy(), letters.size());
+    if (problem.empty()) problem = LevelPlayProblem(i + 1, answers, letters);
     if (!problem.empty()) return problem;
   }
   return {};

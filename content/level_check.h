@@ -3,6 +3,7 @@
 // board checks each level it is given; a downloaded content copy is checked whole with the same
 // rules before it is preferred to the built-in one.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/game_level.h"
@@ -26,8 +27,20 @@ std::string LevelBoardProblem(int number, const std::vector<std::u16string>& ans
                               std::size_t letterCount);
 std::string LevelBoardProblem(const CrossGameLevel& level);
 
-// The first level of a content copy that the board would refuse, with why (empty when every
-// level can be shown).
+// The most letters a wheel holds: its boxes (125 units on a circle of 280) stay apart and each
+// keeps a selection radius a finger can hit up to ten; the content's wheels have at most nine.
+inline constexpr std::size_t kMaxWheelLetters = 10;
+
+// Why the player could never finish the level numbered `number` even on a board that lays it
+// out; empty when every answer can be found. The rules: one to kMaxWheelLetters letters on the
+// wheel, each answer spelt with the wheel's letters, no letter more often than the wheel has it
+// (an answer in capitals on a wheel in small letters cannot be formed), and no answer twice (the
+// second could never be found). The presentation scenes swap the wheel's letters, so the board
+// itself does not ask this; content copies are checked with it.
+std::string LevelPlayProblem(int number, const std::vector<std::u16string>& answers, std::u16string_view letters);
+
+// The first level of a content copy that the board would refuse or that could not be finished,
+// with why (empty when every level can be played).
 std::string FirstUnplayableLevel(const DataStuff::GameData& data);
 
 }  // namespace wf

@@ -111,8 +111,9 @@ TEST_F(Loading, ChoiceOfFileFollowsTheVersions) {
   EXPECT_FALSE(Game::ShouldUseDownloadedGameData());
 }
 
-// A downloaded copy with one level the board would refuse is passed over whole, with a log
-// line naming that level (before, it was preferred and the player sat on an empty board).
+// A downloaded copy with one level the board would refuse, or one the player could never
+// finish, is passed over whole, with a log line naming that level (before, it was preferred and
+// the player sat on an empty board, or on a level whose last answer could not be formed).
 TEST_F(Loading, ADownloadedCopyWithOneBadLevelIsPassedOver) {
   struct Case {
     const char* name;
@@ -133,6 +134,19 @@ TEST_F(Loading, ADownloadedCopyWithOneBadLevelIsPassedOver) {
       {"no answers", [](auto& l) { l.clear_answers(), l.clear_positions(); }, "has no answers"},
       {"empty letters", [](auto& l) { l.set_letters(""); }, "no letters on its wheel"},
       {"standing answer", [](auto& l) { l.mutable_positions(0)->set_dx(0); }, "is not a crossword"},
+      // Laid out, but never finished: an answer the wheel cannot spell, or one found twice.
+      {"a letter missing from the wheel", [](auto& l) { l.set_answers(0, "abd"); }, "needs \"d\""},
+      {"an answer in capitals", [](auto& l) { l.set_answers(0, "ABC"); }, "needs \"A\""},
+      {"a letter needed more often than the wheel has it", [](auto& l) { l.set_answers(0, "aba"); },
+       "needs \"a\" more often than the wheel \"abc\" has it"},
+      {"the same answer twice",
+       [](auto& l) {
+         l.add_answers("abc");
+         *l.add_positions() = l.positions(0);
+       },
+       "stands twice"},
+      {"a wheel of 100 letters", [](auto& l) { l.set_letters("abc" + std::string(97, 'x')); },
+       "100 letters on its wheel"},
   };
   WriteBuiltIn(MakeContent({{50, 50}}, 100, 2));
   for (const Case& c : cases) {
