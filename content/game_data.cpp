@@ -18,6 +18,7 @@
 #include "content/text_utils.h"
 #include "engine/core/log.h"
 #include "engine/services/files.h"
+#include "engine/services/prefs.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
 
@@ -27,6 +28,37 @@ namespace {
 
 // A downloaded copy with fewer levels than this is passed over.
 constexpr int kMinDownloadedLevels = 100;
+
+// What the repair keeps: the levels of the complete landmarks, the countries up to the last one
+// with a kept landmark, and how many landmarks of that country.
+struct RepairPlan {
+  std::int64_t levels = 0;
+  int countries = 0;
+  int landmarksOfLast = 0;
+};
+RepairPlan PlanRepair(const DataStuff::GameData& data) {
+  const std::int64_t levels = data.levels_size();
+  RepairPlan plan;
+  int countriesSeen = 0;
+  for (const auto& country : data.countries()) {
+    if (plan.levels >= levels) break;
+    ++countriesSeen;
+    int landmarksInThisCountry = 0;
+    for (const auto& landmark : country.landmarks()) {
+      const std::int64_t count = landmark.numlevelperchapter();
+      // A negative count cannot hold its levels: treated like a landmark whose levels are missing.
+      if (count < 0 || levels < plan.levels + count) return plan;
+      plan.levels += count;
+      ++landmarksInThisCountry;
+      plan.countries = countriesSeen;
+      plan.landmarksOfLast = landmarksInThisCountry;
+    }
+  }
+  return plan;
+}
+
+std::string RefusedVersionKey(std::string_view lang) { return "RefusedGameDataVersion_" + std::string(lang); }
+std::string RefusedReasonKey(std::string_view lang) { return "RefusedGameDataReason_" + std::string(lang); }
 
 std::string& LanguageOverride() {
   static std::string lang;
@@ -81,9 +113,9 @@ Content ParseBuiltIn(const std::string& lang) {
   return content;
 }
 
-// The downloaded copy of `lang` when it exists, is not larger than the limit, parses and has
-// enough levels.
-std::optional<Content> ParseDownloaded(const std::string& lang) {
+// The downloaded copy of `lang` when it exists, is not larger than the limit and parses; else
+// nothing, with why in `problem` (left empty when there is no file to read).
+std::optional<Content> ParseDownloaded(const std::string& lang, std::string& problem) {
   const std::string name = GetPersistantGameDataFileName(lang);
   // Its size is checked before anything is read: a huge file must not take the memory.
   if (auto path = eng::Files::DataPath(name)) {
@@ -91,9 +123,7 @@ std::optional<Content> ParseDownloaded(const std::string& lang) {
     const auto size = std::filesystem::file_size(*path, ec);
     const auto limit = ContentFileLimit();
     if (!ec && size > limit) {
-      eng::log::Warning("downloaded game data " + name + " has " + std::to_string(size) +
-                        " bytes, more than the limit of " + std::to_string(limit) +
-                        "; using the built-in data");
+      problem = name + " has " + std::to_string(size) + " bytes, more than the limit of " + std::to_string(limit);
       return std::nullopt;
     }
   }
@@ -107,10 +137,9 @@ std::optional<Content> ParseDownloaded(const std::string& lang) {
   if (!bytes) return std::nullopt;
   Content content = NewContent();
   if (!content.data->ParseFromString(*bytes)) {
-    eng::log::Warning("downloaded game data " + name + " is not valid; using the built-in data");
+    problem = name + " is not valid content";
     return std::nullopt;
   }
-  if (content.data->levels_size() < kMinDownloadedLevels) return std::nullopt;
   return content;
 }
 
@@ -238,28 +267,9 @@ void CreateAllExtras() {
 void FixGameData() { FixGameData(gameData()); }
 
 void FixGameData(DataStuff::GameData& data, std::vector<std::string>* droppedAnswers) {
-  const std::int64_t levels = data.levels_size();
-  std::int64_t total = 0;
-  int countriesSeen = 0, keptCountries = 0, keptLandmarks = 0;
-  for (const auto& country : data.countries()) {
-    if (total >= levels) break;
-    ++countriesSeen;
-    int landmarksInThisCountry = 0;
-    bool stop = false;
-    for (const auto& landmark : country.landmarks()) {
-      const std::int64_t count = landmark.numlevelperchapter();
-      // A negative count cannot hold its levels: treated like a landmark whose levels are missing.
-      if (count < 0 || levels < total + count) {
-        stop = true;
-        break;
-      }
-      total += count;
-      ++landmarksInThisCountry;
-      keptCountries = countriesSeen;
-      keptLandmarks = landmarksInThisCountry;
-    }
-    if (stop) break;
-  }
+  const RepairPlan plan = PlanRepair(data);
+  const std::int64_t total = plan.levels;
+  const int keptCountries = plan.countries, keptLandmarks = plan.landmarksOfLast;
   auto* levelList = data.mutable_levels();
   if (droppedAnswers)
     for (std::int64_t i = total; i < levelList->size(); ++i)
@@ -287,23 +297,29 @@ const DataStuff::GameData& ReadGameData() {
   // Each candidate is prepared aside and only then swapped in, so a failure leaves the content
   // read before intact.
   if (ShouldUseDownloadedGameData()) {
-    auto downloaded = ParseDownloaded(lang);
-    // A copy with one level the board would refuse is passed over whole: the player would sit
-    // on an empty board at that level for ever.
-    if (downloaded) {
-      if (std::string bad = FirstUnplayableLevel(*downloaded->data); !bad.empty()) {
-        eng::log::Warning("downloaded game data passed over: " + bad + "; using the built-in data");
-        downloaded.reset();
-      }
-    }
-    if (downloaded) {
+    std::string problem;
+    auto downloaded = ParseDownloaded(lang, problem);
+    // A copy with one level the player could not play is passed over whole: the player would
+    // sit on that level for ever.
+    if (downloaded) problem = DownloadedContentProblem(*downloaded->data, 0);
+    if (downloaded && problem.empty()) {
       const int version = downloaded->data->version();
       if (UseContent(std::move(*downloaded))) {
         eng::log::Info("using downloaded game data :" + std::to_string(version));
         return gameData();
       }
-      eng::log::Warning("downloaded game data has no complete landmark; using the built-in data");
+      problem = "it has no complete landmark";
     }
+    // Not read again at the next start; a copy that was refused is not downloaded again either
+    // (a missing one is).
+    const int version = GetDownloadedGameDataVersion(lang);
+    if (!problem.empty()) {
+      eng::log::Warning("downloaded game data passed over: " + problem + "; using the built-in data");
+      SetRefusedGameDataVersion(version, lang, problem);
+    } else {
+      eng::log::Warning("the downloaded game data of " + lang + " is missing; using the built-in data");
+    }
+    SetDownloadedGameDataVersion(0, lang);
   }
   if (!UseContent(ParseBuiltIn(lang)))
     throw ContentError("The built-in content file " +
@@ -316,7 +332,11 @@ void FirstTimeDownloadOrUpdate() {
   const std::string current = ApplicationVersion();
   if (CPlayerPrefs::GetString(PrefKeys::SAVED_VERSION_STR, "") == current) return;
   eng::log::Info("new version of the game,removing downloaded files");
-  for (std::string_view code : LanguageUtils::codes) SetDownloadedGameDataVersion(0, code);
+  for (std::string_view code : LanguageUtils::codes) {
+    SetDownloadedGameDataVersion(0, code);
+    CPlayerPrefs::DeleteKey(RefusedVersionKey(code));
+    CPlayerPrefs::DeleteKey(RefusedReasonKey(code));
+  }
   CPlayerPrefs::SetString(PrefKeys::SAVED_VERSION_STR, current);
   CPlayerPrefs::Save();
 }
@@ -342,6 +362,31 @@ int GetDownloadedGameDataVersion(std::string_view lang) {
 void SetDownloadedGameDataVersion(int version, std::string_view lang) {
   CPlayerPrefs::SetInt(PrefKeys::DownloadedGameDataVersionKey(lang), version);
   CPlayerPrefs::Save();
+}
+
+int GetRefusedGameDataVersion(std::string_view lang) { return CPlayerPrefs::GetInt(RefusedVersionKey(lang), 0); }
+std::string GetRefusedGameDataReason(std::string_view lang) { return CPlayerPrefs::GetString(RefusedReasonKey(lang), ""); }
+
+void SetRefusedGameDataVersion(int version, std::string_view lang, const std::string& why) {
+  if (version == 0) return;  // nothing announced: nothing to remember
+  eng::log::Warning("content version " + std::to_string(version) + " of " + std::string(lang) + " is refused (" +
+                    why + "); it is not downloaded again");
+  eng::Prefs::Transaction step;
+  CPlayerPrefs::SetInt(RefusedVersionKey(lang), version);
+  CPlayerPrefs::SetString(RefusedReasonKey(lang), why.substr(0, 500));
+  step.Commit();
+}
+
+std::string DownloadedContentProblem(const DataStuff::GameData& data, std::int64_t announcedVersion) {
+  if (announcedVersion > 0 && data.version() < announcedVersion)
+    return "its own version " + std::to_string(data.version()) + " is older than the announced " +
+           std::to_string(announcedVersion) + ", so it would be downloaded again at every start";
+  if (data.levels_size() < kMinDownloadedLevels)
+    return "it has " + std::to_string(data.levels_size()) + " levels, fewer than " +
+           std::to_string(kMinDownloadedLevels);
+  if (std::string bad = FirstUnplayableLevel(data); !bad.empty()) return bad;
+  if (PlanRepair(data).levels == 0) return "it has no complete landmark";
+  return {};
 }
 
 }  // namespace wf::Game

@@ -84,6 +84,20 @@ void SetLocalGameDataVersion(int version, std::string_view lang);
 int GetDownloadedGameDataVersion(std::string_view lang);
 void SetDownloadedGameDataVersion(int version, std::string_view lang);
 
+// A content version the game refused (at the download, or when the downloaded copy was read):
+// the content check does not download that version again, and says why. 0: none. Forgotten
+// after an update of the application, as the downloads are.
+int GetRefusedGameDataVersion(std::string_view lang);
+std::string GetRefusedGameDataReason(std::string_view lang);
+// Logs the refusal with its reason and remembers it.
+void SetRefusedGameDataVersion(int version, std::string_view lang, const std::string& why);
+
+// Why a content copy that the server announced as `announcedVersion` would not be used; empty
+// when it would. A copy older than announced (it would be downloaded again at every start),
+// with fewer than 100 levels, with a level the player could not play, or without one complete
+// landmark.
+std::string DownloadedContentProblem(const DataStuff::GameData& data, std::int64_t announcedVersion);
+
 // The application's version string ("app_version" of the settings) unless overridden.
 std::string ApplicationVersion();
 void SetApplicationVersionOverride(std::string version);  // empty: back to the settings

@@ -398,6 +398,12 @@ eng::Routine ContentRoutine() {
     eng::log::Error("content version out of range: " + std::to_string(version));
     co_return;
   }
+  // A version refused before would only be refused again: it is not fetched at every start.
+  if (version == Game::GetRefusedGameDataVersion(lang)) {
+    eng::log::Info("content version " + std::to_string(version) + " of " + lang + " was refused before (" +
+                   Game::GetRefusedGameDataReason(lang) + "); it is not downloaded again");
+    co_return;
+  }
   eng::log::Info("version in server is bigger, so we have to download it");
   auto file = eng::Http().Get("/" + Game::GetServerGameDataFileName(lang), ContentLimit());
   co_await eng::WaitForHttp(file);
@@ -408,9 +414,16 @@ eng::Routine ContentRoutine() {
   DataStuff::GameData parsed;
   if (file->Text().empty() || !parsed.ParseFromString(file->Text())) {
     eng::log::Error("downloaded content of " + lang + " is not valid content; nothing written");
+    Game::SetRefusedGameDataVersion(static_cast<int>(version), lang, "the server's file is not valid content");
     co_return;
   }
   eng::log::Info("new game data is ok with version " + std::to_string(parsed.version()));
+  // What the next start would pass over is not written (it would be fetched again and again).
+  if (std::string problem = Game::DownloadedContentProblem(parsed, version); !problem.empty()) {
+    eng::log::Error("downloaded content of " + lang + " cannot be used: " + problem + "; nothing written");
+    Game::SetRefusedGameDataVersion(static_cast<int>(version), lang, problem);
+    co_return;
+  }
   // The file first, then its version: a kill between the two leaves the old version, so the
   // new file is simply downloaded again.
   if (!eng::Files::WriteData(Game::GetPersistantGameDataFileName(lang), file->Text())) {

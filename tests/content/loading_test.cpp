@@ -161,9 +161,24 @@ TEST_F(Loading, ADownloadedCopyWithOneBadLevelIsPassedOver) {
     EXPECT_EQ(Game::GetGameDataVersion(), 2);
     EXPECT_TRUE(log.Contains("downloaded game data passed over: level 42")) << log.Text();
     EXPECT_TRUE(log.Contains(c.why)) << log.Text();
+    // Remembered as refused (the content check does not fetch it again) and not read again.
+    EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), 8);
+    EXPECT_NE(Game::GetRefusedGameDataReason("en").find(c.why), std::string::npos) << Game::GetRefusedGameDataReason("en");
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), 0);
   }
-  // The same copy unspoilt is used.
+  // The same copy unspoilt, downloaded as a new version, is used.
+  WriteDownloaded(MakeContent({{100}}, 100, 9).SerializeAsString());
+  Game::SetDownloadedGameDataVersion(9, "en");
+  Game::ReadGameData();
+  EXPECT_EQ(Game::GetGameDataVersion(), 9);
+  EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), 8) << "the refusal stays with its version";
+  // An update of the application forgets the refusal, as it forgets the downloads.
+  Game::SetApplicationVersionOverride("2.0-test");
+  Game::FirstTimeDownloadOrUpdate();
+  Game::SetApplicationVersionOverride("");
+  EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), 0);
   WriteDownloaded(MakeContent({{100}}, 100, 8).SerializeAsString());
+  Game::SetDownloadedGameDataVersion(8, "en");
   Game::ReadGameData();
   EXPECT_EQ(Game::GetGameDataVersion(), 8);
 }
@@ -204,7 +219,7 @@ TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
   const std::string serial = good.SerializeAsString();
   const auto tooBig = static_cast<std::int64_t>(serial.size()) - 1;
   const Case cases[] = {
-      {"missing", "", false},
+      {"missing", "", false},  // not refused: it is downloaded again
       {"garbage", "\xff\xff\xff\xff not a message", true},
       {"truncated", serial.substr(0, serial.size() / 2), true},
       {"too few levels", MakeContent({{99}}, 99, 8).SerializeAsString(), true},
@@ -226,6 +241,11 @@ TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
     EXPECT_FALSE(log.Contains("using downloaded game data")) << c.name;
     EXPECT_EQ(Game::GetTotalLevelsOrdinal(), 100) << c.name;
     EXPECT_EQ(log.Contains("more than the limit"), c.sizeLimit != 0) << c.name;
+    // Every copy that was there is refused with its reason in the log; none is read again.
+    EXPECT_TRUE(log.Contains("downloaded game data passed over: ") == c.write) << c.name << "\n" << log.Text();
+    EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), c.write ? 8 : 0) << c.name;
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), 0) << c.name;
+    CPlayerPrefs::DeleteKey("RefusedGameDataVersion_en");
   }
   // At exactly the limit the copy is used.
   WriteDownloaded(serial);

@@ -73,7 +73,8 @@ struct LiveServer : wf_test::InProcessServer {
       : InProcessServer(ClientConfig(dir, std::move(config)), AdoptedStore(dir, url)) {}
 };
 
-// A reverse proxy in front of the server that says the request came from `from`.
+// A reverse proxy in front of the server that says the request came from `from`, and keeps the
+// path of every request it passed on.
 class ForwardingProxy {
  public:
   ForwardingProxy(std::string backend) : backend_(std::move(backend)) {
@@ -83,6 +84,7 @@ class ForwardingProxy {
       {
         std::lock_guard lock(mu_);
         from = from_;
+        paths_.push_back(req.path);
       }
       auto r = c.Get(req.target.c_str(), {{"X-Forwarded-For", from}});
       if (!r) {
@@ -105,8 +107,17 @@ class ForwardingProxy {
     from_ = address;
   }
   std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+  std::vector<std::string> Paths() {
+    std::lock_guard lock(mu_);
+    return paths_;
+  }
+  int Count(const std::string& path) {
+    const auto p = Paths();
+    return static_cast<int>(std::count(p.begin(), p.end(), path));
+  }
 
  private:
+  std::vector<std::string> paths_;
   std::string backend_;
   httplib::Server server_;
   std::mutex mu_;
@@ -495,9 +506,10 @@ TEST_F(ServerClient, NewerContentIsDownloadedParsedWrittenAndUsedAtTheNextStart)
 
   // Broken files are never written: truncated, and not content at all.
   const std::string good = ReadAll(root / "game_data/en.txt");
+  int bump = 5;
   for (const std::string& broken : {good.substr(0, good.size() / 3), std::string("<html>not found</html>\xff\xff")}) {
     std::ofstream(root / "game_data/en.txt", std::ios::binary | std::ios::trunc) << broken;
-    server.store().SetContentVersion("en", served + 5);
+    server.store().SetContentVersion("en", served + bump++);
     logs_->Clear();
     ServerUtils::DownloadGameDataIfNeeded();
     ASSERT_TRUE(RunUntil([&] { return logs_->Contains("is not valid content"); }));
@@ -507,6 +519,7 @@ TEST_F(ServerClient, NewerContentIsDownloadedParsedWrittenAndUsedAtTheNextStart)
 
   // A content file over its cap is refused before anything is written.
   std::ofstream(root / "game_data/en.txt", std::ios::binary | std::ios::trunc) << good;
+  server.store().SetContentVersion("en", served + bump++);  // the versions above were refused
   eng::Settings::Set("limits.content_file_bytes", static_cast<std::int64_t>(good.size() - 1));
   logs_->Clear();
   ServerUtils::DownloadGameDataIfNeeded();
@@ -520,6 +533,149 @@ TEST_F(ServerClient, NewerContentIsDownloadedParsedWrittenAndUsedAtTheNextStart)
   logs_->Clear();
   ServerUtils::DownloadGameDataIfNeeded();
   ASSERT_TRUE(RunUntil([&] { return logs_->Contains("version is server is smaller, this shouldn't happen"); }));
+}
+
+// The content of `root` as the server would send it, spoilt by `spoil`.
+void WriteServedContent(const fs::path& root, const fs::path& from,
+                        const std::function<void(DataStuff::GameData&)>& spoil) {
+  DataStuff::GameData data;
+  ASSERT_TRUE(data.ParseFromString(ReadAll(from)));
+  spoil(data);
+  std::ofstream(root / "game_data/en.txt", std::ios::binary | std::ios::trunc) << data.SerializeAsString();
+}
+
+// What the server announces but the next start would pass over is refused at the download:
+// nothing is written, the reason is logged, and that version is not fetched again at the next
+// check (before, it was downloaded again at every start, and for some refusals nothing said why).
+TEST_F(ServerClient, ARefusedContentVersionIsNotFetchedAgain) {
+  fs::path root = BuiltRoot();
+  LiveServer server(dir_, {});
+  const fs::path served = serverFiles_ / "game_data/en.txt";
+  const int builtIn = Game::GetGameDataVersion();
+  struct Case {
+    const char* name;
+    std::function<void(DataStuff::GameData&)> spoil;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"its own version older than announced", [&](auto& d) { d.set_version(builtIn); }, "is older than the announced"},
+      {"fewer than 100 levels", [](auto& d) { d.mutable_levels()->DeleteSubrange(99, d.levels_size() - 99); },
+       "fewer than 100"},
+      {"a level that cannot be finished",
+       [](auto& d) { d.mutable_levels(4)->set_letters(std::string(d.levels(4).letters().size(), 'q')); },
+       "level 5: answer 0 "},
+      {"no complete landmark", [](auto& d) { d.mutable_countries(0)->mutable_landmarks(0)->set_numlevelperchapter(1 << 30); },
+       "no complete landmark"},
+  };
+  const std::string copy = Game::GetPersistantGameDataFileName("en");
+  int version = builtIn + 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForwardingProxy proxy(server.Base());  // counts this case's requests
+    proxy.From("127.0.0.1");
+    PointAt(proxy.Base());
+    ++version;
+    WriteServedContent(root, served, [&](DataStuff::GameData& d) {
+      d.set_version(version);
+      c.spoil(d);
+    });
+    server.store().SetContentVersion("en", version);
+    logs_->Clear();
+    ServerUtils::DownloadGameDataIfNeeded();
+    ASSERT_TRUE(RunUntil([&] { return logs_->Contains("it is not downloaded again"); })) << logs_->Text();
+    RunWhileBusy();
+    EXPECT_TRUE(logs_->Contains(c.why)) << logs_->Text();
+    EXPECT_TRUE(logs_->Contains("nothing written")) << logs_->Text();
+    EXPECT_FALSE(eng::Files::DataExists(copy));
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), 0);
+    EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), version);
+    EXPECT_EQ(proxy.Count("/game_data/en.txt"), 1);
+
+    // The next check (the next start) asks for the version and leaves it there.
+    logs_->Clear();
+    ServerUtils::DownloadGameDataIfNeeded();
+    ASSERT_TRUE(RunUntil([&] { return logs_->Contains("was refused before"); })) << logs_->Text();
+    RunWhileBusy();
+    EXPECT_TRUE(logs_->Contains(c.why)) << "the reason is said again";
+    EXPECT_EQ(proxy.Count("/game_data/en.txt"), 1) << "not fetched again";
+    EXPECT_FALSE(eng::Files::DataExists(copy));
+    EXPECT_EQ(proxy.Count("/data_latest_version"), 2);
+  }
+  // A newer version that is good is downloaded as ever.
+  PointAt(server.Base());
+  ++version;
+  WriteServedContent(root, served, [&](DataStuff::GameData& d) { d.set_version(version); });
+  server.store().SetContentVersion("en", version);
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return Game::GetDownloadedGameDataVersion("en") == version; })) << logs_->Text();
+  EXPECT_TRUE(eng::Files::DataExists(copy));
+}
+
+// The version is recorded only once its file is written: a write that fails (here a folder
+// stands where the file goes) leaves no version recorded, so the next check downloads it again.
+TEST_F(ServerClient, TheDownloadedVersionIsRecordedOnlyOnceItsFileIsWritten) {
+  fs::path root = BuiltRoot();
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  const int version = Game::GetGameDataVersion() + 1;
+  WriteServedContent(root, serverFiles_ / "game_data/en.txt", [&](DataStuff::GameData& d) { d.set_version(version); });
+  server.store().SetContentVersion("en", version);
+  const std::string copy = Game::GetPersistantGameDataFileName("en");
+  const fs::path blocker = dir_ / "data" / copy;
+  fs::create_directories(blocker / "in the way");
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return logs_->Contains("cannot write the downloaded content of en"); })) << logs_->Text();
+  RunWhileBusy();
+  EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), 0) << "no version without its file";
+  EXPECT_FALSE(fs::is_regular_file(blocker));
+  EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), 0) << "a failed write refuses nothing";
+  Game::ReadGameData();
+  EXPECT_EQ(Game::GetGameDataVersion(), version - 1) << "the next start keeps the built-in content";
+
+  fs::remove_all(blocker);
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return Game::GetDownloadedGameDataVersion("en") == version; })) << logs_->Text();
+  EXPECT_TRUE(fs::is_regular_file(blocker));
+}
+
+// A server whose version is the one in use, or older (it went back), is asked for its version
+// and nothing else: no content file is fetched, written or recorded.
+TEST_F(ServerClient, ContentNotNewerThanTheOneInUseIsNeverFetched) {
+  fs::path root = BuiltRoot();
+  LiveServer server(dir_, {});
+  // A downloaded copy in use, so that the server can also be behind it.
+  const int inUse = Game::GetGameDataVersion() + 5;
+  WriteServedContent(root, serverFiles_ / "game_data/en.txt", [&](DataStuff::GameData& d) { d.set_version(inUse); });
+  server.store().SetContentVersion("en", inUse);
+  PointAt(server.Base());
+  ServerUtils::DownloadGameDataIfNeeded();
+  ASSERT_TRUE(RunUntil([&] { return Game::GetDownloadedGameDataVersion("en") == inUse; })) << logs_->Text();
+  Game::ReadGameData();
+  ASSERT_EQ(Game::GetGameDataVersion(), inUse);
+  const std::string copy = Game::GetPersistantGameDataFileName("en");
+  const std::string bytes = *eng::Files::ReadData(copy);
+  struct Case {
+    const char* name;
+    int served;
+    const char* said;
+  } const cases[] = {{"the same version", inUse, "game version is same, no download is needed"},
+                     {"an older version", inUse - 1, "version is server is smaller, this shouldn't happen"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForwardingProxy proxy(server.Base());
+    proxy.From("127.0.0.1");
+    PointAt(proxy.Base());
+    server.store().SetContentVersion("en", c.served);
+    logs_->Clear();
+    ServerUtils::DownloadGameDataIfNeeded();
+    ASSERT_TRUE(RunUntil([&] { return logs_->Contains(c.said); })) << logs_->Text();
+    RunWhileBusy();
+    eng::Engine::RunFrames(10, 0.1f);
+    EXPECT_EQ(proxy.Paths(), std::vector<std::string>{"/data_latest_version"});
+    EXPECT_FALSE(logs_->Contains("so we have to download it"));
+    EXPECT_EQ(*eng::Files::ReadData(copy), bytes) << "nothing written";
+    EXPECT_EQ(Game::GetDownloadedGameDataVersion("en"), inUse) << "nothing recorded";
+  }
 }
 
 TEST_F(ServerClient, ChangingTheLanguageAsksForThatLanguagesNewerContent) {
