@@ -57,6 +57,58 @@ RepairPlan PlanRepair(const DataStuff::GameData& data) {
   return plan;
 }
 
+// Walks the protobuf encoding of one message in [p, end) and counts, into `entries`, the
+// elements of the repeated fields named in `counted` (field numbers), descending into those in
+// `nested` with `walk`. False on a malformed encoding.
+struct WireWalk {
+  std::int64_t entries = 0;
+  static bool Varint(const char*& p, const char* end, std::uint64_t& v) {
+    v = 0;
+    for (int shift = 0; shift < 64 && p < end; shift += 7) {
+      const auto b = static_cast<unsigned char>(*p++);
+      v |= static_cast<std::uint64_t>(b & 0x7f) << shift;
+      if (!(b & 0x80)) return true;
+    }
+    return false;
+  }
+  // `level`: 0 the content, 1 a level, 2 a country.
+  bool Message(const char* p, const char* end, int level) {
+    while (p < end) {
+      std::uint64_t tag = 0, v = 0;
+      if (!Varint(p, end, tag)) return false;
+      const auto field = tag >> 3;
+      switch (tag & 7) {
+        case 0:
+          if (!Varint(p, end, v)) return false;
+          break;
+        case 1:
+          if (end - p < 8) return false;
+          p += 8;
+          break;
+        case 5:
+          if (end - p < 4) return false;
+          p += 4;
+          break;
+        case 2: {
+          if (!Varint(p, end, v) || v > static_cast<std::uint64_t>(end - p)) return false;
+          const char* inner = p;
+          p += v;
+          const bool repeated = (level == 0 && (field == 1 || field == 2 || field == 4)) ||
+                                (level == 1 && (field == 3 || field == 6)) || (level == 2 && field == 2);
+          if (repeated && ++entries > kMaxContentEntries) return true;
+          if (level == 0 && field == 1 && !Message(inner, p, 1)) return false;
+          if (level == 0 && field == 4 && !Message(inner, p, 2)) return false;
+          break;
+        }
+        default:
+          return false;  // groups are not in the format
+      }
+      if (entries > kMaxContentEntries) return true;
+    }
+    return true;
+  }
+};
+
 std::string RefusedVersionKey(std::string_view lang) { return "RefusedGameDataVersion_" + std::string(lang); }
 std::string RefusedReasonKey(std::string_view lang) { return "RefusedGameDataReason_" + std::string(lang); }
 
@@ -135,6 +187,10 @@ std::optional<Content> ParseDownloaded(const std::string& lang, std::string& pro
     return std::nullopt;
   }
   if (!bytes) return std::nullopt;
+  if (std::string why = ContentBytesProblem(*bytes); !why.empty()) {
+    problem = name + " " + why;
+    return std::nullopt;
+  }
   Content content = NewContent();
   if (!content.data->ParseFromString(*bytes)) {
     problem = name + " is not valid content";
@@ -224,6 +280,14 @@ std::uint64_t ContentFileLimit() {
 std::string ContentLanguage() {
   if (!LanguageOverride().empty()) return LanguageOverride();
   return LanguageUtils::GetGameLanguageCode();
+}
+
+std::string ContentBytesProblem(std::string_view bytes) {
+  WireWalk walk;
+  if (!walk.Message(bytes.data(), bytes.data() + bytes.size(), 0)) return "is not valid content";
+  if (walk.entries > kMaxContentEntries)
+    return "holds more than " + std::to_string(kMaxContentEntries) + " entries, more than the memory allows";
+  return {};
 }
 
 void SetContentLanguageOverride(std::string lang) { LanguageOverride() = std::move(lang); }

@@ -43,9 +43,19 @@ std::string ContentLanguage();
 void SetContentLanguageOverride(std::string lang);  // empty: back to the game language
 
 // The largest content file read from the data folder or taken from the server, in bytes:
-// "limits.content_file_bytes" of the settings (32 MiB unless set; real content is a few MB).
-inline constexpr std::uint64_t kDefaultContentFileLimit = 32u << 20;
+// "limits.content_file_bytes" of the settings (8 MiB unless set; the largest built-in file,
+// Arabic, has 2 MB). Parsed content takes about 7 times its file in memory (the English file
+// 8 times over: 7.8 MB, 54 MB more), a file made of empty entries up to 25 times; the cap and
+// the count of entries below keep a downloaded copy within about 60 MB.
+inline constexpr std::uint64_t kDefaultContentFileLimit = 8u << 20;
 std::uint64_t ContentFileLimit();
+// The most entries (levels, answers, positions, extra words, countries, landmarks) a content
+// copy from outside may hold, counted in its bytes before it is parsed (each takes some 40 to
+// 60 bytes once parsed, whatever it holds); the largest built-in content, Arabic, has 170,000.
+inline constexpr std::int64_t kMaxContentEntries = 1'500'000;
+// Why `bytes` are not content within the caps (a malformed encoding, too many entries); empty
+// when they may be parsed.
+std::string ContentBytesProblem(std::string_view bytes);
 
 // File names (pure string functions).
 std::string GetResourceGameDataFileName(std::string_view lang);

@@ -412,6 +412,11 @@ eng::Routine ContentRoutine() {
     co_return;
   }
   DataStuff::GameData parsed;
+  if (std::string why = Game::ContentBytesProblem(file->Text()); !why.empty() && why != "is not valid content") {
+    eng::log::Error("downloaded content of " + lang + " " + why + "; nothing written");
+    Game::SetRefusedGameDataVersion(static_cast<int>(version), lang, "the server's file " + why);
+    co_return;
+  }
   if (file->Text().empty() || !parsed.ParseFromString(file->Text())) {
     eng::log::Error("downloaded content of " + lang + " is not valid content; nothing written");
     Game::SetRefusedGameDataVersion(static_cast<int>(version), lang, "the server's file is not valid content");
@@ -522,10 +527,7 @@ std::size_t PictureLimit() {
   return static_cast<std::size_t>(
       std::max<std::int64_t>(1, eng::Settings::GetInt("limits.picture_bytes", 16 << 20)));
 }
-std::size_t ContentLimit() {
-  return static_cast<std::size_t>(
-      std::max<std::int64_t>(1, eng::Settings::GetInt("limits.content_file_bytes", 32 << 20)));
-}
+std::size_t ContentLimit() { return static_cast<std::size_t>(Game::ContentFileLimit()); }
 
 std::string RegisterPath() {
   return "/register?app_id=" + VersionUtils::GetBundleIdentifier() + "&deviceModel=" + DeviceModel() +

@@ -225,6 +225,12 @@ TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
       {"too few levels", MakeContent({{99}}, 99, 8).SerializeAsString(), true},
       {"no complete landmark", MakeContent({{150}}, 120, 8).SerializeAsString(), true},
       {"one byte over the size limit", serial, true, tooBig},
+      // 3 MB of empty extra words: refused from its bytes, before the parse takes 40 MB for it.
+      {"more entries than the memory allows", [] {
+         std::string bytes;
+         for (std::int64_t i = 0; i <= Game::kMaxContentEntries; ++i) bytes += std::string("\x12\x01" "a", 3);
+         return bytes;
+       }(), true},
   };
   WriteBuiltIn(MakeContent({{50, 50}}, 100, 2));
   for (const Case& c : cases) {
@@ -241,6 +247,7 @@ TEST_F(Loading, UnusableDownloadedCopyIsPassedOver) {
     EXPECT_FALSE(log.Contains("using downloaded game data")) << c.name;
     EXPECT_EQ(Game::GetTotalLevelsOrdinal(), 100) << c.name;
     EXPECT_EQ(log.Contains("more than the limit"), c.sizeLimit != 0) << c.name;
+    EXPECT_EQ(log.Contains("more than the memory allows"), std::string(c.name).starts_with("more entries")) << c.name;
     // Every copy that was there is refused with its reason in the log; none is read again.
     EXPECT_TRUE(log.Contains("downloaded game data passed over: ") == c.write) << c.name << "\n" << log.Text();
     EXPECT_EQ(Game::GetRefusedGameDataVersion("en"), c.write ? 8 : 0) << c.name;
