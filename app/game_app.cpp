@@ -61,15 +61,16 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The last frame as a PNG at exactly the path given: nothing else is created (no folders), and
-// a failed write or close (a full disk, /dev/full, a file of /proc) is a failure.
+// The last frame as a PNG at exactly the path given: written beside it and renamed into place,
+// so a failed write (a full disk, /dev/full, a file of /proc) is a failure that leaves a file
+// already there as it was; no folders are created.
 int WriteScreenshot(const eng::Pixels& frame, const std::string& path) {
   if (frame.Empty()) return Fail("could not write the screenshot " + path + ": no frame was drawn");
   std::string error;
   auto png = eng::Images::EncodePng(frame, &error);
   if (!png) return Fail("could not write the screenshot " + path + ": " + error);
   const std::string_view bytes(reinterpret_cast<const char*>(png->data()), png->size());
-  if (!eng::Files::WriteFileInPlace(path, bytes, &error))
+  if (!eng::Files::ReplaceFile(path, bytes, &error))
     return Fail("could not write the screenshot " + path + ": " + error);
   eng::log::Info("screenshot written to " + path);
   return 0;
@@ -123,6 +124,12 @@ int RunGame(const Flags& flags) {
   } catch (const eng::SettingsError& e) {
     return Fail(e.what());
   }
+
+  // The data folder holds the game's own files (the store, the downloads): a screenshot over
+  // one of them would lose the player's progress, so none is written inside it.
+  if (!flags.screenshot.empty() && eng::Files::IsInside(flags.screenshot, eng::Files::DataDir()))
+    return Fail("will not write the screenshot " + flags.screenshot + ": it is inside the data folder " +
+                eng::Files::DataDir().string() + ", which holds the game's own files; choose a path outside it");
 
   // One game per data folder: a second one would write the same store.
   if (std::string why; !eng::Files::LockDataDir(&why)) return Fail(why);

@@ -51,6 +51,16 @@ class Files {
   // removed again.
   static bool WriteFileInPlace(const std::filesystem::path& path, std::string_view bytes,
                                std::string* error = nullptr);
+  // Writes `bytes` to a temporary file beside `path` and renames it over `path`, so that a
+  // failure (a full disk) leaves a file that was there as it was. No parent folders are made.
+  // A path that exists and is not a regular file (a device such as /dev/stdout, a pipe) is
+  // written in place. Every write, the flush and the close are checked; on failure `error`
+  // says why and no temporary file is left.
+  static bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes,
+                          std::string* error = nullptr);
+  // Whether `path` (which need not exist) lies inside the folder `dir`, symbolic links and
+  // ".." resolved.
+  static bool IsInside(const std::filesystem::path& path, const std::filesystem::path& dir);
 };
 
 }  // namespace eng

@@ -138,21 +138,69 @@ TEST(GameScreenshot, EveryFailedWriteIsReported) {
 }
 
 // A disk that fills while the picture is written: a 16 KB tmpfs in a private mount namespace.
-TEST(GameScreenshot, FullDiskIsAFailureAndLeavesNoFile) {
+// A new file is not left behind, and a file that was there (an earlier screenshot) keeps its
+// bytes: the picture goes to a temporary file that is renamed over it only once it is whole.
+TEST(GameScreenshot, FullDiskIsAFailureAndLeavesNoFileOrTheOldOne) {
   fs::path dir = TempDir("shot_full_disk");
   fs::create_directories(dir / "small");
   const std::string mount = "mount -t tmpfs -o size=16k tmpfs " + (dir / "small").string();
   if (Shell("unshare -rm sh -c '" + mount + "' >/dev/null 2>&1") != 0)
     GTEST_SKIP() << "no private mount namespace here (unshare -rm)";
-  const fs::path out = dir / "out.txt";
+  const std::string shot = (dir / "small" / "x.png").string();
   const std::string game = Bin().string() + " --headless --frames 2 --data-dir " + (dir / "data").string() +
-                           " --screenshot " + (dir / "small" / "x.png").string();
-  // Inside the namespace: run the game, then tell whether the file was left behind.
-  const int rc = Shell("unshare -rm sh -c '" + mount + " && " + game + "; rc=$?; test -e " +
-                     (dir / "small" / "x.png").string() + " && exit 9; exit $rc' >" + out.string() + " 2>&1");
-  const std::string text = ReadAll(out);
-  EXPECT_EQ(rc, 1) << text;
-  EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+                           " --screenshot " + shot;
+  struct Case {
+    const char* name;
+    std::string before;  // shell commands run in the namespace before the game
+    std::string after;   // a test that exits 9 when the outcome is wrong
+  } const cases[] = {
+      {"a new file", "true", "test -e " + shot + " && exit 9"},
+      {"over an earlier one", "printf earlier > " + shot,
+       "test \"$(cat " + shot + ")\" = earlier || exit 9; test $(ls " + (dir / "small").string() + " | wc -l) = 1 || exit 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path out = dir / "out.txt";
+    // Inside the namespace: run the game, then look at what it left.
+    const int rc = Shell("unshare -rm sh -c '" + mount + " && " + c.before + " && " + game + "; rc=$?; " + c.after +
+                         "; exit $rc' >" + out.string() + " 2>&1");
+    const std::string text = ReadAll(out);
+    EXPECT_EQ(rc, 1) << text;
+    EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+  }
+}
+
+// The data folder holds the game's own files: a screenshot aimed at the store (or anywhere in
+// the folder, however the path is spelt) is refused before the game runs, and the store keeps
+// the player's progress.
+TEST(GameScreenshot, NeverInsideTheDataFolder) {
+  fs::path dir = TempDir("shot_data");
+  const fs::path data = dir / "data";
+  ASSERT_EQ(Shell(Bin().string() + " --headless --frames 30 --data-dir " + data.string() + " 2>/dev/null"), 0);
+  ASSERT_TRUE(fs::exists(data / "prefs.sqlite"));
+  const std::string store = ReadAll(data / "prefs.sqlite");
+  fs::create_directories(dir / "elsewhere");
+  fs::create_directory_symlink(data, dir / "link");
+  const std::vector<fs::path> targets = {data / "prefs.sqlite", dir / "elsewhere" / ".." / "data" / "prefs.sqlite",
+                                         dir / "link" / "prefs.sqlite", data / "shot.png"};
+  for (const fs::path& target : targets) {
+    SCOPED_TRACE(target.string());
+    const fs::path out = dir / "out.txt";
+    EXPECT_EQ(Shell(Bin().string() + " --headless --frames 2 --data-dir " + data.string() + " --screenshot " +
+                    target.string() + " >" + out.string() + " 2>&1"),
+              1);
+    const std::string text = ReadAll(out);
+    EXPECT_NE(text.find("will not write the screenshot " + target.string() + ": it is inside the data folder"),
+              std::string::npos)
+        << text;
+  }
+  EXPECT_EQ(ReadAll(data / "prefs.sqlite"), store);
+  EXPECT_FALSE(fs::exists(data / "shot.png"));
+  // Beside the folder is fine.
+  EXPECT_EQ(Shell(Bin().string() + " --headless --frames 2 --data-dir " + data.string() + " --screenshot " +
+                  (dir / "shot.png").string() + " 2>/dev/null"),
+            0);
+  EXPECT_GT(fs::file_size(dir / "shot.png"), 1000u);
 }
 
 }  // namespace

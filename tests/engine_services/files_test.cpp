@@ -124,3 +124,43 @@ TEST(DataFiles, FailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inside a folder, however the path is spelt; a folder whose name merely starts the same is not.
+TEST(DataFiles, WhatLiesInsideAFolder) {
+  const fs::path root = wf_test::TestDir("inside");
+  fs::create_directories(root / "data" / "sub");
+  fs::create_directories(root / "data2");
+  fs::create_directory_symlink(root / "data", root / "link");
+  struct Case {
+    fs::path path;
+    bool inside;
+  } const cases[] = {
+      {root / "data" / "prefs.sqlite", true},     {root / "data" / "sub" / "new" / "x.png", true},
+      {root / "data", true},                      {root / "link" / "prefs.sqlite", true},
+      {root / "data2" / ".." / "data" / "a", true}, {root / "data2" / "prefs.sqlite", false},
+      {root / "data" / ".." / "x.png", false},     {root / "x.png", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Files::IsInside(c.path, root / "data/"), c.inside) << c.path;
+}
+
+// A replacement that cannot be written whole leaves the file as it was and no temporary file.
+TEST(DataFiles, ReplaceFileIsWholeOrNothing) {
+  const fs::path root = wf_test::TestDir("replace");
+  const fs::path file = root / "shot.png";
+  std::string error;
+  ASSERT_TRUE(Files::ReplaceFile(file, "first", &error)) << error;
+  ASSERT_TRUE(Files::ReplaceFile(file, "second", &error)) << error;
+  EXPECT_EQ(*Files::ReadFile(file), "second");
+  EXPECT_FALSE(Files::ReplaceFile(root / "no" / "x.png", "x", &error));
+  EXPECT_EQ(error, "No such file or directory");
+  EXPECT_FALSE(fs::exists(root / "no"));
+  EXPECT_FALSE(Files::ReplaceFile("/dev/full", "x", &error)) << "a device is written in place";
+  EXPECT_EQ(error, "No space left on device");
+  int files = 0;
+  for (const auto& e : fs::directory_iterator(root)) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1);
+}
+
+}  // namespace
