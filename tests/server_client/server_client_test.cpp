@@ -94,7 +94,10 @@ class ForwardingProxy {
       res.status = r->status;
       res.set_content(r->body, "application/json");
     });
-    server_.set_keep_alive_timeout(0);
+    // One request per connection, said with "Connection: close", so the client never sends a
+    // second one on a connection the proxy is closing. (A keep-alive timeout of 0 made the proxy
+    // close a new connection whose request had not arrived yet: an empty reply, under load.)
+    server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
   }
