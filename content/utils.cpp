@@ -86,11 +86,14 @@ void SetShuffleSeed(std::optional<unsigned> seed) { FixedSeed() = seed; }
 
 void SetPersistantBGFileNamer(BGFileNamer namer) { Namer() = std::move(namer); }
 
-std::optional<eng::Pixels> GetTextureFromResourceText(const std::string& path) {
+std::optional<eng::Pixels> GetTextureFromResourceText(const std::string& path, int fitWidth, int fitHeight) {
   const auto start = std::chrono::steady_clock::now();
   auto bytes = eng::Resources::ReadBytes(path);
   if (!bytes) return std::nullopt;
-  auto image = eng::Images::Decode(*bytes);
+  eng::DecodeLimits fit;
+  fit.fitWidth = fitWidth;
+  fit.fitHeight = fitHeight;
+  auto image = eng::Images::Decode(*bytes, nullptr, fit);
   eng::log::Info("it took " + std::to_string(ElapsedMs(start)) + " to create the image from text file");
   return image;
 }
@@ -109,7 +112,8 @@ std::optional<eng::Pixels> GetTextureFromDownloadedFile(const std::string& path)
   if (!bytes) {
     error = "cannot read " + name;
   } else {
-    image = eng::Images::Decode(bytes->data(), bytes->size(), &error);
+    // A file from a server: within the limits for pictures from outside.
+    image = eng::Images::Decode(bytes->data(), bytes->size(), &error, eng::Images::OutsideLimits());
   }
   if (!image) {
     EventHooks::SendCustomEvent("ExceptionCreatingTextureFromDownloadedFile",

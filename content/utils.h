@@ -54,8 +54,12 @@ void Shuffle(std::vector<T>& list) {
 }
 
 // A built-in resource decoded as an image; nothing when missing or not an image.
-std::optional<eng::Pixels> GetTextureFromResourceText(const std::string& path);
-// The downloaded landmark picture for a landmark url (see Game::GetPersistantBGFileName).
+// `fitWidth` x `fitHeight`: the size it is shown at (a JPEG is decoded at the nearest scale
+// that covers it); 0: full size.
+std::optional<eng::Pixels> GetTextureFromResourceText(const std::string& path, int fitWidth = 0, int fitHeight = 0);
+// The downloaded landmark picture for a landmark url (see Game::GetPersistantBGFileName),
+// decoded here and now within the limits for pictures from outside; the screens decode theirs
+// off the frame path (ServerUtils::LoadDownloadedPicture).
 std::optional<eng::Pixels> GetTextureFromDownloadedFile(const std::string& path);
 // Replaces the file name of the downloaded picture of a landmark url (default:
 // Game::GetPersistantBGFileName). nullptr restores the default.

@@ -1,25 +1,27 @@
 #include "server_client/texture_scale.h"
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace wf::TextureScale {
 namespace {
 
-struct Colour {
-  float r, g, b, a;
+// Where output column (or row) i samples: source index f = floor(i * (n - 1) / out) and the
+// weight of f + 1 out of 256, from the exact fraction.
+struct Step {
+  int f;
+  std::uint32_t w;
 };
-
-Colour Lerp(const Colour& x, const Colour& y, float t) {
-  return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
-}
-
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 255.0f))); }
-
-// The colour of column x of source row `row` (rows counted from the bottom).
-Colour At(const eng::Pixels& src, int row, int x) {
-  const std::uint8_t* p = src.At(x, src.height - 1 - row);
-  return {float(p[0]), float(p[1]), float(p[2]), float(p[3])};
+std::vector<Step> Steps(int n, int out) {
+  std::vector<Step> steps(static_cast<std::size_t>(out));
+  for (int i = 0; i < out; ++i) {
+    const std::int64_t num = static_cast<std::int64_t>(i) * (n - 1);
+    const std::int64_t f = num / out;
+    const std::int64_t rest = num % out;
+    steps[static_cast<std::size_t>(i)] = {static_cast<int>(f), static_cast<std::uint32_t>((rest * 256 + out / 2) / out)};
+  }
+  return steps;
 }
 
 }  // namespace
@@ -38,30 +40,34 @@ void Bilinear(eng::Pixels& dest, const eng::Pixels& src, int newWidth, int newHe
   const int w = src.width, h = src.height;
   ratioX = static_cast<float>(w - 1) / newWidth;
   ratioY = static_cast<float>(h - 1) / newHeight;
+  const std::vector<Step> xs = Steps(w, newWidth);
+  const std::vector<Step> ys = Steps(h, newHeight);
   // A picture one pixel wide or high has no second column or row to blend with; its weight
   // is 0 then, so the same pixel stands in for it.
   const int nextCol = w > 1 ? 1 : 0;
 
   // Each output row reads two source rows straight from the picture's bytes and is written at
-  // once, so nothing the size of the picture is held besides the picture itself (a float copy of
-  // a 1080 x 1920 landmark would be 33 MB).
+  // once, so nothing the size of the picture is held besides the picture itself.
   dest = eng::Pixels::Make(newWidth, newHeight);
   for (int y = 0; y < newHeight; ++y) {
-    const int fy = static_cast<int>(std::floor(y * ratioY));
-    const int row1 = fy;
-    const int row2 = std::min(fy + 1, h - 1);
-    const float ty = y * ratioY - fy;
+    const Step& sy = ys[static_cast<std::size_t>(y)];
+    // Rows counted from the bottom of the picture.
+    const std::uint8_t* row1 = src.At(0, h - 1 - sy.f);
+    const std::uint8_t* row2 = src.At(0, h - 1 - std::min(sy.f + 1, h - 1));
+    const std::uint32_t ty = sy.w, uy = 256 - ty;
     std::uint8_t* out = dest.At(0, newHeight - 1 - y);
     for (int x = 0; x < newWidth; ++x, out += 4) {
-      const int fx = static_cast<int>(std::floor(x * ratioX));
-      const float tx = x * ratioX - fx;
-      const Colour top = Lerp(At(src, row1, fx), At(src, row1, fx + nextCol), tx);
-      const Colour bottom = Lerp(At(src, row2, fx), At(src, row2, fx + nextCol), tx);
-      const Colour c = Lerp(top, bottom, ty);
-      out[0] = ToByte(c.r);
-      out[1] = ToByte(c.g);
-      out[2] = ToByte(c.b);
-      out[3] = ToByte(c.a);
+      const Step& sx = xs[static_cast<std::size_t>(x)];
+      const std::uint32_t tx = sx.w, ux = 256 - tx;
+      const std::uint8_t* a = row1 + static_cast<std::size_t>(sx.f) * 4;
+      const std::uint8_t* b = a + nextCol * 4;
+      const std::uint8_t* c = row2 + static_cast<std::size_t>(sx.f) * 4;
+      const std::uint8_t* d = c + nextCol * 4;
+      for (int k = 0; k < 4; ++k) {
+        const std::uint32_t top = a[k] * ux + b[k] * tx;
+        const std::uint32_t bottom = c[k] * ux + d[k] * tx;
+        out[k] = static_cast<std::uint8_t>((top * uy + bottom * ty + 32768) >> 16);
+      }
     }
   }
 }

@@ -3,8 +3,9 @@
 //
 // The sampling counts rows from the bottom of the picture and steps (w - 1) / newWidth source
 // pixels per output pixel (and (h - 1) / newHeight per row), so the output starts exactly on
-// the bottom-left source pixel and never samples past the last row or column. Channels are
-// interpolated as floats and rounded once at the end.
+// the bottom-left source pixel and never samples past the last row or column. Positions are
+// exact fractions (x * (w - 1) / newWidth in whole numbers), the weights are in 1/256, and each
+// channel is blended in integers and rounded once at the end.
 //
 //   eng::Pixels thumb = eng::Pixels::Make(225, 450);
 //   TextureScale::Bilinear(thumb, picture, 225, 450);

@@ -4,8 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
+
+#include "engine/services/images_decode.h"
 
 namespace eng {
 namespace {
@@ -20,11 +21,8 @@ std::uint32_t Be32(const std::uint8_t* p) {
 }
 int Be16(const std::uint8_t* p) { return (p[0] << 8) | p[1]; }
 
-bool IsPng(const std::uint8_t* p, size_t n) {
-  static const std::uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  return n >= 8 && std::memcmp(p, sig, 8) == 0;
-}
-bool IsJpeg(const std::uint8_t* p, size_t n) { return n >= 3 && p[0] == 0xFF && p[1] == 0xD8; }
+using image_decode::IsJpeg;
+using image_decode::IsPng;
 
 std::optional<std::pair<int, int>> PngSize(const std::uint8_t* p, size_t n) {
   // Signature, then the IHDR chunk: length, "IHDR", width, height.
@@ -160,7 +158,16 @@ std::optional<std::pair<int, int>> Images::PeekSize(const void* data, size_t siz
   return std::nullopt;
 }
 
-std::optional<Pixels> Images::Decode(const void* data, size_t size, std::string* error) {
+DecodeLimits Images::OutsideLimits() {
+  DecodeLimits l;
+  l.maxSide = kMaxImageSide;
+  l.maxPixels = 4096LL * 4096;
+  l.maxMemory = 64u << 20;
+  l.maxSeconds = 5;
+  return l;
+}
+
+std::optional<Pixels> Images::Decode(const void* data, size_t size, std::string* error, const DecodeLimits& limits) {
   auto* p = static_cast<const std::uint8_t*>(data);
   if (!p || size == 0) {
     SetError(error, "no image data");
@@ -170,48 +177,42 @@ std::optional<Pixels> Images::Decode(const void* data, size_t size, std::string*
     SetError(error, "not a PNG or JPEG image");
     return std::nullopt;
   }
+  // The header first: nothing the size of the picture is taken before its size is known good.
   auto dims = PeekSize(data, size);
   if (!dims) {
     SetError(error, "the image header is broken");
     return std::nullopt;
   }
-  if (dims->first <= 0 || dims->second <= 0 || dims->first > kMaxImageSide ||
-      dims->second > kMaxImageSide) {
-    SetError(error, "the image is " + std::to_string(dims->first) + " x " +
-                        std::to_string(dims->second) + " pixels; at most " +
-                        std::to_string(kMaxImageSide) + " on a side is accepted");
+  const int maxSide = std::min(limits.maxSide, kMaxImageSide);
+  if (dims->first <= 0 || dims->second <= 0 || dims->first > maxSide || dims->second > maxSide) {
+    SetError(error, "the image is " + std::to_string(dims->first) + " x " + std::to_string(dims->second) +
+                        " pixels; at most " + std::to_string(maxSide) + " on a side is accepted");
     return std::nullopt;
   }
-  if (size > static_cast<size_t>(INT32_MAX)) {
-    SetError(error, "the image data is too large");
+  DecodeLimits l = limits;
+  l.maxSide = maxSide;
+  // A PNG is decoded whole: one of more pixels than allowed is refused from its header.
+  const std::int64_t maxPixels =
+      l.maxPixels > 0 ? l.maxPixels : static_cast<std::int64_t>(maxSide) * static_cast<std::int64_t>(maxSide);
+  if (IsPng(p, size) && static_cast<std::int64_t>(dims->first) * dims->second > maxPixels) {
+    SetError(error, "the image is " + std::to_string(dims->first) + " x " + std::to_string(dims->second) +
+                        " pixels, more than the " + std::to_string(maxPixels) + " it may have");
     return std::nullopt;
   }
-  EnsureInit();
-  SDL_RWops* rw = SDL_RWFromConstMem(p, static_cast<int>(size));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-  if (!loaded) {
-    SetError(error, std::string("cannot decode the image: ") + IMG_GetError());
+  Pixels out;
+  std::string why;
+  if (!image_decode::Decode(p, size, l, out, why)) {
+    SetError(error, "cannot decode the image: " + why);
     return std::nullopt;
   }
-  if (loaded->w != dims->first || loaded->h != dims->second || loaded->w > kMaxImageSide ||
-      loaded->h > kMaxImageSide) {
-    SDL_FreeSurface(loaded);
+  // A PNG is decoded whole; a JPEG at one of its scales, never larger than its header says.
+  const bool png = IsPng(p, size);
+  if (out.Empty() || out.rgba.size() != static_cast<size_t>(out.width) * out.height * 4 ||
+      (png ? (out.width != dims->first || out.height != dims->second)
+           : (out.width > dims->first || out.height > dims->second))) {
     SetError(error, "the decoded image does not match its header");
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    SetError(error, std::string("cannot convert the image: ") + SDL_GetError());
-    return std::nullopt;
-  }
-  Pixels out = Pixels::Make(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.At(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
   return out;
 }
 
@@ -228,33 +229,52 @@ std::optional<std::vector<std::uint8_t>> Images::EncodeJpeg(const Pixels& pixels
                     [q](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 1, q); });
 }
 
+namespace {
+// Where each output column (or row) samples the source, at pixel centres: the two source
+// columns and the second one's weight out of 256.
+struct Tap {
+  int a, b, w;
+};
+std::vector<Tap> Taps(int from, int to) {
+  std::vector<Tap> taps(static_cast<size_t>(to));
+  for (int i = 0; i < to; ++i) {
+    // (i + 0.5) * from / to - 0.5, in 1/256 of a source pixel, held inside the source.
+    const std::int64_t pos = std::clamp<std::int64_t>(
+        ((2 * static_cast<std::int64_t>(i) + 1) * from * 256 + to) / (2 * static_cast<std::int64_t>(to)) - 128, 0,
+        static_cast<std::int64_t>(from - 1) * 256);
+    const int a = static_cast<int>(pos >> 8);
+    taps[static_cast<size_t>(i)] = {a, std::min(a + 1, from - 1), static_cast<int>(pos & 255)};
+  }
+  return taps;
+}
+}  // namespace
+
 Pixels Images::Scale(const Pixels& src, int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   Pixels out = Pixels::Make(width, height);
-  if (src.Empty()) return out;
-  // Sample at pixel centres so that scaling keeps the picture centred.
-  const float sx = static_cast<float>(src.width) / width;
-  const float sy = static_cast<float>(src.height) / height;
+  if (src.Empty() || src.rgba.size() < static_cast<size_t>(src.width) * src.height * 4) return out;
+  // Integer weights out of 256 on both axes: a blend of four pixels is exact in 32 bits and
+  // rounded once, instead of a floating-point rounding call per channel.
+  const std::vector<Tap> xs = Taps(src.width, width);
+  const std::vector<Tap> ys = Taps(src.height, height);
   for (int y = 0; y < height; ++y) {
-    float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, static_cast<float>(src.height - 1));
-    int y0 = static_cast<int>(fy);
-    int y1 = std::min(y0 + 1, src.height - 1);
-    float ty = fy - y0;
-    for (int x = 0; x < width; ++x) {
-      float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, static_cast<float>(src.width - 1));
-      int x0 = static_cast<int>(fx);
-      int x1 = std::min(x0 + 1, src.width - 1);
-      float tx = fx - x0;
-      const std::uint8_t* a = src.At(x0, y0);
-      const std::uint8_t* b = src.At(x1, y0);
-      const std::uint8_t* c = src.At(x0, y1);
-      const std::uint8_t* d = src.At(x1, y1);
-      std::uint8_t* o = out.At(x, y);
+    const Tap& ty = ys[static_cast<size_t>(y)];
+    const std::uint8_t* r0 = src.At(0, ty.a);
+    const std::uint8_t* r1 = src.At(0, ty.b);
+    const std::uint32_t wy = static_cast<std::uint32_t>(ty.w), vy = 256 - wy;
+    std::uint8_t* o = out.At(0, y);
+    for (int x = 0; x < width; ++x, o += 4) {
+      const Tap& tx = xs[static_cast<size_t>(x)];
+      const std::uint32_t wx = static_cast<std::uint32_t>(tx.w), vx = 256 - wx;
+      const std::uint8_t* a = r0 + static_cast<size_t>(tx.a) * 4;
+      const std::uint8_t* b = r0 + static_cast<size_t>(tx.b) * 4;
+      const std::uint8_t* c = r1 + static_cast<size_t>(tx.a) * 4;
+      const std::uint8_t* d = r1 + static_cast<size_t>(tx.b) * 4;
       for (int k = 0; k < 4; ++k) {
-        float top = a[k] + (b[k] - a[k]) * tx;
-        float bottom = c[k] + (d[k] - c[k]) * tx;
-        o[k] = static_cast<std::uint8_t>(std::lround(top + (bottom - top) * ty));
+        const std::uint32_t top = a[k] * vx + b[k] * wx;
+        const std::uint32_t bottom = c[k] * vx + d[k] * wx;
+        o[k] = static_cast<std::uint8_t>((top * vy + bottom * wy + 32768) >> 16);
       }
     }
   }

@@ -80,11 +80,11 @@ std::optional<std::string> Resources::ReadText(std::string_view name) {
   return Files::ReadFile(*path);
 }
 
-std::optional<Pixels> Resources::ReadImage(std::string_view name) {
+std::optional<Pixels> Resources::ReadImage(std::string_view name, const DecodeLimits& limits) {
   auto bytes = ReadText(name);
   if (!bytes) return std::nullopt;
   std::string error;
-  auto pixels = Images::Decode(bytes->data(), bytes->size(), &error);
+  auto pixels = Images::Decode(bytes->data(), bytes->size(), &error, limits);
   if (!pixels) log::Error("resource \"" + std::string(name) + "\" is not a usable image: " + error);
   return pixels;
 }

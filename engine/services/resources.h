@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/pixels.h"
+#include "engine/services/images.h"
 
 namespace eng {
 
@@ -28,7 +29,8 @@ class Resources {
   static std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view name);
   static std::optional<std::string> ReadText(std::string_view name);
   // Decoded JPEG or PNG; nullopt (logged) when missing or not a valid image.
-  static std::optional<Pixels> ReadImage(std::string_view name);
+  // `limits`: e.g. the size it is shown at (a JPEG is then decoded at the nearest scale).
+  static std::optional<Pixels> ReadImage(std::string_view name, const DecodeLimits& limits = {});
 };
 
 }  // namespace eng
