@@ -232,12 +232,20 @@ TEST_F(BoardLayout, ShakesMoveAlongTheirAxisAndRestoreThePosition) {
   board_->StartRoutine(MoveAnims::VerticalTilting(a, 2, 0.3f, 10));
   Frames(40);
   EXPECT_EQ(a->transform().localPosition, Vec3(1, 2, 0));
-  // A target destroyed in the middle is left alone.
-  board_->StartRoutine(MoveAnims::tilting(a, 2, 0.3f, 10));
+  // A target destroyed in the middle is left alone: its shake ends at once, while a shake of
+  // another target started with it runs on and rests where it began.
+  b->transform().localPosition = Vec3(5, 7, 0);
+  const eng::RoutineId onA = board_->StartRoutine(MoveAnims::tilting(a, 2, 0.3f, 10));
+  const eng::RoutineId onB = board_->StartRoutine(MoveAnims::tilting(b, 2, 0.3f, 10));
   Frames(3);
   eng::Destroy(a);
+  Frames(2);
+  EXPECT_FALSE(board_->IsRoutineRunning(onA)) << "the shake of a destroyed target stops";
+  EXPECT_TRUE(board_->IsRoutineRunning(onB));
+  EXPECT_NE(b->transform().localPosition.x, 5) << "the other one still swings";
   Frames(30);
-  SUCCEED();
+  EXPECT_FALSE(board_->IsRoutineRunning(onB));
+  EXPECT_EQ(b->transform().localPosition, Vec3(5, 7, 0));
 }
 
 }  // namespace

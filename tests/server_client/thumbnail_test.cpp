@@ -135,8 +135,12 @@ TEST_F(ThumbnailTest, MadeOnceFromTheBuiltInPicture) {
   const auto* sourceBottomLeft = picture->At(0, picture->height - 1);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(bottomLeft[k], sourceBottomLeft[k]);
 
+  // Written once: a second picture for the same landmark leaves the file as it is.
+  const auto written = eng::Files::ReadData(ServerUtils::ThumbnailFile(url));
+  eng::Pixels other = eng::Pixels::Make(40, 80);
   log.Clear();
-  EXPECT_FALSE(ServerUtils::SaveThumbnailForUrl(*picture, url)) << "written once";
+  EXPECT_FALSE(ServerUtils::SaveThumbnailForUrl(other, url)) << "written once";
+  EXPECT_EQ(eng::Files::ReadData(ServerUtils::ThumbnailFile(url)), written);
   EXPECT_TRUE(log.Contains("thumbnail alreay exist"));
   EXPECT_TRUE(events_.empty());
 }
