@@ -39,7 +39,9 @@ void InstallServerClient() {
   steps.UpdateWithServer = [](bool focus) { UpdateWithServer(focus ? 1 : 0); };
   auto& images = MainController::Landmarks();
   images.IsAlreadyDownloaded = [](int chapter) { return IsAlreadyDownloaded(chapter); };
-  images.ReadDownloaded = [](const std::string& url) { return MyUtils::GetTextureFromDownloadedFile(url); };
+  images.LoadDownloaded = [](const std::string& url, int width, int height, PictureDone done) {
+    LoadDownloadedPicture(url, width, height, std::move(done));
+  };
   images.DownloadImageIfNeeded = [](int chapter) { DownloadImageIfNeeded(chapter); };
   images.SaveThumbnail = [](int chapter, const eng::Pixels& picture) { saveThumbnail(picture, chapter); };
   images.DownloadNextLandmarkIfNeeded = [] { DownloadNextLandmarkIfNeeded(); };

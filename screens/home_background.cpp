@@ -12,15 +12,19 @@
 #include "engine/core/log.h"
 #include "engine/services/files.h"
 #include "play/landmark_picture.h"
+#include "server_client/server_utils.h"
 #include "server_client/thumbnails.h"
 
 namespace wf {
 
 namespace {
-// The stored copy, read only when the data folder has one.
-std::optional<eng::Pixels> ReadStoredCopy(const std::string& url) {
-  if (!eng::Files::DataExists(Game::GetPersistantBGFileName(url))) return std::nullopt;
-  return MyUtils::GetTextureFromDownloadedFile(url);
+// The stored copy, decoded off the frame path only when the data folder has one.
+void LoadStoredCopy(const std::string& url, int width, int height, PictureDone done) {
+  if (!eng::Files::DataExists(Game::GetPersistantBGFileName(url))) {
+    if (done) done(std::nullopt);
+    return;
+  }
+  ServerUtils::LoadDownloadedPicture(url, width, height, std::move(done));
 }
 }  // namespace
 
@@ -38,19 +42,25 @@ void HomeBackground::Refresh() {
   if (chapter == shownChapter_ && url == shownUrl_) return;
   shownChapter_ = chapter;
   shownUrl_ = url;
-  std::optional<eng::Pixels> pixels = ReadLandmarkPicture(url, ReadStoredCopy);
-  if (!pixels) {  // the sky gradient of the scene
-    image->sprite = nullptr;
-    image->gradient = true;
-    image->color = sky;
-    image->gradientColor = skyBottom;
-    return;
-  }
-  ServerUtils::saveThumbnail(*pixels, chapter);
-  image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
-  image->aspect = eng::ui::AspectMode::Cover;
-  image->gradient = false;
-  image->color = eng::Color::White();
+  // The sky of the scene until the picture is there (a downloaded one is decoded off the
+  // frame path), and when there is none.
+  image->sprite = nullptr;
+  image->gradient = true;
+  image->color = sky;
+  image->gradientColor = skyBottom;
+  eng::Handle<HomeBackground> self(this);
+  LoadLandmarkPicture(
+      url,
+      [self, chapter, url](std::optional<eng::Pixels> pixels) {
+        HomeBackground* me = self.get();
+        if (!me || !me->image || !pixels || me->shownUrl_ != url || me->shownChapter_ != chapter) return;
+        ServerUtils::saveThumbnail(*pixels, chapter);
+        me->image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+        me->image->aspect = eng::ui::AspectMode::Cover;
+        me->image->gradient = false;
+        me->image->color = eng::Color::White();
+      },
+      LoadStoredCopy);
 }
 
 void HomeBackground::Start() {

@@ -446,21 +446,38 @@ void MainController::SetLandmarkBG() {
     return;
   }
   PictureCache& cache = LastPicture();
-  eng::ui::SpritePtr sprite;
   if (cache.url == url && cache.sprite) {
-    sprite = cache.sprite;
-  } else {
-    std::optional<eng::Pixels> pixels = ReadLandmarkPicture(url, images.ReadDownloaded);
-    if (!pixels) {
-      SetDefaultBGIfNeeded();
-      return;
-    }
-    if (images.SaveThumbnail) images.SaveThumbnail(chapter, *pixels);
-    sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
-    cache.url = url;
-    cache.sprite = sprite;
+    ShowPicture(cache.sprite);
+    lastUsedPath = url;
+    whatBGIsUsed = 2;
+    return;
   }
-  ShowPicture(sprite);
+  if (loadingUrl == url) return;  // on its way
+  loadingUrl = url;
+  eng::Handle<MainController> self(this);
+  LoadLandmarkPicture(
+      url,
+      [self, chapter, url](std::optional<eng::Pixels> picture) {
+        MainController* c = self.get();
+        if (!c || c->loadingUrl != url) return;  // gone, or moved on to another landmark
+        c->loadingUrl.clear();
+        if (picture)
+          c->ShowLandmarkPicture(chapter, url, std::move(*picture));
+        else
+          c->SetDefaultBGIfNeeded();
+      },
+      images.LoadDownloaded);
+  // A downloaded picture is decoded off the frame path: the default shows meanwhile.
+  if (loadingUrl == url) SetDefaultBGIfNeeded();
+}
+
+void MainController::ShowLandmarkPicture(int chapter, const std::string& url, eng::Pixels picture) {
+  LandmarkImages& images = Landmarks();
+  if (images.SaveThumbnail) images.SaveThumbnail(chapter, picture);
+  PictureCache& cache = LastPicture();
+  cache.url = url;
+  cache.sprite = eng::ui::Sprite::FromPixels(std::move(picture));
+  ShowPicture(cache.sprite);
   lastUsedPath = url;
   whatBGIsUsed = 2;
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "play/landmark_picture.h"
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/pixels.h"
@@ -62,9 +63,9 @@ class MainController : public BaseController {
   struct LandmarkImages {
     // Whether the chapter's picture is at hand (ServerUtils.IsAlreadyDownloaded).
     std::function<bool(int chapter)> IsAlreadyDownloaded;
-    // The downloaded picture of a landmark url, decoded, or nothing (unset: the file in the
-    // data folder, MyUtils::GetTextureFromDownloadedFile).
-    std::function<std::optional<eng::Pixels>(const std::string& url)> ReadDownloaded;
+    // Decodes the downloaded picture of a landmark url off the frame path and hands it, or
+    // nothing, to its callback on the main thread (unset: ServerUtils::LoadDownloadedPicture).
+    LoadDownloadedPicture LoadDownloaded;
     // Starts the download of the chapter's picture; "OnImageDownloaded" (the chapter) follows.
     std::function<void(int chapter)> DownloadImageIfNeeded;
     // Stores a thumbnail of a picture shown for the chapter.
@@ -92,6 +93,7 @@ class MainController : public BaseController {
   // --- state
   std::string lastUsedPath;
   int whatBGIsUsed = -1;  // -1 none yet, 0 light default, 1 dark default, 2 landmark picture
+  std::string loadingUrl;  // the landmark picture being loaded off the frame path
   eng::ui::Rect lastSafeArea;
   bool showNextLandmark = false;  // set once a clear dialog was asked for
   int totalCostDiamonds = 0;      // handed to the level clear dialog
@@ -133,6 +135,9 @@ class MainController : public BaseController {
   void ShowBalance();
   // The landmark picture of the current chapter (or the default background).
   void SetLandmarkBG();
+  // Shows a landmark picture just loaded for `chapter` (its thumbnail made, kept for the
+  // chapter's next level).
+  void ShowLandmarkPicture(int chapter, const std::string& url, eng::Pixels picture);
   void SetDefaultBGIfNeeded();
   // The usable area: the safe area with the banner's height taken off its bottom.
   static eng::ui::Rect UsableArea();

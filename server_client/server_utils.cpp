@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 
 #include "content/catalogue.h"
 #include "content/currency.h"
@@ -19,9 +20,11 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/json/json.h"
+#include "engine/services/clock.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"
+#include "engine/services/image_worker.h"
 #include "engine/services/images.h"
 #include "engine/services/prefs.h"
 #include "engine/services/resources.h"
@@ -438,24 +441,42 @@ eng::Routine ContentRoutine() {
   Game::SetDownloadedGameDataVersion(static_cast<int>(version), lang);
 }
 
+void SendBadTextureData() {
+  EventHooks::SendCustomEvent("BadTextureData", EventHooks::EventParams{{"message", "Downloaded Texture is not okay"}});
+}
+
 eng::Routine ImageRoutine(int chapterIndex, std::string address, std::string url) {
   currentlyDownloading.insert(address);
   eng::log::Info("downloading the image " + address);
   auto req = eng::Http().Get("/" + url, PictureLimit());
   co_await eng::WaitForHttp(req);
-  currentlyDownloading.erase(address);
   if (Failed(*req)) {
+    currentlyDownloading.erase(address);
     eng::log::Warning(ErrorText(*req));
     co_return;
   }
-  std::string error;
-  auto pixels = eng::Images::Decode(req->Text().data(), req->Text().size(), &error);
-  if (!pixels || pixels->width < 10 || pixels->height < 10) {
-    if (!pixels) eng::log::Warning("downloaded image " + address + " does not decode: " + error);
-    EventHooks::SendCustomEvent("BadTextureData",
-                                EventHooks::EventParams{{"message", "Downloaded Texture is not okay"}});
+  // The header first (the size), then the whole picture decoded off the frame path within the
+  // picture limits, at its smallest scale: it must decode to the end to be kept.
+  const std::string& bytes = req->Text();
+  const auto size = eng::Images::PeekSize(bytes.data(), bytes.size());
+  if (size && (size->first < 10 || size->second < 10)) {
+    currentlyDownloading.erase(address);
+    eng::log::Warning("downloaded image " + address + " is " + std::to_string(size->first) + " x " +
+                      std::to_string(size->second) + " pixels, too small to show");
+    SendBadTextureData();
+    RefusePicture(url, "it is too small to show");
     co_return;
   }
+  auto check = eng::ImageDecodeTask::Start(bytes, PictureLimits(1, 1));
+  co_await eng::WaitForDecode(check);
+  currentlyDownloading.erase(address);
+  if (!check->pixels()) {
+    eng::log::Warning("downloaded image " + address + " does not decode: " + check->error());
+    SendBadTextureData();
+    RefusePicture(url, check->error());
+    co_return;
+  }
+  check->pixels().reset();
   if (!eng::Files::WriteData(Game::GetPersistantBGFileName(url), req->Text())) {
     eng::log::Error("cannot write the image " + address);
     co_return;
@@ -464,6 +485,41 @@ eng::Routine ImageRoutine(int chapterIndex, std::string address, std::string url
   alreadyDownloaded.insert(address);
   Reg::EventDispatcher().DispatchEventWith(events::kOnImageDownloaded, chapterIndex);
 }
+
+eng::Routine LoadPictureRoutine(std::string url, eng::DecodeLimits limits,
+                                std::function<void(std::optional<eng::Pixels>)> done) {
+  const std::string name = Game::GetPersistantBGFileName(url);
+  if (!eng::Files::DataExists(name)) {
+    EventHooks::SendCustomEvent("pathPersistantMainNotExist",
+                                EventHooks::EventParams{{"message", std::string("This really impossible")}});
+    if (done) done(std::nullopt);
+    co_return;
+  }
+  std::optional<std::string> bytes;
+  if (auto path = eng::Files::DataPath(name)) {
+    std::error_code ec;
+    const auto fileSize = std::filesystem::file_size(*path, ec);
+    if (!ec && fileSize <= PictureLimit()) bytes = eng::Files::ReadData(name);
+  }
+  std::string error = "cannot read " + name + " (or it is larger than the picture limit)";
+  if (bytes) {
+    const auto started = std::chrono::steady_clock::now();
+    auto task = eng::ImageDecodeTask::Start(std::move(*bytes), limits);
+    co_await eng::WaitForDecode(task);
+    if (task->pixels()) {
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+      eng::log::Info("it took " + std::to_string(static_cast<int>(ms)) + " to create the image from downloaded file");
+      if (done) done(std::move(task->pixels()));
+      co_return;
+    }
+    error = task->error();
+  }
+  EventHooks::SendCustomEvent("ExceptionCreatingTextureFromDownloadedFile", EventHooks::EventParams{{"message", error}});
+  RefusePicture(url, error);
+  if (done) done(std::nullopt);
+}
+
+std::string RefusedPictureKey(const std::string& url) { return "refused_picture " + url; }
 
 eng::Routine SubmitRoutine(std::vector<std::string> paths, std::function<void(SubmitResult)> done) {
   SubmitResult result = SubmitResult::Ok;
@@ -523,6 +579,45 @@ std::string OperatingSystem() {
 std::size_t JsonLimit() {
   return static_cast<std::size_t>(std::max<std::int64_t>(1, eng::Settings::GetInt("limits.json_bytes", 65536)));
 }
+eng::DecodeLimits PictureLimits(int fitWidth, int fitHeight) {
+  eng::DecodeLimits l = eng::Images::OutsideLimits();
+  l.maxPixels = std::max<std::int64_t>(1, eng::Settings::GetInt("limits.picture_pixels", l.maxPixels));
+  if (const auto seconds = eng::Settings::Get("limits.picture_decode_seconds"); seconds.is_number())
+    l.maxSeconds = std::max(0.01, seconds.get<double>());
+  l.fitWidth = fitWidth;
+  l.fitHeight = fitHeight;
+  return l;
+}
+
+void LoadDownloadedPicture(const std::string& url, int fitWidth, int fitHeight,
+                           std::function<void(std::optional<eng::Pixels>)> done) {
+  Start(LoadPictureRoutine(url, PictureLimits(fitWidth, fitHeight), std::move(done)));
+}
+
+void RefusePicture(const std::string& url, const std::string& why) {
+  eng::Files::RemoveData(Game::GetPersistantBGFileName(url));
+  alreadyDownloaded.erase(GetUrl() + "/" + url);
+  CPlayerPrefs::SetString(RefusedPictureKey(url), std::to_string(eng::Clock::UnixSeconds()));
+  CPlayerPrefs::Save();
+  eng::log::Warning("the landmark picture " + url + " is refused (" + why + "); it is not kept and not downloaded again for " +
+                    std::to_string(static_cast<int>(kRefusedPictureRetryHours)) + " hours");
+}
+
+bool IsPictureRefused(const std::string& url) {
+  const std::string text = CPlayerPrefs::GetString(RefusedPictureKey(url), "");
+  if (text.empty()) return false;
+  long long since = 0;
+  try {
+    since = std::stoll(text);
+  } catch (const std::exception&) {
+    since = 0;
+  }
+  const long long age = eng::Clock::UnixSeconds() - since;
+  if (age >= 0 && age < static_cast<long long>(kRefusedPictureRetryHours * 3600)) return true;
+  CPlayerPrefs::DeleteKey(RefusedPictureKey(url));  // its time is up: tried again
+  return false;
+}
+
 std::size_t PictureLimit() {
   return static_cast<std::size_t>(
       std::max<std::int64_t>(1, eng::Settings::GetInt("limits.picture_bytes", 16 << 20)));
@@ -630,7 +725,12 @@ bool IsDownloadingOrAlreadyDownloaded(int chapterIndex) {
 
 void DownloadImageIfNeeded(int chapterIndex) {
   if (IsDownloadingOrAlreadyDownloaded(chapterIndex)) return;
-  Start(ImageRoutine(chapterIndex, ImageAddress(chapterIndex), LandmarkUrl(chapterIndex)));
+  const std::string url = LandmarkUrl(chapterIndex);
+  if (IsPictureRefused(url)) {
+    eng::log::Info("the picture " + url + " was refused lately; it is not downloaded again yet");
+    return;
+  }
+  Start(ImageRoutine(chapterIndex, ImageAddress(chapterIndex), url));
 }
 
 void DownloadNextLandmarkIfNeeded() {
@@ -643,7 +743,7 @@ void DownloadNextLandmarkIfNeeded() {
   for (int i = 0; i < 5; ++i) {
     const int c = u + i;
     if (c > last) break;
-    if (IsDownloadingOrAlreadyDownloaded(c)) continue;
+    if (IsDownloadingOrAlreadyDownloaded(c) || IsPictureRefused(LandmarkUrl(c))) continue;
     eng::log::Info("found something to download : " + std::to_string(c));
     DownloadImageIfNeeded(c);
     return;

@@ -16,10 +16,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/pixels.h"
+#include "engine/services/images.h"
 
 namespace wf::ServerUtils {
 
@@ -108,6 +110,22 @@ bool IsAlreadyDownloaded(int chapterIndex);
 bool IsDownloadingOrAlreadyDownloaded(int chapterIndex);
 void DownloadImageIfNeeded(int chapterIndex);
 void DownloadNextLandmarkIfNeeded();
+
+// Pictures from the server are decoded off the frame path (a thread), within these limits:
+// eng::Images::OutsideLimits(), with the settings "limits.picture_pixels" and
+// "limits.picture_decode_seconds" where set, covering fitWidth x fitHeight (see
+// eng::DecodeLimits).
+eng::DecodeLimits PictureLimits(int fitWidth = 0, int fitHeight = 0);
+// Decodes the downloaded picture of a landmark url off the frame path; `done` runs on the main
+// thread with the picture or, when it is missing or fails (it is then refused, below), nothing.
+// A caller that may be gone by then checks its handle in `done`.
+void LoadDownloadedPicture(const std::string& url, int fitWidth, int fitHeight,
+                           std::function<void(std::optional<eng::Pixels>)> done);
+// A picture that did not decode is never kept: its file is removed, and it is not downloaded
+// again for kRefusedPictureRetryHours (the server may mend it), logged with why.
+inline constexpr double kRefusedPictureRetryHours = 24;
+void RefusePicture(const std::string& url, const std::string& why);
+bool IsPictureRefused(const std::string& url);
 
 // The largest centred part of a w x h picture with the shape of a W x H area (a cover fit).
 struct Crop {

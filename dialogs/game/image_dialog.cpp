@@ -83,15 +83,24 @@ void ImageDialog::SetLandmarkBG() {
     ServerUtils::DownloadImageIfNeeded(chapter);
     return;
   }
-  std::optional<eng::Pixels> bg = ReadLandmarkPicture(url);
-  if (!bg) {
-    SetDefaultBGIfNeeded();
-    return;
-  }
-  ServerUtils::saveThumbnail(*bg, chapter);
-  setSprite(std::move(*bg));
-  lastUsedPath = url;
-  whatBGIsUsed = 2;
+  if (loadingUrl_ == url) return;  // on its way
+  loadingUrl_ = url;
+  eng::Handle<ImageDialog> self(this);
+  LoadLandmarkPicture(url, [self, chapter, url](std::optional<eng::Pixels> bg) {
+    ImageDialog* me = self.get();
+    if (!me || me->loadingUrl_ != url) return;
+    me->loadingUrl_.clear();
+    if (!bg) {
+      me->SetDefaultBGIfNeeded();
+      return;
+    }
+    ServerUtils::saveThumbnail(*bg, chapter);
+    me->setSprite(std::move(*bg));
+    me->lastUsedPath = url;
+    me->whatBGIsUsed = 2;
+  });
+  // A downloaded picture is decoded off the frame path: the default shows meanwhile.
+  if (loadingUrl_ == url) SetDefaultBGIfNeeded();
 }
 
 void ImageDialog::SetDefaultBGIfNeeded() {

@@ -46,6 +46,7 @@ class ImageDialog : public Dialog {
   void SetDefaultBGIfNeeded();
   eng::ui::Image* Area() const;
   void StopListening();
+  std::string loadingUrl_;  // the picture being loaded off the frame path
 };
 
 }  // namespace wf

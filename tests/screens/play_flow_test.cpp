@@ -205,14 +205,17 @@ TEST_F(PlayFlow, ALandmarkPictureThatArrivesLaterReplacesTheDefault) {
   std::vector<int> asked;
   std::vector<int> arrived;
   int reads = 0;
+  std::vector<PictureDone> decoding;  // the downloaded pictures being decoded off the frame path
+  std::pair<int, int> size;
   auto& images = MainController::Landmarks();
   images.IsAlreadyDownloaded = [&](int chapter) {
     return std::find(arrived.begin(), arrived.end(), chapter) != arrived.end();
   };
   images.DownloadImageIfNeeded = [&](int chapter) { asked.push_back(chapter); };
-  images.ReadDownloaded = [&](const std::string&) {
+  images.LoadDownloaded = [&](const std::string&, int width, int height, PictureDone done) {
     ++reads;
-    return eng::Resources::ReadImage(firstUrl.substr(0, firstUrl.find('.')));
+    size = {width, height};
+    decoding.push_back(std::move(done));
   };
   MainController* c = MainController::instance;
   GoTo(Game::GetLevelOrdinal(missing[0], 1));
@@ -220,6 +223,14 @@ TEST_F(PlayFlow, ALandmarkPictureThatArrivesLaterReplacesTheDefault) {
   EXPECT_EQ(asked, std::vector<int>{missing[0]});
   arrived.push_back(missing[0]);
   Reg::EventDispatcher().DispatchEventWith("OnImageDownloaded", missing[0]);
+  // Decoded off the frame path, at the size of the screen: the default until it is done.
+  ASSERT_EQ(decoding.size(), 1u);
+  EXPECT_EQ(size, (std::pair<int, int>{eng::ui::Screen::width(), eng::ui::Screen::height()}));
+  EXPECT_TRUE(c->whatBGIsUsed == 0 || c->whatBGIsUsed == 1);
+  Reg::EventDispatcher().DispatchEventWith("OnImageDownloaded", missing[0]);
+  EXPECT_EQ(decoding.size(), 1u) << "one decode at a time for a picture";
+  decoding.front()(eng::Resources::ReadImage(firstUrl.substr(0, firstUrl.find('.'))));
+  decoding.clear();
   EXPECT_EQ(c->whatBGIsUsed, 2);
   EXPECT_EQ(c->lastUsedPath, Game::GetLandmark(missing[0]).url());
   EXPECT_EQ(reads, 1);

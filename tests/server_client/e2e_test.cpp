@@ -10,6 +10,7 @@
 #include "app/server_install.h"
 #include "content/proto/GameData.pb.h"
 #include "engine/services/images.h"
+#include "engine/ui/layout.h"
 #include "server_client/thumbnails.h"
 #include "engine/render/input.h"
 #include "engine/services/http.h"
@@ -199,12 +200,16 @@ TEST(EndToEnd, APublishedPhotographIsWhatThePlayScreenShows) {
   auto* image = MainController::instance->canvasBG->GetComponent<eng::ui::Image>();
   ASSERT_TRUE(image && image->sprite && image->sprite->pixels);
   const eng::Pixels& bg = *image->sprite->pixels;
-  auto expected = eng::Images::Decode(published.data(), published.size());
+  // Decoded at the size it is shown: the 540 x 960 window, half the 1080 x 1920 photograph.
+  eng::DecodeLimits shownSize;
+  shownSize.fitWidth = eng::ui::Screen::width();
+  shownSize.fitHeight = eng::ui::Screen::height();
+  auto expected = eng::Images::Decode(published.data(), published.size(), nullptr, shownSize);
   ASSERT_TRUE(expected);
-  EXPECT_EQ(bg.width, 1080);
-  EXPECT_EQ(bg.height, 1920);
+  EXPECT_EQ(bg.width, 540);
+  EXPECT_EQ(bg.height, 960);
   EXPECT_TRUE(bg.rgba == expected->rgba) << "the published photograph, as served";
-  const std::uint8_t* sky = bg.At(540, 300);
+  const std::uint8_t* sky = bg.At(270, 150);
   EXPECT_GT(sky[0], 180);
   EXPECT_LT(sky[1], 90) << "magenta on top";
   EXPECT_EQ(eng::Files::ReadData(Game::GetPersistantBGFileName(url)), published) << "cached as received";

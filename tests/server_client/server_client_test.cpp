@@ -24,6 +24,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/json/json.h"
+#include "engine/services/clock.h"
 #include "engine/services/files.h"
 #include "engine/services/http.h"
 #include "engine/services/http_pump.h"
@@ -461,9 +462,8 @@ TEST_F(ServerClient, LanguageOfTheAddressThroughATrustedProxy) {
     });
     ASSERT_TRUE(RunUntil([&] { return called; })) << c.address;
     EXPECT_EQ(got, c.lang) << c.address;
-    if (c.lang) {
-      EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::IP_LANGUAGE, ""), *c.lang);
-    }
+    // An address without a language leaves the one stored before.
+    EXPECT_EQ(CPlayerPrefs::GetString(PrefKeys::IP_LANGUAGE, ""), c.lang ? *c.lang : "en") << c.address;
   }
   EXPECT_TRUE(logs_->Contains("language detected by ip: ru"));
   EXPECT_TRUE(logs_->Contains("coudn't detect the language"));
@@ -760,7 +760,9 @@ TEST_F(ServerClient, PictureIsDownloadedCachedThumbnailedAndAnnounced) {
   ASSERT_TRUE(thumb);
   EXPECT_EQ(thumb->width, 225);
   EXPECT_EQ(thumb->height, 450);
-  EXPECT_FALSE(ServerUtils::saveThumbnail(*picture, chapter));
+  const auto written = eng::Files::ReadData(ServerUtils::ThumbnailFile(url));
+  EXPECT_FALSE(ServerUtils::saveThumbnail(eng::Pixels::Make(40, 80), chapter));
+  EXPECT_EQ(eng::Files::ReadData(ServerUtils::ThumbnailFile(url)), written) << "made once";
   EXPECT_TRUE(logs_->Contains("thumbnail alreay exist"));
 
   // The next picture over its cap: refused, nothing written, nothing announced.
@@ -785,12 +787,115 @@ TEST_F(ServerClient, TinyOrBrokenPicturesAreRefused) {
   for (const std::string& bytes : {std::string(tiny->begin(), tiny->end()), std::string("no picture")}) {
     std::ofstream(root / "statics" / url, std::ios::binary | std::ios::trunc) << bytes;
     events_.clear();
+    CPlayerPrefs::DeleteKey("refused_picture " + url);  // (a refused picture waits a day; see below)
     ServerUtils::DownloadImageIfNeeded(chapter);
     ASSERT_TRUE(RunUntil([&] { return Count("BadTextureData") == 1; }));
     EXPECT_EQ(std::get<std::string>(Last("BadTextureData")->at("message")), "Downloaded Texture is not okay");
     EXPECT_FALSE(eng::Files::DataExists(Game::GetPersistantBGFileName(url)));
     EXPECT_FALSE(ServerUtils::IsAlreadyDownloaded(chapter));
   }
+}
+
+// The header of a PNG whose text chunk runs past the end of the data (the 44-byte file that froze
+// the game), of a PNG of 8192 x 8192, and of a JPEG of 8000 x 8000 without its picture data.
+std::string HangingPng() {
+  const unsigned char b[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 0, 16,
+                             0, 0, 0, 16, 8, 2, 0, 0, 0, 0x90, 0x91, 0x68, 0x36, 0, 0, 0, 100, 't', 'E', 'X', 't',
+                             'a', 'b', 'c'};
+  return std::string(reinterpret_cast<const char*>(b), sizeof b);
+}
+std::string HugePng() {
+  std::string b = HangingPng().substr(0, 33);
+  b[16] = b[20] = 0, b[17] = b[21] = 0, b[18] = b[22] = 0x20, b[19] = b[23] = 0;  // 8192 x 8192 (crc aside)
+  return b + std::string("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+}
+std::string HugeJpegClaim() {
+  const unsigned char b[] = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x1F, 0x40, 0x1F, 0x40, 0x03,
+                             0x01, 0x22, 0x00, 0x02, 0x11, 0x00, 0x03, 0x11, 0x00, 0xFF, 0xD9};
+  return std::string(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+// A picture that does not decode within the limits (one that froze the game, one that took
+// 880 MB) is refused at once off the frame path, never written, and not fetched again for a day,
+// although the screens keep asking; after a day it is tried again.
+TEST_F(ServerClient, APictureThatDoesNotDecodeIsNeverKeptNorFetchedAgainForADay) {
+  fs::path root = dir_ / "root";
+  const int chapter = FirstChapterWithoutBuiltInPicture();
+  ASSERT_GT(chapter, 0);
+  const std::string url = Game::GetLandmark(chapter).url();
+  fs::create_directories((root / "statics" / url).parent_path());
+  LiveServer server(dir_, {});
+  eng::Clock::SetNow(eng::Clock::FromLocal(2027, 3, 1, 9));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* why;
+  } const cases[] = {{"a chunk past the end", HangingPng(), "the data ends before the picture does"},
+                     {"8192 x 8192 pixels", HugePng(), "8192 x 8192 pixels, more than the"},
+                     {"8000 x 8000 claimed, no data", HugeJpegClaim(), "cannot decode"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(root / "statics" / url, std::ios::binary | std::ios::trunc) << c.bytes;
+    ForwardingProxy proxy(server.Base());
+    proxy.From("127.0.0.1");
+    PointAt(proxy.Base());
+    events_.clear();
+    logs_->Clear();
+    CPlayerPrefs::DeleteKey("refused_picture " + url);  // the case before refused it too
+    ServerUtils::DownloadImageIfNeeded(chapter);
+    ASSERT_TRUE(RunUntil([&] { return Count("BadTextureData") == 1; }, 200)) << logs_->Text();
+    EXPECT_TRUE(logs_->Contains(c.why)) << logs_->Text();
+    EXPECT_TRUE(logs_->Contains("is refused")) << logs_->Text();
+    EXPECT_FALSE(eng::Files::DataExists(Game::GetPersistantBGFileName(url)));
+    EXPECT_FALSE(ServerUtils::IsDownloadingOrAlreadyDownloaded(chapter));
+    // The screens ask again (the next level, the next start): nothing is fetched.
+    for (int i = 0; i < 3; ++i) ServerUtils::DownloadImageIfNeeded(chapter);
+    Game::SetUnlockedLevelOrdinal(Game::GetThisChaptersFirstLevelIndex(chapter) + 1);
+    ServerUtils::DownloadNextLandmarkIfNeeded();
+    RunWhileBusy();
+    EXPECT_EQ(proxy.Count("/" + url), 1);
+    EXPECT_EQ(Count("BadTextureData"), 1);
+    // A day later it is tried again.
+    eng::Clock::Advance(std::chrono::hours(25));
+    ServerUtils::DownloadImageIfNeeded(chapter);
+    ASSERT_TRUE(RunUntil([&] { return Count("BadTextureData") == 2; }, 200)) << logs_->Text();
+    EXPECT_EQ(proxy.Count("/" + url), 2);
+  }
+  eng::Clock::Reset();
+}
+
+// A stored picture is decoded off the frame path at the size it is shown; one that no longer
+// decodes is removed (never kept), reported, and not fetched again for a day.
+TEST_F(ServerClient, AStoredPictureIsDecodedOffTheFramePathAndABrokenOneIsRemoved) {
+  const int chapter = FirstChapterWithoutBuiltInPicture();
+  ASSERT_GT(chapter, 0);
+  const std::string url = Game::GetLandmark(chapter).url();
+  const std::string file = Game::GetPersistantBGFileName(url);
+  ASSERT_TRUE(eng::Files::WriteData(file, ReadAll(serverFiles_ / "statics" / url)));
+  std::optional<eng::Pixels> got;
+  bool called = false;
+  ServerUtils::LoadDownloadedPicture(url, 540, 960, [&](std::optional<eng::Pixels> p) {
+    called = true;
+    got = std::move(p);
+  });
+  EXPECT_FALSE(called) << "handed back later, on the main thread";
+  ASSERT_TRUE(RunUntil([&] { return called; }, 200));
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->width, 540) << "the 1080 x 1920 picture at half its size";
+  EXPECT_EQ(got->height, 960);
+
+  ASSERT_TRUE(eng::Files::WriteData(file, HangingPng()));
+  called = false;
+  ServerUtils::LoadDownloadedPicture(url, 540, 960, [&](std::optional<eng::Pixels> p) {
+    called = true;
+    got = std::move(p);
+  });
+  ASSERT_TRUE(RunUntil([&] { return called; }, 200));
+  EXPECT_FALSE(got);
+  EXPECT_FALSE(eng::Files::DataExists(file)) << "a picture that failed is not kept";
+  EXPECT_EQ(Count("ExceptionCreatingTextureFromDownloadedFile"), 1);
+  EXPECT_FALSE(ServerUtils::IsAlreadyDownloaded(chapter));
+  EXPECT_TRUE(ServerUtils::IsPictureRefused(url));
 }
 
 TEST_F(ServerClient, PrefetchStartsOneDownloadForTheChaptersAhead) {
@@ -812,6 +917,7 @@ TEST_F(ServerClient, PrefetchStartsOneDownloadForTheChaptersAhead) {
   EXPECT_TRUE(logs_->Contains("too many download in progress"));
   RunUntil([] { return ServerUtils::currentlyDownloading.empty(); });
   ServerUtils::DownloadNextLandmarkIfNeeded();
+  EXPECT_TRUE(ServerUtils::currentlyDownloading.empty()) << "nothing more to fetch";
   EXPECT_TRUE(logs_->Contains("noting found to download for the next chapters"));
   for (int c = first; c < first + 5; ++c) EXPECT_TRUE(ServerUtils::IsAlreadyDownloaded(c)) << c;
 }
