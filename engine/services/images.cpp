@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "engine/services/images_decode.h"
 
@@ -201,7 +202,13 @@ std::optional<Pixels> Images::Decode(const void* data, size_t size, std::string*
   }
   Pixels out;
   std::string why;
-  if (!image_decode::Decode(p, size, l, out, why)) {
+  bool decoded = false;
+  try {
+    decoded = image_decode::Decode(p, size, l, out, why);
+  } catch (const std::bad_alloc&) {
+    why = "there is not enough memory for it";
+  }
+  if (!decoded) {
     SetError(error, "cannot decode the image: " + why);
     return std::nullopt;
   }

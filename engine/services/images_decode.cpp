@@ -49,7 +49,7 @@ struct PngRead {
 
 void PngError(png_structp png, png_const_charp msg) {
   auto* r = static_cast<PngRead*>(png_get_error_ptr(png));
-  std::snprintf(r->message, sizeof r->message, "%s", msg ? msg : "PNG error");
+  if (msg != r->message) std::snprintf(r->message, sizeof r->message, "%s", msg ? msg : "PNG error");
   png_longjmp(png, 1);
 }
 
