@@ -2,7 +2,6 @@
 
 #include "content/dictionary.h"
 #include "content/game_data.h"
-#include "content/languages.h"
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
 #include "engine/services/localization.h"
@@ -48,8 +47,7 @@ void DictionaryDialog::AdjustWordUI() {
   if (!dialogContext || index < 0 || index >= static_cast<int>(dialogContext->Words.size())) return;
   const std::string word = TextUtils::Utf16ToUtf8(dialogContext->Words[static_cast<size_t>(index)].Word);
   if (titleText) titleText->text = Game::WrittenWord(word);
-  const char* lead = LanguageUtils::GetGameLanguageCode() == "es" ? "Definiciones de " : "Definitions of ";
-  if (wordText) wordText->text = lead + Game::GetBaseWord(word);
+  if (wordText) wordText->text = eng::Localization::Translate("Definitions of {[word]}", {{"word", Game::GetBaseWord(word)}});
   if (definitionText) {
     // A word without an entry says so in the game's language.
     const std::string page = Game::GetWordDefintion(word);

@@ -4,7 +4,7 @@
 // in a scrolling area. The dictionary of the game language is read the first time the dialog
 // opens in that language, at the end of the frame in which it was shown.
 //
-// Template wiring: titleText (the word), wordText ("Definitions of <head word>"),
+// Template wiring: titleText (the word), wordText ("Definitions of <head word>" in the game's language),
 // definitionText (the page; rich text), contentTransform (the scrolled content, pivot at its
 // top), definitionTransform (the visible area around the page; 160 units taller when there is
 // only one word), scrollRect, prevButton, nextButton, progressGroup (the page dots) and a close

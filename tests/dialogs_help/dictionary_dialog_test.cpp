@@ -23,11 +23,12 @@ class DictionaryDialogScene : public HelpScene {
     return d;
   }
   static std::string Word(int i) { return TextUtils::Utf16ToUtf8(Game::wordsForDict.at(static_cast<size_t>(i))); }
-  static void ExpectShows(DictionaryDialog* d, int i, const char* lead) {
+  // The page of word i, under the heading lead + head word + tail.
+  static void ExpectShows(DictionaryDialog* d, int i, const std::string& lead, const std::string& tail = "") {
     const std::string w = Word(i);
     EXPECT_EQ(d->index, i);
     EXPECT_EQ(d->titleText->text, Game::WrittenWord(w));
-    EXPECT_EQ(d->wordText->text, lead + Game::GetBaseWord(w));
+    EXPECT_EQ(d->wordText->text, lead + Game::GetBaseWord(w) + tail);
     const std::string page = Game::GetWordDefintion(w);
     EXPECT_EQ(d->definitionText->text, page == Game::kNoDefinition ? eng::Localization::Translate(page) : page);
   }
@@ -136,6 +137,33 @@ TEST_F(DictionaryDialogScene, SpanishWordsAreShownWithTheirAccents) {
   EXPECT_EQ(d->titleText->text, "qzxv");
   EXPECT_EQ(d->definitionText->text, "Lo sentimos, no tenemos una definición para esta palabra");
 }
+
+// The heading over the page reads in the game's language, also where the senses are English
+// translations.
+struct Heading {
+  const char* lang;
+  const char* lead;
+  const char* tail;
+};
+class DictionaryHeading : public DictionaryDialogScene, public ::testing::WithParamInterface<Heading> {};
+
+TEST_P(DictionaryHeading, ReadsInTheGameLanguage) {
+  const Heading& h = GetParam();
+  ASSERT_TRUE(Start(h.lang, std::string("dict_heading_") + h.lang));
+  GoTo(LevelWithAnswers(10, 3));
+  FindAnswers(1);
+  ASSERT_EQ(Game::wordsForDict.size(), 1u);
+  DictionaryDialog* d = Open();
+  ASSERT_NE(d, nullptr);
+  ScenePlayer::Frames(2);
+  ExpectShows(d, 0, h.lead, h.tail);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DictionaryHeading,
+                         ::testing::Values(Heading{"pt", "Definições de ", ""},
+                                           Heading{"tr", "", " kelimesinin anlamları"},
+                                           Heading{"ar", "معاني كلمة ", ""}),
+                         [](const auto& info) { return std::string(info.param.lang); });
 
 // Without found words the button stays hidden, and in a language without a dictionary too.
 TEST_F(DictionaryDialogScene, ButtonOnlyWithWordsAndADictionary) {

@@ -1,5 +1,5 @@
 // Screenshots of the help dialogs and the swipe guide on the play scene in a real window (run
-// it under xvfb-run): the dictionary in English and in Spanish, the language chooser on the
+// it under xvfb-run): the dictionary in every language that has one, the language chooser on the
 // first run, the swipe guide in motion, and in each of the seven languages the language
 // chooser, the extra-words dialog, how to play, the free-hint offer and its reward.
 // Usage: help_shots [OUT_DIR] [--headless] [--only NAME]
@@ -66,18 +66,16 @@ bool Shoot(const std::string& lang, const std::string& name, const std::function
 int main(int argc, char** argv) {
   args = ParseShotArgs(argc, argv);
   bool ok = true;
-  ok &= Shoot("en", "dictionary_en", [](ScenePlayer& p) {
-    GoTo(LevelWith(12, 5, 0));
-    FindAnswers(p, 3);
-    p.Tap(LayoutWords::instance->dictionaryButton);
-    ScenePlayer::Seconds(1.0f);
-  });
-  ok &= Shoot("es", "dictionary_es", [](ScenePlayer& p) {
-    GoTo(LevelWith(12, 5, 0));
-    FindAnswers(p, 2);
-    p.Tap(LayoutWords::instance->dictionaryButton);
-    ScenePlayer::Seconds(1.0f);
-  });
+  // The dictionary in every language that has one.
+  for (const char* lang : {"en", "es", "pt", "tr", "ar"}) {
+    const std::string l = lang;
+    ok &= Shoot(l, "dictionary_" + l, [l](ScenePlayer& p) {
+      GoTo(LevelWith(12, 5, 0));
+      FindAnswers(p, l == "en" ? 3 : 2);
+      p.Tap(LayoutWords::instance->dictionaryButton);
+      ScenePlayer::Seconds(1.0f);
+    });
+  }
   ok &= Shoot("en", "language_first_run", [](ScenePlayer&) {
     Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(true));
   });
