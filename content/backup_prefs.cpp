@@ -40,15 +40,16 @@ bool SplitKey(std::string_view key, std::string_view prefix, int& number, std::s
   return true;
 }
 
-// Every key of `prefix` whose number belongs to `lang`, in ascending order of the number.
-std::vector<std::pair<int, std::string>> NumberedKeys(std::string_view prefix, std::string_view lang) {
-  std::vector<std::pair<int, std::string>> out;
+// Every key of `prefix`, by language, with its number; each language's in ascending order.
+std::map<std::string, std::vector<std::pair<int, std::string>>> NumberedKeys(std::string_view prefix) {
+  std::map<std::string, std::vector<std::pair<int, std::string>>> out;
   for (std::string& key : Prefs::KeysWithPrefix(prefix)) {
     int n = 0;
-    std::string_view keyLang;
-    if (SplitKey(key, prefix, n, keyLang) && keyLang == lang) out.emplace_back(n, std::move(key));
+    std::string_view lang;
+    if (SplitKey(key, prefix, n, lang) && LanguageUtils::IsSupportedCode(lang))
+      out[std::string(lang)].emplace_back(n, std::move(key));
   }
-  std::sort(out.begin(), out.end());
+  for (auto& [lang, keys] : out) std::sort(keys.begin(), keys.end());
   return out;
 }
 
@@ -136,19 +137,41 @@ void WriteJourney(std::string_view lang, const backup::Journey& j) {
 
 }  // namespace
 
-backup::Journey ReadJourney(std::string_view lang) {
+std::map<std::string, StoredJourney> ReadStored() {
+  std::map<std::string, StoredJourney> out;
+  for (std::string_view code : LanguageUtils::codes) {
+    StoredJourney& j = out[std::string(code)];
+    j.unlocked = RawUnlocked(code);
+    j.xp = Prefs::GetInt(PrefKeys::XPKey(code), 10);
+  }
+  for (auto& [lang, keys] : NumberedKeys(kLevelRewarded))
+    for (const auto& [n, key] : keys)
+      if (n >= 1 && Prefs::GetInt(key, 0) == 1) out[lang].rewardedLevels.push_back(n);
+  for (auto& [lang, keys] : NumberedKeys(kChapterRewarded))
+    for (const auto& [c, key] : keys)
+      if (c >= 1 && Prefs::GetInt(key, 0) == 1) out[lang].rewardedChapters.push_back(c);
+  for (auto& [lang, keys] : NumberedKeys(kLevelState))
+    for (const auto& [i, key] : keys) out[lang].states.emplace_back(i, Prefs::GetString(key));
+  return out;
+}
+
+backup::Journey Parse(const StoredJourney& stored) {
   backup::Journey j;
-  j.unlocked = RawUnlocked(lang);
-  j.xp = Prefs::GetInt(PrefKeys::XPKey(lang), 10);
-  for (const auto& [n, key] : NumberedKeys(kLevelRewarded, lang))
-    if (n >= 1 && Prefs::GetInt(key, 0) == 1) j.rewardedLevels.push_back(n);
-  for (const auto& [c, key] : NumberedKeys(kChapterRewarded, lang))
-    if (c >= 1 && Prefs::GetInt(key, 0) == 1) j.rewardedChapters.push_back(c);
-  for (const auto& [i, key] : NumberedKeys(kLevelState, lang)) {
-    auto marks = MarksOf(i, Prefs::GetString(key));
+  j.unlocked = stored.unlocked;
+  j.xp = stored.xp;
+  j.rewardedLevels = stored.rewardedLevels;
+  j.rewardedChapters = stored.rewardedChapters;
+  for (const auto& [i, text] : stored.states) {
+    auto marks = MarksOf(i, text);
     if (marks && !marks->Empty()) j.levels.push_back(std::move(*marks));
   }
   return j;
+}
+
+backup::Journey ReadJourney(std::string_view lang) {
+  auto all = ReadStored();
+  auto it = all.find(std::string(lang));
+  return it == all.end() ? backup::Journey{} : Parse(it->second);
 }
 
 bool HasProgress(const backup::Journey& j) {
@@ -181,9 +204,9 @@ backup::Snapshot ReadInstall() {
 
 backup::Snapshot Read() {
   backup::Snapshot s = ReadInstall();
-  for (std::string_view code : LanguageUtils::codes) {
-    backup::Journey j = ReadJourney(code);
-    if (HasProgress(j)) s.langs.emplace(std::string(code), std::move(j));
+  for (const auto& [code, stored] : ReadStored()) {
+    backup::Journey j = Parse(stored);
+    if (HasProgress(j)) s.langs.emplace(code, std::move(j));
   }
   return s;
 }

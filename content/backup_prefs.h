@@ -11,8 +11,11 @@
 // the run count, the chosen language, content versions, the ads counters and the analytics
 // profile.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "content/backup/snapshot.h"
 
@@ -22,6 +25,16 @@ namespace wf::BackupPrefs {
 inline constexpr std::string_view kVersionKey = "backup.version";  // the last snapshot's version
 inline constexpr std::string_view kMovedKey = "backup.moved";      // backup::Moved as JSON
 
+// Every game language's journey as stored now, the level states still as their stored text:
+// what has to be read in one go (a few range reads of the store) for a consistent backup; the
+// parsing may follow later, a language at a time.
+struct StoredJourney {
+  int unlocked = 1, xp = 10;
+  std::vector<int> rewardedLevels, rewardedChapters;
+  std::vector<std::pair<int, std::string>> states;  // level index and stored state, by index
+};
+std::map<std::string, StoredJourney> ReadStored();
+backup::Journey Parse(const StoredJourney& stored);
 // One language's journey as stored now.
 backup::Journey ReadJourney(std::string_view lang);
 // True when the journey holds anything beyond a new player's start.

@@ -459,7 +459,7 @@ Summary Summarise(const Snapshot& s) {
 }
 
 int MergedBalance(int own, int backup) {
-  return ClampedSum(std::max(backup, 0), std::max(own - kStartBalance, 0));
+  return std::max(std::max(own, 0), ClampedSum(std::max(backup, 0), std::max(own - kStartBalance, 0)));
 }
 
 Snapshot Merge(const Snapshot& own, const Snapshot& backup, const MergeClock& clock) {

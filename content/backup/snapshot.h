@@ -119,9 +119,10 @@ Summary Summarise(const Snapshot& s);
 //    of, the found and the paid extra words of either and the shown letters of the winner; of
 //    the others, the one there is. Level rewards and chapter gifts taken on either side stay
 //    taken;
-//  - diamonds: the backup's balance plus what the install earned itself beyond the start
-//    balance (never below the backup's), so the start gift is not counted twice and nothing
-//    that was moved can be counted again; the extra words towards the bonus add up;
+//  - diamonds: the backup's balance plus what the install earned itself beyond its start
+//    gift, and never less than the install had: the start gift is not counted twice, and
+//    what moved cannot be counted again (the old install takes it off its own balance); the
+//    extra words towards the bonus add up;
 //  - free hints used, the chapter progress and log-in days counted: the larger; the first
 //    log-in day: the backup's; today's log-in reward stays taken when either side took it;
 //    guides done, rating answered, the hint dialog turned off: either; music and sound: the

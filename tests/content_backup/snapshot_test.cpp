@@ -232,8 +232,9 @@ TEST(BackupMerge, ALevelBothPlayedKeepsEveryFoundAndPaidWordOfEither) {
   EXPECT_EQ(m.rewardedLevels, (std::vector<int>{1, 2, 3, 4, 7})) << "a reward taken on either side stays taken";
 }
 
-// The diamonds: the backup's plus what the install earned beyond its start gift. Nothing can
-// be counted twice, and the backup's balance is never lost.
+// The diamonds: the backup's plus what the install earned beyond its start gift, never less
+// than the install had. Nothing can be counted twice: the result is never more than the two
+// balances together less one start gift, or the larger of the two.
 TEST(BackupMerge, DiamondsAreTheBackupsPlusWhatTheInstallEarned) {
   struct Case {
     const char* name;
@@ -244,6 +245,9 @@ TEST(BackupMerge, DiamondsAreTheBackupsPlusWhatTheInstallEarned) {
       {"an install that spent its start gift", 100, 1234, 1234},
       {"a backup of a fresh install", 1500, 600, 1500},
       {"both at the start", 600, 600, 600},
+      {"a backup whose start gift was spent, onto a fresh install", 600, 0, 600},
+      {"a backup below the install's own", 2000, 100, 2000},
+      {"both below the start", 100, 300, 300},
       {"at the top of int", 2147483000, 2147483000, 2147483647},
   };
   for (const Case& c : cases) {
@@ -253,6 +257,10 @@ TEST(BackupMerge, DiamondsAreTheBackupsPlusWhatTheInstallEarned) {
     backup.balance = c.backup;
     EXPECT_EQ(Merge(own, backup, {}).balance, c.merged);
     EXPECT_EQ(MergedBalance(c.own, c.backup), c.merged);
+    EXPECT_GE(c.merged, std::max(c.own, c.backup)) << "nothing lost";
+    EXPECT_LE(static_cast<long long>(c.merged),
+              std::max<long long>({c.own, c.backup, 0LL + c.own + c.backup - kStartBalance}))
+        << "nothing copied";
   }
 }
 
