@@ -2,16 +2,23 @@
 
 #include <memory>
 
+#include "content/catalogue.h"
+#include "content/level_state.h"
+#include "content/progress.h"
 #include "content/utils.h"
+#include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/reg.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/reward_dialog_params.h"
 #include "engine/core/log.h"
 #include "flow/game_manager_script.h"
+#include "flow/scene_helper.h"
 #include "flow/scenes_controller.h"
+#include "play/tip_controller.h"
 #include "screens/base_controller.h"
 #include "screens/play_controller.h"
+#include "server_client/backup_client.h"
 #include "server_client/server_utils.h"
 #include "server_client/thumbnails.h"
 
@@ -23,6 +30,28 @@ namespace {
 void OnGameLanguageChanged(AppEventOf<std::string, std::string>&) {
   DownloadGameDataIfNeeded();
   ShowPendingGrants();
+}
+
+// The journey's backup goes out after a level (and on the way to the background, below).
+void OnLevelCleared(AppEventOf<int>&) { BackupClient::BackupSoon(); }
+
+// A restore was written: the running game reads its journey again at once (nothing of the old
+// one in memory may be saved over it), and its music follows the switch that came with it.
+void ReloadJourney() {
+  Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
+  Game::LoadCurrentLevelState();
+  if (AudioManager* audio = AudioManager::instance()) audio->PlayOrPauseMusic();
+}
+
+// The player closed the dialog that said the journey is here: home, to the journey.
+void OnJourneyRestored(AppEvent&) { SceneHelper::GotoHomeScene(true); }
+
+// A restore cut short in an earlier run, finished at this start: home shows the journey.
+void ResumeRestore() {
+  if (!BackupClient::HasPendingRestore()) return;
+  BackupClient::ResumePendingRestore([](BackupClient::RestoreResult r) {
+    if (r == BackupClient::RestoreResult::Restored) SceneHelper::GotoHomeScene(true);
+  });
 }
 }  // namespace
 
@@ -36,7 +65,19 @@ void InstallServerClient() {
   };
   steps.Register = [] { Register(); };
   steps.DownloadGameDataIfNeeded = [] { DownloadGameDataIfNeeded(); };
-  steps.UpdateWithServer = [](bool focus) { UpdateWithServer(focus ? 1 : 0); };
+  bus.RemoveEventListener(events::kLevelCleared, &OnLevelCleared);
+  bus.AddEventListener(events::kLevelCleared, &OnLevelCleared);
+  bus.RemoveEventListener(events::kJourneyRestored, &OnJourneyRestored);
+  bus.AddEventListener(events::kJourneyRestored, &OnJourneyRestored);
+  steps.UpdateWithServer = [](bool focus) {
+    UpdateWithServer(focus ? 1 : 0);
+    if (!focus) BackupClient::BackupSoon();
+  };
+  BackupClient::SetRestoredHandler(ReloadJourney);
+  BackupClient::SetMovedHandler([](int diamonds) {
+    eng::log::Info("the journey moved to another phone; " + std::to_string(diamonds) + " diamonds went with it");
+    TipController::ShowTip("Your diamonds moved to your other phone.");
+  });
   auto& images = MainController::Landmarks();
   images.IsAlreadyDownloaded = [](int chapter) { return IsAlreadyDownloaded(chapter); };
   images.LoadDownloaded = [](const std::string& url, int width, int height, PictureDone done) {
@@ -68,6 +109,7 @@ void InstallServerClient() {
   });
   // Grants received by an earlier run and not collected.
   ShowPendingGrants();
+  ResumeRestore();
 }
 
 }  // namespace wf::ServerUtils

@@ -56,4 +56,13 @@ inline constexpr const char* kClaimNewbieGiftPack = "claimNewbieGiftPack";
 // and the map.
 inline constexpr const char* kGameLanguageChanged = "gameLanguageChanged";
 
+// AppEventOf<int> (the level ordinal): a level was cleared and its clear dialog left with
+// continue, its rewards paid. Sent by the play screen; heard by the journey's backup.
+inline constexpr const char* kLevelCleared = "levelCleared";
+
+// AppEvent: a journey from another phone was restored and the player closed the dialog that
+// said so. Sent by the code dialog ("I have a code"); heard by the app's wiring, which takes
+// the player home to the journey.
+inline constexpr const char* kJourneyRestored = "journeyRestored";
+
 }  // namespace wf::events

@@ -67,6 +67,8 @@ constexpr std::array kTypes{
     TypeInfo{T::ImageDialog, "ImageDialog", R::Close},
     TypeInfo{T::DailyCalendarDialog, "DailyCalendarDialog", R::Forward},
     TypeInfo{T::DailyGalleryDialog, "DailyGalleryDialog", R::Close},
+    TypeInfo{T::TransferCode, "TransferCode", R::Close},
+    TypeInfo{T::EnterTransferCode, "EnterTransferCode", R::Ask},
 };
 
 const TypeInfo* Find(DialogType type) {

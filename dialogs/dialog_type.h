@@ -60,6 +60,9 @@ enum class DialogType : std::int32_t {
   // gallery of its whole pictures.
   DailyCalendarDialog = 53,
   DailyGalleryDialog = 54,
+  // The move of a journey to another phone: the code shown, and the code entered.
+  TransferCode = 70,
+  EnterTransferCode = 71,
 };
 
 // How ShowDialog treats the dialog that is current when a new one is asked for.

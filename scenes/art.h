@@ -70,6 +70,8 @@ inline constexpr const char* kBack = "\xef\x81\xa0";         // U+F060
 inline constexpr const char* kPlane = "\xef\x81\xb2";        // U+F072
 inline constexpr const char* kCalendar = "\xef\x81\xb3";     // U+F073
 inline constexpr const char* kFire = "\xef\x81\xad";         // U+F06D
+inline constexpr const char* kMobile = "\xef\x84\x8b";       // U+F10B
+inline constexpr const char* kKey = "\xef\x82\x84";          // U+F084
 }  // namespace icon
 
 // An empty element.

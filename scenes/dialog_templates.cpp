@@ -18,6 +18,7 @@
 #include "scenes/dialog_parts.h"
 #include "scenes/play_scene.h"
 #include "scenes/rating_dialog_templates.h"
+#include "scenes/transfer_dialog_templates.h"
 
 namespace wf::scenes {
 
@@ -326,13 +327,34 @@ GameObject* MakePauseDialog(GameObject* parent) {
   return s.root;
 }
 
+// The journey's move to another phone: a line, and a pill for each way.
+void JourneyRows(SettingDialog* d, GameObject* panel, float y) {
+  TermLabel(panel, "journey", {0, y}, {640, 56}, "Your journey", 38, kMuted, true);
+  eng::Handle<SettingDialog> self(d);
+  PillLook look;
+  look.iconScale = 1.3f;
+  auto* move = PillButton(panel, "move", {0, y - 105}, {640, 116}, "Move to another phone", Color::Hex(0x5AC8FA),
+                          Color::Hex(0x3A8DDE), glyph::kMobile, 42, look);
+  move->onClick.AddListener([self] {
+    if (self) self->OnMoveButtonClick();
+  });
+  auto* code = PillButton(panel, "have code", {0, y - 245}, {640, 116}, "I have a code", Color::Hex(0x8E7CF0),
+                          Color::Hex(0x6F5BD6), glyph::kKey, 42, look);
+  code->onClick.AddListener([self] {
+    if (self) self->OnHaveCodeButtonClick();
+  });
+  SlideIn(move->gameObject(), true);
+  SlideIn(code->gameObject(), false);
+}
+
 GameObject* MakeSettingDialog(GameObject* parent) {
-  const Vec2 size{880, 940};
+  const Vec2 size{880, 1280};
   Shell s;
   auto* d = MakeShell<SettingDialog>(parent, "SettingDialog", size, 0, "Settings", s);
-  Switches(d, s.panel, 200);
-  IconRow(d, s.panel, -110);
-  d->userIDValue = PlayerId(s.panel, -300);
+  Switches(d, s.panel, 370);
+  IconRow(d, s.panel, 70);
+  JourneyRows(d, s.panel, -80);
+  d->userIDValue = PlayerId(s.panel, -480);
   eng::Handle<SettingDialog> self(d);
   CloseButton(s, size)->onClick.AddListener([self] {
     if (self) self->OnCloseButtonClick();
@@ -417,6 +439,7 @@ std::vector<DialogRegistryPair> GameDialogTemplates() {
       {DialogType::LuckyRewardDialog, MakeLuckyRewardDialog},
   };
   for (auto& pair : RatingDialogTemplates()) all.push_back(pair);
+  for (auto& pair : TransferDialogTemplates()) all.push_back(pair);
   return all;
 }
 

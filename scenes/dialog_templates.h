@@ -18,7 +18,7 @@ eng::GameObject* MakeQuitDialog(eng::GameObject* parent);
 eng::GameObject* MakeLoginRewardDialog(eng::GameObject* parent);
 eng::GameObject* MakeLuckyRewardDialog(eng::GameObject* parent);
 
-// Every template of this file (and the rating prompts) with its type, for a scene's
+// Every template of this file (and the rating prompts and the transfer dialogs) with its type, for a scene's
 // DialogRegistry.
 std::vector<DialogRegistryPair> GameDialogTemplates();
 // Registers them with a registry, awake or not (a later registration of a type replaces this

@@ -559,7 +559,8 @@ void MainController::ShowClearDialog() {
   DialogController* dialogs = DialogController::Instance();
   // Continue takes the play screen to the next level.
   eng::Handle<MainController> self(this);
-  auto next = [self] {
+  auto next = [self, ordinal] {
+    Reg::EventDispatcher().DispatchEventWith(events::kLevelCleared, ordinal);
     if (MainController* c = self.get()) c->TransitionToNextLevel();
   };
   if (level == levelsInChapter) {

@@ -206,6 +206,20 @@ void SettingDialog::OnShow() {
   SetUpOnShow();
 }
 
+void SettingDialog::OnMoveButtonClick() {
+  Report("move");
+  PlaySound(&AudioManager::button);
+  Track("move");
+  if (DialogController* d = Dialogs()) d->ShowDialog(DialogType::TransferCode, DialogShow::OVER_CURRRENT);
+}
+
+void SettingDialog::OnHaveCodeButtonClick() {
+  Report("code");
+  PlaySound(&AudioManager::button);
+  Track("code");
+  if (DialogController* d = Dialogs()) d->ShowDialog(DialogType::EnterTransferCode, DialogShow::OVER_CURRRENT);
+}
+
 void SettingDialog::OnCloseButtonClick() {
   Report("close");
   PlaySound(&AudioManager::close);

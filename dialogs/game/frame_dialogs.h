@@ -2,7 +2,9 @@
 // The dialogs of the game's frame:
 //   PauseDialog   (from the play screen): music and sound switches, the player's id, home,
 //                 level list, settings, language, quit, support mail, share, rate, close;
-//   SettingDialog (from the home screen and from pause): the same without the navigation;
+//   SettingDialog (from the home screen and from pause): the same without the navigation, and
+//                 the move of the journey to another phone ("Move to another phone", "I have a
+//                 code": dialogs/game/transfer_dialogs.h);
 //   QuitDialog    (from the quit buttons of the other two): yes quits, no and close return.
 // The switches live in GameOptions (saved at once, obeyed at once by the audio manager).
 #include <functional>
@@ -81,6 +83,9 @@ class PauseDialog : public OptionsDialogBase {
 class SettingDialog : public OptionsDialogBase {
  public:
   void OnCloseButtonClick() override;
+  // Open the transfer dialogs over this one.
+  void OnMoveButtonClick();
+  void OnHaveCodeButtonClick();
 
  protected:
   void OnShow() override;

@@ -2,7 +2,9 @@
 // dialog after a level played through the wheel, the chapter clear dialog with its gift in
 // flight, the log-in reward, the thank-you for words a player sent, pause, settings, the quit prompt, and the level clear in Arabic;
 // the rating prompt (as shown and with three stars chosen), its five-star follow-up and the
-// preference prompt (with its thank-you tip) in English, Russian and Arabic.
+// preference prompt (with its thank-you tip) in English, Russian and Arabic; the settings with
+// the journey's move, the transfer code shown and the restore's confirmation in English and
+// Arabic.
 // Usage: game_dialogs_shots [OUT_DIR] [--headless] [--only NAME]
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialogs.h"
 #include "dialogs/game/reward_dialog_params.h"
+#include "dialogs/game/transfer_dialogs.h"
 #include "dialogs/rating/prefer_dialog_param.h"
 #include "dialogs/rating/rating_dialogs.h"
 #include "play/layout_words.h"
@@ -176,6 +179,44 @@ int main(int argc, char** argv) {
     });
     ok &= Shoot(l, "prefer_" + l, [](ScenePlayer&) {
       Show(DialogType::PreferDialog, std::make_shared<PreferDialogParam>("Main"), DialogShow::OVER_CURRRENT);
+    });
+  }
+  for (const char* lang : {"en", "ar"}) {
+    const std::string l = lang;
+    ok &= Shoot(l, "settings_" + l, [](ScenePlayer&) { Show(DialogType::Setting); });
+    // The code as the server hands it out (this world has no server: the answer is given).
+    ok &= Shoot(l, "transfer_code_" + l, [](ScenePlayer&) {
+      Show(DialogType::Setting);
+      Show(DialogType::TransferCode, nullptr, DialogShow::OVER_CURRRENT);
+      if (auto* d = dynamic_cast<TransferCodeDialog*>(DialogController::Instance()->GetCurrentDialog())) {
+        BackupClient::CodeResult code;
+        code.kind = BackupClient::CodeResult::Ok;
+        code.code = "7KQ2M-XD4PA";
+        d->ShowCode(code);
+      }
+      ScenePlayer::Seconds(0.3f);
+    });
+    ok &= Shoot(l, "restore_confirm_" + l, [](ScenePlayer&) {
+      Show(DialogType::Setting);
+      Show(DialogType::EnterTransferCode, nullptr, DialogShow::OVER_CURRRENT);
+      if (auto* d = dynamic_cast<EnterCodeDialog*>(DialogController::Instance()->GetCurrentDialog())) {
+        d->codeInput->SetText("7KQ2M-XD4PA");
+        BackupClient::Preview preview;
+        preview.kind = BackupClient::Preview::Ok;
+        preview.levels = {{"en", 57}, {"es", 12}, {"ar", 3}};
+        preview.diamonds = 1534;
+        d->ShowPreview(preview);
+      }
+      ScenePlayer::Seconds(0.3f);
+    });
+    ok &= Shoot(l, "enter_code_" + l, [](ScenePlayer&) {
+      Show(DialogType::Setting);
+      Show(DialogType::EnterTransferCode, nullptr, DialogShow::OVER_CURRRENT);
+      if (auto* d = dynamic_cast<EnterCodeDialog*>(DialogController::Instance()->GetCurrentDialog())) {
+        d->codeInput->SetText("7KQ2M-XD4P");
+        d->ShowPreview({BackupClient::Preview::Invalid, {}, {}, 0});
+      }
+      ScenePlayer::Seconds(0.3f);
     });
   }
   ok &= Shoot("en", "rate_us_fresh_en", [](ScenePlayer&) {

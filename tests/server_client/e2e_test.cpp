@@ -1,6 +1,8 @@
 // The game against its server, end to end: the real start-up (registration, the update at
 // start), the bot playing 20 levels through the wheel, then the app losing focus; the
 // server's record of the player must show the unlocked level and the balance the game has.
+// And the move to a new phone: 20 levels played, a code from the settings, a fresh install
+// that takes the code and plays on from where the old phone was.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,6 +10,10 @@
 #include <thread>
 
 #include "app/server_install.h"
+#include "content/backup/transfer_code.h"
+#include "dialogs/dialog_controller.h"
+#include "dialogs/game/frame_dialogs.h"
+#include "dialogs/game/transfer_dialogs.h"
 #include "content/proto/GameData.pb.h"
 #include "engine/services/images.h"
 #include "engine/ui/layout.h"
@@ -219,6 +225,153 @@ TEST(EndToEnd, APublishedPhotographIsWhatThePlayScreenShows) {
   EXPECT_GT(thumb->At(112, 40)[0], 180);
   world.Stop();
   fs::remove_all(dir);
+}
+
+// A running game of the test: the world, the server client wired to the server, and the bot.
+struct Phone {
+  SceneWorld world;
+  ScenePlayer player{world};
+  scenes::PlayBot* bot = nullptr;
+
+  bool Start(const std::filesystem::path& data, int port) {
+    if (!world.Prepare("en", data)) return false;
+    eng::Settings::Set("server_base_url", "http://127.0.0.1:" + std::to_string(port));
+    eng::ConfigureHttpFromSettings();
+    eng::InstallHttpPump();
+    ServerUtils::InstallServerClient();
+    scenes::LoadFirstScene();
+    auto* botObject = eng::GameObject::Create("bot");
+    eng::DontDestroyOnLoad(botObject);
+    bot = botObject->AddComponent<scenes::PlayBot>();
+    bot->pressesPlayButton = true;
+    bot->framesPerLetter = 2;
+    bot->framesBetweenWords = 4;
+    return UntilLevelShown();
+  }
+  static bool UntilLevelShown() {
+    return eng::Engine::RunUntil(
+        [] { return MainController::instance && LayoutWords::instance && LayoutWords::instance->levelShown; }, kDt,
+        1200);
+  }
+  // The bot plays `levels` levels from here.
+  bool Play(int levels) {
+    bot->gameObject()->SetActive(true);
+    const int until = bot->levelsFinished + levels;
+    for (int f = 0; f < levels * 1500 && bot->levelsFinished < until && !bot->stuck; ++f) ScenePlayer::Frames(1);
+    const bool done = bot->levelsFinished == until;
+    // The last level's clear dialog left and the next level shown, then the bot stands aside.
+    UntilLevelShown();
+    ScenePlayer::Seconds(1.0f);
+    bot->gameObject()->SetActive(false);
+    return done;
+  }
+  static bool Until(const std::function<bool()>& done, int frames = 1500) {
+    return eng::Engine::RunUntil(
+        [&] {
+          if (done()) return true;
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return false;
+        },
+        kDt, frames);
+  }
+  // Pause, then settings, as a player reaches them from the play screen.
+  SettingDialog* OpenSettings() {
+    for (eng::GameObject* root : eng::SceneManager::AllRoots())
+      if (root->name() == "Canvas")
+        if (eng::GameObject* pause = root->Find("safe area/top bar/pause slot/pause")) player.Tap(pause);
+    ScenePlayer::Seconds(0.8f);
+    auto* pause = dynamic_cast<PauseDialog*>(DialogController::Instance()->GetCurrentDialog());
+    if (!pause) return nullptr;
+    player.Tap(pause->mainPanel->gameObject()->FindInChildren("settings"));
+    ScenePlayer::Seconds(0.8f);
+    return dynamic_cast<SettingDialog*>(DialogController::Instance()->GetCurrentDialog());
+  }
+  template <class D>
+  D* OpenFromSettings(const char* button) {
+    SettingDialog* settings = OpenSettings();
+    if (!settings) {
+      Dialog* d = DialogController::Instance()->GetCurrentDialog();
+      ADD_FAILURE() << "no settings dialog; on top: " << (d ? DialogTypeName(d->dialogType) : std::string("nothing"));
+      return nullptr;
+    }
+    player.Tap(settings->mainPanel->gameObject()->FindInChildren(button));
+    ScenePlayer::Seconds(0.8f);
+    return dynamic_cast<D*>(DialogController::Instance()->GetCurrentDialog());
+  }
+};
+
+TEST(EndToEnd, TwentyLevelsMoveToAFreshPhoneThroughACodeAndPlayOn) {
+  const std::filesystem::path served = std::filesystem::path(WF_CONTENT_OUT) / "server";
+  if (!std::filesystem::exists(served / "game_data/en.txt")) GTEST_SKIP() << "no server content built";
+  const auto dir = TmpRoot() / ("server_e2e_move_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  wfs::ServerConfig config;
+  config.threads = 4;
+  config.keepAliveSeconds = 1;
+  config.logRequests = false;
+  config.root = served.string();
+  auto store = wfs::OpenStore("sqlite:" + (dir / "server.sqlite").string());
+  wfs::AdoptServedContent(config.root, *store);
+  wf_test::InProcessServer server(config, std::move(store));
+
+  std::string code, oldId;
+  int unlocked = 0, balance = 0;
+  {
+    Phone old;
+    ASSERT_TRUE(old.Start(dir / "old phone", server.port()));
+    ASSERT_TRUE(old.Play(20)) << "20 levels on the old phone";
+    unlocked = Game::GetUnlockedLevelOrdinal();
+    balance = CurrencyController::GetBalance();
+    oldId = Game::GetUserID();
+    ASSERT_EQ(unlocked, 21);
+    auto* move = old.OpenFromSettings<TransferCodeDialog>("move");
+    ASSERT_NE(move, nullptr);
+    ASSERT_TRUE(Phone::Until([&] { return move->codeBox->activeInHierarchy(); }));
+    code = move->codeText->text;
+    ASSERT_TRUE(backup::NormaliseCode(code)) << code;
+    old.world.Stop();
+  }
+  {
+    Phone fresh;
+    ASSERT_TRUE(fresh.Start(dir / "new phone", server.port()));
+    fresh.bot->gameObject()->SetActive(false);
+    ScenePlayer::Seconds(2.0f);  // the top bar has come in
+    ASSERT_TRUE(Phone::Until([] { return Game::IsRegister(); }));
+    const std::string newId = Game::GetUserID();
+    EXPECT_NE(newId, oldId);
+    EXPECT_EQ(Game::currentLevelOrdinal, 1) << "a fresh install starts at the beginning";
+    auto* enter = fresh.OpenFromSettings<EnterCodeDialog>("have code");
+    ASSERT_NE(enter, nullptr);
+    fresh.world.backend()->Input().Push(eng::input::Event::OfText(code));
+    ScenePlayer::Frames(1);
+    fresh.player.Tap(enter->mainPanel->gameObject()->FindInChildren("next"));
+    ASSERT_TRUE(Phone::Until([&] { return enter->State() == "confirm"; }));
+    EXPECT_EQ(enter->levelRows[0]->text, "English: level 21");
+    fresh.player.Tap(enter->mainPanel->gameObject()->FindInChildren("restore"));
+    ASSERT_TRUE(Phone::Until([&] { return enter->State() == "done"; }));
+    EXPECT_EQ(Game::GetUserID(), newId) << "the new phone keeps its own id";
+    EXPECT_EQ(CurrencyController::GetBalance(), std::max(balance, 600));
+    EXPECT_EQ(Game::currentLevelOrdinal, 21) << "the running game reads the journey at once";
+    // OK: home again, showing the journey; the bot presses play there and plays on from 21.
+    fresh.player.Tap(enter->mainPanel->gameObject()->FindInChildren("ok"));
+    ScenePlayer::Frames(2);
+    ASSERT_TRUE(Phone::Until([] {
+      ScenesController* sc = ScenesController::Instance();
+      return sc && !sc->IsSceneLoading && eng::SceneManager::GetActiveScene() &&
+             eng::SceneManager::GetActiveScene()->name() == SceneHelper::kHome;
+    })) << "home after the restore";
+    fresh.bot->gameObject()->SetActive(true);
+    ASSERT_TRUE(Phone::UntilLevelShown());
+    EXPECT_EQ(Game::currentLevelOrdinal, 21);
+    const int finishedBefore = fresh.bot->levelsFinished;
+    ASSERT_TRUE(fresh.Play(3)) << "three more levels on the new phone";
+    EXPECT_EQ(fresh.bot->levelsFinished - finishedBefore, 3);
+    EXPECT_EQ(Game::GetUnlockedLevelOrdinal(), 24);
+    EXPECT_EQ(server.store().Moves(oldId).count, 1) << "the move is counted against the old phone";
+    fresh.world.Stop();
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
