@@ -34,7 +34,9 @@ std::optional<eng::Pixels> LoadThumbnail(const std::string& url) {
   const auto bytes = eng::Files::ReadData(ThumbnailFile(url));
   if (!bytes) return std::nullopt;
   std::string error;
-  auto pixels = eng::Images::Decode(bytes->data(), bytes->size(), &error);
+  // A file in the data folder: held to the limits of a picture from outside (a thumbnail is
+  // 225 x 450; anything put in its place must not take the memory or the time).
+  auto pixels = eng::Images::Decode(bytes->data(), bytes->size(), &error, eng::Images::OutsideLimits());
   if (!pixels) eng::log::Warning("thumbnail unreadable: " + ThumbnailFile(url) + ": " + error);
   return pixels;
 }
