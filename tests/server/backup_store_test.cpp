@@ -51,7 +51,7 @@ TEST_P(BackupStore, TheNewestBackupIsKeptAndAnOlderOneRefused) {
   fs::path dir = wf_test::TestDir("server-");
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   auto s = Open(url);
-  EXPECT_EQ(s->SchemaVersion(), 3);
+  EXPECT_EQ(s->SchemaVersion(), 4);
   EXPECT_FALSE(s->GetBackup(kOld));
   EXPECT_EQ(s->SaveBackup(Backup("ffffffffffffffffffffffffffffffff", 1, 600), 10).result, BackupSaved::UnknownUser);
   EXPECT_EQ(s->SaveBackup(Backup(kOld, 3, 700), 10).result, BackupSaved::Stored);

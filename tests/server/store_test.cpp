@@ -1,8 +1,11 @@
 // The two stores pass the same cases: a real SQLite file and a real PostgreSQL.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <atomic>
 #include <cstdio>
 #include <map>
@@ -19,6 +22,24 @@ namespace fs = std::filesystem;
 
 fs::path Scratch() { return wf_test::TestDir("server-"); }
 
+// Runs SQL on a store's database behind the store's back (an older schema, rows as an older
+// server left them); false when it fails.
+bool RawSql(const std::string& url, const std::string& sql) {
+  if (url.rfind("sqlite:", 0) == 0) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(url.substr(7).c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+  }
+  PGconn* c = PQconnectdb(url.c_str());
+  PGresult* r = PQstatus(c) == CONNECTION_OK ? PQexec(c, sql.c_str()) : nullptr;
+  bool ok = r && PQresultStatus(r) == PGRES_COMMAND_OK;
+  PQclear(r);
+  PQfinish(c);
+  return ok;
+}
+
 class StoreTest : public ::testing::TestWithParam<std::string> {
  protected:
   std::unique_ptr<wfs::Store> Open(const std::string& url) { return wfs::OpenStore(url, 4); }
@@ -30,11 +51,11 @@ TEST_P(StoreTest, MigratesOnceAndKeepsDataWhenReopened) {
   WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
   {
     auto s = Open(url);
-    EXPECT_EQ(s->SchemaVersion(), 3);
+    EXPECT_EQ(s->SchemaVersion(), 4);
     s->AddUser("00000000000000000000000000000001", device, 100);
   }
   auto s = Open(url);
-  EXPECT_EQ(s->SchemaVersion(), 3);
+  EXPECT_EQ(s->SchemaVersion(), 4);
   auto u = s->GetUser("00000000000000000000000000000001");
   ASSERT_TRUE(u);
   EXPECT_EQ(u->deviceModel, "Pixel 7");
@@ -148,6 +169,71 @@ TEST_P(StoreTest, SubmissionsAreCountedByWordWithFilters) {
   EXPECT_EQ(subs[0].words, (std::vector<std::string>{"CAT", tricky}));
   EXPECT_EQ(subs[2].kind, "difficult");
   EXPECT_EQ(subs[2].levelOrdinal, 6);
+}
+
+// A list sent again (the game retries a submission whose later batch failed, or whose answer
+// was lost) must not count its words twice.
+TEST_P(StoreTest, AWordSentAgainByOneInstallCountsOnce) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  auto s = Open(url);
+  const std::string a = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", b = "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb";
+  auto send = [&](const std::string& user, std::vector<std::string> words, const std::string& kind = "extra") {
+    std::vector<std::string> keys;
+    for (const auto& w : words) keys.push_back(w);
+    s->AddSubmission({kind, "app", user, "en", "[..]", 4, words, keys}, 1000);
+  };
+  send(a, {"cat", "dog"});
+  send(a, {"cat", "dog"});         // the same batch again
+  send(a, {"cat", "emu"});         // a retry that brings one word more
+  send(a, {"cat"}, "difficult");   // another kind is another report
+  send(b, {"cat"});                // another install
+  send("", {"owl"});               // without a user id each report counts
+  send("", {"owl"});
+  std::map<std::pair<std::string, std::string>, std::int64_t> counts;
+  for (const auto& w : s->CountWords(std::nullopt, std::nullopt)) counts[{w.kind, w.word}] = w.count;
+  const std::map<std::pair<std::string, std::string>, std::int64_t> expected = {
+      {{"extra", "cat"}, 2}, {{"extra", "dog"}, 1}, {{"extra", "emu"}, 1}, {{"difficult", "cat"}, 1},
+      {{"extra", "owl"}, 2}};
+  EXPECT_EQ(counts, expected);
+  for (const auto& r : s->ReportedWords(std::string("en"))) {
+    if (r.kind == "extra" && r.key == "cat") {
+      EXPECT_EQ(r.reports, 2) << "one report per install";
+    }
+  }
+  // What came twice is not kept twice; a retry keeps what it added.
+  auto subs = s->Submissions();
+  ASSERT_EQ(subs.size(), 6u);
+  EXPECT_EQ(subs[1].words, std::vector<std::string>{"emu"});
+}
+
+// A store that counted resent words before keeps one report of each when it migrates.
+TEST_P(StoreTest, TheMigrationKeepsOneReportPerInstallOfWhatWasSentTwice) {
+  fs::path dir = Scratch();
+  WF_STORE_URL_OR_SKIP(url, GetParam(), dir.string());
+  const std::string a = "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa";
+  {
+    auto s = Open(url);
+    s->AddUser(a, device, 1);
+  }
+  // Back to the schema before: no user id beside each word, the same list stored twice.
+  ASSERT_TRUE(RawSql(url, "DROP INDEX submission_words_once; ALTER TABLE submission_words DROP COLUMN user_id; "
+                          "DELETE FROM schema_version WHERE version = 4"));
+  for (int i = 0; i < 2; ++i)
+    for (const char* user : {a.c_str(), ""}) {
+      ASSERT_TRUE(RawSql(url, std::string("INSERT INTO submissions (kind, app_id, user_id, lang, level_ordinal, text, "
+                                          "created_at) VALUES ('extra', 'app', '") +
+                                  user + "', 'en', 1, '[..]', 5)"));
+      ASSERT_TRUE(RawSql(url, "INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key) "
+                              "SELECT MAX(id), 'extra', 'en', 'cat', 5, 'cat' FROM submissions"));
+    }
+  auto s = Open(url);
+  EXPECT_EQ(s->SchemaVersion(), 4);
+  auto counts = s->CountWords(std::nullopt, std::nullopt);
+  ASSERT_EQ(counts.size(), 1u);
+  EXPECT_EQ(counts[0].count, 3) << "the install's two reports are one; the two without an id stay";
+  s->AddSubmission({"extra", "app", a, "en", "[..]", 4, {"cat"}, {"cat"}}, 1000);
+  EXPECT_EQ(s->CountWords(std::nullopt, std::nullopt)[0].count, 3);
 }
 
 TEST_P(StoreTest, StatsCountUsersActiveInTheLastDayByLanguage) {

@@ -973,6 +973,33 @@ TEST_F(ServerClient, AHundredAndTwentyWordsArriveInBatchesTheServerTakes) {
   EXPECT_EQ(total, 40u);
 }
 
+// The dialog keeps the whole list when a later batch fails, so the player's retry sends the
+// first batches again: each word still counts once.
+TEST_F(ServerClient, ARetryAfterAFailedLaterBatchCountsEveryWordOnce) {
+  Game::SetUserID(wfs::NewUserId());
+  std::vector<std::string> words;
+  for (int i = 0; i < 120; ++i) words.push_back("WORD" + std::to_string(i));
+  auto send = [&] {
+    std::optional<ServerUtils::SubmitResult> result;
+    ServerUtils::SubmitWords("submit_extra_words", json(words).dump(), [&](auto r) { result = r; });
+    EXPECT_TRUE(RunUntil([&] { return result.has_value(); }));
+    return result.value_or(ServerUtils::SubmitResult::NotJson);
+  };
+  {
+    wfs::ServerConfig limited;
+    limited.rateLimitPerMinute = 2;  // the third batch is refused
+    LiveServer server(dir_, limited);
+    PointAt(server.Base());
+    EXPECT_EQ(send(), ServerUtils::SubmitResult::NetworkError);
+  }
+  LiveServer server(dir_, {});
+  PointAt(server.Base());
+  EXPECT_EQ(send(), ServerUtils::SubmitResult::Ok);
+  auto counts = server.store().CountWords(std::nullopt, std::nullopt);
+  ASSERT_EQ(counts.size(), words.size());
+  for (const auto& c : counts) EXPECT_EQ(c.count, 1) << c.word;
+}
+
 TEST_F(ServerClient, AVoteCastBeforeRegistrationArrivesOnceRegistered) {
   LiveServer server(dir_, {});
   PointAt(server.Base());

@@ -175,8 +175,12 @@ class Store {
 
   virtual void AddPrefer(const std::string& appId, std::int64_t levelOrdinal,
                          const std::string& userId, const std::string& value, std::int64_t now) = 0;
+  // Keeps one report per install, kind, language and word: a word an install sent before (a
+  // list sent again after a lost answer) is not counted again, and a submission that brings
+  // nothing new is not kept. Reports without a user id are each kept.
   virtual void AddSubmission(const Submission& s, std::int64_t now) = 0;
-  // Words counted by kind and language, most asked first; filters are optional.
+  // Words counted by kind and language (installs that sent each; a report without a user id
+  // counts alone), most asked first; filters are optional.
   virtual std::vector<WordCount> CountWords(const std::optional<std::string>& lang,
                                             std::optional<std::int64_t> since) = 0;
   virtual std::vector<Submission> Submissions() = 0;

@@ -78,6 +78,14 @@ const char* const kMigrations[] = {
          ADD COLUMN thanks_word TEXT, ADD COLUMN thanks_version BIGINT;
        CREATE UNIQUE INDEX grants_thanks ON grants(user_id, thanks_lang, thanks_key)
          WHERE thanks_key IS NOT NULL;)",
+    // 4: one report per install, kind, language and word: a list sent again (a retry after a
+    // lost answer or a failed later batch) counts once. The reports kept twice go.
+    R"(ALTER TABLE submission_words ADD COLUMN user_id TEXT NOT NULL DEFAULT '';
+       UPDATE submission_words w SET user_id = s.user_id FROM submissions s WHERE s.id = w.submission_id;
+       DELETE FROM submission_words WHERE user_id <> '' AND id NOT IN
+         (SELECT MIN(id) FROM submission_words WHERE user_id <> '' GROUP BY user_id, kind, lang, word);
+       CREATE UNIQUE INDEX submission_words_once ON submission_words(user_id, kind, lang, word)
+         WHERE user_id <> '';)",
 };
 
 // Every statement the store runs, prepared on each connection under its index.
@@ -156,8 +164,8 @@ const char* const kSql[kSqlCount] = {
     "VALUES ($1, $2, $3, $4, $5)",
     "INSERT INTO submissions (kind, app_id, user_id, lang, level_ordinal, text, created_at) "
     "VALUES ($1, $2, $3, $4, $5, $6, $7) RETURNING id",
-    "INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key) "
-    "VALUES ($1, $2, $3, $4, $5, $6)",
+    "INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key, user_id) "
+    "VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT DO NOTHING RETURNING submission_id",
     "SELECT kind, lang, word, COUNT(*) AS n FROM submission_words "
     "WHERE ($1::text IS NULL OR lang = $1::text) AND ($2::bigint IS NULL OR created_at >= "
     "$2::bigint) GROUP BY kind, lang, word ORDER BY n DESC, kind, lang, word",
@@ -451,10 +459,13 @@ class PostgresStore final : public Store {
         Result r = c->Run(kSubmission,
                           {s.kind, s.appId, s.userId, s.lang, Num(s.levelOrdinal), s.text, Num(now)});
         std::string sid = r.Text(0, 0);
+        int added = 0;
         for (std::size_t i = 0; i < s.words.size(); ++i)
-          c->Run(kSubmissionWord, {sid, s.kind, s.lang, s.words[i], Num(now),
-                                   i < s.keys.size() ? Param(s.keys[i]) : Param()});
-        c->Exec("COMMIT");
+          added += c->Run(kSubmissionWord, {sid, s.kind, s.lang, s.words[i], Num(now),
+                                            i < s.keys.size() ? Param(s.keys[i]) : Param(), s.userId})
+                       .Rows();
+        // A list this install had sent already leaves nothing behind.
+        c->Exec(added > 0 ? "COMMIT" : "ROLLBACK");
       } catch (...) {
         if (!c->Broken()) c->Exec("ROLLBACK");
         throw;

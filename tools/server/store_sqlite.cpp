@@ -76,6 +76,15 @@ const char* const kMigrations[] = {
        ALTER TABLE grants ADD COLUMN thanks_version BIGINT;
        CREATE UNIQUE INDEX grants_thanks ON grants(user_id, thanks_lang, thanks_key)
          WHERE thanks_key IS NOT NULL;)",
+    // 4: one report per install, kind, language and word: a list sent again (a retry after a
+    // lost answer or a failed later batch) counts once. The reports kept twice go.
+    R"(ALTER TABLE submission_words ADD COLUMN user_id TEXT NOT NULL DEFAULT '';
+       UPDATE submission_words SET user_id =
+         (SELECT s.user_id FROM submissions s WHERE s.id = submission_words.submission_id);
+       DELETE FROM submission_words WHERE user_id <> '' AND rowid NOT IN
+         (SELECT MIN(rowid) FROM submission_words WHERE user_id <> '' GROUP BY user_id, kind, lang, word);
+       CREATE UNIQUE INDEX submission_words_once ON submission_words(user_id, kind, lang, word)
+         WHERE user_id <> '';)",
 };
 
 class Statement {
@@ -277,14 +286,17 @@ class SqliteStore final : public Store {
         .Bind(1, s.kind).Bind(2, s.appId).Bind(3, s.userId).Bind(4, s.lang)
         .Bind(5, s.levelOrdinal).Bind(6, s.text).Bind(7, now).Run();
     std::int64_t sid = sqlite3_last_insert_rowid(db_);
+    int added = 0;
     for (std::size_t i = 0; i < s.words.size(); ++i) {
-      auto& st = Use("INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key) "
-                     "VALUES (?, ?, ?, ?, ?, ?)");
-      st.Bind(1, sid).Bind(2, s.kind).Bind(3, s.lang).Bind(4, s.words[i]).Bind(5, now);
+      auto& st = Use("INSERT INTO submission_words (submission_id, kind, lang, word, created_at, word_key, user_id) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING");
+      st.Bind(1, sid).Bind(2, s.kind).Bind(3, s.lang).Bind(4, s.words[i]).Bind(5, now).Bind(7, s.userId);
       if (i < s.keys.size()) st.Bind(6, s.keys[i]);  // else NULL: filled in by the review
       st.Run();
+      added += sqlite3_changes(db_);
     }
-    tx.Commit();
+    // A list this install had sent already leaves nothing behind.
+    if (added > 0) tx.Commit();
   }
 
   std::vector<WordCount> CountWords(const std::optional<std::string>& lang,
