@@ -13,6 +13,7 @@
 
 #include "content/proto/GameData.pb.h"
 #include "tests/engine_services/test_dir.h"
+#include "tests/server/cutting_proxy.h"
 #include "tests/server/pg_temp.h"
 #include "tools/server/server.h"
 
@@ -422,6 +423,63 @@ TEST(PostgresStore, ARestartOfTheDatabaseFailsNoRequest) {
   EXPECT_EQ(failed.load(), 0);
   EXPECT_EQ(s->GetUser(id)->updates, 20);
   EXPECT_EQ(s->Pool().size, 4);
+}
+
+// The connection breaks after the database has run a statement, before its answer arrives (a
+// crash, a failover, a network cut at the wrong moment). A step that may not run twice reports
+// the break and is not run again; a read is asked again on a new connection.
+TEST(PostgresStore, AStatementThatMayHaveRunIsNotRunAgain) {
+  auto& pg = wf_test::TempPostgres::Get();
+  if (!pg.ok()) WF_SKIP_MISSING_PART(pg.why());
+  const std::string url = pg.FreshDatabase();
+  // "postgresql:///tN?host=DIR&user=wf" -> the socket in DIR, the database tN
+  const auto hostAt = url.find("host=") + 5;
+  const std::string dir = url.substr(hostAt, url.find('&', hostAt) - hostAt);
+  const std::string db = url.substr(std::string("postgresql:///").size(), url.find('?') - std::string("postgresql:///").size());
+  wf_test::CuttingProxy proxy(dir + "/.s.PGSQL.5432");
+  ASSERT_GT(proxy.port(), 0);
+  auto s = wfs::OpenStore("postgresql://wf@127.0.0.1:" + std::to_string(proxy.port()) + "/" + db +
+                              "?sslmode=disable&gssencmode=disable",
+                          1);
+  const std::string id = "cafecafecafecafecafecafecafecafe";
+  s->AddUser(id, {"a", "m", "o", "en"}, 1);
+
+  struct Case {
+    const char* what;
+    std::string marker;  // a parameter only this step sends
+    std::function<void()> step;
+    bool reportsTheBreak;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"a grant", "424242", [&] { s->Grant(id, 424242, 2); }, true,
+       [&] { EXPECT_EQ(s->PendingGrants(id), 424242) << "granted once"; }},
+      {"a progress report", "31337", [&] { s->Update(id, {31337, 1, 1, "1", "m", "o", "en"}, 3); }, true,
+       [&] {
+         EXPECT_EQ(s->GetUser(id)->updates, 1);
+         EXPECT_EQ(s->GetUser(id)->coins, 31337);
+       }},
+      {"a vote", "dislike", [&] { s->AddPrefer("a", 5, id, "dislike", 4); }, true, [] {}},
+      {"a read", id, [&] { EXPECT_EQ(s->GetUser(id)->coins, 31337); }, false, [] {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int cuts = proxy.cuts();
+    proxy.CutAfter(c.marker);
+    if (c.reportsTheBreak) {
+      try {
+        c.step();
+        ADD_FAILURE() << "the break was not reported";
+      } catch (const wfs::StoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("may have been carried out"), std::string::npos) << e.what();
+      }
+    } else {
+      EXPECT_NO_THROW(c.step());
+    }
+    EXPECT_EQ(proxy.cuts(), cuts + 1) << "the answer was lost";
+    c.check();
+  }
+  EXPECT_EQ(s->Pool().size, 1);
 }
 
 TEST(StoreUrl, UnknownOrEmptyAddressesAreRefused) {

@@ -2,6 +2,7 @@
 // values are always sent as parameters. Several server processes may share one database:
 // the server keeps nothing of its own, and the migrations take an advisory lock.
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <condition_variable>
 #include <functional>
@@ -324,6 +325,14 @@ class Connection {
     return r;
   }
   bool Broken() const { return PQstatus(conn_) != CONNECTION_OK; }
+  // Broken, or sure to be at its next use: a connection at rest has nothing to read, so bytes
+  // (or the end of the stream) waiting on it are the server's goodbye, a restart or a
+  // terminated backend. Nothing has been sent on it, so replacing it repeats nothing.
+  bool Stale() const {
+    if (Broken()) return true;
+    pollfd p{PQsocket(conn_), POLLIN, 0};
+    return ::poll(&p, 1, 0) != 0;
+  }
 
  private:
   static std::string Name(int i) { return "wf" + std::to_string(i); }
@@ -363,14 +372,14 @@ class PostgresStore final : public Store {
   }
 
   void AddUser(const std::string& id, const Device& d, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> void {
+    return Once([&](Connection* c) -> void {
       c->Run(kAddUser, {id, d.appId, d.deviceModel, d.os, d.lang, Num(now)});
     });
   }
 
   std::optional<std::int64_t> Update(const std::string& id, const ProgressReport& r,
                                      std::int64_t now, std::vector<GrantOffer>* offered) override {
-    return Retrying([&](Connection* c) -> std::optional<std::int64_t> {
+    return Once([&](Connection* c) -> std::optional<std::int64_t> {
       Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion, r.deviceModel, r.os,
                                     r.lang, Num(now), id, Num(static_cast<std::int64_t>(kMaxGrantsOffered))});
       if (res.Rows() == 0 || res.Int(0, 0) == 0) return std::nullopt;
@@ -396,7 +405,7 @@ class PostgresStore final : public Store {
 
   std::optional<std::int64_t> ClaimGrants(const std::string& id, const std::vector<std::int64_t>& grants,
                                           std::int64_t now) override {
-    return Retrying([&](Connection* c) -> std::optional<std::int64_t> {
+    return Once([&](Connection* c) -> std::optional<std::int64_t> {
       if (c->Run(kExists, {id}).Rows() == 0) return std::nullopt;
       std::string array = "{";
       for (std::size_t i = 0; i < grants.size(); ++i) {
@@ -412,7 +421,7 @@ class PostgresStore final : public Store {
   }
 
   bool Grant(const std::string& id, std::int64_t diamonds, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> bool {
+    return Once([&](Connection* c) -> bool {
       if (c->Run(kExists, {id}).Rows() == 0) return false;
       c->Run(kGrant, {id, Num(diamonds), Num(now)});
       return true;
@@ -447,13 +456,13 @@ class PostgresStore final : public Store {
 
   void AddPrefer(const std::string& appId, std::int64_t level, const std::string& userId,
                  const std::string& value, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> void {
+    return Once([&](Connection* c) -> void {
       c->Run(kPrefer, {appId, Num(level), userId, value, Num(now)});
     });
   }
 
   void AddSubmission(const Submission& s, std::int64_t now) override {
-    return Retrying([&](Connection* c) -> void {
+    return Once([&](Connection* c) -> void {
       c->Exec("BEGIN");
       try {
         Result r = c->Run(kSubmission,
@@ -527,7 +536,7 @@ class PostgresStore final : public Store {
   }
 
   BackupSaved SaveBackup(const BackupRecord& b, std::int64_t now) override {
-    return Retrying([&](Connection* c) {
+    return Once([&](Connection* c) {
       return InStep(c, [&] {
         Result install = c->Run(kLockInstall, {b.userId});
         BackupSaved out;
@@ -620,7 +629,7 @@ class PostgresStore final : public Store {
   }
 
   bool CountTry(const std::string& key, std::int64_t now, std::int64_t window, std::int64_t limit) override {
-    return Retrying([&](Connection* c) {
+    return Once([&](Connection* c) {
       c->Run(kForgetTries, {Num(now - window)});
       Result r = c->Run(kCountTry, {key, Num(now)});
       return r.Int(0, 0) <= limit;
@@ -666,7 +675,7 @@ class PostgresStore final : public Store {
   }
 
   void Decide(const std::vector<WordDecision>& decisions, std::int64_t now) override {
-    Retrying([&](Connection* c) {
+    Once([&](Connection* c) {
       return InStep(c, [&] {
         for (const auto& d : decisions) c->Run(kDecide, {d.kind, d.lang, d.key, d.written, d.decision, Num(now)});
         return decisions.size();
@@ -677,7 +686,7 @@ class PostgresStore final : public Store {
   bool Undo(const std::vector<WordDecision>& words, std::int64_t now) override {
     struct NothingUndone {};  // rolls the step back
     try {
-      return Retrying([&](Connection* c) {
+      return Once([&](Connection* c) {
         return InStep(c, [&] {
           for (const auto& w : words)
             if (c->Run(kUndo, {Num(now), w.kind, w.lang, w.key}).Rows() == 0) throw NothingUndone{};
@@ -691,7 +700,7 @@ class PostgresStore final : public Store {
 
   std::int64_t RecordPublished(const std::string& lang, const std::vector<WordDecision>& decisions,
                                std::int64_t version, std::int64_t thanksDiamonds, std::int64_t now) override {
-    return Retrying([&](Connection* c) {
+    return Once([&](Connection* c) {
       return InStep(c, [&] {
         std::int64_t granted = 0;
         for (const auto& d : decisions) {
@@ -712,9 +721,13 @@ class PostgresStore final : public Store {
     return c;
   }
 
-  // Runs `op` on a borrowed connection. A connection found broken by it (the database
-  // restarted since it was last used) is replaced and `op` runs once more on the new one, so
-  // that a restart does not fail one request per pooled connection.
+  // How a broken connection is met. A connection that went stale while it waited in the pool
+  // (the database restarted, an administrator ended it) is found so before anything is sent
+  // and replaced (see Lease), so a restart fails no request. A connection that breaks while
+  // `op` runs may have carried its statements out, the answer lost on the way back: `op` runs
+  // once more on a new connection only when running it twice does what running it once does
+  // (Retrying: reads, and writes of a value that a second run finds in place); every other
+  // write runs Once and reports the break, saying it may have been carried out.
   template <class Op>
   std::invoke_result_t<Op&, Connection*> Retrying(Op&& op) {
     Lease c(*this);
@@ -724,6 +737,17 @@ class PostgresStore final : public Store {
       if (!c.get()->Broken()) throw;
       c.Reopen();
       return op(c.get());
+    }
+  }
+  template <class Op>
+  std::invoke_result_t<Op&, Connection*> Once(Op&& op) {
+    Lease c(*this);
+    try {
+      return op(c.get());
+    } catch (const StoreError& e) {
+      if (!c.get()->Broken()) throw;
+      throw StoreError(std::string(e.what()) +
+                       " (the connection broke while the step ran: it may have been carried out)");
     }
   }
 
@@ -736,7 +760,7 @@ class PostgresStore final : public Store {
       conn_ = std::move(s.free_.back());
       s.free_.pop_back();
       lock.unlock();
-      if (conn_->Broken()) {
+      if (conn_->Stale()) {
         try {
           conn_ = s.Open();
         } catch (...) {
