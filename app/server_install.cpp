@@ -107,8 +107,9 @@ void InstallServerClient() {
     param->words = reward.words;
     dialogs->ShowDialog(DialogType::LuckyRewardDialog, DialogShow::OVER_CURRRENT, param);
   });
-  // Grants received by an earlier run and not collected.
+  // Grants received by an earlier run and not collected; votes it could not send.
   ShowPendingGrants();
+  SendPendingVotes();
   ResumeRestore();
 }
 

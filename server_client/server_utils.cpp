@@ -124,6 +124,43 @@ void SaveGrants(const Grants& g) {
   CPlayerPrefs::SetString(kGrantsKey, json{{"pending", pending}, {"paid", paid}}.dump());
 }
 
+// --- votes ---------------------------------------------------------------------------------
+// [[value, levelOrdinal], ...] under "ServerVotes", oldest first: a vote from the moment it is
+// cast until the server has answered it, so that one cast before the registration, or in a
+// game killed before it went out, is sent by a later run.
+constexpr const char* kVotesKey = "ServerVotes";
+constexpr std::size_t kMaxKeptVotes = 20;
+
+struct Vote {
+  std::string value;
+  std::int64_t level = 0;
+};
+
+std::vector<Vote> LoadVotes() {
+  std::vector<Vote> votes;
+  json doc = json::parse(CPlayerPrefs::GetString(kVotesKey, "[]"), nullptr, false);
+  if (!doc.is_array()) return votes;
+  for (const auto& e : doc) {
+    if (!e.is_array() || e.size() != 2 || !e[0].is_string() || !e[1].is_number_integer()) continue;
+    const auto& v = e[0].get_ref<const std::string&>();
+    if (v != "like" && v != "dislike") continue;
+    votes.push_back({v, e[1].get<std::int64_t>()});
+  }
+  return votes;
+}
+
+void SaveVotes(const std::vector<Vote>& votes) {
+  json doc = json::array();
+  for (const auto& v : votes) doc.push_back({v.value, v.level});
+  CPlayerPrefs::SetString(kVotesKey, doc.dump());
+}
+
+// True while a routine sends the kept votes (one at a time, so that none goes twice).
+bool& VotesSending() {
+  static bool sending = false;
+  return sending;
+}
+
 // The grants the dialog now open shows (their ids), or empty.
 std::vector<std::int64_t>& ShownGrants() {
   static std::vector<std::int64_t> shown;
@@ -321,11 +358,25 @@ eng::Routine UpdateRoutine(int focusValue) {
                                         {"lang", LanguageUtils::GetGameLanguageCode()}});
 }
 
-// A vote carries the user id: one cast before the first registration waits for it.
-eng::Routine PreferRoutine(std::string value) {
+// A vote carries the user id: the kept votes wait for the registration, then go oldest first.
+// One the server answered is done with (whatever it said: sending it again changes nothing);
+// one that found no server stays for the next run.
+eng::Routine VotesRoutine() {
   while (!Game::IsRegister()) co_await eng::WaitSeconds{0.5f};
-  auto req = eng::Http().Get(PreferPath(value), JsonLimit());
-  co_await eng::WaitForHttp(req);
+  for (;;) {
+    std::vector<Vote> votes = LoadVotes();
+    if (votes.empty()) break;
+    auto req = eng::Http().Get(PreferPath(votes.front().value, votes.front().level), JsonLimit());
+    co_await eng::WaitForHttp(req);
+    if (req->IsNetworkError()) {
+      eng::log::Warning(ErrorText(*req));
+      break;
+    }
+    votes = LoadVotes();  // newer ones may have come meanwhile, at the end
+    if (!votes.empty()) votes.erase(votes.begin());
+    SaveVotes(votes);
+  }
+  VotesSending() = false;
 }
 
 eng::Routine ClaimRoutine(std::vector<std::int64_t> grants) {
@@ -545,6 +596,7 @@ Host* Host::instance = nullptr;
 void Host::Awake() { instance = this; }
 void Host::OnDestroy() {
   if (instance == this) instance = nullptr;
+  VotesSending() = false;  // its routines go with it
 }
 
 Host* EnsureHost() {
@@ -643,9 +695,10 @@ std::string DetectIPLanguagePath() {
          "&levelOrdinal=" + N(Game::currentLevelOrdinal) + "&lang=" + LanguageUtils::GetGameLanguageCode();
 }
 
-std::string PreferPath(const std::string& value) {
-  return "/prefer?app_id=" + VersionUtils::GetBundleIdentifier() + "&levelOrdinal=" +
-         N(Game::currentLevelOrdinal) + "&user_id=" + Game::GetUserID() + "&value=" + value;
+std::string PreferPath(const std::string& value) { return PreferPath(value, Game::currentLevelOrdinal); }
+std::string PreferPath(const std::string& value, std::int64_t levelOrdinal) {
+  return "/prefer?app_id=" + VersionUtils::GetBundleIdentifier() + "&levelOrdinal=" + N(levelOrdinal) +
+         "&user_id=" + Game::GetUserID() + "&value=" + value;
 }
 
 std::string LatestVersionPath(const std::string& lang, int version) {
@@ -701,7 +754,19 @@ void CoinsClaimed() {
 void DetectIPLanguage(std::function<void(std::optional<std::string>)> callback) {
   Start(DetectRoutine(std::move(callback)));
 }
-void SendPrefer(const std::string& value) { Start(PreferRoutine(value)); }
+void SendPrefer(const std::string& value) {
+  // Kept first (saved at once), then sent; the oldest go when too many wait.
+  std::vector<Vote> votes = LoadVotes();
+  votes.push_back({value, Game::currentLevelOrdinal});
+  if (votes.size() > kMaxKeptVotes) votes.erase(votes.begin(), votes.end() - kMaxKeptVotes);
+  SaveVotes(votes);
+  SendPendingVotes();
+}
+void SendPendingVotes() {
+  if (VotesSending() || LoadVotes().empty()) return;
+  VotesSending() = true;
+  Start(VotesRoutine());
+}
 void DownloadGameDataIfNeeded() { Start(ContentRoutine()); }
 
 std::string ImageAddress(int chapterIndex) { return GetUrl() + "/" + LandmarkUrl(chapterIndex); }
@@ -798,6 +863,7 @@ void ResetState() {
   SettledCheck() = nullptr;
   ShownGrants().clear();
   ShowWaiting() = false;
+  VotesSending() = false;
 }
 
 }  // namespace wf::ServerUtils

@@ -55,6 +55,7 @@ std::string UpdatePath(int focusValue);
 std::string CoinsClaimedPath();
 std::string DetectIPLanguagePath();
 std::string PreferPath(const std::string& value);
+std::string PreferPath(const std::string& value, std::int64_t levelOrdinal);
 std::string LatestVersionPath(const std::string& lang, int version);
 // "/submit_difficult_words?" or "/submit_extra_words?" and the whole query escaped as one.
 std::string SubmissionPath(const std::string& endpoint, const std::string& text);
@@ -99,7 +100,11 @@ void Register();
 void UpdateWithServer(int focusValue);
 void CoinsClaimed();
 void DetectIPLanguage(std::function<void(std::optional<std::string>)> callback);
+// A vote is kept in the preference store ("ServerVotes", with the level it was cast on) until
+// the server has answered it: it waits for the registration, and one that found no server, or a
+// game killed before it went out, is sent by SendPendingVotes() at a later start.
 void SendPrefer(const std::string& value);
+void SendPendingVotes();
 void DownloadGameDataIfNeeded();
 
 // Pictures.

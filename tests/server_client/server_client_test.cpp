@@ -1000,28 +1000,60 @@ TEST_F(ServerClient, ARetryAfterAFailedLaterBatchCountsEveryWordOnce) {
   for (const auto& c : counts) EXPECT_EQ(c.count, 1) << c.word;
 }
 
-TEST_F(ServerClient, AVoteCastBeforeRegistrationArrivesOnceRegistered) {
+// A vote is kept until the server has it: cast before the registration and killed before it
+// went out, or cast with no server there, it arrives at a later start, once, with its level.
+TEST_F(ServerClient, AVoteOutlivesAKillBeforeRegistrationAndArrivesOnce) {
   LiveServer server(dir_, {});
-  PointAt(server.Base());
-  ASSERT_FALSE(Game::IsRegister());
-  ServerUtils::SendPrefer("like");
-  eng::Engine::RunFrames(10, 0.1f);
-  EXPECT_EQ(eng::Http().ActiveCount(), 0u) << "nothing sent without a user id";
-  ServerUtils::Register();
-  ASSERT_TRUE(RunUntil([] { return Game::IsRegister(); }));
   auto votes = [&] {
     std::vector<std::string> out;
     sqlite3* db = nullptr;
     sqlite3_open_v2((dir_ / "server.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT user_id || ' ' || value FROM prefers", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT user_id || ' ' || value || ' ' || level_ordinal FROM prefers ORDER BY id", -1, &st,
+                       nullptr);
     while (st && sqlite3_step(st) == SQLITE_ROW) out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
     sqlite3_finalize(st);
     sqlite3_close(db);
     return out;
   };
+  // The game killed and started again: routines gone, the preference store read anew.
+  auto kill = [&] {
+    eng::Engine::Reset();
+    eng::InstallHttpPump();
+    eng::Prefs::Close();
+    eng::Prefs::Open(dir_ / "prefs.sqlite");
+    ServerUtils::ResetState();
+    PointAt(server.Base());
+  };
+  PointAt(server.Base());
+  ASSERT_FALSE(Game::IsRegister());
+  Game::currentLevelOrdinal = 7;
+  ServerUtils::SendPrefer("like");
+  eng::Engine::RunFrames(10, 0.1f);
+  EXPECT_EQ(eng::Http().ActiveCount(), 0u) << "nothing sent without a user id";
+  kill();
+
+  Game::currentLevelOrdinal = 30;
+  ServerUtils::SendPendingVotes();  // what the start does
+  ServerUtils::Register();
+  ASSERT_TRUE(RunUntil([] { return Game::IsRegister(); }));
+  const std::string id = Game::GetUserID();
   ASSERT_TRUE(RunUntil([&] { return !votes().empty(); }));
-  EXPECT_EQ(votes(), std::vector<std::string>{Game::GetUserID() + " like"});
+  RunWhileBusy();
+  EXPECT_EQ(votes(), std::vector<std::string>{id + " like 7"}) << "the level it was cast on";
+
+  // No server: the vote waits for the next start; the one sent already is not sent again.
+  PointAt("http://127.0.0.1:" + std::to_string(wf_test::ClosedPort()));
+  ServerUtils::SendPrefer("dislike");
+  RunWhileBusy();
+  kill();
+  ServerUtils::SendPendingVotes();
+  ASSERT_TRUE(RunUntil([&] { return votes().size() == 2; }));
+  RunWhileBusy();
+  kill();
+  ServerUtils::SendPendingVotes();
+  RunWhileBusy();
+  EXPECT_EQ(votes(), (std::vector<std::string>{id + " like 7", id + " dislike 30"}));
 }
 
 TEST(CenteredCrop, CoversTheAreaWithTheLargestCentredPart) {
