@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include "bench/server/event_load.h"
 #include "engine/json/json.h"
 #include "tests/engine_services/loopback.h"
 #include "tests/server/raw_client.h"
@@ -58,15 +59,17 @@ std::string Run(const std::string& cmd) {
   return out;
 }
 
+// `settings`: more members of the settings file ("\"io_threads\": 4, ...").
 Server StartServers(const std::string& store, const std::string& root, int processes, int threads,
-                    const fs::path& work) {
+                    const fs::path& work, const std::string& settings = "") {
   Server s;
   for (int i = 0; i < processes; ++i) {
     fs::path portFile = work / ("port" + std::to_string(i));
     fs::remove(portFile);
     // The generator's connections all come from 127.0.0.x: no bound per address here.
     const std::string config = (work / "server.json").string();
-    std::ofstream(config) << R"({"connections_per_address": 100000, "max_connections": 100000})";
+    std::ofstream(config) << R"({"connections_per_address": 100000, "max_connections": 100000)"
+                          << (settings.empty() ? "" : ", " + settings) << "}";
     const bool ours = g_serverBin == WF_SERVER_BIN;
     pid_t pid = fork();
     if (pid == 0) {
@@ -196,9 +199,11 @@ Result Measure(const Server& s, int connections, MakeTarget makeTarget, bool dis
   return r;
 }
 
+double LoadAverage();
+
 void Print(const char* what, const Result& r) {
-  std::printf("%-34s conn %3d  %9.0f req/s  p50 %6.2f ms  p99 %7.2f ms  max %7.1f ms  (%ld requests, %ld errors)\n",
-              what, r.connections, r.perSecond, r.p50, r.p99, r.max, r.requests, r.errors);
+  std::printf("%-34s conn %3d  %9.0f req/s  p50 %6.2f ms  p99 %7.2f ms  max %7.1f ms  (%ld requests, %ld errors)  load %.1f\n",
+              what, r.connections, r.perSecond, r.p50, r.p99, r.max, r.requests, r.errors, LoadAverage());
   std::fflush(stdout);
 }
 
@@ -240,14 +245,62 @@ std::size_t StillOpen(std::vector<std::unique_ptr<wf_test::RawConnection>>& idle
   return open;
 }
 
-std::string StartNginx(const fs::path& dir, int port, int backend, const std::string& root) {
+std::string StartNginx(const fs::path& dir, int port, int backend, const std::string& root, int workers = 4,
+                       int upstreamKeepalive = 0) {
   // The generator is one address: no bound per address here.
-  return Run("NGINX_WORKERS=4 NGINX_PER_ADDRESS=60000 '" WF_SOURCE_DIR "/scripts/nginx_temp.sh' start '" + dir.string() + "' " +
-             std::to_string(port) + " " + std::to_string(backend) + " '" + root + "'");
+  std::string env = "NGINX_WORKERS=" + std::to_string(workers) + " NGINX_PER_ADDRESS=60000 ";
+  if (upstreamKeepalive > 0) env += "NGINX_UPSTREAM_KEEPALIVE=" + std::to_string(upstreamKeepalive) + " ";
+  return Run(env + "'" WF_SOURCE_DIR "/scripts/nginx_temp.sh' start '" + dir.string() + "' " + std::to_string(port) +
+             " " + std::to_string(backend) + " '" + root + "'");
 }
 void StopNginx(const fs::path& dir) { Run("'" WF_SOURCE_DIR "/scripts/nginx_temp.sh' stop '" + dir.string() + "'"); }
 
 int FreePort() { return wf_test::ClosedPort(); }
+
+// The machine's load average over the last minute (it is shared: say how busy it was).
+double LoadAverage() {
+  double one = -1;
+  std::ifstream("/proc/loadavg") >> one;
+  return one;
+}
+
+void Print(const char* what, const wf_bench::LoadResult& r) {
+  std::printf("%-34s conn %4d  %9.0f req/s  p50 %6.2f ms  p99 %7.2f ms  max %7.1f ms  (%ld requests, %ld errors)  load %.1f\n",
+              what, r.connections, r.perSecond, r.p50, r.p99, r.max, r.requests, r.errors, LoadAverage());
+  std::fflush(stdout);
+}
+
+// One arrangement of the goal's measurement: the server's worker threads, event loops and
+// PostgreSQL connections, nginx's workers and kept-alive upstream connections (per worker),
+// whether the access log is on and whether PostgreSQL waits for the disk at each commit.
+struct Setup {
+  int threads = 64, io = 2, db = 0, nginxWorkers = 4, upstreamKeepalive = 64;
+  bool accessLog = true, syncCommit = true;
+  std::string Name() const {
+    return "t" + std::to_string(threads) + " io" + std::to_string(io) + " db" + std::to_string(db ? db : threads) +
+           " ngx" + std::to_string(nginxWorkers) + "x" + std::to_string(upstreamKeepalive) + (accessLog ? "" : " nolog") +
+           (syncCommit ? "" : " async");
+  }
+};
+
+// "threads/io/db/nginx workers/upstream keep-alive[/nolog][/async]", e.g. "64/2/64/4/64".
+bool ParseSetup(const std::string& text, Setup& s) {
+  std::vector<std::string> parts;
+  std::stringstream ss(text);
+  for (std::string x; std::getline(ss, x, '/');) parts.push_back(x);
+  if (parts.size() < 5) return false;
+  s.threads = std::clamp(std::atoi(parts[0].c_str()), 1, 1024);
+  s.io = std::clamp(std::atoi(parts[1].c_str()), 1, 64);
+  s.db = std::clamp(std::atoi(parts[2].c_str()), 0, 1024);
+  s.nginxWorkers = std::clamp(std::atoi(parts[3].c_str()), 1, 64);
+  s.upstreamKeepalive = std::clamp(std::atoi(parts[4].c_str()), 1, 100000);
+  for (std::size_t i = 5; i < parts.size(); ++i) {
+    if (parts[i] == "nolog") s.accessLog = false;
+    else if (parts[i] == "async") s.syncCommit = false;
+    else return false;
+  }
+  return true;
+}
 
 bool Wanted(const std::vector<std::string>& only, const char* what) {
   return only.empty() || std::find(only.begin(), only.end(), what) != only.end();
@@ -258,8 +311,33 @@ bool Wanted(const std::vector<std::string>& only, const char* what) {
 int main(int argc, char** argv) {
   std::vector<int> levels = {1, 4, 8, 16, 32, 64, 128};
   std::vector<std::string> only;
+  std::vector<Setup> setups;
+  int loops = 2;
+  bool threadGenerator = false;
+  double rate = 10;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
+    if (a == "--setup" && i + 1 < argc) {
+      Setup setup;
+      if (!ParseSetup(argv[++i], setup)) {
+        std::fprintf(stderr, "--setup threads/io/db/nginx-workers/upstream-keepalive[/nolog][/async]\n");
+        return 2;
+      }
+      setups.push_back(setup);
+      continue;
+    }
+    if (a == "--loops" && i + 1 < argc) {
+      loops = std::clamp(std::atoi(argv[++i]), 1, 64);
+      continue;
+    }
+    if (a == "--rate" && i + 1 < argc) {
+      rate = std::clamp(std::atof(argv[++i]), 0.1, 1000.0);
+      continue;
+    }
+    if (a == "--thread-generator") {
+      threadGenerator = true;
+      continue;
+    }
     if (a == "--quick") {
       g_seconds = 1.0;
       levels = {1, 16, 64};
@@ -277,7 +355,9 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: server_load [--quick] [--seconds S] [--levels 1,4,16] [--server-bin PATH]\n"
-                   "                   [--only sqlite,processes,nginx,idle]\n");
+                   "                   [--only sqlite,processes,nginx,idle,goal]\n"
+                   "                   [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async]]...\n"
+                   "                   [--loops N] [--rate R] [--thread-generator]\n");
       return 2;
     }
   }
@@ -317,7 +397,7 @@ int main(int argc, char** argv) {
   }
   fs::path pgDir = work / "pg";
   std::string url;
-  if (Wanted(only, "processes") || Wanted(only, "nginx")) {
+  if (Wanted(only, "processes") || Wanted(only, "nginx") || Wanted(only, "goal")) {
     url = Run("PG_OPTS='-c shared_buffers=256MB' '" WF_SOURCE_DIR "/scripts/pg_temp.sh' start '" + pgDir.string() + "'");
     if (url.empty()) std::printf("postgresql: could not start, skipped\n");
   }
@@ -358,6 +438,57 @@ int main(int argc, char** argv) {
       StopNginx(ngDir);
     }
     StopServers(s);
+  }
+  if (!url.empty() && Wanted(only, "goal")) {
+    // The goal: one process on PostgreSQL behind nginx, 1,000 players sending `rate` updates a
+    // second each while 10,000 idle kept-alive connections stay open; the arrangements side by
+    // side, the generator on event loops (and, asked for, the thread per connection).
+    if (setups.empty()) {
+      setups.push_back(Setup{});  // as the nginx part above
+    }
+    auto updates = [&](std::mt19937& rng) {
+      const std::string& id = pgIds[std::uniform_int_distribution<std::size_t>(0, pgIds.size() - 1)(rng)];
+      return "/update?user_id=" + id + "&coins=" + std::to_string(std::uniform_int_distribution<int>(0, 5000)(rng)) +
+             "&max_level=" + std::to_string(std::uniform_int_distribution<int>(1, 2000)(rng)) +
+             "&focusValue=1&app_version=0.1.0&deviceModel=Pixel%207&os=Android%2014&lang=en";
+    };
+    auto psql = [&](const std::string& sql) { Run("psql -q '" + url + "' -c \"" + sql + "\" -c 'SELECT pg_reload_conf()' >/dev/null"); };
+    for (const Setup& setup : setups) {
+      psql(std::string("ALTER SYSTEM SET synchronous_commit = ") + (setup.syncCommit ? "on" : "off"));
+      std::string settings = "\"io_threads\": " + std::to_string(setup.io) +
+                             ", \"db_connections\": " + std::to_string(setup.db) +
+                             ", \"log_requests\": " + (setup.accessLog ? "true" : "false");
+      Server s = StartServers(url, root, 1, setup.threads, work, settings);
+      fs::path ngDir = work / "nginx-goal";
+      const int port = FreePort();
+      if (StartNginx(ngDir, port, s.ports[0], root, setup.nginxWorkers, setup.upstreamKeepalive).empty()) {
+        std::printf("nginx: could not start, skipped\n");
+        StopServers(s);
+        break;
+      }
+      auto idle = OpenIdle(port, idleCount);
+      const std::string name = setup.Name();
+      wf_bench::EventLoad load;
+      load.ports = {port};
+      load.connections = 1000;
+      load.loops = loops;
+      load.seconds = g_seconds;
+      load.target = updates;
+      load.perConnection = rate;
+      std::printf("%s: %zu idle connections open\n", name.c_str(), idle.size());
+      Print((name + ", " + std::to_string(static_cast<int>(rate)) + "/s x 1000").c_str(), wf_bench::Measure(load));
+      load.perConnection = 0;
+      Print((name + ", closed loop").c_str(), wf_bench::Measure(load));
+      if (threadGenerator) {
+        Server viaNginx{{}, {port}};
+        UpdateCurve((name + ", thread generator").c_str(), viaNginx, pgIds, {1000}, rate);
+      }
+      std::printf("%s: %zu idle connections still open\n", name.c_str(), StillOpen(idle));
+      idle.clear();
+      StopNginx(ngDir);
+      StopServers(s);
+    }
+    psql("ALTER SYSTEM RESET synchronous_commit");
   }
   if (!url.empty()) Run("'" WF_SOURCE_DIR "/scripts/pg_temp.sh' stop '" + pgDir.string() + "'");
   fs::remove_all(work);
