@@ -270,6 +270,65 @@ void Print(const char* what, const wf_bench::LoadResult& r) {
   std::fflush(stdout);
 }
 
+// CPU time (seconds) used so far by a process and its direct children (nginx's master and
+// workers, PostgreSQL's postmaster and backends); 0 for one that is gone.
+double CpuSeconds(pid_t root) {
+  auto ticks = [](const std::string& statPath, pid_t* parent) -> double {
+    std::ifstream in(statPath);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(text.substr(close + 2));
+    std::string state;
+    long ppid = 0, skip = 0;
+    unsigned long long utime = 0, stime = 0;
+    rest >> state >> ppid;
+    for (int i = 0; i < 9; ++i) rest >> skip;
+    rest >> utime >> stime;
+    if (parent) *parent = static_cast<pid_t>(ppid);
+    return static_cast<double>(utime + stime);
+  };
+  double total = 0;
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    pid_t parent = 0;
+    const double t = ticks(e.path().string() + "/stat", &parent);
+    if (t < 0) continue;
+    if (std::atoi(name.c_str()) == root || parent == root) total += t;
+  }
+  return total / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+pid_t PidFromFile(const fs::path& file) {
+  std::ifstream in(file);
+  long pid = 0;
+  in >> pid;
+  return static_cast<pid_t>(pid);
+}
+
+// Where the cores went during one measurement: the generator (this process), nginx, the
+// server and PostgreSQL, in cores (CPU seconds per second).
+struct CpuShare {
+  pid_t nginx = 0, server = 0, postgres = 0;
+  double at = 0, self = 0, ngx = 0, srv = 0, pg = 0;
+  void Start() {
+    at = Seconds();
+    self = CpuSeconds(getpid());
+    ngx = CpuSeconds(nginx);
+    srv = CpuSeconds(server);
+    pg = CpuSeconds(postgres);
+  }
+  void Print() const {
+    const double span = Seconds() - at;
+    std::printf("    cores: generator %.1f, nginx %.1f, server %.1f, postgresql %.1f\n",
+                (CpuSeconds(getpid()) - self) / span, (CpuSeconds(nginx) - ngx) / span,
+                (CpuSeconds(server) - srv) / span, (CpuSeconds(postgres) - pg) / span);
+    std::fflush(stdout);
+  }
+  static double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
+};
+
 // One arrangement of the goal's measurement: the server's worker threads, event loops and
 // PostgreSQL connections, nginx's workers and kept-alive upstream connections (per worker),
 // whether the access log is on and whether PostgreSQL waits for the disk at each commit.
@@ -476,12 +535,22 @@ int main(int argc, char** argv) {
       load.target = updates;
       load.perConnection = rate;
       std::printf("%s: %zu idle connections open\n", name.c_str(), idle.size());
+      CpuShare cpu;
+      cpu.nginx = PidFromFile(ngDir / "nginx.pid");
+      cpu.server = s.pids[0];
+      cpu.postgres = PidFromFile(pgDir / "data/postmaster.pid");
+      cpu.Start();
       Print((name + ", " + std::to_string(static_cast<int>(rate)) + "/s x 1000").c_str(), wf_bench::Measure(load));
+      cpu.Print();
       load.perConnection = 0;
+      cpu.Start();
       Print((name + ", closed loop").c_str(), wf_bench::Measure(load));
+      cpu.Print();
       if (threadGenerator) {
         Server viaNginx{{}, {port}};
+        cpu.Start();
         UpdateCurve((name + ", thread generator").c_str(), viaNginx, pgIds, {1000}, rate);
+        cpu.Print();
       }
       std::printf("%s: %zu idle connections still open\n", name.c_str(), StillOpen(idle));
       idle.clear();
