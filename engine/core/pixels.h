@@ -1,6 +1,7 @@
 #pragma once
 // A block of decoded pixels: what image decoding yields, what sprites are made from and what
 // a screenshot writes. Rows top to bottom, 4 bytes per pixel in R, G, B, A order.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

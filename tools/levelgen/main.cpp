@@ -14,6 +14,9 @@
 #ifdef WF_LEVELGEN_HAS_CHECKS
 #include "tools/levelgen/checks.h"
 #endif
+#ifdef WF_LEVELGEN_HAS_PAINT
+#include "tools/levelgen/contact_sheet.h"
+#endif
 
 #ifndef WF_LEVELGEN_NODE_MODULES
 #define WF_LEVELGEN_NODE_MODULES "tools/levelgen/node_modules"
@@ -33,6 +36,8 @@ namespace {
 const char kUsage[] =
     "usage: wordfarer-levelgen [options]\n"
     "       wordfarer-levelgen check <content-out> [--node-modules DIR] [--allow-dir DIR] [--lists-dir DIR]\n"
+    "       wordfarer-levelgen contact-sheet OUT.png [--from DIR] [--only a,b,...] [--columns N]\n"
+    "                          [--tile W]\n"
     "Builds every language's content into the output folder.\n"
     "  --out DIR            output folder (default content-out)\n"
     "  --node-modules DIR   the npm data packages (default " WF_LEVELGEN_NODE_MODULES ")\n"
@@ -56,7 +61,10 @@ const char kUsage[] =
     "  --no-dictionaries    skip the word definitions\n"
     "  --report             print the per-language report\n"
     "  --samples            print three levels of each language as boards\n"
-    "  --help               this text\n";
+    "  --help               this text\n"
+    "contact-sheet: every landmark picture small on one PNG with its chapter and name; painted\n"
+    "now, or read from DIR (a content folder or a server root); --only takes landmark names or\n"
+    "country ids; --columns (default 20), --tile: tile width in pixels (default 135).\n";
 
 int Usage(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "wordfarer-levelgen: %s\n", why.c_str());
@@ -72,6 +80,42 @@ bool ParseInt(const std::string& s, long lo, long hi, long* out) {
   *out = v;
   return true;
 }
+
+#ifdef WF_LEVELGEN_HAS_PAINT
+int ContactSheetCommand(int argc, char** argv) {
+  wf::levelgen::ContactSheetOptions o;
+  o.threads = wf::levelgen::UsableCores();
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long n = 0;
+    if (a == "--from" && hasValue) {
+      o.from = argv[++i];
+    } else if (a == "--only" && hasValue) {
+      std::stringstream ss(argv[++i]);
+      for (std::string name; std::getline(ss, name, ',');)
+        if (!name.empty()) o.only.push_back(name);
+    } else if (a == "--columns" && hasValue && ParseInt(argv[i + 1], 1, 100, &n)) {
+      o.columns = static_cast<int>(n), ++i;
+    } else if (a == "--tile" && hasValue && ParseInt(argv[i + 1], 27, 1080, &n)) {
+      o.tileWidth = static_cast<int>(n), ++i;
+    } else if (o.out.empty() && !a.starts_with("-")) {
+      o.out = a;
+    } else {
+      return Usage("contact-sheet: bad option " + a);
+    }
+  }
+  if (o.out.empty()) return Usage("contact-sheet needs the PNG to write");
+  try {
+    const int n = wf::levelgen::WriteContactSheet(o);
+    std::printf("%s: %d pictures\n", o.out.c_str(), n);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "wordfarer-levelgen: %s\n", e.what());
+    return 1;
+  }
+}
+#endif
 
 }  // namespace
 
@@ -115,6 +159,9 @@ int main(int argc, char** argv) {
     }
     return status;
   }
+#ifdef WF_LEVELGEN_HAS_PAINT
+  if (argc >= 2 && std::string(argv[1]) == "contact-sheet") return ContactSheetCommand(argc, argv);
+#endif
   BuildOptions o;
   o.outDir = "content-out";
   o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;

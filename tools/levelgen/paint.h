@@ -1,5 +1,5 @@
 #pragma once
-// Landmark pictures, painted by our own code: sky, light, land and a silhouette of the place.
+// Landmark pictures, painted by our own code after the art direction in ART.md.
 #include <string>
 
 #include "engine/core/pixels.h"
@@ -12,6 +12,8 @@ inline constexpr int kPictureHeight = 1920;
 
 // Paints one landmark. Deterministic: the same landmark gives the same pixels every run.
 eng::Pixels PaintLandmark(const CountryInfo&, const LandmarkInfo&, int width, int height);
+// Whether the landmark has a drawing of its own (else it gets the first painter's picture).
+bool HasOwnDrawing(const std::string& file);
 
 // Writes the built-in copies (<out>/assets/countries/<C>/finals/<file>.txt holding JPEG bytes,
 // for the built-in countries) and the server's statics folder

@@ -1,0 +1,677 @@
+// North Africa and the Middle East: Egypt, Morocco, Turkey, Jordan, Saudi Arabia, the
+// United Arab Emirates and Iran.
+#include <cmath>
+
+#include "tools/levelgen/paint_kit.h"
+
+namespace wf::levelgen::paint {
+
+namespace {
+
+// Dunes: overlapping soft crests, each with its sunlit and its shaded slope.
+void Dunes(Scene& s, float base, float height, int n, Col sand, float depth) {
+  for (int i = 0; i < n; ++i) {
+    const float cx = s.rng.Range(-0.1f, 1.1f), w = s.rng.Range(0.3f, 0.6f), h = height * s.rng.Range(0.6f, 1.0f);
+    const float crest = cx + s.rng.Range(-0.08f, 0.08f);
+    const Pts dune = Smooth({{cx - w, base + 0.01f}, {cx - w * 0.5f, base - h * 0.5f}, {crest, base - h}, {cx + w * 0.55f, base - h * 0.4f}, {cx + w, base + 0.01f}}, 6);
+    s.Fill(s.Far(s.Front(sand), depth), [&](Mask& m) { m.Poly(dune); });
+    Mask& side = s.Borrow();
+    side.Poly(dune);
+    if (s.lightX > 0) side.Poly({{crest, base - h - 0.05f}, {cx + w + 0.1f, base - h - 0.05f}, {cx + w + 0.1f, base + 0.02f}, {crest + w * 0.3f, base + 0.02f}}, true);
+    else side.Poly({{cx - w - 0.1f, base - h - 0.05f}, {crest, base - h - 0.05f}, {crest - w * 0.3f, base + 0.02f}, {cx - w - 0.1f, base + 0.02f}}, true);
+    s.canvas.Fill(side, Paint::Flat(s.Far(s.Shade(sand), depth)), 0.7f);
+    s.Release();
+  }
+}
+
+// A camel and its rider, walking.
+void Camel(Scene& s, float x, float base, float z, Col c) {
+  const Col body = s.Shade(c);
+  s.Fill(body, [&](Mask& m) {
+    m.Ellipse(x, base - z * 0.62f, z * 0.36f, z * 0.16f);
+    m.Ellipse(x - z * 0.05f, base - z * 0.75f, z * 0.15f, z * 0.12f);
+    m.Polyline(Smooth({{x + z * 0.3f, base - z * 0.65f}, {x + z * 0.45f, base - z * 0.85f}, {x + z * 0.52f, base - z * 0.95f}}, 3), z * 0.08f);
+    m.Ellipse(x + z * 0.56f, base - z * 0.96f, z * 0.08f, z * 0.05f);
+    for (float lx : {-0.25f, -0.15f, 0.18f, 0.28f}) m.Line({x + z * lx, base - z * 0.55f}, {x + z * lx + z * 0.03f, base}, z * 0.05f);
+    m.Poly({{x - z * 0.12f, base - z * 0.85f}, {x + z * 0.02f, base - z * 0.85f}, {x, base - z * 1.12f}, {x - z * 0.1f, base - z * 1.12f}});
+    m.Circle(x - z * 0.05f, base - z * 1.18f, z * 0.06f);
+  });
+  s.Fill(s.Front(s.pal.accent), [&](Mask& m) { m.Rect(x - z * 0.2f, base - z * 0.82f, x + z * 0.1f, base - z * 0.75f); });
+}
+
+void PyramidsOfGiza(Scene& s) {
+  const float G = s.G;
+  const Col lime = Hex(0xE0BC86);
+  Skyline(s, 0.75f, 1.05f, G, 0.01f, 0.03f, 0.8f, false, 0.02f, 0.04f);
+  // Menkaure with its queens, Khafre with its cap of casing, Khufu nearest.
+  Pyramid(s, 0.84f, G, 0.24f, 0.15f, lime, 0.55f);
+  for (int i = 0; i < 3; ++i) Pyramid(s, 0.97f + 0.05f * i, G + 0.005f, 0.05f, 0.03f, lime, 0.5f);
+  Pyramid(s, 0.58f, G + 0.01f, 0.48f, 0.36f, lime, 0.6f);
+  s.Fill(s.Lit(Hex(0xF2E2C0)), [&](Mask& m) { m.Tri({0.58f - 0.05f, G + 0.01f - 0.36f + 0.075f}, {0.58f + 0.05f, G + 0.01f - 0.36f + 0.075f}, {0.58f, G + 0.01f - 0.36f}); });
+  Pyramid(s, 0.26f, G + 0.04f, 0.56f, 0.38f, lime, 0.65f);
+  // Courses of stone catching the light.
+  s.Fill(s.Shade(lime), [&](Mask& m) {
+    for (int k = 1; k < 24; ++k) {
+      const float y = G + 0.04f - 0.38f * k / 24;
+      const float half = 0.28f * (1 - static_cast<float>(k) / 24);
+      m.Rect(0.26f - half, y, 0.26f + half, y + 0.0012f);
+    }
+  }, 0.35f);
+  // The desert and a caravan.
+  Land(s, G + 0.03f, Hex(0xE8C088), Hex(0xD8A868));
+  Dunes(s, G + 0.2f, 0.06f, 4, Hex(0xE8BC80), 0.1f);
+  Land(s, G + 0.2f, Hex(0xE4B478), Hex(0xD09A5E));
+  Camel(s, 0.58f, G + 0.16f, 0.09f, Hex(0x8A6A4A));
+  Camel(s, 0.7f, G + 0.17f, 0.085f, Hex(0x8A6A4A));
+  Camel(s, 0.8f, G + 0.175f, 0.08f, Hex(0x8A6A4A));
+  Dunes(s, s.A + 0.02f, 0.12f, 3, Hex(0xE0B070), 0.0f);
+  Birds(s, 0.4f, G - 0.5f, 3, 0.012f);
+}
+
+void GreatSphinx(Scene& s) {
+  const float G = s.G;
+  const Col lime = Hex(0xD8B07A);
+  Pyramid(s, 0.7f, G - 0.03f, 0.6f, 0.42f, Hex(0xE0BC86), 0.4f);
+  s.Fill(s.Lit(Hex(0xF2E2C0)), [&](Mask& m) { m.Tri({0.7f - 0.07f, G - 0.03f - 0.42f + 0.1f}, {0.7f + 0.07f, G - 0.03f - 0.42f + 0.1f}, {0.7f, G - 0.45f}); });
+  // The enclosure it was carved from.
+  s.Fill(s.Shade(Hex(0xC8A06E)), [&](Mask& m) { m.Rect(-0.05f, G - 0.02f, 1.05f, G + 0.04f); });
+  // The body: a lion lying with its paws stretched out; the head in its striped headdress.
+  const float y = G + 0.05f;
+  const Pts body = Smooth({{0.02f, y}, {0.04f, y - 0.09f}, {0.14f, y - 0.12f}, {0.4f, y - 0.13f}, {0.55f, y - 0.15f}, {0.62f, y - 0.13f},
+                           {0.66f, y - 0.06f}, {0.95f, y - 0.045f}, {0.98f, y}},
+                          4);
+  Rock(s, body, lime, 4);
+  s.Fill(s.Shade(lime), [&](Mask& m) { for (int i = 0; i < 5; ++i) m.Rect(0.05f, y - 0.11f + 0.02f * i, 0.62f, y - 0.105f + 0.02f * i); }, 0.4f);
+  s.Fill(s.Front(lime), [&](Mask& m) { m.Rect(0.62f, y - 0.045f, 0.97f, y); });
+  s.Fill(s.Shade(lime), [&](Mask& m) { m.Rect(0.62f, y - 0.012f, 0.97f, y); m.Rect(0.78f, y - 0.045f, 0.79f, y); });
+  const float hx = 0.6f, hy = y - 0.2f;
+  const Pts nemes{{hx - 0.07f, hy + 0.1f}, {hx - 0.06f, hy - 0.05f}, {hx - 0.02f, hy - 0.1f}, {hx + 0.04f, hy - 0.1f},
+                  {hx + 0.075f, hy - 0.05f}, {hx + 0.085f, hy + 0.1f}};
+  s.Fill(s.Body(lime, hy - 0.1f, hy + 0.1f), [&](Mask& m) { m.Poly(nemes); });
+  s.Fill(s.Shade(lime), [&](Mask& m) { for (int i = 0; i < 6; ++i) m.Rect(hx - 0.068f + 0.001f * i, hy - 0.02f + 0.02f * i, hx - 0.035f, hy - 0.012f + 0.02f * i); for (int i = 0; i < 6; ++i) m.Rect(hx + 0.05f, hy - 0.02f + 0.02f * i, hx + 0.083f, hy - 0.012f + 0.02f * i); });
+  s.Fill(s.Lit(lime), [&](Mask& m) { m.Poly(Smooth({{hx - 0.03f, hy - 0.06f}, {hx + 0.045f, hy - 0.06f}, {hx + 0.045f, hy + 0.03f}, {hx + 0.01f, hy + 0.07f}, {hx - 0.03f, hy + 0.03f}}, 3)); });
+  s.Fill(s.Dark(lime), [&](Mask& m) {
+    m.Ellipse(hx - 0.012f, hy - 0.02f, 0.008f, 0.004f);
+    m.Ellipse(hx + 0.025f, hy - 0.02f, 0.008f, 0.004f);
+    m.Rect(hx - 0.002f, hy - 0.01f, hx + 0.012f, hy + 0.012f);
+    m.Rect(hx - 0.008f, hy + 0.03f, hx + 0.02f, hy + 0.036f);
+  }, 0.7f);
+  Land(s, y, Hex(0xE0B880), Hex(0xCCA068));
+  Dunes(s, s.A + 0.02f, 0.14f, 3, Hex(0xE0B478), 0.0f);
+  Tufts(s, 0.0f, 0.3f, s.A - 0.1f, 0.03f, Hex(0x9A9A60));
+  Birds(s, 0.3f, G - 0.45f, 3, 0.012f);
+}
+
+// A column with a papyrus capital, carved with bands of signs.
+void PapyrusColumn(Scene& s, float cx, float base, float w, float h, Col stone) {
+  s.Fill(s.Round(stone, cx - w / 2, cx + w / 2), [&](Mask& m) {
+    m.Rect(cx - w / 2, base - h, cx + w / 2, base);
+    m.Poly(Smooth({{cx - w / 2, base - h}, {cx - w * 0.85f, base - h - w * 0.5f}, {cx - w * 0.8f, base - h - w * 0.75f}, {cx + w * 0.8f, base - h - w * 0.75f}, {cx + w * 0.85f, base - h - w * 0.5f}, {cx + w / 2, base - h}}, 3));
+    m.Rect(cx - w * 0.45f, base - h - w * 0.95f, cx + w * 0.45f, base - h - w * 0.75f);
+  });
+  s.Fill(s.Shade(stone), [&](Mask& m) {
+    for (int k = 0; k < 7; ++k) {
+      const float y = base - h * (0.1f + 0.12f * k);
+      m.Rect(cx - w / 2, y, cx + w / 2, y + 0.003f);
+      for (int g = 0; g < 4; ++g) m.Rect(cx - w * 0.35f + w * 0.2f * g, y + 0.008f, cx - w * 0.28f + w * 0.2f * g, y + 0.02f);
+    }
+  }, 0.55f);
+}
+
+void KarnakTemple(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xD8B482);
+  // An obelisk and a pylon behind.
+  s.Fill(s.Body(stone, G - 0.5f, G), [&](Mask& m) {
+    m.Poly({{0.8f, G}, {0.86f, G}, {0.85f, G - 0.46f}, {0.81f, G - 0.46f}});
+    m.Tri({0.81f, G - 0.46f}, {0.85f, G - 0.46f}, {0.83f, G - 0.5f});
+  });
+  s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = 0; k < 14; ++k) m.Rect(0.822f, G - 0.44f + 0.03f * k, 0.838f, G - 0.43f + 0.03f * k); }, 0.5f);
+  s.Fill(s.Far(s.Front(stone), 0.3f), [&](Mask& m) { m.Poly({{0.52f, G}, {0.56f, G - 0.2f}, {0.76f, G - 0.2f}, {0.8f, G}}); });
+  // The hypostyle hall: columns in rows, the lintels across them.
+  const float rows[][3] = {{0.35f, 0.03f, 0.08f}, {0.2f, 0.02f, 0.11f}};
+  for (const auto& r : rows) {
+    for (int i = 0; i < 6; ++i) PapyrusColumn(s, 0.06f + 0.09f * i + r[1], G - r[1], r[2] * 0.5f, r[0], s.Far(stone, r[1] * 8));
+    s.Fill(s.Body(stone, G - r[0] - 0.07f, G - r[0]), [&](Mask& m) { m.Rect(0.0f, G - r[1] - r[0] - r[2] * 0.55f - 0.03f, 0.58f, G - r[1] - r[0] - r[2] * 0.5f); });
+  }
+  for (int i = 0; i < 4; ++i) PapyrusColumn(s, 0.1f + 0.13f * i, G + 0.08f, 0.07f, 0.5f, stone);
+  s.Fill(s.Body(stone, G - 0.5f, G - 0.44f), [&](Mask& m) { m.Rect(-0.02f, G + 0.08f - 0.5f - 0.07f - 0.05f, 0.55f, G + 0.08f - 0.5f - 0.065f); });
+  // The avenue of ram-headed sphinxes.
+  for (int i = 0; i < 5; ++i) {
+    const float x = 0.65f + 0.07f * i, z = 0.04f + 0.012f * i, b = G + 0.03f + 0.04f * i;
+    s.Fill(s.Front(stone), [&](Mask& m) {
+      m.Rect(x - z, b - z * 0.3f, x + z, b);
+      m.Ellipse(x, b - z * 0.5f, z * 0.8f, z * 0.3f);
+      m.Ellipse(x - z * 0.7f, b - z * 0.8f, z * 0.25f, z * 0.3f);
+    });
+    s.Fill(s.Shade(stone), [&](Mask& m) { m.Circle(x - z * 0.75f, b - z * 0.75f, z * 0.15f); });
+  }
+  Paving(s, G + 0.08f, Hex(0xC8A070));
+  s.Glow(Hex(0xFFC880), 0.35f, [&](Mask& m) { m.Ellipse(0.3f, G, 0.4f, 0.3f, false, 0.2f); });
+}
+
+// A seated colossus of Ramesses cut from the cliff: the double crown over the striped
+// headdress, the beard, hands on the knees, the throne. `broken`: the head and chest lie at
+// his feet.
+void Colossus(Scene& s, float x, float base, float z, Col rock, bool broken) {
+  const Col face = s.Front(rock), lit = s.Lit(rock), shade = s.Shade(rock);
+  // Throne and legs.
+  s.Fill(s.Body(rock, base - z, base), [&](Mask& m) {
+    m.Rect(x - z * 0.3f, base - z * 0.45f, x + z * 0.3f, base);
+    m.Rect(x - z * 0.26f, base - z * 0.5f, x + z * 0.26f, base - z * 0.42f);
+  });
+  s.Fill(shade, [&](Mask& m) {
+    m.Rect(x - z * 0.26f, base - z * 0.4f, x - z * 0.13f, base);
+    m.Rect(x + z * 0.13f, base - z * 0.4f, x + z * 0.26f, base);
+  }, 0.5f);
+  s.Fill(lit, [&](Mask& m) {
+    m.Rect(x - z * 0.24f, base - z * 0.4f, x - z * 0.04f, base - z * 0.04f);
+    m.Rect(x + z * 0.04f, base - z * 0.4f, x + z * 0.24f, base - z * 0.04f);
+    m.Ellipse(x - z * 0.14f, base - z * 0.02f, z * 0.1f, z * 0.03f);
+    m.Ellipse(x + z * 0.14f, base - z * 0.02f, z * 0.1f, z * 0.03f);
+  });
+  if (broken) {
+    s.Fill(face, [&](Mask& m) {
+      m.Poly({{x - z * 0.28f, base - z * 0.5f}, {x + z * 0.28f, base - z * 0.5f}, {x + z * 0.22f, base - z * 0.62f}, {x - z * 0.1f, base - z * 0.58f}, {x - z * 0.25f, base - z * 0.66f}});
+    });
+    Rock(s, Smooth({{x - z * 0.5f, base}, {x - z * 0.45f, base - z * 0.14f}, {x - z * 0.3f, base - z * 0.2f}, {x - z * 0.15f, base - z * 0.12f}, {x - z * 0.1f, base}}, 3), rock, 2);
+    return;
+  }
+  // Torso, arms down to the knees, the headdress, the face and the crown.
+  s.Fill(face, [&](Mask& m) {
+    m.Poly({{x - z * 0.26f, base - z * 0.48f}, {x + z * 0.26f, base - z * 0.48f}, {x + z * 0.3f, base - z * 0.74f}, {x - z * 0.3f, base - z * 0.74f}});
+    m.Rect(x - z * 0.3f, base - z * 0.74f, x - z * 0.2f, base - z * 0.42f);
+    m.Rect(x + z * 0.2f, base - z * 0.74f, x + z * 0.3f, base - z * 0.42f);
+  });
+  s.Fill(lit, [&](Mask& m) { m.Rect(x - z * 0.29f, base - z * 0.5f, x - z * 0.2f, base - z * 0.44f); m.Rect(x + z * 0.2f, base - z * 0.5f, x + z * 0.29f, base - z * 0.44f); });
+  s.Fill(s.Body(rock, base - z * 1.0f, base - z * 0.7f), [&](Mask& m) {
+    m.Poly(Smooth({{x - z * 0.2f, base - z * 0.72f}, {x - z * 0.2f, base - z * 0.86f}, {x - z * 0.13f, base - z * 0.98f}, {x + z * 0.13f, base - z * 0.98f}, {x + z * 0.2f, base - z * 0.86f}, {x + z * 0.2f, base - z * 0.72f}}, 3));
+  });
+  s.Fill(shade, [&](Mask& m) {
+    for (int k = 0; k < 5; ++k) {
+      m.Rect(x - z * 0.2f, base - z * (0.74f + 0.045f * k), x - z * 0.12f, base - z * (0.72f + 0.045f * k));
+      m.Rect(x + z * 0.12f, base - z * (0.74f + 0.045f * k), x + z * 0.2f, base - z * (0.72f + 0.045f * k));
+    }
+  }, 0.7f);
+  s.Fill(lit, [&](Mask& m) { m.Poly(Smooth({{x - z * 0.1f, base - z * 0.94f}, {x + z * 0.1f, base - z * 0.94f}, {x + z * 0.09f, base - z * 0.8f}, {x, base - z * 0.74f}, {x - z * 0.09f, base - z * 0.8f}}, 3)); });
+  s.Fill(face, [&](Mask& m) { m.Rect(x - z * 0.025f, base - z * 0.75f, x + z * 0.025f, base - z * 0.66f); });
+  s.Fill(s.Dark(rock), [&](Mask& m) {
+    m.Rect(x - z * 0.065f, base - z * 0.88f, x - z * 0.025f, base - z * 0.87f);
+    m.Rect(x + z * 0.025f, base - z * 0.88f, x + z * 0.065f, base - z * 0.87f);
+    m.Rect(x - z * 0.03f, base - z * 0.79f, x + z * 0.03f, base - z * 0.785f);
+  }, 0.7f);
+  s.Fill(s.Body(rock, base - z * 1.2f, base - z * 0.95f), [&](Mask& m) {
+    m.Poly({{x - z * 0.12f, base - z * 0.96f}, {x + z * 0.12f, base - z * 0.96f}, {x + z * 0.08f, base - z * 1.08f}, {x - z * 0.08f, base - z * 1.08f}});
+    m.Poly(Smooth({{x - z * 0.06f, base - z * 1.06f}, {x - z * 0.05f, base - z * 1.16f}, {x, base - z * 1.2f}, {x + z * 0.05f, base - z * 1.16f}, {x + z * 0.06f, base - z * 1.06f}}, 3));
+  });
+}
+
+void AbuSimbel(Scene& s) {
+  const float G = s.G;
+  const Col rock = Hex(0xDCA872);
+  // The sandstone hill and the facade cut into it.
+  const Pts hill = Smooth({{-0.05f, G - 0.36f}, {0.2f, G - 0.44f}, {0.5f, G - 0.46f}, {0.8f, G - 0.43f}, {1.05f, G - 0.36f}, {1.05f, G + 0.05f}, {-0.05f, G + 0.05f}}, 3);
+  Rock(s, hill, Hex(0xC8945E), 5);
+  s.Fill(s.Body(rock, G - 0.4f, G), [&](Mask& m) { m.Poly({{0.02f, G}, {0.05f, G - 0.4f}, {0.95f, G - 0.4f}, {0.98f, G}}); });
+  s.Fill(s.Shade(rock), [&](Mask& m) { m.Poly({{0.02f, G}, {0.05f, G - 0.4f}, {0.08f, G - 0.4f}, {0.06f, G}}); m.Poly({{0.98f, G}, {0.95f, G - 0.4f}, {0.92f, G - 0.4f}, {0.94f, G}}); });
+  // The frieze of baboons along the top, and Ra in his niche over the door.
+  s.Fill(s.Lit(rock), [&](Mask& m) {
+    m.Rect(0.05f, G - 0.405f, 0.95f, G - 0.39f);
+    for (int i = 0; i < 24; ++i) m.Ellipse(0.07f + 0.036f * i, G - 0.38f, 0.011f, 0.009f);
+  });
+  s.Fill(s.Dark(rock), [&](Mask& m) { m.Rect(0.455f, G - 0.13f, 0.545f, G); m.Rect(0.47f, G - 0.28f, 0.53f, G - 0.18f); });
+  s.Fill(s.Front(rock), [&](Mask& m) { m.Rect(0.485f, G - 0.265f, 0.515f, G - 0.18f); m.Circle(0.5f, G - 0.275f, 0.012f); });
+  const float z = 0.34f;
+  Colossus(s, 0.16f, G - 0.005f, z, rock, false);
+  Colossus(s, 0.35f, G - 0.005f, z, rock, true);
+  Colossus(s, 0.65f, G - 0.005f, z, rock, false);
+  Colossus(s, 0.84f, G - 0.005f, z, rock, false);
+  // The terrace, then Lake Nasser.
+  Land(s, G, Hex(0xE0B880), Hex(0xD4A870), G + 0.05f);
+  s.Water(G + 0.05f, Hex(0x2E8AA8), 0.5f);
+  BoatAt(s, Boat::Dhow, 0.75f, G + 0.2f, 0.1f, Hex(0xE8E2D4));
+}
+
+// ---- Turkey ---------------------------------------------------------------------------------
+
+// A mosque: the central dome over cascading half domes and small domes, pencil minarets.
+void Mosque(Scene& s, float cx, float base, float w, float domeR, Col wall, Col lead, int minarets, float minH) {
+  Box(s, cx - w / 2, cx + w / 2, base - domeR * 0.7f, base, wall);
+  WindowGrid(s, cx - w / 2 + 0.01f, base - domeR * 0.6f, cx + w / 2 - 0.01f, base - 0.01f, static_cast<int>(w / 0.035f), 2, 0.3f, true, 0.9f);
+  for (float off : {-w * 0.4f, -w * 0.25f, w * 0.25f, w * 0.4f}) Dome(s, cx + off, base - domeR * 0.7f, domeR * 0.22f, domeR * 0.2f, lead);
+  for (float off : {-domeR * 0.7f, domeR * 0.7f}) {
+    Box(s, cx + off - domeR * 0.35f, cx + off + domeR * 0.35f, base - domeR * 1.05f, base - domeR * 0.7f, wall);
+    Dome(s, cx + off, base - domeR * 1.05f, domeR * 0.42f, domeR * 0.32f, lead);
+  }
+  Drum(s, cx, base - domeR * 0.75f, domeR * 1.5f, domeR * 0.55f, wall);
+  WindowGrid(s, cx - domeR * 0.7f, base - domeR * 1.25f, cx + domeR * 0.7f, base - domeR * 0.85f, 9, 1, 0.4f, true, 0.95f);
+  Dome(s, cx, base - domeR * 1.3f, domeR * 0.8f, domeR * 0.62f, lead, 0, {}, 0);
+  s.Fill(s.Lit(Hex(0xE0B850)), [&](Mask& m) { m.Line({cx, base - domeR * 1.9f}, {cx, base - domeR * 2.15f}, 0.003f); m.Circle(cx, base - domeR * 2.05f, 0.005f); });
+  const float mx[] = {-w / 2 - 0.02f, w / 2 + 0.02f, -w / 2 - 0.1f, w / 2 + 0.1f, -w * 0.3f, w * 0.3f};
+  for (int i = 0; i < minarets; ++i) Minaret(s, cx + mx[i], base + (i >= 2 ? 0.02f : 0.0f), 0.022f, minH * (i >= 2 ? 0.95f : 1.0f), wall, i >= 4 ? 2 : 3);
+}
+
+void HagiaSophia(Scene& s) {
+  const float G = s.G;
+  const Col wall = Hex(0xD89A7A), lead = Hex(0x8A9AA8);
+  const float cx = 0.5f, base = G;
+  // The buttresses and the mass of the church, half domes stepping up to the great dome.
+  Box(s, 0.15f, 0.85f, base - 0.16f, base, wall, 0.02f);
+  WindowGrid(s, 0.17f, base - 0.14f, 0.83f, base - 0.03f, 14, 2, 0.3f, true);
+  for (float x : {0.2f, 0.32f, 0.68f, 0.8f}) Box(s, x - 0.035f, x + 0.035f, base - 0.24f, base, wall, 0.01f);
+  for (float off : {-0.16f, 0.16f}) Dome(s, cx + off, base - 0.2f, 0.1f, 0.07f, lead);
+  Box(s, cx - 0.16f, cx + 0.16f, base - 0.28f, base - 0.16f, wall, 0.015f);
+  Drum(s, cx, base - 0.28f, 0.28f, 0.05f, wall);
+  WindowGrid(s, cx - 0.13f, base - 0.325f, cx + 0.13f, base - 0.29f, 16, 1, 0.35f, true);
+  Dome(s, cx, base - 0.33f, 0.15f, 0.1f, lead, 14, s.Shade(lead), 0);
+  s.Fill(s.Lit(Hex(0xE0B850)), [&](Mask& m) { m.Line({cx, base - 0.43f}, {cx, base - 0.47f}, 0.003f); m.Circle(cx, base - 0.46f, 0.005f); });
+  // The four minarets: two stout of stone, two slim.
+  Minaret(s, 0.1f, base + 0.01f, 0.035f, 0.44f, Hex(0xE8D8C4), 2);
+  Minaret(s, 0.9f, base + 0.01f, 0.035f, 0.44f, Hex(0xE8D8C4), 2);
+  Minaret(s, 0.2f, base, 0.026f, 0.38f, wall, 1);
+  Minaret(s, 0.8f, base, 0.026f, 0.38f, wall, 1);
+  // Sultanahmet's gardens, the fountain and the tulips.
+  Lawn(s, base, Hex(0x7AAE5A));
+  s.Fill(s.Lit(Hex(0xE8E2D8)), [&](Mask& m) { m.Ellipse(0.5f, base + 0.1f, 0.16f, 0.03f); });
+  s.Water(base + 0.095f, Hex(0x4A9AC0), 0.4f, base + 0.12f);
+  Spray(s, 0.5f, base + 0.08f, 0.03f, 0.05f, 0.7f);
+  s.Fill(s.Front(s.pal.accent), [&](Mask& m) {
+    for (int i = 0; i < 40; ++i) m.Ellipse(s.rng.Uniform(), base + s.rng.Range(0.18f, 0.3f), 0.006f, 0.009f);
+  });
+  Forest(s, Tree::Round, -0.05f, 0.15f, s.A - 0.1f, 0.2f, 0.3f, Hex(0x4E7A40), 0.0f);
+  Birds(s, 0.7f, G - 0.6f, 5, 0.012f);
+}
+
+void BlueMosque(Scene& s) {
+  const float G = s.G;
+  Mosque(s, 0.5f, G, 0.5f, 0.2f, Hex(0xD8D0C0), Hex(0x7A8AA8), 6, 0.46f);
+  // The courtyard, the fountains' light, the gardens at night.
+  Paving(s, G, Hex(0x6A6A80));
+  s.Glow(Hex(0xFFD898), 0.25f, [&](Mask& m) { m.Ellipse(0.5f, G, 0.45f, 0.08f, false, 0.06f); });
+  s.Water(G + 0.1f, Hex(0x2A3A6A), 0.6f, G + 0.2f);
+  Spray(s, 0.5f, G + 0.1f, 0.05f, 0.08f, 0.5f);
+  Lights(s, {{0.05f, G + 0.21f}, {0.95f, G + 0.21f}}, 12, Hex(0xFFD08A), 0.003f);
+  Forest(s, Tree::Round, -0.05f, 1.05f, s.A - 0.02f, 0.18f, 0.26f, Hex(0x1E3A2A), 0.0f);
+  Birds(s, 0.25f, G - 0.55f, 3, 0.012f);
+}
+
+void Cappadocia(Scene& s) {
+  const float G = s.G;
+  const Col tuff = Hex(0xE8C8A0);
+  // Balloons over the valley at dawn, far to near.
+  const Col colours[] = {Hex(0xE84A4A), Hex(0xF2B23A), Hex(0x3A8AD0), Hex(0x5AB86A), Hex(0xD05AA8), Hex(0xF08A3A), Hex(0x7A5AD0)};
+  for (int i = 0; i < 14; ++i) {
+    const float depth = s.rng.Range(0.0f, 1.0f);
+    const float z = 0.025f + 0.06f * (1 - depth) * (1 - depth);
+    const float x = s.rng.Range(0.05f, 0.95f), y = G - 0.08f - s.rng.Range(0.0f, 0.5f) * (0.4f + depth * 0.6f);
+    const Col c = s.Far(colours[i % 7], depth * 0.6f);
+    s.Fill(Paint::Radial({x + s.lightX * z * 0.3f, y - z * 0.3f}, z * 1.5f, s.Lit(c), s.Shade(c)), [&](Mask& m) {
+      m.Poly(Smooth({{x - z * 0.35f, y + z * 0.9f}, {x - z, y}, {x - z * 0.8f, y - z * 0.7f}, {x, y - z}, {x + z * 0.8f, y - z * 0.7f}, {x + z, y}, {x + z * 0.35f, y + z * 0.9f}}, 4));
+    });
+    s.Fill(s.Far(s.Lit(Hex(0xF2F2F0)), depth * 0.6f), [&](Mask& m) {
+      for (int k = -1; k <= 1; ++k) m.Poly({{x + k * z * 0.5f - z * 0.08f, y - z * 0.9f}, {x + k * z * 0.5f + z * 0.08f, y - z * 0.9f}, {x + k * z * 0.2f + z * 0.04f, y + z * 0.85f}, {x + k * z * 0.2f - z * 0.04f, y + z * 0.85f}});
+    }, 0.45f);
+    s.Fill(s.Far(Hex(0x6A4A34), depth * 0.6f), [&](Mask& m) { m.Rect(x - z * 0.15f, y + z * 1.05f, x + z * 0.15f, y + z * 1.3f); m.Line({x - z * 0.3f, y + z * 0.85f}, {x - z * 0.12f, y + z * 1.05f}, z * 0.03f); m.Line({x + z * 0.3f, y + z * 0.85f}, {x + z * 0.12f, y + z * 1.05f}, z * 0.03f); });
+  }
+  // The plateau, then the fairy chimneys: cones of soft rock under their dark caps.
+  Hills(s, G, 0.06f, 1.5f, 0.4f, Hex(0xD8B08A), 0.6f);
+  auto chimney = [&](float x, float base, float h, float depth) {
+    const float w = h * 0.3f;
+    Rock(s, Smooth({{x - w, base}, {x - w * 0.45f, base - h * 0.5f}, {x - w * 0.2f, base - h * 0.95f}, {x + w * 0.2f, base - h * 0.95f}, {x + w * 0.45f, base - h * 0.5f}, {x + w, base}}, 4), s.Far(tuff, depth), 3);
+    s.Fill(s.Far(s.Front(Hex(0x7A6050)), depth), [&](Mask& m) { m.Ellipse(x, base - h * 0.97f, w * 0.45f, h * 0.07f); m.Rect(x - w * 0.3f, base - h * 0.97f, x + w * 0.3f, base - h * 0.92f); });
+    s.Fill(s.Dark(tuff), [&](Mask& m) { m.Rect(x - w * 0.12f, base - h * 0.45f, x + w * 0.05f, base - h * 0.35f); m.Ellipse(x - w * 0.035f, base - h * 0.45f, w * 0.085f, w * 0.08f); }, 0.8f);
+  };
+  for (int i = 0; i < 7; ++i) chimney(0.06f + 0.15f * i + s.rng.Range(-0.03f, 0.03f), G + 0.06f, s.rng.Range(0.1f, 0.16f), 0.4f);
+  Land(s, G + 0.05f, Hex(0xD8B08A), Hex(0xC89A70));
+  for (int i = 0; i < 5; ++i) chimney(0.1f + 0.2f * i + s.rng.Range(-0.04f, 0.04f), G + 0.2f, s.rng.Range(0.18f, 0.26f), 0.15f);
+  Land(s, G + 0.19f, Hex(0xD4A880), Hex(0xB88A64));
+  chimney(0.15f, s.A + 0.02f, 0.45f, 0.0f);
+  chimney(0.88f, s.A + 0.04f, 0.38f, 0.0f);
+  Forest(s, Tree::Poplar, 0.3f, 0.7f, G + 0.21f, 0.07f, 0.1f, Hex(0x7A9A4A), 0.1f);
+}
+
+void GalataTower(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xC8B8A0), roof = Hex(0x5A6A80);
+  // The Golden Horn and the old city across it, a mosque on the skyline.
+  Mosque(s, 0.2f, G - 0.12f, 0.14f, 0.05f, Hex(0xB8B0A8), Hex(0x8A94A8), 4, 0.13f);
+  Hills(s, G - 0.1f, 0.03f, 1.0f, 0.5f, Hex(0x9AA0A0), 0.6f);
+  s.Water(G - 0.1f, Hex(0x3A7AA0), 0.4f, G - 0.04f);
+  // Beyoglu's houses piled up the hill, the tower above them.
+  Houses(s, -0.05f, 1.05f, G + 0.02f, 0.06f, 0.12f, {Hex(0xE8C8A0), Hex(0xD89A7A), Hex(0xE8DCC8), Hex(0xC8A07A), Hex(0xB8C8C0)}, Hex(0xB86A4A), 0.15f, true, 0.5f);
+  const float cx = 0.55f, base = G - 0.02f;
+  Drum(s, cx, base, 0.12f, 0.42f, stone);
+  s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = 0; k < 10; ++k) m.Rect(cx - 0.06f, base - 0.04f * (k + 1), cx + 0.06f, base - 0.04f * (k + 1) + 0.002f); }, 0.4f);
+  WindowGrid(s, cx - 0.04f, base - 0.36f, cx + 0.04f, base - 0.1f, 2, 6, 0.2f, true);
+  // The gallery of arches and the cone.
+  s.Fill(s.Round(stone, cx - 0.07f, cx + 0.07f), [&](Mask& m) { m.Rect(cx - 0.07f, base - 0.5f, cx + 0.07f, base - 0.42f); });
+  s.Fill(s.Dark(stone), [&](Mask& m) {
+    for (int i = 0; i < 5; ++i) {
+      const float x = cx - 0.05f + 0.025f * i;
+      m.Rect(x - 0.008f, base - 0.47f, x + 0.008f, base - 0.435f);
+      m.Ellipse(x, base - 0.47f, 0.008f, 0.008f);
+    }
+  });
+  s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(cx - 0.078f, base - 0.43f, cx + 0.078f, base - 0.42f); });
+  Cone(s, cx, base - 0.5f, 0.16f, 0.14f, roof);
+  s.Fill(s.Lit(Hex(0xE0B850)), [&](Mask& m) { m.Line({cx, base - 0.64f}, {cx, base - 0.68f}, 0.003f); });
+  Houses(s, -0.05f, 1.05f, G + 0.16f, 0.08f, 0.14f, {Hex(0xE8C8A0), Hex(0xD89A7A), Hex(0xE8DCC8), Hex(0xC0A080)}, Hex(0xA85A3E), 0.0f, true, 0.5f);
+  Houses(s, -0.05f, 1.05f, G + 0.32f, 0.1f, 0.16f, {Hex(0xD89A7A), Hex(0xE8DCC8), Hex(0xC8B090)}, Hex(0x9A5238), 0.0f, true, 0.5f);
+  Land(s, G + 0.32f, Hex(0x8A6A5A), Hex(0x6A5044));
+  Birds(s, 0.35f, G - 0.5f, 6, 0.014f);
+}
+
+
+// ---- Iran -----------------------------------------------------------------------------------
+
+// A pointed Persian arch (the shape of an iwan) cut as a polygon.
+Pts PersianArch(float cx, float base, float w, float h) {
+  return Smooth({{cx - w / 2, base}, {cx - w / 2, base - h * 0.6f}, {cx - w * 0.38f, base - h * 0.85f}, {cx, base - h}, {cx + w * 0.38f, base - h * 0.85f},
+                 {cx + w / 2, base - h * 0.6f}, {cx + w / 2, base}},
+                3);
+}
+
+void AzadiTower(Scene& s) {
+  const float G = s.G;
+  // The Alborz behind Tehran, snow on top.
+  Range alborz;
+  alborz.base = G - 0.02f;
+  alborz.height = 0.2f;
+  alborz.peaks = {{0.1f, 0.6f}, {0.3f, 0.8f}, {0.55f, 0.7f}, {0.8f, 1.0f}, {0.95f, 0.7f}};
+  alborz.depth = 0.6f;
+  alborz.snow = 0.4f;
+  alborz.rock = Hex(0x8A7A8A);
+  Mountains(s, alborz);
+  Skyline(s, -0.02f, 1.02f, G, 0.02f, 0.06f, 0.5f, false, 0.02f, 0.05f);
+  // The tower: a white marble form flaring down to four legs, the great pointed arch in it.
+  const Col marble = Hex(0xF0EAE0);
+  const float cx = 0.5f, base = G + 0.04f, top = G - 0.5f;
+  const Pts body = Smooth({{cx - 0.3f, base}, {cx - 0.2f, base - 0.12f}, {cx - 0.11f, base - 0.3f}, {cx - 0.07f, top + 0.08f}, {cx - 0.05f, top},
+                           {cx + 0.05f, top}, {cx + 0.07f, top + 0.08f}, {cx + 0.11f, base - 0.3f}, {cx + 0.2f, base - 0.12f}, {cx + 0.3f, base}},
+                          4);
+  Mask& tower = s.Borrow();
+  tower.Poly(body);
+  tower.Poly(PersianArch(cx, base + 0.001f, 0.22f, 0.3f), true);
+  s.canvas.Fill(tower, s.Round(marble, cx - 0.3f, cx + 0.3f));
+  // The lattice of its ribs, and the upper arches.
+  Mask& ribs = s.Borrow();
+  for (int i = -5; i <= 5; ++i) ribs.Polyline(Smooth({{cx + i * 0.055f, base}, {cx + i * 0.03f, base - 0.2f}, {cx + i * 0.009f, top + 0.02f}}, 4), 0.0025f);
+  ribs.Within(tower);
+  s.canvas.Fill(ribs, Paint::Flat(s.Shade(marble)), 0.5f);
+  s.Release();
+  s.Release();
+  s.Fill(s.Dark(marble), [&](Mask& m) {
+    m.Poly(PersianArch(cx, top + 0.17f, 0.05f, 0.08f));
+    for (int i = -1; i <= 1; i += 2) m.Poly(PersianArch(cx + i * 0.045f, top + 0.2f, 0.022f, 0.04f));
+  }, 0.8f);
+  s.Fill(s.Lit(Hex(0x6AC0C8)), [&](Mask& m) { m.Rect(cx - 0.05f, top + 0.02f, cx + 0.05f, top + 0.035f); });
+  // Azadi Square: lawns, the fountains.
+  Lawn(s, base, Hex(0x7AA85A));
+  s.Fill(s.Front(Hex(0xD8D0C0)), [&](Mask& m) { m.Poly({{0.4f, base}, {0.6f, base}, {0.85f, s.A + 0.01f}, {0.15f, s.A + 0.01f}}); });
+  s.Water(base + 0.08f, Hex(0x4A8AB0), 0.5f, base + 0.12f);
+  for (float x : {0.3f, 0.5f, 0.7f}) Spray(s, x, base + 0.08f, 0.02f, 0.05f, 0.6f);
+  Birds(s, 0.3f, G - 0.55f, 4, 0.012f);
+}
+
+// Persian tiles: a field of turquoise and cobalt with little stars of gold.
+void Tiles(Scene& s, const Pts& area, Col a, Col b) {
+  Mask& shape = s.Borrow();
+  shape.Poly(area);
+  s.canvas.Fill(shape, Paint::Flat(s.Front(a)));
+  Mask& pattern = s.Borrow();
+  for (float y = -0.1f; y < s.A; y += 0.018f)
+    for (float x = 0; x < 1; x += 0.018f) pattern.Circle(x + (static_cast<int>(y / 0.018f) % 2) * 0.009f, y, 0.004f);
+  pattern.Within(shape);
+  s.canvas.Fill(pattern, Paint::Flat(s.Front(b)), 0.8f);
+  s.Release();
+  s.Release();
+}
+
+void NaqshEJahanSquare(Scene& s) {
+  const float G = s.G;
+  const Col turq = Hex(0x2E9AB0), cobalt = Hex(0x2E4EA8), sand = Hex(0xD8C09A);
+  // The Shah Mosque: the great portal, its minarets, the blue dome behind.
+  const float cx = 0.5f, base = G - 0.02f;
+  Drum(s, 0.62f, base - 0.26f, 0.2f, 0.06f, turq);
+  const Pts dome = Smooth({{0.52f, base - 0.32f}, {0.5f, base - 0.39f}, {0.54f, base - 0.46f}, {0.62f, base - 0.5f}, {0.7f, base - 0.46f}, {0.74f, base - 0.39f}, {0.72f, base - 0.32f}}, 4);
+  s.Fill(Paint::Radial({0.62f + s.lightX * 0.04f, base - 0.44f}, 0.15f, s.Lit(turq), s.Shade(cobalt)), [&](Mask& m) { m.Poly(dome); });
+  s.Fill(s.Lit(Hex(0xE8D8A0)), [&](Mask& m) { for (int i = 0; i < 5; ++i) m.Polyline(Arc(0.62f, base - 0.32f, 0.1f - 0.02f * i + 0.0f, 0.17f, kPi * 0.15f, kPi * 0.85f, 16), 0.0015f); }, 0.35f);
+  Box(s, cx - 0.14f, cx + 0.14f, base - 0.34f, base, sand, 0.015f);
+  Tiles(s, PersianArch(cx, base, 0.2f, 0.3f), turq, Hex(0xE8D8A0));
+  s.Fill(s.Dark(cobalt), [&](Mask& m) { m.Poly(PersianArch(cx, base, 0.14f, 0.22f)); });
+  s.Fill(s.Front(turq), [&](Mask& m) { m.Rect(cx - 0.14f, base - 0.34f, cx + 0.14f, base - 0.31f); });
+  for (float x : {cx - 0.11f, cx + 0.11f}) Minaret(s, x, base - 0.33f, 0.025f, 0.2f, turq, 1, false);
+  // The arcades around the square, two storeys of pointed arches.
+  for (int side = -1; side <= 1; side += 2) {
+    const float x0 = side < 0 ? -0.05f : cx + 0.14f, x1 = side < 0 ? cx - 0.14f : 1.05f;
+    Box(s, x0, x1, base - 0.12f, base, sand);
+    s.Fill(s.Dark(sand), [&](Mask& m) {
+      for (float x = x0 + 0.02f; x < x1 - 0.01f; x += 0.04f) {
+        m.Poly(PersianArch(x + 0.01f, base - 0.065f, 0.022f, 0.045f));
+        m.Poly(PersianArch(x + 0.01f, base - 0.005f, 0.022f, 0.045f));
+      }
+    });
+  }
+  // The long pool, its fountains, the lawns and a horse carriage.
+  Lawn(s, base, Hex(0x7AA85A));
+  Mask& pool = s.Borrow();
+  pool.Poly({{0.44f, base + 0.02f}, {0.56f, base + 0.02f}, {0.7f, s.A + 0.01f}, {0.3f, s.A + 0.01f}});
+  s.canvas.Fill(pool, Paint::Flat(s.Front(Hex(0x4A8AB8))));
+  s.Release();
+  s.Water(base + 0.02f, Hex(0x4A8AB8), 0.6f);
+  s.Fill(s.Front(Hex(0x7AA85A)), [&](Mask& m) {
+    m.Poly({{-0.05f, base + 0.02f}, {0.44f, base + 0.02f}, {0.3f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}});
+    m.Poly({{0.56f, base + 0.02f}, {1.05f, base + 0.02f}, {1.05f, s.A + 0.01f}, {0.7f, s.A + 0.01f}});
+  });
+  for (int i = 0; i < 4; ++i) Spray(s, 0.5f, base + 0.05f + 0.08f * i * i * 0.3f, 0.01f + 0.01f * i, 0.02f + 0.02f * i, 0.6f);
+  Forest(s, Tree::Round, -0.05f, 0.25f, s.A - 0.1f, 0.12f, 0.2f, Hex(0x4E8A44), 0.0f);
+  Forest(s, Tree::Round, 0.75f, 1.05f, s.A - 0.1f, 0.12f, 0.2f, Hex(0x4E8A44), 0.0f);
+}
+
+void Persepolis(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xC8A888);
+  // The Mountain of Mercy behind.
+  Range hill;
+  hill.base = G;
+  hill.height = 0.22f;
+  hill.peaks = {{0.2f, 0.6f}, {0.5f, 1.0f}, {0.8f, 0.7f}};
+  hill.depth = 0.4f;
+  hill.rock = Hex(0x9A7A6A);
+  Mountains(s, hill);
+  // The terrace, the columns that still stand, the Gate of All Nations with its bulls.
+  Box(s, -0.05f, 1.05f, G - 0.02f, G + 0.05f, stone);
+  s.Fill(s.Shade(stone), [&](Mask& m) { for (float x = -0.05f; x < 1.05f; x += 0.05f) m.Rect(x, G - 0.02f, x + 0.002f, G + 0.05f); m.Rect(-0.05f, G + 0.015f, 1.05f, G + 0.018f); }, 0.5f);
+  const float cols[][2] = {{0.08f, 0.4f}, {0.16f, 0.3f}, {0.62f, 0.42f}, {0.7f, 0.42f}, {0.78f, 0.2f}, {0.88f, 0.42f}};
+  for (const auto& c : cols) {
+    const float x = c[0], h = c[1];
+    s.Fill(s.Round(stone, x - 0.012f, x + 0.012f), [&](Mask& m) { m.Rect(x - 0.011f, G - 0.02f - h, x + 0.011f, G - 0.02f); });
+    s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = -1; k <= 1; ++k) m.Line({x + k * 0.005f, G - 0.02f}, {x + k * 0.005f, G - 0.02f - h}, 0.0012f); }, 0.5f);
+    if (h > 0.35f) s.Fill(s.Front(stone), [&](Mask& m) { m.Rect(x - 0.02f, G - 0.02f - h - 0.03f, x + 0.02f, G - 0.02f - h); m.Ellipse(x - 0.02f, G - 0.035f - h, 0.01f, 0.015f); m.Ellipse(x + 0.02f, G - 0.035f - h, 0.01f, 0.015f); });
+  }
+  const float gx = 0.38f;
+  for (float off : {-0.1f, 0.1f}) Box(s, gx + off - 0.04f, gx + off + 0.04f, G - 0.3f, G - 0.02f, stone, 0.01f);
+  // The winged bulls with bearded human heads on the gate's piers.
+  for (float off : {-0.1f, 0.1f}) {
+    const float x = gx + off, y = G - 0.06f;
+    s.Fill(s.Shade(stone), [&](Mask& m) {
+      m.Ellipse(x, y - 0.06f, 0.035f, 0.03f);
+      for (float lx : {-0.025f, -0.01f, 0.015f, 0.028f}) m.Rect(x + lx - 0.004f, y - 0.04f, x + lx + 0.004f, y);
+      m.Poly({{x - 0.035f, y - 0.08f}, {x - 0.02f, y - 0.2f}, {x + 0.02f, y - 0.12f}});
+      m.Rect(x + 0.02f, y - 0.14f, x + 0.04f, y - 0.09f);
+    });
+    s.Fill(s.Lit(stone), [&](Mask& m) { for (int k = 0; k < 5; ++k) m.Line({x - 0.03f + 0.01f * k, y - 0.09f}, {x - 0.02f + 0.006f * k, y - 0.18f}, 0.002f); }, 0.6f);
+  }
+  // The Apadana stairway's reliefs: a file of bearers.
+  s.Fill(s.Shade(stone), [&](Mask& m) {
+    for (int i = 0; i < 16; ++i) {
+      const float x = 0.05f + 0.058f * i;
+      m.Rect(x - 0.006f, G + 0.02f, x + 0.006f, G + 0.045f);
+      m.Circle(x, G + 0.016f, 0.006f);
+    }
+  }, 0.6f);
+  Land(s, G + 0.05f, Hex(0xD8B890), Hex(0xC8A478));
+  Tufts(s, -0.02f, 1.02f, s.A - 0.12f, 0.04f, Hex(0x9A9A60));
+  Birds(s, 0.6f, G - 0.5f, 3, 0.013f);
+}
+
+void MiladTower(Scene& s) {
+  const float G = s.G;
+  Range alborz;
+  alborz.base = G - 0.02f;
+  alborz.height = 0.18f;
+  alborz.peaks = {{0.15f, 0.7f}, {0.4f, 1.0f}, {0.7f, 0.8f}, {0.92f, 0.6f}};
+  alborz.depth = 0.5f;
+  alborz.snow = 0.4f;
+  alborz.rock = Hex(0x6A6A8A);
+  Mountains(s, alborz);
+  Skyline(s, -0.02f, 1.02f, G, 0.04f, 0.12f, 0.45f, true, 0.03f, 0.06f);
+  const Col concrete = Hex(0xC8C4C0);
+  const float cx = 0.5f, base = G + 0.04f, head = G - 0.45f, top = 0.1f * s.A;
+  // The shaft, the many-storeyed head with its glass, the mast.
+  s.Fill(s.Body(concrete, head, base), [&](Mask& m) {
+    m.Poly({{cx - 0.06f, base}, {cx + 0.06f, base}, {cx + 0.022f, head}, {cx - 0.022f, head}});
+    m.Poly({{cx - 0.1f, base}, {cx - 0.06f, base - 0.05f}, {cx - 0.05f, base}});
+    m.Poly({{cx + 0.1f, base}, {cx + 0.06f, base - 0.05f}, {cx + 0.05f, base}});
+  });
+  const Pts pod = Smooth({{cx - 0.03f, head + 0.02f}, {cx - 0.09f, head - 0.02f}, {cx - 0.1f, head - 0.07f}, {cx - 0.06f, head - 0.11f}, {cx, head - 0.12f}, {cx + 0.06f, head - 0.11f}, {cx + 0.1f, head - 0.07f}, {cx + 0.09f, head - 0.02f}, {cx + 0.03f, head + 0.02f}}, 4);
+  s.Fill(s.Round(concrete, cx - 0.1f, cx + 0.1f), [&](Mask& m) { m.Poly(pod); });
+  WindowGrid(s, cx - 0.085f, head - 0.1f, cx + 0.085f, head - 0.01f, 12, 5, 0.5f, false, 0.9f);
+  s.Fill(s.Body(concrete, top, head), [&](Mask& m) { m.Poly({{cx - 0.01f, head - 0.12f}, {cx + 0.01f, head - 0.12f}, {cx + 0.003f, top}, {cx - 0.003f, top}}); });
+  s.Glow(Hex(0x6AD0FF), 0.5f, [&](Mask& m) { m.Ellipse(cx, head - 0.06f, 0.15f, 0.1f, false, 0.08f); });
+  s.Glow(Hex(0xFF4A4A), 0.9f, [&](Mask& m) { m.Circle(cx, top, 0.004f); });
+  // The city's lights spreading out below, highways glowing.
+  Land(s, base, Hex(0x2A2A44), Hex(0x14142A));
+  s.Fill(s.Window(), [&](Mask& m) { for (int i = 0; i < 300; ++i) { const float y = base + s.rng.Range(0.0f, s.A - base); m.Circle(s.rng.Uniform(), y, 0.0012f + 0.003f * (y - base)); } }, 0.8f);
+  s.Glow(Hex(0xFFB060), 0.5f, [&](Mask& m) { m.Polyline(Smooth({{-0.05f, s.A - 0.1f}, {0.3f, base + 0.15f}, {0.5f, base + 0.05f}}, 5), 0.006f); m.Polyline(Smooth({{1.05f, s.A - 0.2f}, {0.7f, base + 0.12f}, {0.5f, base + 0.05f}}, 5), 0.005f); });
+}
+
+// ---- United Arab Emirates -------------------------------------------------------------------
+
+void BurjKhalifa(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G, 0.08f, 0.26f, 0.5f, true, 0.03f, 0.07f);
+  const Col glass = Hex(0x9AA8C0);
+  const float cx = 0.5f, base = G + 0.04f, top = 0.06f * s.A;
+  // Setbacks spiralling up: each tier narrower, wings falling away one by one.
+  const int tiers = 14;
+  for (int t = 0; t < tiers; ++t) {
+    const float u0 = static_cast<float>(t) / tiers, u1 = static_cast<float>(t + 1) / tiers;
+    const float y0 = base - (base - top - 0.12f) * std::pow(u0, 0.9f), y1 = base - (base - top - 0.12f) * std::pow(u1, 0.9f);
+    const float w = 0.2f * (1 - 0.85f * u0), side = (t % 3 == 0) ? -1.f : (t % 3 == 1 ? 1.f : 0.f);
+    s.Fill(s.Body(glass, y1, y0), [&](Mask& m) { m.Rect(cx - w / 2 + side * w * 0.05f, y1, cx + w / 2 + side * w * 0.05f, y0 + 0.001f); });
+    s.Fill(s.Lit(glass), [&](Mask& m) { m.Rect(cx - w * 0.1f, y1, cx + w * 0.08f, y0 + 0.001f); }, 0.5f);
+    WindowGrid(s, cx - w / 2 + 0.004f, y1 + 0.002f, cx + w / 2 - 0.004f, y0 - 0.002f, std::max(2, static_cast<int>(w / 0.01f)), std::max(2, static_cast<int>((y0 - y1) / 0.01f)), 0.3f, false, 0.55f);
+  }
+  s.Fill(s.Body(glass, top, top + 0.12f), [&](Mask& m) { m.Poly({{cx - 0.012f, top + 0.125f}, {cx + 0.012f, top + 0.125f}, {cx + 0.002f, top}, {cx - 0.002f, top}}); });
+  s.Glow(Hex(0xFFFFFF), 0.7f, [&](Mask& m) { m.Circle(cx, top, 0.004f); });
+  // The Dubai Fountain dancing on its lake.
+  s.Water(base, Hex(0x1E2A5A), 0.7f);
+  for (int i = 0; i < 9; ++i) {
+    const float x = 0.15f + 0.0875f * i, h = 0.06f + 0.1f * std::sin(i * 0.9f + 1) * std::sin(i * 0.9f + 1);
+    s.Glow(Hex(0xC8E8FF), 0.6f, [&](Mask& m) { m.Poly({{x - 0.006f, base + 0.06f}, {x + 0.006f, base + 0.06f}, {x + 0.002f, base + 0.06f - h}, {x - 0.002f, base + 0.06f - h}}); });
+    Spray(s, x, base + 0.06f - h, 0.015f, 0.015f, 0.5f);
+  }
+  Spray(s, 0.5f, base + 0.07f, 0.4f, 0.02f, 0.5f);
+  Lights(s, {{-0.02f, base + 0.002f}, {1.02f, base + 0.002f}}, 30, Hex(0xFFD08A), 0.0022f);
+}
+
+void BurjAlArab(Scene& s) {
+  const float G = s.G;
+  s.Water(G, Hex(0x2A9AC8), 0.45f);
+  // The sail on its island: the spine of the mast, the white fabric between, the helipad.
+  const float cx = 0.56f, base = G + 0.03f, top = G - 0.6f;
+  s.Fill(s.Front(Hex(0xE8DCC8)), [&](Mask& m) { m.Ellipse(cx, base + 0.01f, 0.2f, 0.025f); });
+  const Pts sail = Smooth({{cx - 0.1f, base}, {cx - 0.11f, base - 0.3f}, {cx - 0.06f, top + 0.12f}, {cx + 0.04f, top}, {cx + 0.06f, base - 0.3f}, {cx + 0.07f, base}}, 5);
+  s.Fill(Paint::Horizontal(cx - 0.11f, s.Lit(Hex(0xFFFFFF)), cx + 0.07f, s.Shade(Hex(0xE8ECF2))), [&](Mask& m) { m.Poly(sail); });
+  s.Fill(s.Shade(Hex(0xC8D0DC)), [&](Mask& m) { for (int i = 1; i < 12; ++i) { const float y = base - (base - top) * i / 12.f; m.Line({cx - 0.1f + 0.003f * i, y}, {cx + 0.06f - 0.005f * i, y + 0.02f}, 0.0015f); } }, 0.5f);
+  const Col steel = Hex(0xD8DCE4);
+  s.Fill(s.Front(steel), [&](Mask& m) {
+    m.Polyline(Smooth({{cx + 0.07f, base}, {cx + 0.075f, base - 0.3f}, {cx + 0.06f, top + 0.05f}, {cx + 0.045f, top - 0.02f}}, 5), 0.012f);
+    m.Line({cx + 0.045f, top - 0.02f}, {cx + 0.05f, top - 0.06f}, 0.004f);
+    m.Polyline(Smooth({{cx + 0.1f, base}, {cx + 0.11f, base - 0.25f}, {cx + 0.08f, base - 0.45f}}, 4), 0.006f);
+  });
+  s.Fill(s.Front(steel), [&](Mask& m) { m.Ellipse(cx + 0.12f, base - 0.4f, 0.04f, 0.006f); m.Line({cx + 0.08f, base - 0.4f}, {cx + 0.12f, base - 0.4f}, 0.004f); });
+  // Jumeirah Beach in front, a palm, a dhow.
+  s.Fill(s.Lit(Hex(0xF4E8D0)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, G + 0.3f}, {0.4f, G + 0.26f}, {0.7f, G + 0.32f}, {1.05f, G + 0.28f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4)); });
+  s.Fill(Hex(0xFFFFFF), [&](Mask& m) { m.Polyline(Smooth({{-0.05f, G + 0.3f}, {0.4f, G + 0.265f}, {0.7f, G + 0.325f}, {1.05f, G + 0.285f}}, 4), 0.006f); }, 0.8f);
+  TreeAt(s, Tree::Palm, 0.12f, s.A - 0.06f, 0.42f, Hex(0x3E7A44));
+  BoatAt(s, Boat::Dhow, 0.25f, G + 0.12f, 0.08f, Hex(0xA87A4A));
+  s.Fill(s.Front(s.pal.accent), [&](Mask& m) { m.Poly(Smooth({{0.7f, s.A - 0.1f}, {0.78f, s.A - 0.16f}, {0.86f, s.A - 0.1f}}, 3)); m.Line({0.78f, s.A - 0.16f}, {0.78f, s.A - 0.02f}, 0.003f); });
+}
+
+void SheikhZayedMosque(Scene& s) {
+  const float G = s.G;
+  const Col white = Hex(0xF6F4F0), gold = Hex(0xE0B850);
+  const float base = G;
+  // The white hall under its cluster of domes, four tall minarets, the arcade along the pool.
+  Box(s, 0.12f, 0.88f, base - 0.12f, base, white, 0.015f);
+  for (float x = 0.16f; x < 0.86f; x += 0.08f) Dome(s, x, base - 0.12f, 0.03f, 0.035f, white, 0, {}, 0.006f);
+  for (float x : {0.3f, 0.7f}) {
+    Drum(s, x, base - 0.12f, 0.1f, 0.04f, white);
+    Onion(s, x, base - 0.16f, 0.05f, white, white);
+  }
+  Drum(s, 0.5f, base - 0.12f, 0.2f, 0.08f, white);
+  WindowGrid(s, 0.42f, base - 0.19f, 0.58f, base - 0.14f, 8, 1, 0.4f, true);
+  Onion(s, 0.5f, base - 0.2f, 0.1f, white, white);
+  for (float x : {0.06f, 0.94f}) Minaret(s, x, base + 0.01f, 0.035f, 0.5f, white, 3, false);
+  s.Fill(s.Lit(gold), [&](Mask& m) { m.Rect(0.12f, base - 0.125f, 0.88f, base - 0.118f); });
+  Box(s, -0.05f, 1.05f, base - 0.05f, base + 0.03f, white);
+  s.Fill(s.Dark(Hex(0x8AA0C0)), [&](Mask& m) { for (float x = -0.04f; x < 1.05f; x += 0.04f) m.Poly(PersianArch(x + 0.02f, base + 0.028f, 0.026f, 0.07f)); }, 0.6f);
+  s.Fill(s.Lit(gold), [&](Mask& m) { for (float x = -0.02f; x < 1.05f; x += 0.04f) m.Rect(x - 0.003f, base - 0.05f, x + 0.003f, base + 0.03f); }, 0.6f);
+  // The long pool of dark blue tiles that mirrors it all.
+  s.Water(base + 0.03f, Hex(0x2A4A8A), 0.8f);
+  s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(-0.01f, s.A - 0.12f, 1.01f, s.A + 0.01f); });
+  s.Fill(s.Front(Hex(0x8A9A7A)), [&](Mask& m) { for (float x = 0.05f; x < 1.0f; x += 0.12f) m.Ellipse(x, s.A - 0.06f, 0.03f, 0.02f); });
+}
+
+void DubaiFrame(Scene& s) {
+  const float G = s.G;
+  // The old city, Deira, seen through the frame; the new towers at its sides.
+  Skyline(s, -0.02f, 1.02f, G, 0.04f, 0.2f, 0.5f, false, 0.03f, 0.06f);
+  const Col gold = Hex(0xE8B850);
+  const float x0 = 0.22f, x1 = 0.78f, top = G - 0.6f, base = G + 0.04f, w = 0.08f;
+  // The two towers and the bridge across the top, clad in gold patterns.
+  for (float x : {x0, x1 - w}) {
+    s.Fill(s.Round(gold, x, x + w), [&](Mask& m) { m.Rect(x, top, x + w, base); });
+    s.Fill(s.Shade(gold), [&](Mask& m) {
+      for (float y = top + 0.02f; y < base; y += 0.03f) for (float xx = x + 0.01f; xx < x + w - 0.005f; xx += 0.02f) m.Circle(xx, y, 0.005f);
+    }, 0.4f);
+  }
+  s.Fill(s.Body(gold, top - 0.01f, top + 0.07f), [&](Mask& m) { m.Rect(x0, top, x1, top + 0.07f); });
+  s.Fill(s.Window(), [&](Mask& m) { m.Rect(x0 + w, top + 0.015f, x1 - w, top + 0.055f); });
+  s.Fill(s.Lit(Hex(0xF2E0A0)), [&](Mask& m) { m.Rect(x0, top, x1, top + 0.006f); });
+  // The old town inside the frame: wind towers and a mosque, below it Zabeel park.
+  for (int i = 0; i < 6; ++i) {
+    const float x = x0 + w + 0.02f + 0.065f * i;
+    Box(s, x, x + 0.04f, G - 0.06f, G, s.Far(Hex(0xD8C8A8), 0.3f));
+    s.Fill(s.Far(s.Front(Hex(0xC8B890)), 0.3f), [&](Mask& m) { m.Rect(x + 0.01f, G - 0.1f, x + 0.03f, G - 0.06f); });
+  }
+  Lawn(s, base, Hex(0x6AA858));
+  Forest(s, Tree::Palm, -0.05f, 0.2f, s.A - 0.1f, 0.2f, 0.3f, Hex(0x3E7A44), 0.0f, 1.5f);
+  Forest(s, Tree::Palm, 0.82f, 1.05f, s.A - 0.1f, 0.2f, 0.3f, Hex(0x3E7A44), 0.0f, 1.5f);
+  s.Water(base + 0.12f, Hex(0x3A8AB0), 0.5f, base + 0.2f);
+}
+
+}  // namespace
+
+void AddMiddleEast(Drawings& d) {
+  d["pyramids_of_giza"] = {{Time::Golden, 0.85f, 0.2f, 0.58f, 1, 0.4f}, PyramidsOfGiza};
+  d["great_sphinx"] = {{Time::Morning, 0.2f, 0.14f, 0.56f, 1, 0.3f}, GreatSphinx};
+  d["karnak_temple"] = {{Time::Night, 0.78f, 0.14f, 0.64f, 0, 0.2f}, KarnakTemple};
+  d["abu_simbel"] = {{Time::Morning, 0.78f, 0.13f, 0.62f, 1, 0.2f}, AbuSimbel};
+  d["hagia_sophia"] = {{Time::Golden, 0.8f, 0.17f, 0.62f, 2, 0.3f}, HagiaSophia};
+  d["blue_mosque"] = {{Time::Night, 0.22f, 0.14f, 0.6f, 1, 0.2f}, BlueMosque};
+  d["cappadocia"] = {{Time::Dawn, 0.75f, 0.3f, 0.56f, 0, 0.4f}, Cappadocia};
+  d["galata_tower"] = {{Time::Morning, 0.2f, 0.14f, 0.56f, 2, 0.3f}, GalataTower};
+  d["azadi_tower"] = {{Time::Golden, 0.8f, 0.18f, 0.6f, 1, 0.3f}, AzadiTower};
+  d["naqsh_e_jahan_square"] = {{Time::Morning, 0.22f, 0.13f, 0.56f, 1, 0.2f}, NaqshEJahanSquare};
+  d["persepolis"] = {{Time::Golden, 0.8f, 0.2f, 0.58f, 1, 0.3f}, Persepolis};
+  d["milad_tower"] = {{Time::Night, 0.22f, 0.14f, 0.62f, 1, 0.2f}, MiladTower};
+  d["burj_khalifa"] = {{Time::Night, 0.8f, 0.12f, 0.64f, 1, 0.2f}, BurjKhalifa};
+  d["burj_al_arab"] = {{Time::Noon, 0.2f, 0.12f, 0.56f, 1, 0.2f}, BurjAlArab};
+  d["sheikh_zayed_mosque"] = {{Time::Golden, 0.8f, 0.16f, 0.58f, 1, 0.3f}, SheikhZayedMosque};
+  d["dubai_frame"] = {{Time::Noon, 0.8f, 0.12f, 0.62f, 1, 0.3f}, DubaiFrame};
+}
+
+}  // namespace wf::levelgen::paint
