@@ -14,7 +14,7 @@
 
 #include "engine/json/json.h"
 #include "engine/services/images.h"
-#include "tools/levelgen/paint_legacy.h"
+#include "tools/levelgen/paint_kit.h"
 #include "tools/levelgen/paint_scene.h"
 
 namespace wf::levelgen {
@@ -39,13 +39,31 @@ const Drawing* DrawingFor(const std::string& file) {
 
 }  // namespace paint
 
+namespace paint {
+namespace {
+
+// A landmark without a drawing of its own (content made by hand, a test) still gets a
+// picture: a town on a river under a tower.
+void SomePlace(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G, 0.05f, 0.16f, 0.5f, true, 0.03f, 0.07f);
+  Box(s, 0.45f, 0.55f, G - 0.4f, G, Hex(0xD8CCB4), 0.015f);
+  WindowGrid(s, 0.46f, G - 0.38f, 0.54f, G - 0.02f, 2, 8, 0.3f, true);
+  Roof(s, 0.44f, 0.56f, G - 0.4f, 0.12f, s.pal.accent, RoofKind::Hip);
+  s.Water(G, s.pal.cool, 0.6f);
+}
+
+}  // namespace
+}  // namespace paint
+
 bool HasOwnDrawing(const std::string& file) { return paint::DrawingFor(file) != nullptr; }
 
 eng::Pixels PaintLandmark(const CountryInfo& country, const LandmarkInfo& landmark, int width, int height) {
   using namespace paint;
   if (width <= 0 || height <= 0) throw std::runtime_error("picture size must be positive");
+  static const Drawing somePlace{{}, SomePlace};
   const Drawing* drawing = DrawingFor(landmark.file);
-  if (!drawing) return legacy::PaintLandmark(country, landmark, width, height);
+  if (!drawing) drawing = &somePlace;
   const bool night = landmark.lightType == 2;
   Canvas canvas(width, height);
   Scene s(canvas, drawing->look, PaletteOf(country.id), HashName(country.id + "/" + landmark.file), night);

@@ -12,7 +12,7 @@ inline constexpr int kPictureHeight = 1920;
 
 // Paints one landmark. Deterministic: the same landmark gives the same pixels every run.
 eng::Pixels PaintLandmark(const CountryInfo&, const LandmarkInfo&, int width, int height);
-// Whether the landmark has a drawing of its own (else it gets the first painter's picture).
+// Whether the landmark has a drawing of its own (else it gets a plain town by a river).
 bool HasOwnDrawing(const std::string& file);
 
 // Writes the built-in copies (<out>/assets/countries/<C>/finals/<file>.txt holding JPEG bytes,

@@ -191,7 +191,7 @@ void GreatBarrierReef(Scene& s) {
   s.Fill(Hex(0xE8FAFC), [&](Mask& m) {
     for (int i = 0; i < 30; ++i) m.Ellipse(s.rng.Uniform(), surf + s.rng.Range(0.0f, 0.01f), s.rng.Range(0.02f, 0.06f), 0.0025f);
   }, 0.6f);
-  s.Glow(Hex(0xC8F4FF), 0.16f, [&](Mask& m) {
+  s.Glow(Hex(0xC8F4FF), 0.1f, [&](Mask& m) {
     for (int i = 0; i < 6; ++i) {
       const float x = 0.1f + 0.16f * i;
       m.Poly({{x - 0.02f, surf}, {x + 0.03f, surf}, {x + 0.2f, s.A}, {x + 0.08f, s.A}});
@@ -219,9 +219,9 @@ void GreatBarrierReef(Scene& s) {
   auto fan = [&](float x, float y, float h, Col c) {
     s.Fill(c, [&](Mask& m) {
       m.Line({x, y}, {x, y - h * 0.3f}, h * 0.04f);
-      for (int k = 0; k < 9; ++k) {
-        const float a = kPi * (0.15f + 0.7f * static_cast<float>(k) / 8);
-        m.Line({x, y - h * 0.25f}, {x + std::cos(a) * h * 0.5f, y - h * 0.3f - std::sin(a) * h * 0.65f}, h * 0.02f);
+      for (int k = 0; k < 6; ++k) {
+        const float a = kPi * (0.15f + 0.7f * static_cast<float>(k) / 5);
+        m.Line({x, y - h * 0.25f}, {x + std::cos(a) * h * 0.5f, y - h * 0.3f - std::sin(a) * h * 0.65f}, h * 0.025f);
       }
       m.Polyline(Arc(x, y - h * 0.3f, h * 0.48f, h * 0.62f, 0.5f, kPi - 0.5f, 16), h * 0.02f);
     }, 0.9f);
@@ -245,7 +245,7 @@ void GreatBarrierReef(Scene& s) {
   };
   fish(0.3f, floor - 0.12f, 0.025f, Hex(0xF07A2A), true);
   fish(0.38f, floor - 0.1f, 0.02f, Hex(0xF07A2A), true);
-  for (int i = 0; i < 9; ++i) fish(0.55f + s.rng.Range(0.f, 0.3f), G + 0.22f + s.rng.Range(0.f, 0.16f), 0.014f, Hex(0x2A6AD8), false);
+  for (int i = 0; i < 5; ++i) fish(0.58f + s.rng.Range(0.f, 0.25f), G + 0.22f + s.rng.Range(0.f, 0.1f), 0.016f, Hex(0x2A6AD8), false);
   const float tx = 0.3f, ty = G + 0.3f;
   s.Fill(Hex(0x6A8A4A), [&](Mask& m) {
     m.Ellipse(tx, ty, 0.07f, 0.035f);
@@ -259,6 +259,580 @@ void GreatBarrierReef(Scene& s) {
   s.Fill(Hex(0xFFFFFF), [&](Mask& m) { for (int i = 0; i < 8; ++i) m.Circle(0.6f + 0.01f * i, G + 0.2f - 0.03f * i, 0.003f + 0.001f * i); }, 0.5f);
 }
 
+
+// ---- East Africa ----------------------------------------------------------------------------
+
+// Animals of the savanna, in profile, simple and bold.
+void Giraffe(Scene& s, float x, float base, float z) {
+  const Col coat = Hex(0xE0A050), spots = Hex(0x8A5A2E);
+  s.Fill(s.Front(coat), [&](Mask& m) {
+    m.Poly({{x - z * 0.25f, base - z * 0.55f}, {x + z * 0.2f, base - z * 0.6f}, {x + z * 0.22f, base - z * 0.75f}, {x - z * 0.22f, base - z * 0.72f}});
+    m.Poly({{x + z * 0.12f, base - z * 0.7f}, {x + z * 0.22f, base - z * 0.72f}, {x + z * 0.35f, base - z * 1.3f}, {x + z * 0.3f, base - z * 1.32f}});
+    m.Poly({{x + z * 0.28f, base - z * 1.36f}, {x + z * 0.44f, base - z * 1.3f}, {x + z * 0.42f, base - z * 1.25f}, {x + z * 0.3f, base - z * 1.27f}});
+    for (float lx : {-0.2f, -0.12f, 0.12f, 0.18f}) m.Line({x + z * lx, base - z * 0.6f}, {x + z * lx, base}, z * 0.035f);
+  });
+  s.Fill(s.Front(spots), [&](Mask& m) { for (int i = 0; i < 10; ++i) m.Circle(x + s.rng.Range(-0.2f, 0.25f) * z, base - z * s.rng.Range(0.58f, 1.2f), z * 0.03f); m.Line({x + z * 0.3f, base - z * 1.36f}, {x + z * 0.3f, base - z * 1.42f}, z * 0.02f); });
+}
+
+void Elephant(Scene& s, float x, float base, float z, Col hide) {
+  s.Fill(s.Front(hide), [&](Mask& m) {
+    m.Ellipse(x, base - z * 0.55f, z * 0.42f, z * 0.3f);
+    m.Ellipse(x + z * 0.38f, base - z * 0.62f, z * 0.18f, z * 0.2f);
+    m.Polyline(Smooth({{x + z * 0.5f, base - z * 0.6f}, {x + z * 0.58f, base - z * 0.3f}, {x + z * 0.55f, base - z * 0.08f}}, 3), z * 0.07f);
+    for (float lx : {-0.28f, -0.12f, 0.12f, 0.26f}) m.Rect(x + z * lx - z * 0.06f, base - z * 0.35f, x + z * lx + z * 0.06f, base);
+  });
+  s.Fill(s.Shade(hide), [&](Mask& m) { m.Ellipse(x + z * 0.28f, base - z * 0.6f, z * 0.14f, z * 0.2f); });
+  s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) { m.Polyline(Smooth({{x + z * 0.48f, base - z * 0.48f}, {x + z * 0.6f, base - z * 0.42f}, {x + z * 0.66f, base - z * 0.5f}}, 2), z * 0.03f); });
+}
+
+void Zebra(Scene& s, float x, float base, float z) {
+  s.Fill(s.Front(Hex(0xF2F0EA)), [&](Mask& m) {
+    m.Ellipse(x, base - z * 0.6f, z * 0.32f, z * 0.16f);
+    m.Poly({{x + z * 0.22f, base - z * 0.62f}, {x + z * 0.32f, base - z * 0.7f}, {x + z * 0.46f, base - z * 0.88f}, {x + z * 0.4f, base - z * 0.94f}, {x + z * 0.2f, base - z * 0.75f}});
+    for (float lx : {-0.22f, -0.12f, 0.14f, 0.22f}) m.Line({x + z * lx, base - z * 0.5f}, {x + z * lx, base}, z * 0.05f);
+  });
+  s.Fill(s.Front(Hex(0x1A1A1A)), [&](Mask& m) { for (int i = 0; i < 7; ++i) m.Line({x - z * 0.25f + z * 0.08f * i, base - z * 0.74f}, {x - z * 0.22f + z * 0.08f * i, base - z * 0.46f}, z * 0.025f); m.Line({x + z * 0.3f, base - z * 0.8f}, {x + z * 0.45f, base - z * 0.9f}, z * 0.02f); });
+}
+
+void MaasaiMara(Scene& s) {
+  const float G = s.G;
+  // The plains to the horizon, an acacia, the herds of the great migration, a hot-air balloon.
+  Hills(s, G, 0.03f, 1.0f, 0.4f, Hex(0xA8A070), 0.6f);
+  Land(s, G, Hex(0xD8B060), Hex(0xB89048));
+  Tufts(s, -0.02f, 1.02f, G + 0.05f, 0.015f, Hex(0xC8A858), 0.3f);
+  TreeAt(s, Tree::Acacia, 0.3f, G + 0.04f, 0.34f, Hex(0x5A7A3E));
+  TreeAt(s, Tree::Acacia, 0.85f, G + 0.02f, 0.16f, Hex(0x5A7A3E), 0.3f);
+  s.Fill(s.Far(Hex(0x3A3030), 0.3f), [&](Mask& m) { for (int i = 0; i < 90; ++i) { const float x = s.rng.Uniform(), y = G + s.rng.Range(0.02f, 0.1f), z = 0.006f + 0.05f * (y - G); m.Ellipse(x, y - z * 0.5f, z, z * 0.45f); m.Ellipse(x + z * 0.9f, y - z * 0.7f, z * 0.35f, z * 0.3f); } });
+  Giraffe(s, 0.62f, G + 0.16f, 0.22f);
+  Giraffe(s, 0.74f, G + 0.15f, 0.18f);
+  Elephant(s, 0.18f, G + 0.3f, 0.22f, Hex(0x8A8480));
+  Zebra(s, 0.7f, s.A - 0.15f, 0.16f);
+  Zebra(s, 0.82f, s.A - 0.14f, 0.15f);
+  const float bx = 0.7f, by = G - 0.35f;
+  s.Fill(Paint::Radial({bx - 0.01f, by - 0.02f}, 0.06f, s.Lit(Hex(0xF2B23A)), s.Shade(Hex(0xD8502E))), [&](Mask& m) { m.Poly(Smooth({{bx - 0.015f, by + 0.04f}, {bx - 0.04f, by}, {bx - 0.03f, by - 0.03f}, {bx, by - 0.045f}, {bx + 0.03f, by - 0.03f}, {bx + 0.04f, by}, {bx + 0.015f, by + 0.04f}}, 3)); });
+  s.Fill(s.Front(Hex(0x6A4A34)), [&](Mask& m) { m.Rect(bx - 0.008f, by + 0.048f, bx + 0.008f, by + 0.058f); });
+  Tufts(s, -0.02f, 1.02f, s.A - 0.04f, 0.08f, Hex(0xC8A050));
+}
+
+void MountKenya(Scene& s) {
+  const float G = s.G;
+  // The jagged crown of Batian and Nelion, glaciers in its gullies, above the moorland.
+  Range base;
+  base.base = G + 0.02f;
+  base.height = 0.18f;
+  base.peaks = {{0.1f, 0.4f}, {0.3f, 0.7f}, {0.7f, 0.75f}, {0.9f, 0.45f}};
+  base.depth = 0.45f;
+  base.rock = Hex(0x6A7080);
+  Mountains(s, base);
+  const Pts crown = JaggedPath({{0.3f, G - 0.1f}, {0.4f, G - 0.26f}, {0.46f, G - 0.38f}, {0.5f, G - 0.4f}, {0.53f, G - 0.36f}, {0.56f, G - 0.39f}, {0.62f, G - 0.27f}, {0.7f, G - 0.1f}}, 0.03f, 4, s.rng);
+  Rock(s, crown, Hex(0x5A5E70), 10);
+  s.Fill(s.Lit(Hex(0xF4F8FC)), [&](Mask& m) { for (int i = 0; i < 5; ++i) m.Polyline(Jagged({0.44f + 0.03f * i, G - 0.3f}, {0.4f + 0.05f * i, G - 0.12f}, 0.1f, 3, s.rng), 0.008f); m.Ellipse(0.5f, G - 0.15f, 0.08f, 0.015f); }, 0.85f);
+  // Giant groundsels and lobelias of the moorland, a tarn.
+  Land(s, G + 0.02f, Hex(0x8A9A5A), Hex(0x6A7A48));
+  s.Water(G + 0.1f, Hex(0x4A6A8A), 0.6f, G + 0.16f);
+  for (int i = 0; i < 6; ++i) {
+    const float x = 0.08f + 0.17f * i, base2 = s.A - s.rng.Range(0.02f, 0.2f), h = s.rng.Range(0.18f, 0.3f);
+    s.Fill(s.Front(Hex(0x7A6A5A)), [&](Mask& m) { m.Rect(x - 0.008f, base2 - h, x + 0.008f, base2); m.Line({x, base2 - h * 0.6f}, {x + 0.04f, base2 - h * 0.9f}, 0.007f); });
+    s.Fill(s.Front(Hex(0x5A8A4A)), [&](Mask& m) { m.Ellipse(x, base2 - h, 0.035f, 0.02f); m.Ellipse(x + 0.04f, base2 - h * 0.92f, 0.028f, 0.016f); });
+  }
+  Tufts(s, -0.02f, 1.02f, s.A - 0.02f, 0.06f, Hex(0xA8A060));
+}
+
+void LakeNakuru(Scene& s) {
+  const float G = s.G;
+  // The escarpment across the lake, the lake rimmed pink with a million flamingos.
+  Hills(s, G, 0.1f, 1.2f, 1.0f, Hex(0x7A8A6A), 0.6f);
+  Forest(s, Tree::Acacia, -0.05f, 1.05f, G + 0.005f, 0.04f, 0.06f, Hex(0x5A7A48), 0.45f, 2.0f);
+  s.Water(G + 0.01f, Hex(0x8AB0B8), 0.55f);
+  const Col pink = Hex(0xF08AA0), deep = Hex(0xD8506A);
+  // Bands of flamingos far away: dots of pink, thick along the shallows.
+  s.Fill(s.Far(s.Front(pink), 0.3f), [&](Mask& m) {
+    for (int i = 0; i < 900; ++i) {
+      const float t = s.rng.Uniform();
+      const float y = G + 0.03f + 0.25f * t * t, x = s.rng.Uniform(), z = 0.002f + 0.01f * t;
+      if (std::sin(x * 9 + y * 20) < -0.3f) continue;
+      m.Ellipse(x, y, z, z * 0.6f);
+    }
+  });
+  // The nearest birds, wading, feeding, one flying.
+  auto flamingo = [&](float x, float y, float z, bool head) {
+    s.Fill(s.Front(pink), [&](Mask& m) {
+      m.Ellipse(x, y - z * 0.55f, z * 0.22f, z * 0.12f);
+      if (head) m.Polyline(Smooth({{x + z * 0.15f, y - z * 0.6f}, {x + z * 0.25f, y - z * 0.85f}, {x + z * 0.18f, y - z * 1.0f}, {x + z * 0.24f, y - z * 1.08f}}, 3), z * 0.045f);
+      else m.Polyline(Smooth({{x + z * 0.15f, y - z * 0.6f}, {x + z * 0.28f, y - z * 0.45f}, {x + z * 0.3f, y - z * 0.2f}}, 3), z * 0.045f);
+    });
+    s.Fill(s.Front(deep), [&](Mask& m) {
+      m.Line({x, y - z * 0.45f}, {x, y}, z * 0.018f);
+      m.Line({x - z * 0.03f, y - z * 0.45f}, {x - z * 0.08f, y - z * 0.2f}, z * 0.018f);
+      m.Ellipse(x - z * 0.08f, y - z * 0.58f, z * 0.1f, z * 0.06f);
+    });
+    s.Fill(s.Front(Hex(0x1A1A1A)), [&](Mask& m) { m.Circle(head ? x + z * 0.27f : x + z * 0.31f, head ? y - z * 1.07f : y - z * 0.18f, z * 0.03f); });
+  };
+  for (int i = 0; i < 9; ++i) flamingo(0.08f + 0.11f * i + s.rng.Range(-0.02f, 0.02f), G + 0.34f + s.rng.Range(0.0f, 0.08f), 0.16f + s.rng.Range(0.0f, 0.05f), i % 3 != 1);
+  flamingo(0.3f, s.A - 0.1f, 0.3f, true);
+  flamingo(0.72f, s.A - 0.06f, 0.34f, false);
+  s.Fill(s.Front(pink), [&](Mask& m) {
+    const float x = 0.7f, y = G - 0.3f, z = 0.12f;
+    m.Ellipse(x, y, z * 0.22f, z * 0.08f);
+    m.Line({x + z * 0.2f, y}, {x + z * 0.6f, y - z * 0.05f}, z * 0.035f);
+    m.Line({x - z * 0.2f, y}, {x - z * 0.6f, y + z * 0.02f}, z * 0.02f);
+    m.Poly({{x - z * 0.1f, y}, {x + z * 0.05f, y}, {x - z * 0.2f, y - z * 0.4f}});
+    m.Poly({{x - z * 0.1f, y}, {x + z * 0.05f, y}, {x - z * 0.15f, y + z * 0.35f}});
+  });
+  s.Fill(s.Front(Hex(0x1A1A1A)), [&](Mask& m) { m.Poly({{0.7f - 0.012f, G - 0.3f - 0.05f}, {0.7f - 0.024f, G - 0.3f - 0.06f}, {0.7f - 0.02f, G - 0.3f - 0.04f}}); });
+}
+
+void FortJesus(Scene& s) {
+  const float G = s.G;
+  const Col coral = Hex(0xD8A880);
+  s.Water(G + 0.06f, Hex(0x2A8AB0), 0.5f);
+  // The Portuguese fort of coral stone: angled bastions, the gate, the walls with their
+  // embrasures, a flag.
+  const float base = G + 0.06f, top = G - 0.16f;
+  const Pts walls{{0.02f, base}, {0.06f, top + 0.02f}, {0.18f, top + 0.02f}, {0.22f, top - 0.02f}, {0.78f, top - 0.02f}, {0.82f, top + 0.02f}, {0.94f, top + 0.02f}, {0.98f, base}};
+  s.Fill(s.Body(coral, top, base), [&](Mask& m) { m.Poly(walls); });
+  Rims(s, walls, s.Lit(coral), s.Shade(coral), 0.015f);
+  s.Fill(s.Shade(coral), [&](Mask& m) {
+    for (float x = 0.1f; x < 0.92f; x += 0.06f) m.Rect(x, top + 0.04f, x + 0.015f, top + 0.06f);
+    for (float y = top + 0.02f; y < base; y += 0.025f) m.Rect(0.03f, y, 0.97f, y + 0.0015f);
+  }, 0.5f);
+  s.Fill(s.Body(coral, top - 0.04f, top), [&](Mask& m) { Crenels(m, 0.22f, 0.78f, top - 0.02f, 0.015f, 18); });
+  s.Fill(s.Dark(coral), [&](Mask& m) { m.Rect(0.46f, base - 0.1f, 0.54f, base); m.Ellipse(0.5f, base - 0.1f, 0.04f, 0.04f); });
+  Box(s, 0.62f, 0.74f, top - 0.1f, top - 0.02f, Hex(0xE8D8C0), 0.01f);
+  Roof(s, 0.62f, 0.74f, top - 0.1f, 0.03f, Hex(0xA85A3E), RoofKind::Hip);
+  Flag(s, 0.3f, top - 0.16f, 0.03f, {Hex(0x1A1A1A), s.pal.accent, s.pal.accent2});
+  // Baobab and the Old Town's carved doors along the shore, a dhow.
+  TreeAt(s, Tree::Acacia, 0.88f, G + 0.05f, 0.12f, Hex(0x6A7A48), 0.2f);
+  BoatAt(s, Boat::Dhow, 0.3f, G + 0.25f, 0.14f, Hex(0x8A6A4A));
+  BoatAt(s, Boat::Dhow, 0.78f, G + 0.18f, 0.1f, Hex(0x7A5A3A));
+  TreeAt(s, Tree::Palm, 0.08f, s.A - 0.04f, 0.42f, Hex(0x3E7A44));
+}
+
+void Kilimanjaro(Scene& s) {
+  const float G = s.G;
+  // Kibo's flat snowy crown over the savanna, clouds around its shoulders.
+  const Pts mtn = Smooth({{-0.05f, G + 0.02f}, {0.15f, G - 0.08f}, {0.3f, G - 0.2f}, {0.4f, G - 0.27f}, {0.48f, G - 0.29f}, {0.62f, G - 0.29f}, {0.72f, G - 0.25f}, {0.85f, G - 0.14f}, {1.05f, G - 0.04f}, {1.05f, G + 0.03f}}, 5);
+  s.Fill(Paint::Vertical(G - 0.3f, s.Far(s.Front(Hex(0x6A6A80)), 0.35f), G, s.Far(s.Front(Hex(0x5A6A5A)), 0.45f)), [&](Mask& m) { m.Poly(mtn); });
+  Rims(s, mtn, s.Far(s.Lit(Hex(0x7A7A8A)), 0.35f), s.Far(s.Shade(Hex(0x5A5A6A)), 0.35f), 0.04f);
+  Mask& shape = s.Borrow();
+  shape.Poly(mtn);
+  Mask& snow = s.Borrow();
+  snow.Rect(0.38f, G - 0.32f, 0.75f, G - 0.255f);
+  for (int i = 0; i < 9; ++i) snow.Polyline(Jagged({0.4f + 0.04f * i, G - 0.26f}, {0.38f + 0.045f * i, G - 0.2f - 0.02f * (i % 2)}, 0.1f, 2, s.rng), 0.01f);
+  snow.Within(shape);
+  s.canvas.Fill(snow, Paint::Flat(s.Lit(Hex(0xF8FAFC))));
+  s.Release();
+  s.Release();
+  s.Mist(G - 0.12f, 0.025f, 0.55f);
+  // The savanna: acacias, an elephant family walking, tall grass.
+  Land(s, G + 0.02f, Hex(0xC8A860), Hex(0xA88A48));
+  Forest(s, Tree::Acacia, -0.05f, 1.05f, G + 0.04f, 0.06f, 0.1f, Hex(0x5A7A3E), 0.3f, 2.5f);
+  Elephant(s, 0.35f, G + 0.28f, 0.18f, Hex(0x8A8480));
+  Elephant(s, 0.56f, G + 0.29f, 0.2f, Hex(0x7A7470));
+  Elephant(s, 0.72f, G + 0.3f, 0.1f, Hex(0x8A8480));
+  TreeAt(s, Tree::Acacia, 0.12f, s.A - 0.1f, 0.36f, Hex(0x4E6A3A));
+  Tufts(s, -0.02f, 1.02f, s.A - 0.02f, 0.09f, Hex(0xD0B060));
+}
+
+void Serengeti(Scene& s) {
+  const float G = s.G;
+  // A kopje of granite boulders, lions resting on it, wildebeest streaming across the plain.
+  Land(s, G, Hex(0xD8B868), Hex(0xC0A050));
+  s.Fill(s.Far(Hex(0x3A3030), 0.25f), [&](Mask& m) {
+    for (int i = 0; i < 200; ++i) {
+      const float t = s.rng.Uniform(), x = s.rng.Uniform(), y = G + 0.01f + 0.2f * t * t, z = 0.004f + 0.03f * t * t;
+      m.Ellipse(x, y - z * 0.5f, z, z * 0.45f);
+      m.Ellipse(x + z * 0.9f, y - z * 0.65f, z * 0.4f, z * 0.32f);
+      m.Line({x - z * 0.5f, y - z * 0.2f}, {x - z * 0.5f, y + z * 0.5f}, z * 0.15f);
+      m.Line({x + z * 0.5f, y - z * 0.2f}, {x + z * 0.5f, y + z * 0.5f}, z * 0.15f);
+    }
+  });
+  const Col granite = Hex(0x9A8A7A);
+  const float kx = 0.62f, ky = G + 0.32f;
+  for (int i = 0; i < 6; ++i) {
+    const float x = kx + s.rng.Range(-0.25f, 0.25f), r = s.rng.Range(0.06f, 0.12f), y = ky + s.rng.Range(-0.04f, 0.06f);
+    Rock(s, Smooth({{x - r, y}, {x - r * 0.9f, y - r * 0.6f}, {x - r * 0.3f, y - r}, {x + r * 0.4f, y - r * 0.95f}, {x + r, y - r * 0.5f}, {x + r, y}}, 3), granite, 2);
+  }
+  Rock(s, Smooth({{kx - 0.2f, ky + 0.02f}, {kx - 0.15f, ky - 0.12f}, {kx, ky - 0.17f}, {kx + 0.14f, ky - 0.13f}, {kx + 0.2f, ky + 0.02f}}, 3), granite, 3);
+  // A lion lying on the top, a lioness beside it.
+  const Col mane = Hex(0x8A5A2E), lion = Hex(0xD8A050);
+  s.Fill(s.Front(lion), [&](Mask& m) { m.Ellipse(kx, ky - 0.19f, 0.07f, 0.025f); m.Polyline(Smooth({{kx - 0.07f, ky - 0.19f}, {kx - 0.11f, ky - 0.17f}, {kx - 0.12f, ky - 0.2f}}, 3), 0.005f); m.Ellipse(kx + 0.16f, ky - 0.16f, 0.05f, 0.018f); m.Circle(kx + 0.2f, ky - 0.175f, 0.014f); });
+  s.Fill(s.Front(mane), [&](Mask& m) { m.Circle(kx + 0.065f, ky - 0.21f, 0.028f); });
+  s.Fill(s.Front(lion), [&](Mask& m) { m.Circle(kx + 0.075f, ky - 0.21f, 0.016f); });
+  TreeAt(s, Tree::Acacia, 0.15f, G + 0.1f, 0.3f, Hex(0x5A7A3E));
+  Tufts(s, -0.02f, 1.02f, s.A - 0.03f, 0.09f, Hex(0xD8B860));
+  Birds(s, 0.3f, G - 0.4f, 3, 0.016f);
+}
+
+void Ngorongoro(Scene& s) {
+  const float G = s.G;
+  // The crater: its rim all round the horizon, the green floor, the soda lake, rhinos.
+  Range rim;
+  rim.base = G + 0.02f;
+  rim.height = 0.14f;
+  rim.peaks = {{0.1f, 0.8f}, {0.3f, 0.9f}, {0.5f, 0.75f}, {0.7f, 0.95f}, {0.9f, 0.8f}};
+  rim.depth = 0.45f;
+  rim.rock = Hex(0x5A7A5A);
+  rim.rough = 0.02f;
+  Mountains(s, rim);
+  s.Mist(G - 0.08f, 0.02f, 0.45f);
+  Land(s, G + 0.02f, Hex(0x8AAA5A), Hex(0x6A8A44));
+  s.Fill(s.Lit(Hex(0xB8D8D8)), [&](Mask& m) { m.Ellipse(0.62f, G + 0.1f, 0.22f, 0.03f); });
+  s.Fill(s.Front(Hex(0xF2A0B0)), [&](Mask& m) { for (int i = 0; i < 200; ++i) m.Circle(0.42f + 0.4f * s.rng.Uniform(), G + 0.09f + s.rng.Range(-0.01f, 0.03f), 0.002f); }, 0.8f);
+  Forest(s, Tree::Acacia, 0.05f, 0.35f, G + 0.12f, 0.05f, 0.08f, Hex(0x4E7A3E), 0.2f, 2.0f);
+  // A rhino and its calf, a lone acacia near, the rim road's edge in front.
+  const Col hide = Hex(0x7A7470);
+  auto rhino = [&](float x, float y, float z) {
+    s.Fill(s.Front(hide), [&](Mask& m) {
+      m.Ellipse(x, y - z * 0.45f, z * 0.45f, z * 0.25f);
+      m.Poly({{x + z * 0.35f, y - z * 0.6f}, {x + z * 0.65f, y - z * 0.42f}, {x + z * 0.62f, y - z * 0.28f}, {x + z * 0.35f, y - z * 0.3f}});
+      m.Tri({x + z * 0.58f, y - z * 0.45f}, {x + z * 0.68f, y - z * 0.7f}, {x + z * 0.66f, y - z * 0.42f});
+      for (float lx : {-0.3f, -0.15f, 0.12f, 0.26f}) m.Rect(x + z * lx - z * 0.06f, y - z * 0.3f, x + z * lx + z * 0.06f, y);
+    });
+  };
+  rhino(0.35f, G + 0.32f, 0.2f);
+  rhino(0.52f, G + 0.33f, 0.12f);
+  TreeAt(s, Tree::Acacia, 0.82f, s.A - 0.1f, 0.34f, Hex(0x4E6A3A));
+  Tufts(s, -0.02f, 1.02f, s.A - 0.02f, 0.07f, Hex(0xA8B058));
+}
+
+void StoneTown(Scene& s) {
+  const float G = s.G;
+  // The House of Wonders and the old town's white walls along the waterfront, dhows at night.
+  const Col white = Hex(0xE8E2D8);
+  Houses(s, -0.05f, 1.05f, G, 0.1f, 0.18f, {white, Hex(0xD8D0C4), Hex(0xC8B8A8)}, Hex(0x8A6A5A), 0.2f, false);
+  const float cx = 0.55f, base = G;
+  Box(s, cx - 0.2f, cx + 0.2f, base - 0.26f, base, white, 0.02f);
+  s.Fill(s.Lit(white), [&](Mask& m) { for (int k = 0; k < 3; ++k) { const float y = base - 0.08f * (k + 1); m.Rect(cx - 0.2f, y, cx + 0.2f, y + 0.008f); for (float x = cx - 0.19f; x < cx + 0.2f; x += 0.04f) m.Rect(x, y, x + 0.006f, y + 0.08f); } });
+  WindowGrid(s, cx - 0.19f, base - 0.25f, cx + 0.19f, base - 0.01f, 9, 3, 0.35f, false, 0.85f);
+  Box(s, cx - 0.04f, cx + 0.04f, base - 0.38f, base - 0.26f, white, 0.01f);
+  s.Fill(Hex(0xFFF8E8), [&](Mask& m) { m.Circle(cx, base - 0.33f, 0.02f); });
+  Roof(s, cx - 0.045f, cx + 0.045f, base - 0.38f, 0.03f, Hex(0x6A6A70), RoofKind::Hip);
+  s.Water(base, Hex(0x1E2A5A), 0.65f);
+  Lights(s, {{-0.05f, base + 0.005f}, {1.05f, base + 0.005f}}, 30, Hex(0xFFD08A), 0.0025f);
+  BoatAt(s, Boat::Dhow, 0.25f, G + 0.16f, 0.14f, Hex(0x5A4A3A));
+  BoatAt(s, Boat::Dhow, 0.78f, G + 0.26f, 0.18f, Hex(0x4A3A2A));
+  s.Glow(Hex(0xFFB060), 0.5f, [&](Mask& m) { m.Circle(0.25f, G + 0.13f, 0.006f); m.Circle(0.78f, G + 0.22f, 0.008f); });
+  TreeAt(s, Tree::Palm, 0.08f, s.A - 0.05f, 0.42f, Hex(0x1E3A2A));
+}
+
+
+// ---- South Africa ---------------------------------------------------------------------------
+
+void TableMountain(Scene& s) {
+  const float G = s.G;
+  // The flat-topped massif with its tablecloth of cloud, Devil's Peak and Lion's Head beside it.
+  const Col sandstone = Hex(0x7A7A80);
+  const Pts massif = Smooth({{-0.05f, G + 0.02f}, {0.02f, G - 0.14f}, {0.1f, G - 0.24f}, {0.16f, G - 0.3f}, {0.2f, G - 0.33f}, {0.78f, G - 0.34f}, {0.84f, G - 0.3f}, {0.9f, G - 0.2f}, {1.05f, G - 0.08f}, {1.05f, G + 0.02f}}, 3);
+  s.Fill(Paint::Vertical(G - 0.34f, s.Far(s.Front(sandstone), 0.25f), G, s.Far(s.Front(Hex(0x5A6A5A)), 0.35f)), [&](Mask& m) { m.Poly(massif); });
+  Mask& shape = s.Borrow();
+  shape.Poly(massif);
+  Mask& lines = s.Borrow();
+  for (int i = 0; i < 40; ++i) {
+    const float x = 0.05f + 0.9f * s.rng.Uniform();
+    lines.Polyline(Jagged({x, G - 0.33f}, {x + s.rng.Range(-0.02f, 0.02f), G - 0.12f}, 0.08f, 3, s.rng), 0.003f);
+  }
+  for (float y = G - 0.3f; y < G - 0.12f; y += 0.03f) lines.Rect(0.05f, y, 0.95f, y + 0.0015f);
+  lines.Within(shape);
+  s.canvas.Fill(lines, Paint::Flat(s.Far(s.Shade(sandstone), 0.25f)), 0.5f);
+  s.Release();
+  s.Release();
+  // The tablecloth pouring over the edge.
+  s.Fill(Hex(0xFFFFFF), [&](Mask& m) {
+    m.Rect(0.2f, G - 0.36f, 0.78f, G - 0.33f);
+    for (int i = 0; i < 8; ++i) m.Ellipse(0.22f + 0.075f * i, G - 0.34f + s.rng.Range(0.0f, 0.04f), 0.05f, 0.03f + s.rng.Range(0.0f, 0.04f), false, 0.02f);
+  }, 0.85f);
+  Forest(s, Tree::Round, -0.05f, 1.05f, G, 0.03f, 0.05f, Hex(0x5A7A4A), 0.3f);
+  // Cape Town at its feet, the harbour, a ship.
+  Skyline(s, -0.05f, 1.05f, G + 0.04f, 0.02f, 0.08f, 0.25f, true, 0.02f, 0.05f);
+  s.Water(G + 0.04f, Hex(0x2E6A98), 0.5f);
+  BoatAt(s, Boat::Sail, 0.3f, G + 0.16f, 0.08f, Hex(0xF2F2F0));
+  BoatAt(s, Boat::Ferry, 0.72f, G + 0.26f, 0.14f, Hex(0xC8403A));
+  s.Fill(s.Front(Hex(0x8A8478)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, s.A - 0.1f}, {0.4f, s.A - 0.14f}, {1.05f, s.A - 0.08f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4)); });
+  s.Fill(s.Front(Hex(0xE8603A)), [&](Mask& m) { for (int i = 0; i < 12; ++i) m.Poly(Smooth({{0.05f + 0.03f * i, s.A - 0.12f}, {0.06f + 0.03f * i, s.A - 0.17f}, {0.07f + 0.03f * i, s.A - 0.12f}}, 2)); });
+}
+
+void CapeOfGoodHope(Scene& s) {
+  const float G = s.G;
+  // The cape's cliffs running out into the rough ocean, the lighthouse on the point.
+  s.Water(G, Hex(0x1E5A88), 0.4f);
+  const Pts cape = Smooth({{0.25f, G + 0.02f}, {0.35f, G - 0.12f}, {0.5f, G - 0.2f}, {0.62f, G - 0.22f}, {0.75f, G - 0.2f}, {0.9f, G - 0.08f}, {1.05f, G - 0.06f}, {1.05f, G + 0.3f}, {0.3f, G + 0.3f}}, 4);
+  Rock(s, cape, Hex(0x7A7468), 10);
+  s.Fill(s.Front(Hex(0x6A8A4A)), [&](Mask& m) { m.Poly(Smooth({{0.5f, G - 0.2f}, {0.62f, G - 0.225f}, {0.75f, G - 0.2f}, {0.9f, G - 0.085f}, {0.85f, G - 0.06f}, {0.6f, G - 0.17f}}, 4)); });
+  const float lx = 0.6f, ly = G - 0.22f;
+  s.Fill(s.Round(Hex(0xF2F0EA), lx - 0.012f, lx + 0.012f), [&](Mask& m) { m.Rect(lx - 0.012f, ly - 0.07f, lx + 0.012f, ly); });
+  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Rect(lx - 0.016f, ly - 0.09f, lx + 0.016f, ly - 0.07f); m.Tri({lx - 0.016f, ly - 0.09f}, {lx + 0.016f, ly - 0.09f}, {lx, ly - 0.105f}); });
+  s.Glow(Hex(0xFFF0C0), 0.5f, [&](Mask& m) { m.Circle(lx, ly - 0.08f, 0.012f); });
+  // Waves breaking white at the foot of the cliffs.
+  for (int i = 0; i < 5; ++i) Spray(s, 0.3f + 0.12f * i, G + 0.02f + 0.01f * i, 0.06f, 0.015f, 0.6f);
+  // The fynbos in front: proteas among the heath, a baboon on a rock.
+  Land(s, G + 0.28f, Hex(0x7A8A5A), Hex(0x5A6A44));
+  s.Fill(s.Front(Hex(0x5A6A44)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, G + 0.34f}, {0.3f, G + 0.28f}, {0.6f, G + 0.32f}, {1.05f, G + 0.27f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4)); });
+  for (int i = 0; i < 7; ++i) {
+    const float x = 0.06f + 0.14f * i, y = s.A - s.rng.Range(0.05f, 0.2f), z = 0.025f + 0.01f * (i % 3);
+    s.Fill(s.Front(Hex(0x4E6A3E)), [&](Mask& m) { m.Line({x, y}, {x, y + 0.08f}, 0.004f); m.Ellipse(x - 0.015f, y + 0.04f, 0.012f, 0.005f); });
+    s.Fill(s.Lit(Hex(0xE88AA0)), [&](Mask& m) { for (int k = 0; k < 9; ++k) { const float a = kPi * (0.1f + 0.8f * k / 8.f); m.Tri({x, y}, {x + z * std::cos(a) - z * 0.15f, y - z * std::sin(a)}, {x + z * std::cos(a) + z * 0.15f, y - z * std::sin(a)}); } });
+    s.Fill(s.Front(Hex(0xF2E8D0)), [&](Mask& m) { m.Ellipse(x, y - z * 0.3f, z * 0.35f, z * 0.4f); });
+  }
+  Rock(s, {{0.7f, s.A - 0.2f}, {0.74f, s.A - 0.28f}, {0.86f, s.A - 0.29f}, {0.9f, s.A - 0.2f}}, Hex(0x8A8478), 1);
+  s.Fill(s.Front(Hex(0x6A5A4A)), [&](Mask& m) { m.Ellipse(0.8f, s.A - 0.31f, 0.03f, 0.022f); m.Circle(0.83f, s.A - 0.34f, 0.013f); m.Polyline(Smooth({{0.77f, s.A - 0.3f}, {0.74f, s.A - 0.33f}, {0.75f, s.A - 0.36f}}, 3), 0.004f); });
+}
+
+void KrugerPark(Scene& s) {
+  const float G = s.G;
+  // The bushveld: a waterhole at the foot of a baobab, elephants, a giraffe, impalas.
+  Hills(s, G, 0.05f, 1.2f, 0.4f, Hex(0x8A8A5A), 0.6f);
+  Land(s, G, Hex(0xB8A060), Hex(0x9A8048));
+  Forest(s, Tree::Acacia, -0.05f, 1.05f, G + 0.01f, 0.05f, 0.09f, Hex(0x5A7A3E), 0.4f, 2.0f);
+  // The baobab: a fat trunk, stubby branches like roots in the air.
+  const float bx = 0.26f, by = G + 0.22f;
+  const Col bark = Hex(0x8A7A6A);
+  s.Fill(s.Body(bark, by - 0.4f, by), [&](Mask& m) {
+    m.Poly(Smooth({{bx - 0.08f, by}, {bx - 0.07f, by - 0.2f}, {bx - 0.05f, by - 0.32f}, {bx + 0.05f, by - 0.32f}, {bx + 0.07f, by - 0.2f}, {bx + 0.08f, by}}, 3));
+    for (int k = 0; k < 6; ++k) { const float a = kPi * (0.15f + 0.7f * k / 5.f); m.Polyline(Smooth({{bx + 0.03f * std::cos(a), by - 0.3f}, {bx + 0.08f * std::cos(a), by - 0.36f - 0.02f * std::sin(a)}, {bx + 0.13f * std::cos(a), by - 0.38f - 0.03f * static_cast<float>(k % 2)}}, 3), 0.012f); }
+  });
+  s.Fill(s.Front(Hex(0x6A8A4A)), [&](Mask& m) { for (int k = 0; k < 6; ++k) { const float a = kPi * (0.15f + 0.7f * k / 5.f); m.Ellipse(bx + 0.13f * std::cos(a), by - 0.39f, 0.025f, 0.012f); } });
+  s.Water(G + 0.24f, Hex(0x6A8A8A), 0.6f, G + 0.32f);
+  Elephant(s, 0.55f, G + 0.25f, 0.22f, Hex(0x8A8278));
+  Elephant(s, 0.75f, G + 0.24f, 0.14f, Hex(0x7A7268));
+  Giraffe(s, 0.88f, G + 0.14f, 0.24f);
+  Land(s, G + 0.32f, Hex(0xB09858), Hex(0x8A7848));
+  auto impala = [&](float x, float y, float z) {
+    s.Fill(s.Front(Hex(0xC8884A)), [&](Mask& m) {
+      m.Ellipse(x, y - z * 0.55f, z * 0.28f, z * 0.12f);
+      m.Poly({{x + z * 0.2f, y - z * 0.6f}, {x + z * 0.3f, y - z * 0.62f}, {x + z * 0.38f, y - z * 0.85f}, {x + z * 0.32f, y - z * 0.87f}});
+      for (float lx : {-0.2f, -0.12f, 0.14f, 0.2f}) m.Line({x + z * lx, y - z * 0.48f}, {x + z * lx, y}, z * 0.025f);
+    });
+    s.Fill(s.Front(Hex(0x3A2A1A)), [&](Mask& m) { m.Polyline(Smooth({{x + z * 0.34f, y - z * 0.86f}, {x + z * 0.3f, y - z * 1.05f}, {x + z * 0.36f, y - z * 1.15f}}, 3), z * 0.02f); });
+  };
+  for (int i = 0; i < 5; ++i) impala(0.1f + 0.17f * i, s.A - 0.08f - 0.03f * (i % 2), 0.12f);
+  Tufts(s, -0.02f, 1.02f, s.A - 0.01f, 0.06f, Hex(0xC8B060));
+}
+
+void BlydeRiverCanyon(Scene& s) {
+  const float G = s.G;
+  // The Three Rondavels: round-topped towers of rock over the canyon, the dam's water below.
+  Hills(s, G - 0.04f, 0.06f, 1.3f, 0.3f, Hex(0x6A8A6A), 0.65f);
+  const Col rock = Hex(0xB88A6A);
+  auto rondavel = [&](float x, float w, float top, float base) {
+    const Pts body{{x - w / 2, base}, {x - w * 0.48f, top + 0.06f}, {x + w * 0.48f, top + 0.06f}, {x + w / 2, base}};
+    Strata(s, body, {s.Front(Hex(0xD8A880)), s.Front(rock), s.Shade(Hex(0xA87A5A)), s.Front(Hex(0xC89A70))}, top + 0.06f, base, 0.004f);
+    Rims(s, body, s.Lit(Hex(0xE8B890)), s.Shade(rock), w * 0.15f);
+    s.Fill(s.Front(Hex(0x5A7A48)), [&](Mask& m) { m.Poly(Arc(x, top + 0.065f, w * 0.5f, 0.06f, 0, kPi, 16)); });
+  };
+  rondavel(0.3f, 0.14f, G - 0.32f, G + 0.05f);
+  rondavel(0.5f, 0.16f, G - 0.36f, G + 0.05f);
+  rondavel(0.7f, 0.13f, G - 0.3f, G + 0.05f);
+  const Pts walls = JaggedPath({{-0.05f, G - 0.1f}, {0.15f, G - 0.08f}, {0.2f, G + 0.1f}, {0.8f, G + 0.1f}, {0.85f, G - 0.06f}, {1.05f, G - 0.08f}, {1.05f, G + 0.2f}, {-0.05f, G + 0.2f}}, 0.02f, 3, s.rng);
+  Rock(s, walls, Hex(0x9A7A5A), 8);
+  Forest(s, Tree::Round, -0.05f, 1.05f, G + 0.2f, 0.05f, 0.09f, Hex(0x4E7A44), 0.15f);
+  s.Water(G + 0.2f, Hex(0x3A7A7A), 0.55f, G + 0.34f);
+  // The viewpoint's rocks in front, aloes in flower.
+  Rock(s, JaggedPath({{-0.05f, G + 0.34f}, {0.4f, G + 0.36f}, {0.7f, G + 0.4f}, {1.05f, G + 0.38f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.02f, 3, s.rng), Hex(0x8A8070), 6);
+  for (float x : {0.15f, 0.82f}) {
+    const float y = s.A - 0.1f;
+    s.Fill(s.Front(Hex(0x5A7A5A)), [&](Mask& m) { for (int k = 0; k < 7; ++k) { const float a = kPi * (0.1f + 0.8f * k / 6.f); m.Tri({x - 0.006f, y}, {x + 0.006f, y}, {x + 0.08f * std::cos(a), y - 0.06f * std::sin(a)}); } });
+    s.Fill(s.Lit(Hex(0xE8502E)), [&](Mask& m) { for (int k = 0; k < 3; ++k) { m.Rect(x - 0.02f + 0.02f * k - 0.002f, y - 0.16f, x - 0.02f + 0.02f * k + 0.002f, y - 0.05f); m.Ellipse(x - 0.02f + 0.02f * k, y - 0.16f, 0.006f, 0.02f); } });
+  }
+}
+
+// ---- New Zealand ----------------------------------------------------------------------------
+
+void MilfordSound(Scene& s) {
+  const float G = s.G;
+  // Mitre Peak rising sheer out of the fiord, waterfalls down the walls, mist.
+  const Pts mitre = JaggedPath({{0.3f, G + 0.01f}, {0.4f, G - 0.2f}, {0.5f, G - 0.42f}, {0.55f, G - 0.48f}, {0.58f, G - 0.45f}, {0.66f, G - 0.26f}, {0.8f, G + 0.01f}}, 0.02f, 4, s.rng);
+  Rock(s, mitre, Hex(0x4E5A5A), 8);
+  s.Fill(s.Front(Hex(0x3E6A4A)), [&](Mask& m) { m.Poly(Smooth({{0.34f, G}, {0.42f, G - 0.14f}, {0.5f, G - 0.2f}, {0.62f, G - 0.18f}, {0.72f, G - 0.08f}, {0.78f, G}}, 3)); }, 0.7f);
+  s.Fill(s.Lit(Hex(0xF2F6FA)), [&](Mask& m) { m.Poly({{0.53f, G - 0.47f}, {0.56f, G - 0.485f}, {0.58f, G - 0.45f}, {0.56f, G - 0.43f}}); });
+  const Pts left = JaggedPath({{-0.05f, G + 0.01f}, {-0.05f, G - 0.36f}, {0.05f, G - 0.34f}, {0.16f, G - 0.2f}, {0.3f, G + 0.01f}}, 0.02f, 4, s.rng);
+  Rock(s, left, Hex(0x3E4A4A), 6);
+  const Pts right = JaggedPath({{0.75f, G + 0.01f}, {0.86f, G - 0.25f}, {0.95f, G - 0.3f}, {1.05f, G - 0.32f}, {1.05f, G + 0.01f}}, 0.02f, 4, s.rng);
+  Rock(s, right, Hex(0x46524E), 6);
+  Forest(s, Tree::Round, -0.05f, 0.28f, G + 0.005f, 0.04f, 0.08f, Hex(0x2E5A3E), 0.2f);
+  Forest(s, Tree::Round, 0.78f, 1.05f, G + 0.005f, 0.04f, 0.08f, Hex(0x2E5A3E), 0.2f);
+  Waterfall(s, 0.86f, 0.875f, G - 0.2f, G, 0.005f);
+  Waterfall(s, 0.12f, 0.13f, G - 0.26f, G, 0.004f);
+  s.Mist(G - 0.22f, 0.02f, 0.45f);
+  s.Water(G, Hex(0x2E5A68), 0.65f);
+  BoatAt(s, Boat::Ferry, 0.62f, G + 0.14f, 0.12f, Hex(0xE8E2D4));
+  BoatAt(s, Boat::Canoe, 0.25f, G + 0.3f, 0.14f, Hex(0xE8602E));
+}
+
+void SkyTower(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G, 0.05f, 0.2f, 0.5f, true, 0.03f, 0.07f);
+  const Col concrete = Hex(0xD8D4CC);
+  const float cx = 0.5f, base = G + 0.03f, pod = G - 0.44f;
+  s.Fill(s.Body(concrete, pod, base), [&](Mask& m) { m.Poly({{cx - 0.035f, base}, {cx + 0.035f, base}, {cx + 0.022f, pod}, {cx - 0.022f, pod}}); });
+  s.Fill(s.Lit(concrete), [&](Mask& m) { m.Poly({{cx + 0.01f, base}, {cx + 0.02f, base}, {cx + 0.012f, pod}, {cx + 0.006f, pod}}); });
+  s.Fill(s.Body(concrete, pod - 0.1f, pod), [&](Mask& m) {
+    m.Poly({{cx - 0.025f, pod}, {cx + 0.025f, pod}, {cx + 0.07f, pod - 0.025f}, {cx + 0.065f, pod - 0.06f}, {cx + 0.04f, pod - 0.08f}, {cx - 0.04f, pod - 0.08f}, {cx - 0.065f, pod - 0.06f}, {cx - 0.07f, pod - 0.025f}});
+  });
+  s.Fill(s.Window(), [&](Mask& m) { m.Rect(cx - 0.066f, pod - 0.055f, cx + 0.066f, pod - 0.03f); });
+  s.Fill(s.Body(concrete, 0.1f * s.A, pod - 0.08f), [&](Mask& m) {
+    m.Rect(cx - 0.018f, pod - 0.12f, cx + 0.018f, pod - 0.08f);
+    m.Poly({{cx - 0.01f, pod - 0.12f}, {cx + 0.01f, pod - 0.12f}, {cx + 0.003f, 0.1f * s.A}, {cx - 0.003f, 0.1f * s.A}});
+  });
+  s.Glow(Hex(0x5A7AFF), 0.6f, [&](Mask& m) { m.Poly({{cx - 0.03f, base}, {cx + 0.03f, base}, {cx + 0.02f, pod}, {cx - 0.02f, pod}}); m.Ellipse(cx, pod - 0.05f, 0.12f, 0.07f, false, 0.06f); });
+  s.Glow(Hex(0xFF4A4A), 0.9f, [&](Mask& m) { m.Circle(cx, 0.1f * s.A, 0.004f); });
+  // The Waitemata harbour with its yachts, the bridge.
+  s.Water(base, Hex(0x1E2A5A), 0.5f);
+  s.Fill(s.Front(Hex(0x4A4A5A)), [&](Mask& m) { m.Polyline(Smooth({{0.55f, base + 0.04f}, {0.8f, base + 0.02f}, {1.05f, base + 0.04f}}, 5), 0.006f); for (float x = 0.6f; x < 1.05f; x += 0.08f) m.Rect(x, base + 0.03f, x + 0.005f, base + 0.06f); });
+  for (int i = 0; i < 3; ++i) BoatAt(s, Boat::Sail, 0.15f + 0.3f * i, G + 0.12f + 0.03f * (i % 2), 0.06f + 0.01f * (i % 2), Hex(0xE8E2D4));
+  Lights(s, {{-0.02f, base + 0.002f}, {1.02f, base + 0.002f}}, 30, Hex(0xFFD08A), 0.002f);
+}
+
+void Hobbiton(Scene& s) {
+  const float G = s.G;
+  // Rolling green hills, the party tree, round doors dug into the hillside, a lake and mill.
+  Hills(s, G - 0.04f, 0.1f, 1.3f, 0.2f, Hex(0x7AAA5A), 0.55f);
+  TreeAt(s, Tree::Round, 0.62f, G - 0.1f, 0.3f, Hex(0x4E8A44), 0.2f);
+  const Pts hill = Smooth({{-0.05f, G + 0.12f}, {0.15f, G - 0.02f}, {0.4f, G - 0.08f}, {0.7f, G - 0.02f}, {1.05f, G + 0.1f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 5);
+  s.Fill(Paint::Vertical(G - 0.08f, s.Lit(Hex(0x8AC060)), s.A, s.Front(Hex(0x5A9A44))), [&](Mask& m) { m.Poly(hill); });
+  // Hobbit holes: round painted doors under turf, their little gardens and picket fences.
+  const Col doors[] = {Hex(0x3A7AC8), Hex(0xE8C23A), Hex(0x3E8A4E), Hex(0xC8403A)};
+  const float holes[][3] = {{0.22f, G + 0.04f, 0.06f}, {0.46f, G + 0.02f, 0.07f}, {0.72f, G + 0.08f, 0.06f}, {0.35f, G + 0.2f, 0.1f}};
+  for (int i = 0; i < 4; ++i) {
+    const float x = holes[i][0], y = holes[i][1], r = holes[i][2];
+    s.Fill(s.Front(Hex(0xE8DCC8)), [&](Mask& m) { m.Ellipse(x, y, r * 1.15f, r * 1.1f); m.Rect(x - r * 1.15f, y, x + r * 1.15f, y + r * 0.2f); });
+    s.Fill(s.Front(doors[i]), [&](Mask& m) { m.Circle(x, y, r); m.Rect(x - r, y, x + r, y + r * 0.2f); });
+    s.Fill(s.Lit(Hex(0xE8C050)), [&](Mask& m) { m.Circle(x, y, r * 0.1f); });
+    s.Fill(s.Front(Hex(0x6A5A4A)), [&](Mask& m) { m.Rect(x + r * 1.3f, y - r * 1.8f, x + r * 1.45f, y - r * 1.1f); });
+    s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) { for (int k = 0; k < 6; ++k) m.Rect(x - r * 1.6f + r * 0.25f * k, y + r * 0.05f, x - r * 1.55f + r * 0.25f * k, y + r * 0.4f); m.Rect(x - r * 1.6f, y + r * 0.15f, x - r * 0.2f, y + r * 0.2f); });
+    s.Fill(s.Front(Hex(0xE86A8A)), [&](Mask& m) { for (int k = 0; k < 8; ++k) m.Circle(x + r * 1.2f + r * 0.15f * k, y + r * 0.15f, r * 0.08f); });
+  }
+  s.Fill(s.Front(Hex(0xC8B890)), [&](Mask& m) { m.Polyline(Smooth({{0.5f, s.A}, {0.45f, G + 0.32f}, {0.36f, G + 0.26f}, {0.3f, G + 0.12f}, {0.22f, G + 0.07f}}, 6), 0.02f); });
+  s.Water(s.A - 0.18f, Hex(0x4A8AA8), 0.5f, s.A - 0.08f);
+  Land(s, s.A - 0.08f, Hex(0x6AA050), Hex(0x4E8A40));
+  Forest(s, Tree::Round, 0.8f, 1.08f, s.A - 0.04f, 0.14f, 0.22f, Hex(0x4E8A44), 0.0f);
+}
+
+void Aoraki(Scene& s) {
+  const float G = s.G;
+  // Aoraki's snowy summit ridge at the head of the valley, the Hooker glacier lake, lupins.
+  Range mtn;
+  mtn.base = G;
+  mtn.height = 0.44f;
+  mtn.peaks = {{0.1f, 0.45f}, {0.3f, 0.6f}, {0.5f, 0.92f}, {0.56f, 1.0f}, {0.62f, 0.95f}, {0.8f, 0.6f}, {0.95f, 0.5f}};
+  mtn.depth = 0.3f;
+  mtn.snow = 0.6f;
+  mtn.rock = Hex(0x5A6278);
+  mtn.rough = 0.05f;
+  Mountains(s, mtn);
+  s.Water(G, Hex(0x7AB0C0), 0.55f, G + 0.12f);
+  s.Fill(s.Lit(Hex(0xE8F6FC)), [&](Mask& m) { for (int i = 0; i < 5; ++i) m.Ellipse(0.2f + 0.15f * i, G + 0.04f + 0.015f * i, 0.02f, 0.006f); });
+  Land(s, G + 0.12f, Hex(0x9A9A6A), Hex(0x7A7A52));
+  // Lupins in purple, pink and blue spikes, in front.
+  const Col lupins[] = {Hex(0x8A5AC8), Hex(0xE86AA8), Hex(0x5A7AD8), Hex(0xF2F0F2)};
+  for (int i = 0; i < 70; ++i) {
+    const float t = s.rng.Uniform(), x = s.rng.Uniform(), y = G + 0.14f + (s.A - G - 0.14f) * t, h = 0.02f + 0.12f * t;
+    s.Fill(s.Front(Hex(0x5A7A44)), [&](Mask& m) { m.Line({x, y}, {x, y - h}, 0.002f + 0.003f * t); });
+    s.Fill(s.Lit(lupins[i % 4]), [&](Mask& m) { m.Poly(Smooth({{x - h * 0.12f, y - h * 0.45f}, {x - h * 0.1f, y - h * 0.85f}, {x, y - h * 1.1f}, {x + h * 0.1f, y - h * 0.85f}, {x + h * 0.12f, y - h * 0.45f}}, 3)); });
+  }
+}
+
+// ---- Singapore ------------------------------------------------------------------------------
+
+void MarinaBaySands(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G, 0.05f, 0.16f, 0.55f, true, 0.03f, 0.06f);
+  const Col glass = Hex(0x9AA8C0);
+  // Three towers leaning together, the ship-shaped SkyPark across their tops.
+  const float base = G + 0.03f, top = G - 0.38f;
+  for (float x : {0.3f, 0.5f, 0.7f}) {
+    s.Fill(s.Body(glass, top, base), [&](Mask& m) { m.Poly({{x - 0.06f, base}, {x + 0.05f, base}, {x + 0.04f, top}, {x - 0.04f, top}}); });
+    s.Fill(s.Lit(glass), [&](Mask& m) { m.Poly({{x + 0.01f, base}, {x + 0.05f, base}, {x + 0.04f, top}, {x + 0.008f, top}}); }, 0.5f);
+    WindowGrid(s, x - 0.04f, top + 0.02f, x + 0.04f, base - 0.01f, 5, 24, 0.3f, false, 0.7f);
+  }
+  s.Fill(s.Body(glass, top - 0.04f, top), [&](Mask& m) { m.Poly(Smooth({{0.2f, top - 0.01f}, {0.25f, top - 0.04f}, {0.78f, top - 0.04f}, {0.86f, top - 0.025f}, {0.84f, top}, {0.22f, top}}, 3)); });
+  s.Fill(s.Lit(Hex(0x5AC0E8)), [&](Mask& m) { m.Rect(0.26f, top - 0.042f, 0.76f, top - 0.035f); });
+  s.Glow(Hex(0x6AE8FF), 0.4f, [&](Mask& m) { m.Ellipse(0.52f, top - 0.03f, 0.3f, 0.02f, false, 0.02f); });
+  // The ArtScience Museum's lotus, the bay, the light show's beams.
+  s.Fill(s.Lit(Hex(0xF2F0EA)), [&](Mask& m) { for (int k = 0; k < 5; ++k) { const float x = 0.1f + 0.025f * k; m.Poly(Smooth({{x - 0.015f, base + 0.02f}, {x - 0.01f, base - 0.04f - 0.01f * (k % 3)}, {x + 0.01f, base + 0.02f}}, 3)); } });
+  for (int i = 0; i < 5; ++i) s.Glow(i % 2 ? Hex(0x6AFF9A) : Hex(0xFF6AD8), 0.18f, [&](Mask& m) { m.Poly({{0.5f, top}, {0.1f + 0.2f * i, -0.05f}, {0.13f + 0.2f * i, -0.05f}}); });
+  s.Water(base, Hex(0x1E2A5A), 0.5f);
+  Lights(s, {{-0.02f, base + 0.002f}, {1.02f, base + 0.002f}}, 20, Hex(0xFFD08A), 0.002f);
+}
+
+void GardensByTheBay(Scene& s) {
+  const float G = s.G;
+  Skyline(s, 0.6f, 1.02f, G - 0.02f, 0.1f, 0.2f, 0.55f, true, 0.03f, 0.06f);
+  // The Supertrees: trunks of steel lattice, canopies lit purple and gold, the skyway between.
+  const float trees[][2] = {{0.14f, 0.36f}, {0.32f, 0.46f}, {0.5f, 0.52f}, {0.68f, 0.42f}, {0.86f, 0.32f}, {0.24f, 0.28f}, {0.6f, 0.3f}};
+  for (const auto& t : trees) {
+    const float x = t[0], h = t[1], base = G + 0.08f;
+    s.Fill(s.Body(Hex(0x6A5A8A), base - h, base), [&](Mask& m) { m.Poly({{x - 0.02f, base}, {x + 0.02f, base}, {x + 0.008f, base - h * 0.8f}, {x - 0.008f, base - h * 0.8f}}); });
+    s.Fill(s.Front(Hex(0x8A7AAA)), [&](Mask& m) { for (int k = -3; k <= 3; ++k) m.Polyline(Smooth({{x + k * 0.004f, base - h * 0.75f}, {x + k * 0.015f, base - h * 0.88f}, {x + k * 0.026f, base - h}}, 3), 0.002f); });
+    s.Glow(Hex(0xC85AE8), 0.6f, [&](Mask& m) { m.Ellipse(x, base - h, 0.07f, 0.025f, false, 0.03f); });
+    s.Fill(s.Lit(Hex(0xE8A0F0)), [&](Mask& m) { m.Ellipse(x, base - h, 0.05f, 0.01f); });
+    Lights(s, {{x - 0.008f, base - h * 0.8f}, {x - 0.02f, base}}, 8, Hex(0xFFB0F0), 0.002f);
+  }
+  s.Fill(s.Front(Hex(0x4A4A6A)), [&](Mask& m) { m.Polyline(Smooth({{0.32f, G - 0.23f}, {0.41f, G - 0.21f}, {0.5f, G - 0.23f}}, 4), 0.005f); });
+  Lights(s, Smooth({{0.32f, G - 0.235f}, {0.41f, G - 0.215f}, {0.5f, G - 0.235f}}, 4), 10, Hex(0xFFF0C0), 0.002f);
+  // The domes of the conservatories, the lake.
+  for (float x : {0.2f, 0.75f}) s.Fill(s.Far(s.Lit(Hex(0x8AA8C8)), 0.2f), [&](Mask& m) { m.Poly(Arc(x, G + 0.1f, 0.12f, 0.06f, 0, kPi, 24)); });
+  s.Water(G + 0.1f, Hex(0x1E2A5A), 0.7f);
+  Forest(s, Tree::Round, -0.05f, 1.05f, s.A - 0.02f, 0.14f, 0.22f, Hex(0x1E3A2A), 0.0f);
+}
+
+void Merlion(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G - 0.02f, 0.08f, 0.3f, 0.5f, false, 0.03f, 0.07f);
+  s.Water(G, Hex(0x2A7AA8), 0.5f);
+  const Col white = Hex(0xF2F0EA);
+  const float x = 0.42f, base = G + 0.06f;
+  // The plinth, the fish body with its scales, the lion's head and mane, the jet of water.
+  Box(s, x - 0.14f, x + 0.14f, base - 0.04f, base + 0.02f, Hex(0xB8B0A0), 0.015f);
+  s.Fill(s.Body(white, base - 0.3f, base - 0.04f), [&](Mask& m) {
+    m.Poly(Smooth({{x - 0.08f, base - 0.04f}, {x - 0.1f, base - 0.1f}, {x - 0.06f, base - 0.2f}, {x + 0.02f, base - 0.26f}, {x + 0.09f, base - 0.24f}, {x + 0.1f, base - 0.14f}, {x + 0.06f, base - 0.04f}}, 4));
+    m.Poly(Smooth({{x - 0.1f, base - 0.06f}, {x - 0.16f, base - 0.1f}, {x - 0.18f, base - 0.04f}, {x - 0.12f, base - 0.04f}}, 3));
+  });
+  s.Fill(s.Shade(white), [&](Mask& m) { for (int i = 0; i < 20; ++i) m.Polyline(Arc(x - 0.05f + 0.025f * (i % 5), base - 0.06f - 0.035f * (i / 5), 0.012f, 0.008f, kPi, 2 * kPi, 6), 0.0015f); }, 0.6f);
+  const float hx = x + 0.07f, hy = base - 0.3f;
+  s.Fill(s.Body(white, hy - 0.08f, hy + 0.06f), [&](Mask& m) {
+    m.Poly(Smooth({{hx - 0.06f, hy + 0.06f}, {hx - 0.08f, hy - 0.02f}, {hx - 0.04f, hy - 0.08f}, {hx + 0.04f, hy - 0.06f}, {hx + 0.07f, hy}, {hx + 0.06f, hy + 0.05f}}, 4));
+  });
+  s.Fill(s.Shade(white), [&](Mask& m) { for (int i = 0; i < 8; ++i) m.Polyline(Smooth({{hx - 0.06f + 0.012f * i, hy - 0.07f}, {hx - 0.07f + 0.012f * i, hy}, {hx - 0.06f + 0.012f * i, hy + 0.05f}}, 3), 0.003f); }, 0.5f);
+  s.Fill(s.Dark(white), [&](Mask& m) { m.Circle(hx + 0.03f, hy - 0.03f, 0.006f); m.Ellipse(hx + 0.065f, hy + 0.01f, 0.012f, 0.008f); });
+  s.Fill(s.Lit(Hex(0xE8F6FF)), [&](Mask& m) { m.Polyline(Smooth({{hx + 0.07f, hy + 0.01f}, {hx + 0.2f, hy - 0.02f}, {hx + 0.32f, hy + 0.08f}, {hx + 0.38f, base + 0.05f}}, 6), 0.012f); });
+  Spray(s, hx + 0.38f, base + 0.05f, 0.05f, 0.02f, 0.7f);
+  // The promenade, a bumboat on the river.
+  s.Fill(s.Front(Hex(0xB8B0A0)), [&](Mask& m) { m.Rect(-0.02f, s.A - 0.14f, 1.02f, s.A + 0.01f); });
+  Paving(s, s.A - 0.14f, Hex(0xC8C0B0));
+  BoatAt(s, Boat::Motor, 0.8f, G + 0.25f, 0.12f, Hex(0xC8403A));
+}
+
+void SingaporeFlyer(Scene& s) {
+  const float G = s.G;
+  Skyline(s, 0.5f, 1.02f, G - 0.02f, 0.1f, 0.3f, 0.5f, false, 0.03f, 0.07f);
+  // The great wheel: its rim, the spokes, the capsules, on its legs.
+  const float cx = 0.38f, cy = G - 0.3f, r = 0.3f;
+  const Col steel = Hex(0xE8ECF2);
+  s.Fill(s.Front(steel), [&](Mask& m) {
+    m.Polyline(Arc(cx, cy, r, r, 0, 2 * kPi, 80), 0.006f);
+    m.Polyline(Arc(cx, cy, r * 0.96f, r * 0.96f, 0, 2 * kPi, 80), 0.003f);
+    for (int i = 0; i < 28; ++i) { const float a = 2 * kPi * i / 28; m.Line({cx, cy}, {cx + r * 0.96f * std::cos(a), cy - r * 0.96f * std::sin(a)}, 0.0012f); }
+    m.Circle(cx, cy, 0.012f);
+    m.Line({cx, cy}, {cx - 0.12f, G + 0.04f}, 0.01f);
+    m.Line({cx, cy}, {cx + 0.12f, G + 0.04f}, 0.01f);
+  });
+  for (int i = 0; i < 28; ++i) {
+    const float a = 2 * kPi * i / 28;
+    const P p{cx + r * 1.04f * std::cos(a), cy - r * 1.04f * std::sin(a)};
+    s.Fill(s.Lit(Hex(0xC8E0F0)), [&](Mask& m) { m.Ellipse(p.x, p.y, 0.014f, 0.009f); });
+  }
+  // The terminal building, the bay, the Helix bridge's curves.
+  Box(s, 0.15f, 0.62f, G - 0.02f, G + 0.04f, Hex(0xD8D4CC), 0.01f);
+  s.Water(G + 0.04f, Hex(0x2A7AA8), 0.5f);
+  s.Fill(s.Front(steel), [&](Mask& m) {
+    for (int k = 0; k < 2; ++k) { Pts helix; for (int i = 0; i <= 40; ++i) { const float t = i / 40.f; helix.push_back({-0.05f + 1.1f * t, G + 0.2f + 0.02f * std::sin(t * 24 + k * kPi)}); } m.Polyline(helix, 0.003f); }
+    m.Rect(-0.05f, G + 0.215f, 1.05f, G + 0.225f);
+  });
+  Lawn(s, s.A - 0.12f, Hex(0x6AA858));
+  Forest(s, Tree::Palm, -0.05f, 1.05f, s.A - 0.05f, 0.16f, 0.22f, Hex(0x3E7A44), 0.0f, 2.0f);
+}
+
 }  // namespace
 
 void AddAfricaOceania(Drawings& d) {
@@ -266,6 +840,26 @@ void AddAfricaOceania(Drawings& d) {
   d["sydney_harbour_bridge"] = {{Time::Night, 0.8f, 0.16f, 0.62f, 1, 0.2f}, SydneyHarbourBridge};
   d["uluru"] = {{Time::Golden, 0.2f, 0.3f, 0.6f, 1, 0.3f}, Uluru};
   d["great_barrier_reef"] = {{Time::Noon, 0.8f, 0.12f, 0.42f, 2, 0.1f}, GreatBarrierReef};
+  d["maasai_mara"] = {{Time::Golden, 0.22f, 0.22f, 0.56f, 1, 0.4f}, MaasaiMara};
+  d["mount_kenya"] = {{Time::Morning, 0.8f, 0.13f, 0.56f, 2, 0.3f}, MountKenya};
+  d["lake_nakuru"] = {{Time::Morning, 0.22f, 0.15f, 0.5f, 1, 0.4f}, LakeNakuru};
+  d["fort_jesus"] = {{Time::Noon, 0.8f, 0.12f, 0.58f, 2, 0.2f}, FortJesus};
+  d["kilimanjaro"] = {{Time::Golden, 0.2f, 0.18f, 0.56f, 1, 0.4f}, Kilimanjaro};
+  d["serengeti"] = {{Time::Golden, 0.8f, 0.22f, 0.5f, 2, 0.4f}, Serengeti};
+  d["ngorongoro"] = {{Time::Morning, 0.22f, 0.14f, 0.5f, 2, 0.4f}, Ngorongoro};
+  d["stone_town"] = {{Time::Night, 0.8f, 0.13f, 0.6f, 1, 0.2f}, StoneTown};
+  d["table_mountain"] = {{Time::Morning, 0.8f, 0.13f, 0.58f, 1, 0.3f}, TableMountain};
+  d["cape_of_good_hope"] = {{Time::Morning, 0.22f, 0.14f, 0.52f, 2, 0.3f}, CapeOfGoodHope};
+  d["kruger_park"] = {{Time::Golden, 0.8f, 0.2f, 0.5f, 1, 0.4f}, KrugerPark};
+  d["blyde_river_canyon"] = {{Time::Morning, 0.8f, 0.13f, 0.54f, 2, 0.4f}, BlydeRiverCanyon};
+  d["milford_sound"] = {{Time::Morning, 0.8f, 0.12f, 0.58f, 2, 0.4f}, MilfordSound};
+  d["sky_tower"] = {{Time::Night, 0.22f, 0.13f, 0.62f, 1, 0.2f}, SkyTower};
+  d["hobbiton"] = {{Time::Golden, 0.8f, 0.16f, 0.5f, 2, 0.3f}, Hobbiton};
+  d["aoraki"] = {{Time::Morning, 0.22f, 0.12f, 0.56f, 1, 0.3f}, Aoraki};
+  d["marina_bay_sands"] = {{Time::Night, 0.8f, 0.12f, 0.62f, 1, 0.2f}, MarinaBaySands};
+  d["gardens_by_the_bay"] = {{Time::Night, 0.22f, 0.13f, 0.6f, 1, 0.2f}, GardensByTheBay};
+  d["merlion"] = {{Time::Morning, 0.22f, 0.13f, 0.58f, 2, 0.3f}, Merlion};
+  d["singapore_flyer"] = {{Time::Noon, 0.8f, 0.12f, 0.6f, 2, 0.2f}, SingaporeFlyer};
 }
 
 }  // namespace wf::levelgen::paint

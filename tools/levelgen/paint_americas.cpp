@@ -525,9 +525,9 @@ void SugarloafMountain(Scene& s) {
   }
   s.Glow(Hex(0xFFE0A0), 0.5f, [&](Mask& m) { m.Circle(0.55f, G - 0.425f, 0.008f); m.Circle(0.2f, G - 0.165f, 0.006f); });
   // Botafogo's beach and lit city along the shore in front.
-  Skyline(s, -0.05f, 1.05f, s.A - 0.12f, 0.06f, 0.16f, 0.1f, true, 0.03f, 0.06f);
+  Skyline(s, -0.05f, 1.05f, s.A - 0.12f, 0.06f, 0.16f, 0.1f, false, 0.05f, 0.1f);
   Land(s, s.A - 0.12f, Hex(0x3A3A50), Hex(0x22222E));
-  Lights(s, {{-0.05f, s.A - 0.125f}, {1.05f, s.A - 0.125f}}, 40, Hex(0xFFC870), 0.0022f);
+  Lights(s, {{-0.05f, s.A - 0.125f}, {1.05f, s.A - 0.125f}}, 18, Hex(0xFFC870), 0.003f);
   s.Fill(s.Lit(Hex(0xE8D8B0)), [&](Mask& m) { m.Poly({{-0.05f, s.A - 0.17f}, {1.05f, s.A - 0.16f}, {1.05f, s.A - 0.12f}, {-0.05f, s.A - 0.12f}}); }, 0.35f);
   BoatAt(s, Boat::Sail, 0.84f, G + 0.14f, 0.08f, Hex(0xE8E2D4));
 }
@@ -557,7 +557,7 @@ void IguazuFalls(Scene& s) {
   // A walkway out over the river, jungle framing the corners.
   s.Fill(s.Front(Hex(0x6A5A4A)), [&](Mask& m) {
     m.Rect(-0.05f, G + 0.2f, 0.5f, G + 0.215f);
-    for (float x = -0.04f; x < 0.5f; x += 0.05f) m.Rect(x, G + 0.215f, x + 0.006f, G + 0.3f);
+    for (float x = -0.04f; x < 0.5f; x += 0.1f) m.Rect(x, G + 0.215f, x + 0.006f, G + 0.3f);
     m.Rect(-0.05f, G + 0.185f, 0.5f, G + 0.19f);
   });
   TreeAt(s, Tree::Palm, 0.08f, s.A - 0.02f, 0.45f, Hex(0x2E6A3A));
@@ -924,6 +924,472 @@ void CuscoCathedral(Scene& s) {
   }
 }
 
+
+// ---- Argentina ------------------------------------------------------------------------------
+
+void ObeliskOfBuenosAires(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G, 0.08f, 0.24f, 0.45f, true, 0.04f, 0.08f);
+  const Col white = Hex(0xF2EEE6);
+  const float cx = 0.5f, base = G + 0.05f, top = G - 0.52f;
+  s.Glow(Hex(0xFFE8C0), 0.3f, [&](Mask& m) { m.Ellipse(cx, G - 0.2f, 0.12f, 0.4f, false, 0.1f); });
+  s.Fill(s.Round(white, cx - 0.04f, cx + 0.04f), [&](Mask& m) { m.Poly({{cx - 0.04f, base}, {cx + 0.04f, base}, {cx + 0.026f, top + 0.04f}, {cx, top}, {cx - 0.026f, top + 0.04f}}); });
+  s.Fill(s.Window(), [&](Mask& m) { m.Rect(cx - 0.005f, top + 0.05f, cx + 0.005f, top + 0.065f); });
+  // The widest avenue: lanes of light both ways, the roundabout around the obelisk.
+  Land(s, base, Hex(0x2E2E44), Hex(0x16162A));
+  s.Fill(s.Front(Hex(0x3A4A3A)), [&](Mask& m) { m.Ellipse(cx, base + 0.01f, 0.14f, 0.025f); });
+  for (int i = 0; i < 3; ++i) {
+    const float off = 0.04f + 0.09f * i;
+    s.Glow(i % 2 ? Hex(0xFF6A5A) : Hex(0xFFD090), 0.55f, [&](Mask& m) {
+      m.Polyline(Smooth({{cx - 0.06f - off * 0.2f, base + 0.02f}, {cx - 0.1f - off, base + 0.2f}, {cx - 0.15f - off * 2.5f, s.A + 0.01f}}, 4), 0.004f + 0.002f * i);
+      m.Polyline(Smooth({{cx + 0.06f + off * 0.2f, base + 0.02f}, {cx + 0.1f + off, base + 0.2f}, {cx + 0.15f + off * 2.5f, s.A + 0.01f}}, 4), 0.004f + 0.002f * i);
+    });
+  }
+  Forest(s, Tree::Round, -0.05f, 0.15f, s.A - 0.15f, 0.2f, 0.28f, Hex(0x1E3A2A), 0.0f);
+  Forest(s, Tree::Round, 0.85f, 1.05f, s.A - 0.15f, 0.2f, 0.28f, Hex(0x1E3A2A), 0.0f);
+}
+
+void PeritoMorenoGlacier(Scene& s) {
+  const float G = s.G;
+  Range andes;
+  andes.base = G - 0.1f;
+  andes.height = 0.22f;
+  andes.peaks = {{0.15f, 0.7f}, {0.35f, 1.0f}, {0.6f, 0.8f}, {0.85f, 0.9f}};
+  andes.depth = 0.5f;
+  andes.snow = 0.6f;
+  andes.rock = Hex(0x6A7488);
+  Mountains(s, andes);
+  // The ice field running down from the mountains, then the glacier's front wall.
+  s.Fill(Paint::Vertical(G - 0.12f, s.Lit(Hex(0xF4F8FC)), G - 0.04f, s.Front(Hex(0xC8E0F0))), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G - 0.04f}, {0.2f, G - 0.09f}, {0.4f, G - 0.14f}, {0.6f, G - 0.12f}, {0.85f, G - 0.08f}, {1.05f, G - 0.05f}, {1.05f, G}, {-0.05f, G}}, 4));
+  });
+  const Pts front = JaggedPath({{-0.05f, G - 0.04f}, {0.2f, G - 0.06f}, {0.4f, G - 0.05f}, {0.6f, G - 0.065f}, {0.8f, G - 0.05f}, {1.05f, G - 0.045f}}, 0.06f, 5, s.rng);
+  Pts wall = front;
+  wall.push_back({1.05f, G + 0.1f});
+  wall.push_back({-0.05f, G + 0.1f});
+  const Col ice = Hex(0x8ACCE8);
+  s.Fill(Paint::Vertical(G - 0.07f, s.Lit(Hex(0xE8F6FC)), G + 0.1f, s.Front(ice)), [&](Mask& m) { m.Poly(wall); });
+  Mask& shape = s.Borrow();
+  shape.Poly(wall);
+  Mask& cracks = s.Borrow();
+  for (int i = 0; i < 40; ++i) {
+    const float x = s.rng.Uniform();
+    cracks.Polyline(Jagged({x, G - 0.05f}, {x + s.rng.Range(-0.02f, 0.02f), G + 0.1f}, 0.1f, 3, s.rng), s.rng.Range(0.002f, 0.007f));
+  }
+  cracks.Within(shape);
+  s.canvas.Fill(cracks, Paint::Flat(s.Shade(Hex(0x4A8AC0))), 0.55f);
+  s.Release();
+  s.Release();
+  // Lago Argentino: milky turquoise, icebergs adrift.
+  s.Water(G + 0.1f, Hex(0x6AAAB8), 0.4f);
+  for (int i = 0; i < 7; ++i) {
+    const float x = s.rng.Range(0.05f, 0.95f), y = G + 0.14f + 0.06f * i, z = 0.015f + 0.01f * i;
+    s.Fill(s.Lit(Hex(0xE8F6FC)), [&](Mask& m) { m.Poly({{x - z, y}, {x - z * 0.6f, y - z * 0.8f}, {x + z * 0.3f, y - z}, {x + z, y}}); });
+    s.Fill(s.Front(ice), [&](Mask& m) { m.Poly({{x + z * 0.3f, y - z}, {x + z, y}, {x + z * 0.2f, y}}); });
+  }
+  // The walkways on the hill in front.
+  s.Fill(s.Front(Hex(0x5A6A4A)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, s.A - 0.2f}, {0.3f, s.A - 0.15f}, {0.6f, s.A - 0.1f}, {1.05f, s.A - 0.08f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 3)); });
+  s.Fill(s.Front(Hex(0x6A5040)), [&](Mask& m) { m.Polyline(Smooth({{-0.05f, s.A - 0.16f}, {0.4f, s.A - 0.12f}, {1.05f, s.A - 0.06f}}, 4), 0.01f); for (float x = 0.0f; x < 1.0f; x += 0.05f) m.Rect(x, s.A - 0.17f + 0.1f * x, x + 0.004f, s.A - 0.13f + 0.1f * x); });
+  Forest(s, Tree::Pine, 0.7f, 1.05f, s.A - 0.07f, 0.12f, 0.2f, Hex(0x3E5A3A), 0.0f);
+}
+
+void MountFitzRoy(Scene& s) {
+  const float G = s.G;
+  // The granite spires, pink with the first light, the glacier at their feet.
+  const Col granite = Hex(0x8A7A80);
+  Range back;
+  back.base = G - 0.05f;
+  back.height = 0.2f;
+  back.peaks = {{0.1f, 0.5f}, {0.9f, 0.6f}};
+  back.depth = 0.6f;
+  back.snow = 0.5f;
+  Mountains(s, back);
+  auto spire = [&](float x, float w, float top, float base) {
+    const Pts p = JaggedPath({{x - w, base}, {x - w * 0.6f, base - (base - top) * 0.5f}, {x - w * 0.15f, top + 0.01f}, {x, top}, {x + w * 0.2f, top + 0.015f}, {x + w * 0.7f, base - (base - top) * 0.45f}, {x + w, base}}, 0.03f, 3, s.rng);
+    s.Fill(Paint::Vertical(top, s.Lit(Mix(granite, Hex(0xF0A090), 0.4f)), base, s.Front(granite)), [&](Mask& m) { m.Poly(p); });
+    Rims(s, p, s.Lit(Mix(granite, Hex(0xFFB8A0), 0.5f)), s.Shade(granite), w * 0.25f);
+  };
+  spire(0.28f, 0.07f, G - 0.3f, G - 0.02f);
+  spire(0.74f, 0.06f, G - 0.28f, G - 0.02f);
+  spire(0.62f, 0.05f, G - 0.34f, G - 0.02f);
+  spire(0.47f, 0.11f, G - 0.48f, G - 0.01f);
+  s.Fill(s.Lit(Hex(0xF2F6FA)), [&](Mask& m) { m.Poly(JaggedPath({{0.2f, G + 0.03f}, {0.32f, G - 0.025f}, {0.5f, G - 0.035f}, {0.66f, G - 0.02f}, {0.82f, G + 0.03f}}, 0.04f, 3, s.rng)); });
+  s.Fill(s.Front(Hex(0x8A8478)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, G + 0.03f}, {0.2f, G + 0.0f}, {0.35f, G + 0.03f}, {0.6f, G + 0.01f}, {0.85f, G + 0.02f}, {1.05f, G - 0.01f}, {1.05f, G + 0.04f}, {-0.05f, G + 0.04f}}, 3)); });
+  // Laguna de los Tres, the moraine, the steppe's tussock grass.
+  s.Water(G + 0.03f, Hex(0x4A9AB0), 0.6f, G + 0.14f);
+  Land(s, G + 0.14f, Hex(0x9A8A6A), Hex(0x7A6A52));
+  Tufts(s, -0.02f, 1.02f, G + 0.2f, 0.03f, Hex(0xB8A860), 0.2f);
+  Tufts(s, -0.02f, 1.02f, s.A - 0.1f, 0.07f, Hex(0xC8B468));
+  Rock(s, {{0.05f, s.A + 0.01f}, {0.1f, s.A - 0.1f}, {0.25f, s.A - 0.12f}, {0.32f, s.A + 0.01f}}, Hex(0x8A8478), 3);
+}
+
+void CasaRosada(Scene& s) {
+  const float G = s.G;
+  const Col pink = Hex(0xE8A0A0), white = Hex(0xF4F0EA);
+  const float base = G, top = G - 0.2f;
+  // The pink palace: arches along the ground floor, the central arch with its balconies.
+  Box(s, 0.02f, 0.98f, top, base, pink, 0.02f);
+  Arcade(s, 0.04f, 0.96f, base - 0.08f, base, 14, pink, 0.55f);
+  WindowGrid(s, 0.04f, top + 0.03f, 0.96f, base - 0.1f, 14, 2, 0.3f, true);
+  s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(0.02f, top, 0.98f, top + 0.012f); m.Rect(0.02f, base - 0.09f, 0.98f, base - 0.082f); for (float x = 0.03f; x < 0.98f; x += 0.0655f) m.Rect(x - 0.004f, top, x + 0.004f, base); });
+  Box(s, 0.42f, 0.58f, top - 0.08f, base, pink, 0.015f);
+  s.Fill(s.Dark(pink), [&](Mask& m) { m.Rect(0.47f, base - 0.12f, 0.53f, base); m.Ellipse(0.5f, base - 0.12f, 0.03f, 0.035f); });
+  Pediment(s, 0.42f, 0.58f, top - 0.08f, 0.04f, pink);
+  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Rect(0.44f, top + 0.03f, 0.56f, top + 0.036f); for (float x = 0.445f; x < 0.56f; x += 0.01f) m.Rect(x, top + 0.036f, x + 0.002f, top + 0.05f); });
+  Flag(s, 0.5f, top - 0.2f, 0.03f, {s.pal.accent, Hex(0xF2F2F0), s.pal.accent});
+  // Plaza de Mayo: its palms, the white Pyramid of May, the paving.
+  Paving(s, base, Hex(0xD8CCB8));
+  const float px = 0.5f, py = s.A - 0.18f;
+  s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(px - 0.04f, py - 0.02f, px + 0.04f, py + 0.02f); m.Poly({{px - 0.025f, py - 0.02f}, {px + 0.025f, py - 0.02f}, {px + 0.015f, py - 0.2f}, {px - 0.015f, py - 0.2f}}); });
+  s.Fill(s.Shade(white), [&](Mask& m) { m.Poly({{px + 0.005f, py - 0.02f}, {px + 0.025f, py - 0.02f}, {px + 0.015f, py - 0.2f}, {px + 0.004f, py - 0.2f}}); });
+  s.Fill(s.Front(Hex(0x5A6A7A)), [&](Mask& m) { m.Rect(px - 0.008f, py - 0.24f, px + 0.008f, py - 0.2f); m.Circle(px, py - 0.25f, 0.01f); });
+  for (float x : {0.12f, 0.24f, 0.76f, 0.88f}) TreeAt(s, Tree::Palm, x, base + 0.12f, 0.28f, Hex(0x4E8A44));
+  Birds(s, 0.3f, top - 0.2f, 5, 0.012f);
+}
+
+
+// ---- Chile ----------------------------------------------------------------------------------
+
+// A moai: the long head with its heavy brow, long ears and nose, the pukao on some.
+void Moai(Scene& s, float x, float base, float h, bool hat, float depth) {
+  const Col tuff = s.Far(Hex(0x6A625A), depth);
+  const float w = h * 0.32f;
+  s.Fill(s.Body(tuff, base - h, base), [&](Mask& m) {
+    m.Poly(Smooth({{x - w * 0.5f, base}, {x - w * 0.55f, base - h * 0.45f}, {x - w * 0.5f, base - h * 0.8f}, {x - w * 0.42f, base - h}, {x + w * 0.42f, base - h}, {x + w * 0.5f, base - h * 0.8f}, {x + w * 0.55f, base - h * 0.45f}, {x + w * 0.5f, base}}, 3));
+  });
+  s.Fill(s.Shade(tuff), [&](Mask& m) {
+    m.Rect(x - w * 0.42f, base - h * 0.82f, x + w * 0.42f, base - h * 0.74f);
+    m.Poly({{x - w * 0.05f, base - h * 0.75f}, {x + w * 0.12f, base - h * 0.75f}, {x + w * 0.18f, base - h * 0.5f}, {x - w * 0.08f, base - h * 0.5f}});
+    m.Rect(x - w * 0.25f, base - h * 0.42f, x + w * 0.25f, base - h * 0.39f);
+    m.Rect(x - w * 0.5f, base - h * 0.85f, x - w * 0.38f, base - h * 0.45f);
+    m.Rect(x + w * 0.38f, base - h * 0.85f, x + w * 0.5f, base - h * 0.45f);
+  }, 0.7f);
+  s.Fill(s.Lit(tuff), [&](Mask& m) { m.Rect(s.lightX > 0 ? x + w * 0.25f : x - w * 0.5f, base - h * 0.95f, s.lightX > 0 ? x + w * 0.5f : x - w * 0.25f, base - h * 0.1f); }, 0.4f);
+  if (hat) s.Fill(s.Far(s.Front(Hex(0xA8503A)), depth), [&](Mask& m) { m.Ellipse(x, base - h - w * 0.18f, w * 0.45f, w * 0.22f); });
+}
+
+void EasterIslandMoai(Scene& s) {
+  const float G = s.G;
+  s.Water(G, Hex(0x2A6AA8), 0.45f);
+  // The ahu by the sea: a row of moai with their backs to the ocean.
+  Land(s, G + 0.03f, Hex(0x7AA060), Hex(0x5A8A44));
+  Box(s, 0.05f, 0.95f, G + 0.05f, G + 0.09f, Hex(0x7A7268));
+  const float xs[] = {0.14f, 0.27f, 0.4f, 0.53f, 0.66f, 0.79f, 0.9f};
+  for (int i = 0; i < 7; ++i) Moai(s, xs[i], G + 0.05f, 0.26f + 0.03f * std::sin(i * 1.7f), i == 1 || i == 4, 0.1f);
+  Lawn(s, G + 0.09f, Hex(0x8AB060));
+  Moai(s, 0.22f, s.A - 0.04f, 0.4f, false, 0.0f);
+  Tufts(s, -0.02f, 1.02f, s.A - 0.01f, 0.06f, Hex(0xA8B060));
+  Birds(s, 0.7f, G - 0.4f, 3, 0.013f);
+}
+
+void TorresDelPaine(Scene& s) {
+  const float G = s.G;
+  // The three granite towers above their moraine lake, and the Cuernos' dark horns.
+  Range back;
+  back.base = G - 0.02f;
+  back.height = 0.2f;
+  back.peaks = {{0.08f, 0.6f}, {0.88f, 0.7f}};
+  back.depth = 0.6f;
+  back.snow = 0.5f;
+  Mountains(s, back);
+  const Col granite = Hex(0x8A8088);
+  for (int i = 0; i < 3; ++i) {
+    const float x = 0.36f + 0.14f * i, top = G - 0.42f + 0.04f * std::abs(i - 1), w = 0.055f;
+    const Pts tower = JaggedPath({{x - w, G}, {x - w * 0.8f, G - 0.2f}, {x - w * 0.5f, top + 0.02f}, {x, top}, {x + w * 0.4f, top + 0.015f}, {x + w * 0.7f, G - 0.2f}, {x + w, G}}, 0.02f, 3, s.rng);
+    s.Fill(Paint::Vertical(top, s.Lit(Mix(granite, Hex(0xF0B8A0), 0.3f)), G, s.Front(granite)), [&](Mask& m) { m.Poly(tower); });
+    Rims(s, tower, s.Lit(Mix(granite, Hex(0xFFC0A8), 0.4f)), s.Shade(granite), w * 0.35f);
+  }
+  s.Fill(s.Lit(Hex(0xF2F6FA)), [&](Mask& m) { m.Poly(JaggedPath({{0.28f, G}, {0.4f, G - 0.05f}, {0.55f, G - 0.06f}, {0.72f, G}}, 0.05f, 3, s.rng)); });
+  s.Water(G, Hex(0x5AB0B8), 0.6f, G + 0.12f);
+  // The Patagonian steppe, guanacos, a wind-bent tree.
+  Land(s, G + 0.12f, Hex(0xA8A070), Hex(0x8A8458));
+  Tufts(s, -0.02f, 1.02f, G + 0.2f, 0.03f, Hex(0xC8B870), 0.2f);
+  for (float x : {0.62f, 0.72f}) {
+    const float y = s.A - 0.14f, z = 0.12f;
+    s.Fill(s.Front(Hex(0xC88A5A)), [&](Mask& m) {
+      m.Ellipse(x, y - z * 0.55f, z * 0.3f, z * 0.14f);
+      m.Poly({{x + z * 0.2f, y - z * 0.6f}, {x + z * 0.3f, y - z * 0.62f}, {x + z * 0.34f, y - z * 1.0f}, {x + z * 0.27f, y - z * 1.0f}});
+      m.Ellipse(x + z * 0.33f, y - z * 1.02f, z * 0.08f, z * 0.045f);
+      for (float lx : {-0.2f, -0.1f, 0.12f, 0.2f}) m.Line({x + z * lx, y - z * 0.45f}, {x + z * lx, y}, z * 0.04f);
+    });
+    s.Fill(s.Front(Hex(0xF2EEE4)), [&](Mask& m) { m.Ellipse(x, y - z * 0.48f, z * 0.25f, z * 0.06f); });
+  }
+  s.Fill(s.Shade(Hex(0x5A4A3A)), [&](Mask& m) { m.Polyline(Smooth({{0.18f, s.A}, {0.16f, s.A - 0.16f}, {0.24f, s.A - 0.26f}, {0.4f, s.A - 0.3f}}, 4), 0.012f); });
+  s.Fill(s.Front(Hex(0x4E6A3E)), [&](Mask& m) { m.Ellipse(0.34f, s.A - 0.31f, 0.12f, 0.03f); m.Ellipse(0.26f, s.A - 0.27f, 0.07f, 0.025f); });
+}
+
+void AtacamaDesert(Scene& s) {
+  const float G = s.G;
+  // The clearest skies on earth: the Milky Way over volcanoes and salt flats.
+  Mask& band = s.Borrow();
+  for (int i = 0; i < 60; ++i) {
+    const float t = i / 60.f;
+    band.Ellipse(-0.1f + 1.2f * t, G * (0.15f + 0.55f * t), 0.08f, 0.04f, false, 0.06f);
+  }
+  s.canvas.Glow(band, Hex(0xB8A8E8), 0.25f);
+  s.Release();
+  s.Fill(Hex(0xFFF8F0), [&](Mask& m) { for (int i = 0; i < 400; ++i) { const float t = s.rng.Uniform(); const float x = -0.1f + 1.2f * t + s.rng.Range(-0.06f, 0.06f), y = G * (0.15f + 0.55f * t) + s.rng.Range(-0.05f, 0.05f); m.Circle(x, y, s.rng.Range(0.0006f, 0.0018f)); } }, 0.85f);
+  // Licancabur's perfect cone, the Andes' line, the salt flat of the Salar.
+  Range andes;
+  andes.base = G;
+  andes.height = 0.12f;
+  andes.peaks = {{0.1f, 0.5f}, {0.35f, 0.7f}, {0.85f, 0.6f}};
+  andes.depth = 0.3f;
+  andes.snow = 0.3f;
+  Mountains(s, andes);
+  Pyramid(s, 0.6f, G, 0.5f, 0.26f, Hex(0x5A4A5A), 0.5f);
+  Land(s, G, Hex(0xE8E2D8), Hex(0xC8C4BC));
+  s.Fill(s.Shade(Hex(0xC8C4BC)), [&](Mask& m) { for (int i = 0; i < 30; ++i) { const float y = G + 0.02f + 0.025f * i * (1 + i * 0.05f); m.Polyline(JaggedPath({{-0.05f, y}, {0.5f, y + s.rng.Range(-0.01f, 0.01f)}, {1.05f, y}}, 0.03f, 3, s.rng), 0.0015f + 0.0005f * i); } }, 0.5f);
+  s.Water(G + 0.06f, Hex(0x2A2A5A), 0.7f, G + 0.14f);
+  Rock(s, JaggedPath({{-0.05f, s.A - 0.1f}, {0.2f, s.A - 0.18f}, {0.35f, s.A - 0.12f}, {0.4f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.05f, 3, s.rng), Hex(0x6A5A5A), 4);
+}
+
+void Valparaiso(Scene& s) {
+  const float G = s.G;
+  // Houses in every colour piled up the cerros, funiculars climbing, the harbour below.
+  const std::vector<Col> colours{Hex(0xE84A4A), Hex(0xF2C23A), Hex(0x3A8AD0), Hex(0x5AB86A), Hex(0xE88A2E), Hex(0xC85AB8), Hex(0x4ABAC8), Hex(0xF2EEE4)};
+  const Pts hill = Smooth({{-0.05f, G - 0.25f}, {0.3f, G - 0.3f}, {0.6f, G - 0.26f}, {1.05f, G - 0.32f}, {1.05f, G + 0.1f}, {-0.05f, G + 0.1f}}, 4);
+  s.Fill(s.Far(s.Front(Hex(0x8A7A5A)), 0.3f), [&](Mask& m) { m.Poly(hill); });
+  for (int row = 0; row < 5; ++row) {
+    const float y = G - 0.24f + 0.05f * row;
+    Houses(s, -0.05f - 0.02f * row, 1.05f, y, 0.035f, 0.06f, colours, Hex(0x8A6A5A), 0.3f - 0.04f * row, false);
+  }
+  // A funicular car on its track.
+  s.Fill(s.Front(Hex(0x5A5A5A)), [&](Mask& m) { m.Line({0.66f, G + 0.08f}, {0.58f, G - 0.22f}, 0.006f); });
+  s.Fill(s.Front(Hex(0xF2C23A)), [&](Mask& m) { m.Poly({{0.6f, G - 0.08f}, {0.66f, G - 0.08f}, {0.645f, G - 0.14f}, {0.585f, G - 0.14f}}); });
+  s.Fill(s.Window(), [&](Mask& m) { m.Rect(0.6f, G - 0.13f, 0.64f, G - 0.1f); });
+  s.Water(G + 0.1f, Hex(0x2E6A98), 0.5f);
+  BoatAt(s, Boat::Ferry, 0.3f, G + 0.24f, 0.16f, Hex(0x3A3A4A));
+  BoatAt(s, Boat::Sail, 0.8f, G + 0.2f, 0.08f, Hex(0xF2F2F0));
+  // The quay in front with a painted wall of street art.
+  s.Fill(s.Front(Hex(0x8A8478)), [&](Mask& m) { m.Rect(-0.02f, s.A - 0.1f, 1.02f, s.A + 0.01f); });
+  s.Fill(s.Front(Hex(0x3A6AC8)), [&](Mask& m) { m.Rect(-0.02f, s.A - 0.2f, 0.3f, s.A - 0.1f); });
+  s.Fill(s.Front(Hex(0xF2C23A)), [&](Mask& m) { m.Circle(0.12f, s.A - 0.15f, 0.04f); });
+}
+
+// ---- Colombia -------------------------------------------------------------------------------
+
+void CartagenaWalls(Scene& s) {
+  const float G = s.G;
+  // The old city's balconied houses in bright colours, the cathedral's dome, behind the wall.
+  const std::vector<Col> colours{Hex(0xF2C23A), Hex(0xE86A4A), Hex(0x4AB8C8), Hex(0xE88AB0), Hex(0x8AC86A), Hex(0xF2A23A)};
+  Houses(s, -0.05f, 1.05f, G - 0.06f, 0.1f, 0.16f, colours, Hex(0xC8704A), 0.15f, false);
+  Box(s, 0.4f, 0.5f, G - 0.32f, G - 0.1f, Hex(0xE8D8B0), 0.01f);
+  Dome(s, 0.45f, G - 0.32f, 0.045f, 0.05f, Hex(0xC8A060), 0, {}, 0.015f);
+  // The wall: sloped coral stone, the watchtower (garita) at the angle of the bastion.
+  const Col stone = Hex(0xC8B08A);
+  s.Fill(s.Body(stone, G - 0.08f, G + 0.1f), [&](Mask& m) { m.Poly({{-0.05f, G + 0.1f}, {1.05f, G + 0.1f}, {1.05f, G - 0.06f}, {-0.05f, G - 0.06f}}); });
+  s.Fill(s.Shade(stone), [&](Mask& m) { for (float y = G - 0.05f; y < G + 0.1f; y += 0.02f) m.Rect(-0.05f, y, 1.05f, y + 0.0015f); }, 0.5f);
+  s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(-0.05f, G - 0.08f, 1.05f, G - 0.06f); });
+  const float gx = 0.72f, gy = G - 0.08f;
+  s.Fill(s.Round(stone, gx - 0.04f, gx + 0.04f), [&](Mask& m) { m.Poly({{gx - 0.035f, gy}, {gx + 0.035f, gy}, {gx + 0.04f, gy - 0.1f}, {gx - 0.04f, gy - 0.1f}}); });
+  Dome(s, gx, gy - 0.1f, 0.045f, 0.04f, stone, 0, {}, 0.01f);
+  s.Fill(s.Dark(stone), [&](Mask& m) { m.Rect(gx - 0.006f, gy - 0.08f, gx + 0.006f, gy - 0.05f); });
+  // The sea breaking on the rocks, a palenquera selling fruit.
+  Rock(s, JaggedPath({{-0.05f, G + 0.1f}, {0.5f, G + 0.12f}, {1.05f, G + 0.1f}, {1.05f, G + 0.16f}, {-0.05f, G + 0.16f}}, 0.04f, 3, s.rng), Hex(0x6A6A60), 4);
+  s.Water(G + 0.16f, Hex(0x2A8AB8), 0.45f);
+  const float px = 0.3f, py = s.A - 0.06f;
+  s.Fill(s.Front(Hex(0xF2C23A)), [&](Mask& m) { m.Poly(Smooth({{px - 0.06f, py}, {px - 0.04f, py - 0.12f}, {px + 0.04f, py - 0.12f}, {px + 0.06f, py}}, 3)); });
+  s.Fill(s.Front(Hex(0x3A6AD0)), [&](Mask& m) { m.Rect(px - 0.035f, py - 0.2f, px + 0.035f, py - 0.12f); });
+  s.Fill(s.Front(Hex(0x5A3A2A)), [&](Mask& m) { m.Circle(px, py - 0.23f, 0.025f); });
+  s.Fill(s.Front(Hex(0xE84A3A)), [&](Mask& m) { m.Ellipse(px, py - 0.27f, 0.06f, 0.02f); });
+  s.Fill(s.Lit(Hex(0xF2A23A)), [&](Mask& m) { for (int i = 0; i < 6; ++i) m.Circle(px - 0.04f + 0.016f * i, py - 0.29f, 0.01f); });
+}
+
+void LasLajas(Scene& s) {
+  const float G = s.G;
+  // The gorge's far depths behind the bridge.
+  Land(s, G - 0.1f, Hex(0x3E5A3E), Hex(0x2A3E2E));
+  // The Gothic sanctuary built across the gorge on a bridge, the river far below.
+  const Pts left = JaggedPath({{-0.05f, -0.05f}, {0.25f, G - 0.3f}, {0.28f, G}, {0.32f, G + 0.3f}, {0.35f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.02f, 4, s.rng);
+  const Pts right = JaggedPath({{1.05f, -0.05f}, {0.78f, G - 0.26f}, {0.74f, G}, {0.7f, G + 0.3f}, {0.66f, s.A + 0.01f}, {1.05f, s.A + 0.01f}}, 0.02f, 4, s.rng);
+  Rock(s, left, Hex(0x5A6A4A), 8);
+  Rock(s, right, Hex(0x5A6A4A), 8);
+  Forest(s, Tree::Jungle, -0.05f, 0.25f, G - 0.3f, 0.06f, 0.1f, Hex(0x3E6A3E), 0.1f);
+  Forest(s, Tree::Jungle, 0.78f, 1.05f, G - 0.26f, 0.06f, 0.1f, Hex(0x3E6A3E), 0.1f);
+  const Col stone = Hex(0xE0D8CC), grey = Hex(0x8A8480);
+  // The bridge: two tall arches on a pier in the river.
+  Mask& bridge = s.Borrow();
+  bridge.Poly({{0.27f, G + 0.04f}, {0.73f, G + 0.04f}, {0.69f, s.A + 0.01f}, {0.31f, s.A + 0.01f}});
+  bridge.Rect(0.34f, G + 0.14f, 0.47f, s.A + 0.02f, true);
+  bridge.Ellipse(0.405f, G + 0.14f, 0.065f, 0.06f, true);
+  bridge.Rect(0.53f, G + 0.14f, 0.66f, s.A + 0.02f, true);
+  bridge.Ellipse(0.595f, G + 0.14f, 0.065f, 0.06f, true);
+  s.canvas.Fill(bridge, s.Body(grey, G + 0.04f, s.A));
+  s.Release();
+  s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(0.27f, G + 0.035f, 0.73f, G + 0.05f); for (float x = 0.28f; x < 0.72f; x += 0.015f) m.Rect(x, G + 0.02f, x + 0.004f, G + 0.035f); });
+  // The church: grey and white stone, the tall spire, the rose window, pinnacles.
+  Box(s, 0.32f, 0.68f, G - 0.16f, G + 0.04f, stone, 0.015f);
+  s.Fill(s.Front(grey), [&](Mask& m) { for (int i = 0; i < 7; ++i) m.Rect(0.32f, G - 0.16f + 0.03f * i, 0.68f, G - 0.15f + 0.03f * i); }, 0.5f);
+  Box(s, 0.45f, 0.55f, G - 0.34f, G - 0.12f, stone, 0.01f);
+  Cone(s, 0.5f, G - 0.34f, 0.08f, 0.2f, grey);
+  s.Fill(s.Dark(stone), [&](Mask& m) { m.Circle(0.5f, G - 0.2f, 0.025f); m.Poly({{0.48f, G + 0.04f}, {0.48f, G - 0.04f}, {0.5f, G - 0.07f}, {0.52f, G - 0.04f}, {0.52f, G + 0.04f}}); });
+  s.Fill(s.Lit(stone), [&](Mask& m) {
+    for (float x : {0.34f, 0.4f, 0.6f, 0.66f}) { m.Rect(x - 0.006f, G - 0.22f, x + 0.006f, G - 0.16f); m.Tri({x - 0.01f, G - 0.22f}, {x + 0.01f, G - 0.22f}, {x, G - 0.27f}); }
+  });
+  s.Fill(s.Lit(Hex(0xE0C060)), [&](Mask& m) { m.Line({0.5f, G - 0.54f}, {0.5f, G - 0.58f}, 0.003f); m.Line({0.49f, G - 0.565f}, {0.51f, G - 0.565f}, 0.003f); });
+  s.Fill(s.Front(Hex(0x6A9AA0)), [&](Mask& m) { m.Polyline(Smooth({{0.36f, s.A}, {0.45f, s.A - 0.1f}, {0.55f, s.A - 0.2f}, {0.64f, s.A - 0.32f}}, 4), 0.03f); });
+  Waterfall(s, 0.3f, 0.31f, G - 0.05f, G + 0.25f, 0.004f);
+}
+
+void CocoraValley(Scene& s) {
+  const float G = s.G;
+  // The tallest palms in the world standing on green hills, in drifting cloud.
+  Range hills;
+  hills.base = G;
+  hills.height = 0.24f;
+  hills.peaks = {{0.1f, 0.7f}, {0.4f, 1.0f}, {0.7f, 0.8f}, {0.95f, 0.9f}};
+  hills.depth = 0.6f;
+  hills.rock = Hex(0x4E7A4A);
+  hills.rough = 0.02f;
+  Mountains(s, hills);
+  s.Mist(G - 0.1f, 0.04f, 0.6f);
+  Hills(s, G + 0.08f, 0.18f, 1.1f, 0.8f, Hex(0x7AB060), 0.2f);
+  Land(s, G + 0.08f, Hex(0x7AAE58), Hex(0x5A8E44));
+  auto waxPalm = [&](float x, float base, float h, float depth) {
+    const Col trunk = s.Far(Hex(0xD8D0C0), depth);
+    s.Fill(s.Round(trunk, x - 0.005f, x + 0.005f), [&](Mask& m) { m.Polyline(Smooth({{x, base}, {x + 0.01f, base - h * 0.5f}, {x - 0.005f, base - h}}, 4), 0.006f + 0.01f * (1 - depth)); });
+    const P top{x - 0.005f, base - h};
+    s.Fill(s.Far(s.Front(Hex(0x3E7A44)), depth), [&](Mask& m) {
+      for (int k = 0; k < 8; ++k) {
+        const float a = kPi * (0.05f + 0.9f * k / 7.f), len = h * 0.18f;
+        m.Polyline(Smooth({top, {top.x + std::cos(a) * len * 0.6f, top.y - std::sin(a) * len * 0.4f}, {top.x + std::cos(a) * len, top.y + len * 0.3f}}, 3), h * 0.012f + 0.002f);
+      }
+    });
+  };
+  for (int i = 0; i < 12; ++i) waxPalm(s.rng.Range(0.05f, 0.95f), G + s.rng.Range(0.0f, 0.08f), s.rng.Range(0.2f, 0.3f), 0.5f);
+  for (int i = 0; i < 6; ++i) waxPalm(0.1f + 0.16f * i + s.rng.Range(-0.03f, 0.03f), G + 0.14f + s.rng.Range(0.0f, 0.08f), s.rng.Range(0.4f, 0.55f), 0.15f);
+  s.Mist(G + 0.02f, 0.03f, 0.4f);
+  waxPalm(0.85f, s.A - 0.02f, 0.8f, 0.0f);
+  Tufts(s, -0.02f, 1.02f, s.A - 0.01f, 0.06f, Hex(0x8AB860));
+}
+
+void Monserrate(Scene& s) {
+  const float G = s.G;
+  // The mountain over Bogota at night, the white church on its summit lit up.
+  const Pts mtn = Smooth({{-0.05f, G + 0.1f}, {0.2f, G - 0.1f}, {0.42f, G - 0.3f}, {0.5f, G - 0.33f}, {0.58f, G - 0.3f}, {0.8f, G - 0.12f}, {1.05f, G + 0.05f}, {1.05f, G + 0.2f}, {-0.05f, G + 0.2f}}, 4);
+  s.Fill(s.Shade(Hex(0x2A3A3A)), [&](Mask& m) { m.Poly(mtn); });
+  Forest(s, Tree::Round, 0.1f, 0.9f, G - 0.05f, 0.03f, 0.05f, Hex(0x1E3A2A), 0.1f, 2.0f);
+  const Col white = Hex(0xF2EEE6);
+  const float cx = 0.5f, base = G - 0.32f;
+  Box(s, cx - 0.06f, cx + 0.06f, base - 0.06f, base, white, 0.01f);
+  Roof(s, cx - 0.06f, cx + 0.06f, base - 0.06f, 0.03f, Hex(0xB86A4A), RoofKind::Gable);
+  for (float x : {cx - 0.05f, cx + 0.05f}) {
+    Box(s, x - 0.018f, x + 0.018f, base - 0.12f, base - 0.04f, white, 0.005f);
+    Dome(s, x, base - 0.12f, 0.015f, 0.02f, white);
+  }
+  s.Glow(Hex(0xFFE8B0), 0.6f, [&](Mask& m) { m.Ellipse(cx, base - 0.05f, 0.12f, 0.08f, false, 0.06f); });
+  // The cable car and the funicular, the city's lights below.
+  s.Fill(Hex(0x9AA0B0), [&](Mask& m) { m.Line({0.3f, G + 0.15f}, {cx - 0.04f, base}, 0.0012f); }, 0.8f);
+  s.Fill(s.Lit(Hex(0xF2D88A)), [&](Mask& m) { m.Rect(0.37f, G - 0.05f, 0.39f, G - 0.035f); });
+  Lights(s, {{0.62f, G + 0.15f}, {0.56f, base + 0.02f}}, 14, Hex(0xFFD08A), 0.002f);
+  Land(s, G + 0.18f, Hex(0x24243A), Hex(0x14142A));
+  s.Fill(s.Window(), [&](Mask& m) { for (int i = 0; i < 150; ++i) { const float y = G + 0.18f + (s.A - G - 0.18f) * std::pow(s.rng.Uniform(), 2.f); m.Circle(s.rng.Uniform(), y, 0.0012f + 0.002f * (y - G)); } }, 0.8f);
+}
+
+// ---- Cuba -----------------------------------------------------------------------------------
+
+// A classic American car of the fifties, in a bright colour.
+void ClassicCar(Scene& s, float x, float y, float z, Col c) {
+  s.Fill(s.Front(c), [&](Mask& m) {
+    m.Poly(Smooth({{x - z * 0.5f, y - z * 0.08f}, {x - z * 0.48f, y - z * 0.2f}, {x - z * 0.25f, y - z * 0.22f}, {x - z * 0.15f, y - z * 0.35f}, {x + z * 0.15f, y - z * 0.35f}, {x + z * 0.25f, y - z * 0.22f}, {x + z * 0.5f, y - z * 0.18f}, {x + z * 0.52f, y - z * 0.08f}}, 3));
+    m.Rect(x - z * 0.5f, y - z * 0.12f, x + z * 0.52f, y - z * 0.05f);
+  });
+  s.Fill(s.Lit(Hex(0xE8F0F8)), [&](Mask& m) { m.Poly({{x - z * 0.12f, y - z * 0.33f}, {x + z * 0.12f, y - z * 0.33f}, {x + z * 0.2f, y - z * 0.23f}, {x - z * 0.2f, y - z * 0.23f}}); m.Rect(x - z * 0.52f, y - z * 0.1f, x + z * 0.54f, y - z * 0.085f); });
+  s.Fill(Hex(0x1A1A1A), [&](Mask& m) { m.Circle(x - z * 0.3f, y - z * 0.05f, z * 0.08f); m.Circle(x + z * 0.32f, y - z * 0.05f, z * 0.08f); });
+}
+
+void ElCapitolio(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xE8E2D4);
+  const float base = G, cx = 0.5f;
+  // The long front with its portico and steps, the great dome on the tall drum.
+  Box(s, 0.04f, 0.96f, base - 0.14f, base, stone, 0.015f);
+  WindowGrid(s, 0.05f, base - 0.12f, 0.95f, base - 0.02f, 18, 2, 0.3f, true);
+  Colonnade(s, cx - 0.16f, cx + 0.16f, base - 0.02f, 0.14f, 8, 0.02f, stone);
+  Pediment(s, cx - 0.18f, cx + 0.18f, base - 0.16f, 0.06f, stone);
+  for (int k = 0; k < 6; ++k) s.Fill(k % 2 ? s.Front(stone) : s.Lit(stone), [&](Mask& m) { m.Rect(cx - 0.2f - 0.02f * k, base + 0.01f * k, cx + 0.2f + 0.02f * k, base + 0.01f * (k + 1)); });
+  Box(s, cx - 0.12f, cx + 0.12f, base - 0.24f, base - 0.14f, stone, 0.01f);
+  Drum(s, cx, base - 0.24f, 0.16f, 0.1f, stone);
+  Colonnade(s, cx - 0.08f, cx + 0.08f, base - 0.25f, 0.08f, 8, 0.01f, stone);
+  Dome(s, cx, base - 0.34f, 0.085f, 0.12f, stone, 12, s.Shade(stone), 0.025f);
+  // The Paseo del Prado: palms, the classic cars in candy colours.
+  Paving(s, base + 0.06f, Hex(0xD8D0C0));
+  for (float x : {0.06f, 0.2f, 0.8f, 0.94f}) TreeAt(s, Tree::Palm, x, base + 0.1f, 0.3f, Hex(0x4E8A44));
+  ClassicCar(s, 0.3f, s.A - 0.12f, 0.3f, Hex(0xE84A7A));
+  ClassicCar(s, 0.74f, s.A - 0.06f, 0.34f, Hex(0x4ABAD8));
+}
+
+void Malecon(Scene& s) {
+  const float G = s.G;
+  // The sea wall curving along the bay at night, the city's old facades lit, waves over the wall.
+  const std::vector<Col> colours{Hex(0xE8A0A0), Hex(0xE8D08A), Hex(0x8AC8D8), Hex(0xA8D8A0), Hex(0xF2EEE4)};
+  Houses(s, 0.3f, 1.05f, G - 0.02f, 0.1f, 0.18f, colours, Hex(0x8A7A6A), 0.2f, false);
+  s.Water(G, Hex(0x1E2A5A), 0.6f);
+  const Pts wall = Smooth({{0.3f, G - 0.01f}, {0.4f, G + 0.05f}, {0.5f, G + 0.15f}, {0.62f, G + 0.32f}, {0.75f, s.A + 0.01f}}, 6);
+  Pts road = wall;
+  road.push_back({1.05f, s.A + 0.01f});
+  road.push_back({1.05f, G - 0.01f});
+  s.Fill(s.Front(Hex(0x5A5A6A)), [&](Mask& m) { m.Poly(road); });
+  s.Fill(s.Lit(Hex(0xD8D0C0)), [&](Mask& m) { for (size_t i = 0; i + 1 < wall.size(); ++i) { const float t = static_cast<float>(i) / wall.size(); m.Line(wall[i], wall[i + 1], 0.006f + 0.04f * t); } });
+  Spray(s, 0.55f, G + 0.18f, 0.1f, 0.05f, 0.6f);
+  Lights(s, {{0.35f, G + 0.01f}, {0.55f, G + 0.15f}, {0.8f, s.A}}, 12, Hex(0xFFD08A), 0.004f);
+  s.Glow(Hex(0xFFC080), 0.5f, [&](Mask& m) { m.Polyline(Smooth({{0.45f, G + 0.05f}, {0.62f, G + 0.25f}, {0.9f, s.A}}, 4), 0.008f); });
+  // The Morro's lighthouse far across the bay, its beam.
+  s.Fill(s.Front(Hex(0x3A3A4A)), [&](Mask& m) { m.Rect(0.05f, G - 0.02f, 0.2f, G + 0.005f); m.Rect(0.14f, G - 0.1f, 0.155f, G - 0.02f); });
+  s.Glow(Hex(0xFFF0C0), 0.25f, [&](Mask& m) { m.Poly({{0.148f, G - 0.1f}, {-0.1f, G - 0.2f}, {-0.1f, G - 0.15f}}); });
+  ClassicCar(s, 0.88f, G + 0.3f, 0.2f, Hex(0xE84A4A));
+}
+
+void MorroCastle(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xC8B898);
+  s.Water(G, Hex(0x2A7AB0), 0.45f);
+  // The fortress on the rocky point: stepped bastions, the lighthouse, the flag.
+  const Pts rock = JaggedPath({{0.05f, G + 0.05f}, {0.15f, G - 0.04f}, {0.6f, G - 0.06f}, {0.85f, G - 0.02f}, {0.95f, G + 0.05f}}, 0.03f, 3, s.rng);
+  Pts rr = rock;
+  rr.push_back({0.95f, G + 0.1f});
+  rr.push_back({0.05f, G + 0.1f});
+  Rock(s, rr, Hex(0x8A8070), 5);
+  for (int t = 0; t < 3; ++t) {
+    const float x0 = 0.12f + 0.08f * t, x1 = 0.88f - 0.05f * t, y = G - 0.06f - 0.07f * t;
+    s.Fill(s.Body(stone, y - 0.07f, y), [&](Mask& m) { m.Poly({{x0, y}, {x1, y}, {x1 - 0.02f, y - 0.07f}, {x0 + 0.02f, y - 0.07f}}); });
+    s.Fill(s.Shade(stone), [&](Mask& m) { for (float x = x0 + 0.04f; x < x1 - 0.04f; x += 0.07f) m.Rect(x, y - 0.05f, x + 0.015f, y - 0.035f); }, 0.6f);
+  }
+  const float lx = 0.68f, ly = G - 0.27f;
+  s.Fill(s.Round(stone, lx - 0.025f, lx + 0.025f), [&](Mask& m) { m.Poly({{lx - 0.025f, ly}, {lx + 0.025f, ly}, {lx + 0.018f, ly - 0.22f}, {lx - 0.018f, ly - 0.22f}}); });
+  s.Fill(s.Front(Hex(0x5A5A5A)), [&](Mask& m) { m.Rect(lx - 0.024f, ly - 0.26f, lx + 0.024f, ly - 0.22f); m.Tri({lx - 0.024f, ly - 0.26f}, {lx + 0.024f, ly - 0.26f}, {lx, ly - 0.29f}); });
+  s.Fill(s.Lit(Hex(0xFFF0C0)), [&](Mask& m) { m.Rect(lx - 0.016f, ly - 0.255f, lx + 0.016f, ly - 0.228f); });
+  Flag(s, 0.3f, G - 0.36f, 0.03f, {s.pal.accent, Hex(0xF2F2F0), s.pal.accent, Hex(0xF2F2F0), s.pal.accent});
+  s.Fill(s.Front(s.pal.accent2), [&](Mask& m) { m.Tri({0.3f, G - 0.36f}, {0.3f, G - 0.33f}, {0.325f, G - 0.345f}); });
+  Spray(s, 0.5f, G + 0.06f, 0.4f, 0.02f, 0.6f);
+  BoatAt(s, Boat::Sail, 0.2f, G + 0.25f, 0.1f, Hex(0xF2F2F0));
+  TreeAt(s, Tree::Palm, 0.9f, s.A - 0.05f, 0.4f, Hex(0x3E7A44));
+}
+
+void VinalesValley(Scene& s) {
+  const float G = s.G;
+  // The mogotes: round-shouldered limestone hills, jungle-clad, over the red fields.
+  for (int i = 0; i < 5; ++i) {
+    const float x = 0.1f + 0.2f * i, w = s.rng.Range(0.18f, 0.28f), h = s.rng.Range(0.16f, 0.26f), depth = 0.55f - 0.05f * i;
+    const Pts p = Smooth({{x - w / 2, G}, {x - w * 0.48f, G - h * 0.6f}, {x - w * 0.3f, G - h}, {x + w * 0.3f, G - h * 0.98f}, {x + w * 0.48f, G - h * 0.6f}, {x + w / 2, G}}, 4);
+    s.Fill(Paint::Vertical(G - h, s.Far(s.Front(Hex(0x4E7A4A)), depth), G, s.Far(s.Front(Hex(0x3E6A3E)), depth)), [&](Mask& m) { m.Poly(p); });
+    Rims(s, p, s.Far(s.Lit(Hex(0x6A9A50)), depth), s.Far(s.Shade(Hex(0x3E6A3E)), depth), 0.02f);
+  }
+  s.Mist(G - 0.01f, 0.02f, 0.5f);
+  // Red earth furrowed for tobacco, the drying barn with its palm-thatch roof, a farmer and ox.
+  const Col earth = Hex(0xB8583A);
+  Land(s, G, Hex(0x7AA050), Hex(0x5A8A44), G + 0.06f);
+  s.Fill(Paint::Vertical(G + 0.06f, s.Front(earth), s.A, s.Lit(earth)), [&](Mask& m) { m.Rect(-0.01f, G + 0.06f, 1.01f, s.A + 0.01f); });
+  s.Fill(s.Shade(earth), [&](Mask& m) { for (int i = -10; i <= 10; ++i) m.Line({0.5f + i * 0.01f, G + 0.06f}, {0.5f + i * 0.15f, s.A}, 0.003f); }, 0.5f);
+  s.Fill(s.Front(Hex(0x5A9A4A)), [&](Mask& m) { for (int i = 0; i < 80; ++i) { const float t = s.rng.Uniform(), y = G + 0.08f + (s.A - G) * t * t * 0.9f; m.Ellipse(s.rng.Uniform(), y, 0.005f + 0.02f * t, 0.003f + 0.01f * t); } });
+  const float bx = 0.7f, by = G + 0.12f;
+  s.Fill(s.Front(Hex(0x8A6A4A)), [&](Mask& m) { m.Rect(bx - 0.1f, by - 0.06f, bx + 0.1f, by); });
+  s.Fill(s.Front(Hex(0xC8A860)), [&](Mask& m) { m.Poly({{bx - 0.12f, by - 0.05f}, {bx + 0.12f, by - 0.05f}, {bx, by - 0.14f}}); });
+  TreeAt(s, Tree::Palm, 0.15f, G + 0.1f, 0.24f, Hex(0x3E7A44));
+  TreeAt(s, Tree::Palm, 0.9f, s.A - 0.04f, 0.46f, Hex(0x2E6A3A));
+}
+
 }  // namespace
 
 void AddAmericas(Drawings& d) {
@@ -947,6 +1413,22 @@ void AddAmericas(Drawings& d) {
   d["rainbow_mountain"] = {{Time::Noon, 0.22f, 0.12f, 0.52f, 2, 0.3f}, RainbowMountain};
   d["lake_titicaca"] = {{Time::Noon, 0.78f, 0.12f, 0.5f, 2, 0.3f}, LakeTiticaca};
   d["cusco_cathedral"] = {{Time::Night, 0.8f, 0.13f, 0.62f, 1, 0.2f}, CuscoCathedral};
+  d["obelisk_of_buenos_aires"] = {{Time::Night, 0.78f, 0.14f, 0.62f, 1, 0.2f}, ObeliskOfBuenosAires};
+  d["perito_moreno_glacier"] = {{Time::Morning, 0.8f, 0.13f, 0.56f, 2, 0.3f}, PeritoMorenoGlacier};
+  d["mount_fitz_roy"] = {{Time::Dawn, 0.22f, 0.22f, 0.58f, 1, 0.4f}, MountFitzRoy};
+  d["casa_rosada"] = {{Time::Morning, 0.22f, 0.14f, 0.6f, 2, 0.2f}, CasaRosada};
+  d["easter_island_moai"] = {{Time::Golden, 0.22f, 0.24f, 0.56f, 1, 0.3f}, EasterIslandMoai};
+  d["torres_del_paine"] = {{Time::Dawn, 0.8f, 0.24f, 0.56f, 1, 0.4f}, TorresDelPaine};
+  d["atacama_desert"] = {{Time::Night, 0.15f, 0.12f, 0.64f, 0, 0.2f, true, false}, AtacamaDesert};
+  d["valparaiso"] = {{Time::Morning, 0.8f, 0.12f, 0.56f, 2, 0.3f}, Valparaiso};
+  d["cartagena_walls"] = {{Time::Golden, 0.8f, 0.16f, 0.58f, 1, 0.3f}, CartagenaWalls};
+  d["las_lajas"] = {{Time::Morning, 0.5f, 0.06f, 0.56f, 1, 0.3f}, LasLajas};
+  d["cocora_valley"] = {{Time::Morning, 0.8f, 0.12f, 0.5f, 2, 0.5f}, CocoraValley};
+  d["monserrate"] = {{Time::Night, 0.8f, 0.13f, 0.56f, 1, 0.2f}, Monserrate};
+  d["el_capitolio"] = {{Time::Noon, 0.22f, 0.12f, 0.6f, 2, 0.2f}, ElCapitolio};
+  d["malecon"] = {{Time::Night, 0.8f, 0.14f, 0.56f, 1, 0.2f}, Malecon};
+  d["morro_castle"] = {{Time::Golden, 0.2f, 0.2f, 0.58f, 2, 0.3f}, MorroCastle};
+  d["vinales_valley"] = {{Time::Morning, 0.8f, 0.13f, 0.52f, 2, 0.5f}, VinalesValley};
 }
 
 }  // namespace wf::levelgen::paint

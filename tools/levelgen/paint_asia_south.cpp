@@ -184,6 +184,304 @@ void GoldenTemple(Scene& s) {
   s.Fill(s.Front(s.pal.accent), [&](Mask& m) { m.Ellipse(0.3f, s.A - 0.19f, 0.014f, 0.011f); m.Rect(0.29f, s.A - 0.18f, 0.31f, s.A - 0.12f); });
 }
 
+
+// ---- Nepal ----------------------------------------------------------------------------------
+
+// Prayer flags on a line: blue, white, red, green, yellow.
+void PrayerFlags(Scene& s, const Pts& line, int n) {
+  const Col flags[] = {Hex(0x2E6AC8), Hex(0xF2F2F0), Hex(0xD8342E), Hex(0x2E9A4A), Hex(0xF2C23A)};
+  s.Fill(s.Dark(Hex(0x4A4A4A)), [&](Mask& m) { m.Polyline(line, 0.0015f); });
+  std::vector<float> len{0};
+  for (size_t i = 1; i < line.size(); ++i) len.push_back(len.back() + std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y));
+  for (int k = 0; k < n; ++k) {
+    const float d = len.back() * (k + 0.5f) / n;
+    size_t i = 1;
+    while (i + 1 < len.size() && len[i] < d) ++i;
+    const float t = (d - len[i - 1]) / std::max(1e-6f, len[i] - len[i - 1]);
+    const P p{line[i - 1].x + (line[i].x - line[i - 1].x) * t, line[i - 1].y + (line[i].y - line[i - 1].y) * t};
+    const float z = 0.012f;
+    s.Fill(s.Front(flags[k % 5]), [&](Mask& m) { m.Poly({{p.x - z * 0.5f, p.y}, {p.x + z * 0.5f, p.y}, {p.x + z * 0.6f, p.y + z * 1.3f}, {p.x - z * 0.4f, p.y + z * 1.3f}}); });
+  }
+}
+
+// The eyes of the Buddha on a stupa's square tower.
+void StupaEyes(Scene& s, float cx, float y, float w) {
+  s.Fill(Hex(0x1A1A2A), [&](Mask& m) {
+    for (int i = -1; i <= 1; i += 2) {
+      m.Poly(Smooth({{cx + i * w * 0.38f - w * 0.16f, y}, {cx + i * w * 0.38f, y - w * 0.08f}, {cx + i * w * 0.38f + w * 0.16f, y}, {cx + i * w * 0.38f, y + w * 0.04f}}, 3));
+      m.Polyline(Smooth({{cx + i * w * 0.38f - w * 0.18f, y - w * 0.1f}, {cx + i * w * 0.38f, y - w * 0.16f}, {cx + i * w * 0.38f + w * 0.18f, y - w * 0.1f}}, 3), w * 0.035f);
+    }
+    m.Polyline(Smooth({{cx - w * 0.04f, y + w * 0.02f}, {cx + w * 0.05f, y + w * 0.1f}, {cx - w * 0.02f, y + w * 0.16f}}, 3), w * 0.04f);
+  });
+  s.Fill(Hex(0x2E5AB8), [&](Mask& m) { for (int i = -1; i <= 1; i += 2) m.Circle(cx + i * w * 0.38f, y - w * 0.02f, w * 0.04f); });
+}
+
+void Stupa(Scene& s, float cx, float base, float w, Col white, Col gold) {
+  // The great white dome, the gilded square tower with the eyes, the thirteen rings, the parasol.
+  for (int k = 0; k < 3; ++k) Box(s, cx - w * (0.6f - 0.06f * k), cx + w * (0.6f - 0.06f * k), base - w * 0.04f * (k + 1), base - w * 0.04f * k, white);
+  const float domeBase = base - w * 0.12f;
+  s.Fill(Paint::Radial({cx + s.lightX * w * 0.15f, domeBase - w * 0.35f}, w * 0.6f, s.Lit(white), s.Shade(white)), [&](Mask& m) { m.Poly(Arc(cx, domeBase, w * 0.46f, w * 0.3f, 0, kPi, 32)); });
+  Box(s, cx - w * 0.13f, cx + w * 0.13f, domeBase - w * 0.46f, domeBase - w * 0.28f, gold, 0.004f);
+  StupaEyes(s, cx, domeBase - w * 0.36f, w * 0.24f);
+  s.Fill(s.Round(gold, cx - w * 0.1f, cx + w * 0.1f), [&](Mask& m) {
+    for (int k = 0; k < 13; ++k) {
+      const float ww = w * (0.1f - 0.005f * k), y = domeBase - w * 0.46f - w * 0.022f * k;
+      m.Rect(cx - ww, y - w * 0.018f, cx + ww, y);
+    }
+  });
+  s.Fill(s.Lit(gold), [&](Mask& m) {
+    const float y = domeBase - w * 0.46f - w * 0.29f;
+    m.Poly(Smooth({{cx - w * 0.08f, y}, {cx, y - w * 0.05f}, {cx + w * 0.08f, y}}, 3));
+    m.Rect(cx - w * 0.01f, y - w * 0.12f, cx + w * 0.01f, y);
+  });
+  // Flags from the spire down to the ground.
+  for (int i = -1; i <= 1; i += 2) PrayerFlags(s, Smooth({{cx, domeBase - w * 0.72f}, {cx + i * w * 0.35f, domeBase - w * 0.3f}, {cx + i * w * 0.8f, base + 0.01f}}, 6), 22);
+}
+
+void MountEverest(Scene& s) {
+  const float G = s.G;
+  // The Himalaya: Everest's dark pyramid with its plume of snow, Lhotse and Nuptse beside it.
+  Range back;
+  back.base = G;
+  back.height = 0.42f;
+  back.peaks = {{0.1f, 0.5f}, {0.28f, 0.7f}, {0.45f, 1.0f}, {0.55f, 0.8f}, {0.68f, 0.85f}, {0.88f, 0.6f}};
+  back.depth = 0.35f;
+  back.snow = 0.7f;
+  back.rock = Hex(0x4A4E62);
+  back.rough = 0.06f;
+  Mountains(s, back);
+  s.Fill(Hex(0xF8FAFF), [&](Mask& m) { m.Ellipse(0.54f, G - 0.42f, 0.08f, 0.015f, false, 0.03f); m.Ellipse(0.6f, G - 0.41f, 0.06f, 0.012f, false, 0.03f); }, 0.7f);
+  Range front;
+  front.base = G + 0.12f;
+  front.height = 0.24f;
+  front.peaks = {{0.05f, 0.8f}, {0.25f, 0.5f}, {0.8f, 0.6f}, {0.98f, 0.9f}};
+  front.depth = 0.15f;
+  front.snow = 0.45f;
+  front.rock = Hex(0x5A5A6A);
+  Mountains(s, front);
+  // The moraine of base camp: tents, a chorten with its flags.
+  Land(s, front.base, Hex(0x9A9488), Hex(0x7A7468));
+  Rock(s, Smooth({{-0.05f, s.A - 0.18f}, {0.3f, s.A - 0.22f}, {0.6f, s.A - 0.2f}, {1.05f, s.A - 0.25f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 3), Hex(0x8A8478), 6);
+  const Col tents[] = {Hex(0xF2A23A), Hex(0xE84A3A), Hex(0x3A8AD0), Hex(0xF2C23A), Hex(0x5AB86A)};
+  for (int i = 0; i < 7; ++i) {
+    const float x = 0.1f + 0.12f * i, y = front.base + 0.08f + 0.01f * (i % 3), z = 0.03f;
+    s.Fill(s.Front(tents[i % 5]), [&](Mask& m) { m.Poly(Smooth({{x - z, y}, {x - z * 0.6f, y - z * 0.8f}, {x, y - z}, {x + z * 0.6f, y - z * 0.8f}, {x + z, y}}, 3)); });
+  }
+  const float cx = 0.3f, cy = s.A - 0.2f;
+  s.Fill(s.Front(Hex(0xE8E2D8)), [&](Mask& m) { m.Rect(cx - 0.05f, cy - 0.06f, cx + 0.05f, cy); m.Poly(Arc(cx, cy - 0.06f, 0.035f, 0.04f, 0, kPi, 16)); m.Rect(cx - 0.006f, cy - 0.16f, cx + 0.006f, cy - 0.1f); });
+  for (int i = -1; i <= 1; i += 2) PrayerFlags(s, Smooth({{cx, cy - 0.16f}, {cx + i * 0.15f, cy - 0.1f}, {cx + i * 0.35f, cy + 0.02f}}, 6), 16);
+}
+
+void Boudhanath(Scene& s) {
+  const float G = s.G;
+  // Kathmandu's houses in a ring around the stupa, hills behind.
+  Hills(s, G - 0.04f, 0.12f, 1.2f, 0.3f, Hex(0x6A8A6A), 0.6f);
+  Houses(s, -0.05f, 1.05f, G + 0.02f, 0.08f, 0.14f, {Hex(0xC89A7A), Hex(0xE8DCC8), Hex(0xB8704E), Hex(0xD8C8A8)}, Hex(0x8A6A5A), 0.25f, false);
+  Stupa(s, 0.5f, G + 0.1f, 0.8f, Hex(0xF4F2EC), Hex(0xE8B840));
+  Paving(s, G + 0.1f, Hex(0xC8BCA8));
+  // Pilgrims walking around it, prayer wheels along the wall.
+  s.Fill(s.Front(Hex(0x8A3A3A)), [&](Mask& m) { for (int i = 0; i < 8; ++i) { const float x = 0.08f + 0.12f * i, y = s.A - 0.1f; m.Poly({{x - 0.012f, y}, {x + 0.012f, y}, {x + 0.008f, y - 0.05f}, {x - 0.008f, y - 0.05f}}); m.Circle(x, y - 0.058f, 0.008f); } });
+  s.Fill(s.Lit(Hex(0xE8B840)), [&](Mask& m) { for (float x = -0.02f; x < 1.02f; x += 0.04f) m.Rect(x, s.A - 0.2f, x + 0.025f, s.A - 0.16f); }, 0.8f);
+}
+
+void Swayambhunath(Scene& s) {
+  const float G = s.G;
+  // The hill above the lit valley, the stupa on it under the moon, monkeys on the steps.
+  s.Fill(s.Window(), [&](Mask& m) { for (int i = 0; i < 200; ++i) m.Circle(s.rng.Uniform(), G + s.rng.Range(0.0f, 0.1f), 0.0012f); }, 0.7f);
+  const Pts hill = Smooth({{-0.05f, G + 0.12f}, {0.25f, G + 0.04f}, {0.4f, G - 0.02f}, {0.6f, G - 0.02f}, {0.75f, G + 0.04f}, {1.05f, G + 0.12f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4);
+  s.Fill(s.Front(Hex(0x2A3A34)), [&](Mask& m) { m.Poly(hill); });
+  Forest(s, Tree::Round, -0.05f, 1.05f, G + 0.1f, 0.06f, 0.1f, Hex(0x1E3A2A), 0.1f);
+  Stupa(s, 0.5f, G, 0.56f, Hex(0xF4F2EC), Hex(0xE8B840));
+  s.Glow(Hex(0xFFD890), 0.35f, [&](Mask& m) { m.Ellipse(0.5f, G - 0.15f, 0.3f, 0.2f, false, 0.15f); });
+  // The long stair down through the trees, butter lamps glowing on it.
+  s.Fill(s.Front(Hex(0x6A6A6A)), [&](Mask& m) { m.Poly({{0.47f, G}, {0.53f, G}, {0.62f, s.A + 0.01f}, {0.38f, s.A + 0.01f}}); });
+  Lights(s, {{0.46f, G + 0.02f}, {0.37f, s.A}}, 12, Hex(0xFFC060), 0.003f);
+  Lights(s, {{0.54f, G + 0.02f}, {0.63f, s.A}}, 12, Hex(0xFFC060), 0.003f);
+  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) {
+    for (float x : {0.44f, 0.58f}) { const float y = G + 0.25f; m.Ellipse(x, y, 0.012f, 0.008f); m.Circle(x + 0.01f, y - 0.01f, 0.006f); m.Polyline(Smooth({{x - 0.012f, y}, {x - 0.025f, y - 0.015f}, {x - 0.02f, y - 0.03f}}, 3), 0.002f); }
+  });
+}
+
+void Annapurna(Scene& s) {
+  const float G = s.G;
+  Range back;
+  back.base = G - 0.02f;
+  back.height = 0.4f;
+  back.peaks = {{0.08f, 0.55f}, {0.25f, 0.85f}, {0.42f, 0.7f}, {0.62f, 1.0f}, {0.8f, 0.75f}, {0.95f, 0.6f}};
+  back.depth = 0.3f;
+  back.snow = 0.75f;
+  back.rock = Hex(0x5A6078);
+  Mountains(s, back);
+  // Machapuchare's fishtail peak, sharp in front.
+  const Pts fishtail = JaggedPath({{0.7f, G - 0.02f}, {0.8f, G - 0.3f}, {0.84f, G - 0.46f}, {0.86f, G - 0.42f}, {0.88f, G - 0.44f}, {0.92f, G - 0.3f}, {1.02f, G - 0.02f}}, 0.02f, 3, s.rng);
+  s.Fill(s.Lit(Hex(0xF6F8FC)), [&](Mask& m) { m.Poly(fishtail); });
+  Rims(s, fishtail, s.Lit(Hex(0xFFFFFF)), s.Shade(Hex(0xC8D4E8)), 0.025f);
+  // Terraced fields of the foothills, stepping down in curves.
+  const Col green = Hex(0x8AB050);
+  for (int i = 0; i < 6; ++i) {
+    const float y = G + 0.05f * i + 0.014f * i * i;
+    const Pts terrace = Smooth({{-0.05f, y + 0.03f}, {0.3f, y - 0.01f}, {0.6f, y + 0.02f}, {1.05f, y - 0.005f}}, 5);
+    Pts band = terrace;
+    band.push_back({1.05f, y + 0.06f + 0.004f * i});
+    band.push_back({-0.05f, y + 0.07f + 0.004f * i});
+    s.Fill(s.Far(i % 2 ? s.Lit(green) : s.Front(Mix(green, Hex(0xB8B050), 0.5f)), 0.3f * (1 - i / 8.f)), [&](Mask& m) { m.Poly(band); });
+    s.Fill(s.Far(s.Shade(Hex(0x6A7A3A)), 0.3f * (1 - i / 8.f)), [&](Mask& m) { m.Polyline(terrace, 0.003f + 0.001f * i); }, 0.6f);
+  }
+  // A village house with its slate roof, and flags on the ridge.
+  Box(s, 0.15f, 0.3f, s.A - 0.22f, s.A - 0.12f, Hex(0xE8DCC8), 0.015f);
+  Roof(s, 0.15f, 0.3f, s.A - 0.22f, 0.05f, Hex(0x6A6A70), RoofKind::Gable);
+  WindowGrid(s, 0.16f, s.A - 0.2f, 0.29f, s.A - 0.14f, 2, 1, 0.3f);
+  PrayerFlags(s, Smooth({{-0.02f, G + 0.1f}, {0.4f, G + 0.14f}, {0.9f, G + 0.08f}}, 6), 20);
+}
+
+// ---- Indonesia ------------------------------------------------------------------------------
+
+void Borobudur(Scene& s) {
+  const float G = s.G;
+  // Volcanoes in the morning mist: Merapi smoking.
+  Range volc;
+  volc.base = G - 0.02f;
+  volc.height = 0.26f;
+  volc.peaks = {{0.2f, 0.7f}, {0.3f, 1.0f}, {0.4f, 0.7f}, {0.75f, 0.8f}};
+  volc.depth = 0.65f;
+  volc.rock = Hex(0x6A7A8A);
+  volc.rough = 0.02f;
+  Mountains(s, volc);
+  Spray(s, 0.31f, G - 0.3f, 0.04f, 0.03f, 0.6f);
+  s.Mist(G - 0.02f, 0.04f, 0.6f);
+  Forest(s, Tree::Palm, -0.05f, 1.05f, G + 0.02f, 0.08f, 0.14f, Hex(0x4E7A4A), 0.4f, 2.0f);
+  Land(s, G + 0.02f, Hex(0x6A9A50), Hex(0x4E7A3E));
+  // The mandala of terraces: square galleries of reliefs, round terraces of bell stupas, the
+  // great stupa on top.
+  const Col stone = Hex(0x7A7468);
+  const float cx = 0.5f, base = G + 0.08f;
+  for (int t = 0; t < 5; ++t) {
+    const float w = 0.92f - 0.12f * t, h = 0.04f;
+    const float y = base - h * t;
+    Box(s, cx - w / 2, cx + w / 2, y - h, y, stone, 0.012f);
+    s.Fill(s.Shade(stone), [&](Mask& m) { for (float x = cx - w / 2 + 0.01f; x < cx + w / 2; x += 0.03f) m.Rect(x, y - h * 0.8f, x + 0.02f, y - h * 0.3f); }, 0.5f);
+    s.Fill(s.Lit(stone), [&](Mask& m) { for (float x = cx - w / 2; x < cx + w / 2; x += 0.04f) { m.Rect(x, y - h - 0.012f, x + 0.016f, y - h); m.Circle(x + 0.008f, y - h - 0.014f, 0.007f); } });
+  }
+  const float top = base - 0.2f;
+  for (int r = 0; r < 3; ++r) {
+    const float w = 0.34f - 0.08f * r, y = top - 0.035f * r;
+    s.Fill(s.Front(stone), [&](Mask& m) { m.Rect(cx - w / 2, y - 0.02f, cx + w / 2, y); });
+    const int n = 7 - 2 * r;
+    for (int i = 0; i < n; ++i) {
+      const float x = cx - w / 2 + w * (i + 0.5f) / n;
+      Dome(s, x, y - 0.02f, 0.018f, 0.028f, stone);
+      s.Fill(s.Dark(stone), [&](Mask& m) { for (int k = 0; k < 2; ++k) m.Rect(x - 0.008f + 0.01f * k, y - 0.04f, x - 0.004f + 0.01f * k, y - 0.028f); }, 0.6f);
+      s.Fill(s.Front(stone), [&](Mask& m) { m.Rect(x - 0.003f, y - 0.06f, x + 0.003f, y - 0.045f); });
+    }
+  }
+  Dome(s, cx, top - 0.105f, 0.06f, 0.07f, stone);
+  s.Fill(s.Front(stone), [&](Mask& m) { m.Poly({{cx - 0.012f, top - 0.17f}, {cx + 0.012f, top - 0.17f}, {cx + 0.004f, top - 0.24f}, {cx - 0.004f, top - 0.24f}}); });
+  // A Buddha in his stupa, and jungle in front.
+  const float bx = 0.16f, by = s.A - 0.1f;
+  s.Fill(s.Front(stone), [&](Mask& m) { m.Ellipse(bx, by, 0.07f, 0.03f); m.Poly({{bx - 0.04f, by - 0.02f}, {bx + 0.04f, by - 0.02f}, {bx + 0.03f, by - 0.1f}, {bx - 0.03f, by - 0.1f}}); m.Circle(bx, by - 0.125f, 0.025f); });
+  Forest(s, Tree::Jungle, 0.3f, 1.05f, s.A + 0.02f, 0.2f, 0.28f, Hex(0x3E6A3E), 0.0f);
+}
+
+void Prambanan(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0x8A7A70);
+  // The temple towers: tall, ribbed, their tiers stacked like crowns; the highest for Shiva.
+  auto candi = [&](float x, float base, float w, float h, float depth) {
+    const Col c = s.Far(stone, depth);
+    Box(s, x - w * 0.55f, x + w * 0.55f, base - h * 0.15f, base, c, 0.01f);
+    s.Fill(s.Body(c, base - h, base - h * 0.15f), [&](Mask& m) {
+      m.Poly(Smooth({{x - w * 0.45f, base - h * 0.15f}, {x - w * 0.42f, base - h * 0.5f}, {x - w * 0.3f, base - h * 0.75f}, {x - w * 0.1f, base - h * 0.95f}, {x, base - h}, {x + w * 0.1f, base - h * 0.95f}, {x + w * 0.3f, base - h * 0.75f}, {x + w * 0.42f, base - h * 0.5f}, {x + w * 0.45f, base - h * 0.15f}}, 4));
+    });
+    s.Fill(s.Lit(c), [&](Mask& m) {
+      for (int k = 0; k < 9; ++k) {
+        const float y = base - h * (0.2f + 0.08f * k), ww = w * (0.46f - 0.045f * k);
+        m.Rect(x - ww, y - h * 0.01f, x + ww, y);
+        for (int i = -2; i <= 2; ++i) m.Rect(x + i * ww * 0.4f - w * 0.012f, y - h * 0.045f, x + i * ww * 0.4f + w * 0.012f, y - h * 0.01f);
+      }
+    }, 0.7f);
+    s.Fill(s.Dark(c), [&](Mask& m) { m.Rect(x - w * 0.08f, base - h * 0.25f, x + w * 0.08f, base - h * 0.08f); });
+  };
+  candi(0.12f, G, 0.12f, 0.3f, 0.35f);
+  candi(0.88f, G, 0.12f, 0.3f, 0.35f);
+  candi(0.28f, G + 0.02f, 0.16f, 0.42f, 0.15f);
+  candi(0.72f, G + 0.02f, 0.16f, 0.42f, 0.15f);
+  candi(0.5f, G + 0.04f, 0.24f, 0.62f, 0.0f);
+  // Fallen stones of the lesser shrines, the lawn, the frangipani.
+  Lawn(s, G + 0.04f, Hex(0x7AA858));
+  for (int i = 0; i < 10; ++i) {
+    const float x = s.rng.Range(0.02f, 0.98f), y = G + 0.08f + s.rng.Range(0.0f, 0.2f), r = 0.012f + 0.03f * (y - G);
+    Rock(s, {{x - r, y}, {x - r * 0.9f, y - r * 0.7f}, {x + r * 0.8f, y - r * 0.8f}, {x + r, y}}, stone, 0);
+  }
+  TreeAt(s, Tree::Round, 0.9f, s.A - 0.02f, 0.34f, Hex(0x4E8A44));
+  s.Fill(s.Lit(Hex(0xF4F0E8)), [&](Mask& m) { for (int i = 0; i < 18; ++i) m.Circle(0.9f + s.rng.Range(-0.1f, 0.1f), s.A - 0.24f + s.rng.Range(-0.08f, 0.08f), 0.007f); });
+}
+
+void TanahLot(Scene& s) {
+  const float G = s.G;
+  // The sea temple on its rock in the surf, the sun going down behind it.
+  s.Water(G, Hex(0x3A6A98), 0.55f);
+  const Pts rock = Smooth({{0.3f, G + 0.06f}, {0.32f, G - 0.04f}, {0.38f, G - 0.12f}, {0.5f, G - 0.15f}, {0.62f, G - 0.12f}, {0.68f, G - 0.04f}, {0.7f, G + 0.06f}}, 4);
+  Rock(s, rock, Hex(0x5A5048), 6);
+  Forest(s, Tree::Round, 0.36f, 0.64f, G - 0.12f, 0.04f, 0.07f, Hex(0x3E6A3E), 0.1f);
+  // The meru: a tower of thatched black roofs, fewer and smaller to the top.
+  const Col thatch = Hex(0x3A3030), wood = Hex(0x8A5A3A);
+  const float cx = 0.5f;
+  float y = G - 0.14f;
+  for (int t = 0; t < 5; ++t) {
+    const float w = 0.16f - 0.025f * t;
+    s.Fill(s.Front(wood), [&](Mask& m) { m.Rect(cx - w * 0.3f, y - 0.015f, cx + w * 0.3f, y); });
+    s.Fill(s.Front(thatch), [&](Mask& m) { m.Poly({{cx - w / 2, y - 0.012f}, {cx + w / 2, y - 0.012f}, {cx + w * 0.25f, y - 0.045f}, {cx - w * 0.25f, y - 0.045f}}); });
+    y -= 0.045f;
+  }
+  s.Fill(s.Front(thatch), [&](Mask& m) { m.Rect(cx - 0.003f, y - 0.03f, cx + 0.003f, y); });
+  Box(s, 0.56f, 0.64f, G - 0.16f, G - 0.12f, wood);
+  Roof(s, 0.55f, 0.65f, G - 0.16f, 0.03f, thatch, RoofKind::Hip);
+  // Surf breaking around the rock, the black sand beach, a frangipani on the cliff.
+  Spray(s, 0.5f, G + 0.05f, 0.25f, 0.03f, 0.75f);
+  s.Fill(s.Front(Hex(0x4A4A50)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, s.A - 0.2f}, {0.3f, s.A - 0.16f}, {0.7f, s.A - 0.2f}, {1.05f, s.A - 0.15f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4)); });
+  s.Fill(Hex(0xFFFFFF), [&](Mask& m) { m.Polyline(Smooth({{-0.05f, s.A - 0.2f}, {0.3f, s.A - 0.165f}, {0.7f, s.A - 0.205f}, {1.05f, s.A - 0.155f}}, 4), 0.006f); }, 0.8f);
+  TreeAt(s, Tree::Palm, 0.1f, s.A - 0.15f, 0.4f, Hex(0x2E5A34));
+  TreeAt(s, Tree::Palm, 0.9f, s.A - 0.12f, 0.34f, Hex(0x2E5A34));
+}
+
+void MountBromo(Scene& s) {
+  const float G = s.G;
+  // Semeru far off, puffing; the Tengger caldera's sea of sand; Bromo smoking, Batok's
+  // ribbed cone in front of it.
+  Range semeru;
+  semeru.base = G - 0.04f;
+  semeru.height = 0.3f;
+  semeru.peaks = {{0.78f, 1.0f}};
+  semeru.depth = 0.65f;
+  semeru.rough = 0.02f;
+  semeru.rock = Hex(0x6A6A80);
+  Mountains(s, semeru);
+  Spray(s, 0.78f, G - 0.36f, 0.05f, 0.04f, 0.6f);
+  s.Mist(G - 0.03f, 0.03f, 0.6f);
+  Land(s, G - 0.02f, Hex(0xB8A898), Hex(0xA89888));
+  const Pts bromo = Smooth({{0.02f, G + 0.06f}, {0.12f, G - 0.06f}, {0.22f, G - 0.11f}, {0.3f, G - 0.1f}, {0.36f, G - 0.12f}, {0.45f, G - 0.06f}, {0.55f, G + 0.06f}}, 4);
+  Rock(s, bromo, Hex(0x8A7A70), 8);
+  for (int i = 0; i < 4; ++i) Spray(s, 0.26f + 0.02f * i, G - 0.16f - 0.05f * i, 0.06f + 0.02f * i, 0.04f, 0.55f - 0.1f * i);
+  const Pts batok = Smooth({{0.45f, G + 0.1f}, {0.55f, G - 0.04f}, {0.62f, G - 0.13f}, {0.68f, G - 0.14f}, {0.75f, G - 0.04f}, {0.88f, G + 0.1f}}, 4);
+  s.Fill(Paint::Vertical(G - 0.14f, s.Front(Hex(0x6A8A5A)), G + 0.1f, s.Front(Hex(0x5A7A4A))), [&](Mask& m) { m.Poly(batok); });
+  Mask& shape = s.Borrow();
+  shape.Poly(batok);
+  Mask& ribs = s.Borrow();
+  for (int i = 0; i < 16; ++i) {
+    const float t = (i + 0.5f) / 16;
+    ribs.Polyline(Smooth({{0.63f + 0.04f * (t - 0.5f), G - 0.13f}, {0.66f + 0.3f * (t - 0.5f), G - 0.02f}, {0.665f + 0.45f * (t - 0.5f), G + 0.1f}}, 3), 0.006f);
+  }
+  ribs.Within(shape);
+  s.canvas.Fill(ribs, Paint::Flat(s.Shade(Hex(0x4A6A3E))), 0.6f);
+  s.Release();
+  s.Release();
+  // The sea of sand, a jeep track and a horse rider, the viewpoint's edge in front.
+  Land(s, G + 0.08f, Hex(0xA89A8A), Hex(0x8A7E70));
+  s.Fill(s.Lit(Hex(0xC8BCA8)), [&](Mask& m) { m.Polyline(Smooth({{0.1f, s.A}, {0.4f, G + 0.3f}, {0.3f, G + 0.15f}, {0.45f, G + 0.1f}}, 6), 0.008f); }, 0.6f);
+  Forest(s, Tree::Pine, -0.05f, 0.3f, s.A - 0.04f, 0.16f, 0.28f, Hex(0x2E4A3A), 0.0f);
+  Forest(s, Tree::Pine, 0.75f, 1.05f, s.A - 0.03f, 0.16f, 0.28f, Hex(0x2E4A3A), 0.0f);
+}
+
 }  // namespace
 
 void AddAsiaSouth(Drawings& d) {
@@ -191,6 +489,14 @@ void AddAsiaSouth(Drawings& d) {
   d["india_gate"] = {{Time::Night, 0.8f, 0.14f, 0.6f, 1, 0.2f}, IndiaGate};
   d["hawa_mahal"] = {{Time::Morning, 0.8f, 0.12f, 0.64f, 1, 0.2f}, HawaMahal};
   d["golden_temple"] = {{Time::Golden, 0.22f, 0.18f, 0.56f, 1, 0.3f}, GoldenTemple};
+  d["mount_everest"] = {{Time::Morning, 0.8f, 0.12f, 0.58f, 1, 0.3f}, MountEverest};
+  d["boudhanath"] = {{Time::Morning, 0.22f, 0.13f, 0.56f, 2, 0.3f}, Boudhanath};
+  d["swayambhunath"] = {{Time::Night, 0.8f, 0.13f, 0.56f, 1, 0.2f}, Swayambhunath};
+  d["annapurna"] = {{Time::Golden, 0.22f, 0.16f, 0.54f, 1, 0.3f}, Annapurna};
+  d["borobudur"] = {{Time::Dawn, 0.78f, 0.26f, 0.56f, 1, 0.5f}, Borobudur};
+  d["prambanan"] = {{Time::Golden, 0.8f, 0.18f, 0.58f, 2, 0.3f}, Prambanan};
+  d["tanah_lot"] = {{Time::Sunset, 0.5f, 0.42f, 0.58f, 1, 0.3f}, TanahLot};
+  d["mount_bromo"] = {{Time::Dawn, 0.22f, 0.24f, 0.54f, 0, 0.4f}, MountBromo};
 }
 
 }  // namespace wf::levelgen::paint

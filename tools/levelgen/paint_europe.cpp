@@ -540,8 +540,8 @@ void FlorenceCathedral(Scene& s) {
   // Terracotta roofs of the city in front.
   Houses(s, -0.05f, 1.05f, G + 0.08f, 0.05f, 0.09f, {Hex(0xE8CFA0), Hex(0xD8B48A), Hex(0xE6C8A4), Hex(0xCCA078)}, terra, 0.1f, true, 0.4f);
   Houses(s, -0.05f, 1.05f, G + 0.16f, 0.06f, 0.1f, {Hex(0xE0C090), Hex(0xD0A47A), Hex(0xE8D2AA), Hex(0xD8B890)}, Hex(0xB85A36), 0.0f, true, 0.45f);
-  Houses(s, -0.05f, 1.05f, G + 0.26f, 0.07f, 0.11f, {Hex(0xD8B48A), Hex(0xE6C8A4), Hex(0xCCA078)}, Hex(0xA8522E), 0.0f, true, 0.5f);
-  Land(s, G + 0.26f, Hex(0x9A6A4E), Hex(0x7A5240));
+  Land(s, G + 0.16f, Hex(0x9A7A5A), Hex(0x7A5E48));
+  Forest(s, Tree::Cypress, -0.05f, 0.2f, s.A - 0.02f, 0.3f, 0.42f, Hex(0x2E4A34), 0.0f, 2.0f);
 }
 
 
@@ -608,7 +608,7 @@ void BigBen(Scene& s) {
     m.Line({cx - 0.007f, base - 0.805f}, {cx + 0.007f, base - 0.805f}, 0.0025f);
   });
   // Westminster Bridge and the Thames.
-  s.Water(base, Hex(0x2E4A6E), 0.65f);
+  s.Water(base, Hex(0x2E4A6E), 0.45f);
   ArchSpan(s, -0.05f, 0.28f, base + 0.05f, base + 0.1f, 3, Hex(0x5A8A6A), 0.015f);
   Lights(s, {{-0.05f, base + 0.045f}, {0.28f, base + 0.045f}}, 9, Hex(0xFFD08A), 0.003f);
   s.Fill(s.Front(s.pal.accent), [&](Mask& m) { m.Rect(0.08f, base + 0.02f, 0.16f, base + 0.05f); });
@@ -1037,9 +1037,9 @@ void NeuschwansteinCastle(Scene& s) {
   s.Fill(s.Lit(Hex(0xE0B850)), [&](Mask& m) { for (float x : {0.73f, 0.58f, 0.44f}) m.Line({x, base - 0.47f + (x < 0.7f ? 0.0f : 0.0f)}, {x, base - 0.5f}, 0.002f); });
   // Forest in front, and the Alpsee far down.
   Forest(s, Tree::Pine, -0.05f, 1.05f, G + 0.17f, 0.08f, 0.16f, Hex(0x2E5A3E), 0.1f);
-  s.Water(G + 0.18f, Hex(0x3A7A98), 0.5f);
-  Forest(s, Tree::Pine, -0.05f, 0.25f, s.A - 0.04f, 0.2f, 0.32f, Hex(0x26483A), 0.0f);
-  Forest(s, Tree::Pine, 0.78f, 1.05f, s.A - 0.03f, 0.22f, 0.34f, Hex(0x26483A), 0.0f);
+  s.Water(G + 0.18f, Hex(0x3A7A98), 0.3f);
+  TreeAt(s, Tree::Pine, 0.06f, s.A - 0.02f, 0.46f, Hex(0x26483A));
+  TreeAt(s, Tree::Pine, 0.94f, s.A - 0.01f, 0.4f, Hex(0x26483A));
 }
 
 void CologneCathedral(Scene& s) {
@@ -1419,10 +1419,10 @@ void DomLuisBridge(Scene& s) {
     for (float x = 0.27f; x < 0.74f; x += 0.04f) m.Line({x, G + 0.02f}, {x, springY - (springY - crown + 0.05f) * 4 * ((x - x0) / (x1 - x0)) * (1 - (x - x0) / (x1 - x0))}, 0.002f);
   });
   for (float x : {0.03f, 0.97f}) Box(s, x - 0.03f, x + 0.03f, crown - 0.01f, springY + 0.04f, Hex(0x9A9084), 0.01f);
-  s.Water(springY + 0.02f, Hex(0x3A6A7A), 0.5f);
+  s.Water(springY + 0.02f, Hex(0x3A6A7A), 0.2f);
   // The Ribeira: tall houses in colours on the quay, rabelo boats with wine barrels.
-  Houses(s, -0.05f, 1.05f, s.A - 0.16f, 0.1f, 0.18f, {Hex(0xE8B040), Hex(0xC8483A), Hex(0x3A7AB0), Hex(0xE8E0D0), Hex(0x5AA87A), Hex(0xE88A5A)}, Hex(0xA85238), 0.0f, false);
-  Land(s, s.A - 0.16f, Hex(0xA8A090), Hex(0x8A8478));
+  Houses(s, -0.05f, 1.05f, s.A - 0.2f, 0.05f, 0.075f, {Hex(0xE8B040), Hex(0xC8483A), Hex(0x3A7AB0), Hex(0xE8E0D0), Hex(0x5AA87A), Hex(0xE88A5A)}, Hex(0xA85238), 0.4f, false);
+  Land(s, s.A - 0.2f, Hex(0xA8A090), Hex(0x8A8478));
   for (float x : {0.25f, 0.7f}) {
     BoatAt(s, Boat::Dhow, x, G + 0.26f, 0.12f, Hex(0x5A3A2A));
     s.Fill(s.Front(Hex(0x7A5A3A)), [&](Mask& m) { for (int i = 0; i < 3; ++i) m.Ellipse(x - 0.04f + 0.03f * i, G + 0.24f, 0.012f, 0.01f); });
@@ -1582,6 +1582,245 @@ void Rijksmuseum(Scene& s) {
   Forest(s, Tree::Round, 0.8f, 1.05f, s.A - 0.04f, 0.2f, 0.3f, Hex(0x4E8A44), 0.0f);
 }
 
+
+// ---- Ireland --------------------------------------------------------------------------------
+
+void CliffsOfMoher(Scene& s) {
+  const float G = s.G;
+  s.Water(G, Hex(0x2E5A78), 0.45f);
+  // The cliffs running away along the coast, layer after layer of dark flagstone, grass on top.
+  for (int i = 3; i >= 0; --i) {
+    const float x0 = 0.2f + 0.18f * i, depth = 0.15f + 0.18f * i;
+    const float top = G - 0.12f - 0.07f * (3 - i), base = G + 0.02f + 0.12f * (3 - i) * 0.3f;
+    const Pts cliff = JaggedPath({{x0, base}, {x0 + 0.01f, top + (base - top) * 0.5f}, {x0 - 0.01f, top}, {1.05f, top - 0.02f}, {1.05f, base}}, 0.015f, 4, s.rng);
+    Rock(s, cliff, s.Far(Hex(0x5A5650), depth), 8);
+    Strata(s, cliff, {s.Far(s.Shade(Hex(0x5A5650)), depth), s.Far(s.Front(Hex(0x6A665E)), depth), s.Far(s.Shade(Hex(0x4A4844)), depth), s.Far(s.Front(Hex(0x625E56)), depth), s.Far(s.Shade(Hex(0x504C46)), depth)}, top, base, 0.002f);
+    s.Fill(s.Far(s.Lit(Hex(0x6AA84A)), depth), [&](Mask& m) { m.Poly({{x0 - 0.012f, top - 0.004f}, {1.05f, top - 0.024f}, {1.05f, top + 0.008f}, {x0, top + 0.01f}}); });
+    Spray(s, x0 + 0.02f, base, 0.04f, 0.01f, 0.5f);
+  }
+  // O'Brien's Tower on the nearest headland, the sea stack Branaunmore.
+  const float tx = 0.66f, ty = G - 0.33f;
+  s.Fill(s.Round(Hex(0x8A8478), tx - 0.02f, tx + 0.02f), [&](Mask& m) { m.Rect(tx - 0.02f, ty - 0.06f, tx + 0.02f, ty + 0.01f); Crenels(m, tx - 0.022f, tx + 0.022f, ty - 0.06f, 0.008f, 4); });
+  Rock(s, JaggedPath({{0.08f, G + 0.02f}, {0.09f, G - 0.14f}, {0.14f, G - 0.15f}, {0.16f, G + 0.02f}}, 0.03f, 3, s.rng), Hex(0x5A5650), 4);
+  s.Fill(s.Lit(Hex(0x6AA84A)), [&](Mask& m) { m.Ellipse(0.115f, G - 0.148f, 0.03f, 0.006f); });
+  // The wet green fields in front, a stone wall, wildflowers.
+  Lawn(s, s.A - 0.3f, Hex(0x6AAE4A));
+  s.Fill(s.Front(Hex(0x8A8478)), [&](Mask& m) { for (int i = 0; i < 30; ++i) m.Ellipse(0.02f + 0.033f * i, s.A - 0.18f + 0.002f * (i % 3), 0.018f, 0.012f); });
+  s.Fill(s.Lit(Hex(0xF2D83A)), [&](Mask& m) { for (int i = 0; i < 40; ++i) m.Circle(s.rng.Uniform(), s.A - s.rng.Range(0.0f, 0.14f), 0.004f); });
+  s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) { for (float x : {0.3f, 0.55f}) { m.Ellipse(x, s.A - 0.24f, 0.03f, 0.02f); m.Circle(x + 0.03f, s.A - 0.25f, 0.01f); } });
+}
+
+void RockOfCashel(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xA8A090);
+  Hills(s, G, 0.04f, 1.2f, 0.5f, Hex(0x7AA85A), 0.5f);
+  // The limestone outcrop and its ruins: the round tower, the roofless cathedral, the castle.
+  const Pts rock = Smooth({{0.05f, G + 0.08f}, {0.15f, G - 0.02f}, {0.4f, G - 0.06f}, {0.7f, G - 0.05f}, {0.9f, G + 0.02f}, {0.98f, G + 0.1f}}, 4);
+  Pts rr = rock;
+  rr.push_back({0.98f, G + 0.14f});
+  rr.push_back({0.05f, G + 0.14f});
+  Rock(s, rr, Hex(0x8A887A), 6);
+  const float base = G - 0.05f;
+  Box(s, 0.28f, 0.66f, base - 0.16f, base, stone, 0.015f);
+  s.Fill(s.Body(stone, base - 0.28f, base - 0.16f), [&](Mask& m) { m.Tri({0.28f, base - 0.16f}, {0.44f, base - 0.16f}, {0.36f, base - 0.26f}); m.Tri({0.5f, base - 0.16f}, {0.66f, base - 0.16f}, {0.58f, base - 0.27f}); });
+  s.Fill(s.Dark(stone), [&](Mask& m) {
+    for (int i = 0; i < 4; ++i) m.Poly({{0.31f + 0.09f * i, base - 0.02f}, {0.31f + 0.09f * i, base - 0.1f}, {0.33f + 0.09f * i, base - 0.13f}, {0.35f + 0.09f * i, base - 0.1f}, {0.35f + 0.09f * i, base - 0.02f}});
+    m.Poly({{0.34f, base - 0.18f}, {0.34f, base - 0.21f}, {0.36f, base - 0.23f}, {0.38f, base - 0.21f}, {0.38f, base - 0.18f}});
+  });
+  Box(s, 0.46f, 0.54f, base - 0.3f, base - 0.12f, stone, 0.01f);
+  s.Fill(s.Body(stone, base - 0.33f, base - 0.3f), [&](Mask& m) { Crenels(m, 0.46f, 0.54f, base - 0.3f, 0.012f, 4); });
+  Turret(s, 0.76f, base + 0.02f, 0.045f, 0.34f, stone, Hex(0x7A7468), 0.06f);
+  Box(s, 0.66f, 0.74f, base - 0.12f, base, stone, 0.01f);
+  Roof(s, 0.66f, 0.74f, base - 0.12f, 0.06f, Hex(0x6A6A70), RoofKind::Gable);
+  // Gravestones and Celtic crosses, sheep on the green slopes below.
+  Lawn(s, G + 0.12f, Hex(0x7AB050));
+  s.Fill(s.Front(stone), [&](Mask& m) {
+    for (int i = 0; i < 8; ++i) {
+      const float x = 0.1f + 0.1f * i, y = G + 0.16f + 0.01f * (i % 3), z = 0.04f;
+      m.Rect(x - z * 0.12f, y - z, x + z * 0.12f, y);
+      m.Rect(x - z * 0.35f, y - z * 0.8f, x + z * 0.35f, y - z * 0.65f);
+    }
+  });
+  s.Fill(s.Shade(stone), [&](Mask& m) { for (int i = 0; i < 8; ++i) { const float x = 0.1f + 0.1f * i, y = G + 0.16f + 0.01f * (i % 3); m.Polyline(Arc(x, y - 0.029f, 0.012f, 0.012f, 0, 2 * kPi, 12), 0.003f); } });
+  for (int i = 0; i < 6; ++i) {
+    const float x = s.rng.Range(0.05f, 0.95f), y = s.A - s.rng.Range(0.05f, 0.3f), z = 0.04f + 0.04f * (y - G - 0.2f);
+    s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) { m.Ellipse(x, y - z * 0.5f, z * 0.6f, z * 0.4f); });
+    s.Fill(Hex(0x2A2A2A), [&](Mask& m) { m.Ellipse(x + z * 0.6f, y - z * 0.55f, z * 0.2f, z * 0.15f); m.Rect(x - z * 0.35f, y - z * 0.2f, x - z * 0.27f, y); m.Rect(x + z * 0.25f, y - z * 0.2f, x + z * 0.33f, y); });
+  }
+}
+
+void HapennyBridge(Scene& s) {
+  const float G = s.G;
+  // Dublin's quays at night: Georgian fronts, the Liffey, the cast-iron footbridge's white arch.
+  const std::vector<Col> bricks{Hex(0x8A4A3A), Hex(0x6A3A34), Hex(0xA86A4A), Hex(0xC8B8A0), Hex(0x3A5A7A), Hex(0x7A3A34)};
+  Houses(s, -0.05f, 1.05f, G - 0.02f, 0.14f, 0.22f, bricks, Hex(0x3A3A48), 0.2f, false);
+  s.Fill(s.Front(Hex(0x4A4A58)), [&](Mask& m) { m.Rect(-0.05f, G - 0.02f, 1.05f, G + 0.01f); });
+  Lights(s, {{-0.05f, G - 0.03f}, {1.05f, G - 0.03f}}, 14, Hex(0xFFD08A), 0.004f);
+  s.Water(G + 0.01f, Hex(0x1E2A4A), 0.75f);
+  const Col iron = Hex(0xF2F0EA);
+  const Pts deck = Smooth({{-0.05f, G + 0.12f}, {0.5f, G + 0.02f}, {1.05f, G + 0.12f}}, 8);
+  s.Fill(s.Lit(iron), [&](Mask& m) {
+    m.Polyline(deck, 0.01f);
+    m.Polyline(Translate(deck, 0, -0.04f), 0.004f);
+    for (size_t i = 0; i < deck.size(); i += 2) m.Line(deck[i], {deck[i].x, deck[i].y - 0.04f}, 0.002f);
+    const Pts arch = Smooth({{0.02f, G + 0.2f}, {0.5f, G + 0.04f}, {0.98f, G + 0.2f}}, 8);
+    m.Polyline(arch, 0.008f);
+    for (size_t i = 1; i + 1 < arch.size(); ++i) m.Line(arch[i], {arch[i].x, arch[i].y - (arch[i].y - deck[i].y)}, 0.0015f);
+  });
+  // The three lamps on their arches over the bridge.
+  for (float x : {0.3f, 0.5f, 0.7f}) {
+    const float y = G + 0.02f + 0.1f * std::pow(std::abs(x - 0.5f) / 0.55f, 2.f) * 4;
+    s.Fill(s.Lit(iron), [&](Mask& m) { m.Polyline(Arc(x, y - 0.04f, 0.03f, 0.03f, 0, kPi, 10), 0.003f); m.Line({x, y - 0.04f}, {x, y - 0.07f}, 0.003f); });
+    s.Glow(Hex(0xFFE0A0), 0.7f, [&](Mask& m) { m.Ellipse(x, y - 0.075f, 0.015f, 0.015f, false, 0.01f); });
+  }
+  s.Fill(s.Front(Hex(0x3A3A48)), [&](Mask& m) { m.Rect(-0.05f, s.A - 0.1f, 1.05f, s.A + 0.01f); });
+  Lights(s, {{-0.05f, s.A - 0.1f}, {1.05f, s.A - 0.1f}}, 10, Hex(0xFFD08A), 0.005f);
+}
+
+void BlarneyCastle(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0x8A8680);
+  Forest(s, Tree::Round, -0.08f, 1.08f, G - 0.02f, 0.1f, 0.16f, Hex(0x4E8A44), 0.4f);
+  // The keep: tall, square, grey, with its machicolated battlements where the stone is kissed.
+  const float cx = 0.48f, base = G + 0.06f, top = G - 0.44f;
+  Box(s, cx - 0.14f, cx + 0.14f, top, base, stone, 0.03f);
+  Box(s, cx + 0.14f, cx + 0.24f, top + 0.12f, base, stone, 0.02f);
+  WindowGrid(s, cx - 0.12f, top + 0.06f, cx + 0.12f, base - 0.08f, 3, 5, 0.18f, true);
+  s.Fill(s.Body(stone, top - 0.06f, top + 0.03f), [&](Mask& m) {
+    m.Rect(cx - 0.16f, top - 0.02f, cx + 0.16f, top + 0.03f);
+    Crenels(m, cx - 0.16f, cx + 0.16f, top - 0.02f, 0.025f, 8);
+  });
+  s.Fill(s.Dark(stone), [&](Mask& m) { for (int i = 0; i < 9; ++i) m.Rect(cx - 0.15f + 0.035f * i, top + 0.01f, cx - 0.14f + 0.035f * i, top + 0.03f); });
+  s.Fill(s.Front(Hex(0x5A8A44)), [&](Mask& m) { for (int i = 0; i < 40; ++i) m.Ellipse(cx - 0.14f + 0.38f * s.rng.Uniform(), base - s.rng.Range(0.0f, 0.35f), 0.012f, 0.008f); }, 0.7f);
+  Rock(s, Smooth({{0.2f, base + 0.02f}, {0.3f, base - 0.04f}, {0.7f, base - 0.03f}, {0.8f, base + 0.03f}}, 3), Hex(0x7A7A6A), 3);
+  // The gardens: lawn, rhododendrons in bloom.
+  Lawn(s, base + 0.02f, Hex(0x6AAE4A));
+  for (float x : {0.1f, 0.88f}) {
+    TreeAt(s, Tree::Round, x, s.A - 0.06f, 0.22f, Hex(0x3E7A3E));
+    s.Fill(s.Lit(Hex(0xE86AA8)), [&](Mask& m) { for (int i = 0; i < 16; ++i) m.Circle(x + s.rng.Range(-0.08f, 0.08f), s.A - 0.18f + s.rng.Range(-0.05f, 0.05f), 0.01f); });
+  }
+  Birds(s, 0.3f, top - 0.1f, 4, 0.012f);
+}
+
+// ---- Croatia --------------------------------------------------------------------------------
+
+void DubrovnikWalls(Scene& s) {
+  const float G = s.G;
+  s.Water(G, Hex(0x1E7AB0), 0.45f);
+  // Mount Srd behind, the old town's orange roofs inside the great walls, the forts.
+  Hills(s, G - 0.18f, 0.12f, 1.0f, 0.3f, Hex(0x8A9A7A), 0.55f);
+  const Col stone = Hex(0xD8CCB4), roof = Hex(0xD86A3A);
+  const Pts walls{{0.05f, G + 0.02f}, {0.08f, G - 0.12f}, {0.3f, G - 0.16f}, {0.7f, G - 0.16f}, {0.92f, G - 0.12f}, {0.96f, G + 0.02f}};
+  Rock(s, {{0.0f, G + 0.02f}, {0.06f, G - 0.04f}, {0.94f, G - 0.04f}, {1.0f, G + 0.02f}}, Hex(0x8A8478), 3);
+  for (int row = 0; row < 4; ++row) Houses(s, 0.1f + 0.02f * row, 0.9f - 0.02f * row, G - 0.06f - 0.03f * row, 0.03f, 0.05f, {Hex(0xE8DCC4), Hex(0xD8C8B0), Hex(0xF2E8D4)}, roof, 0.1f, true, 0.4f);
+  Box(s, 0.46f, 0.52f, G - 0.3f, G - 0.14f, stone, 0.008f);
+  Dome(s, 0.49f, G - 0.3f, 0.028f, 0.035f, Hex(0x8AA07A));
+  s.Fill(s.Body(stone, G - 0.17f, G + 0.02f), [&](Mask& m) {
+    m.Poly({{0.05f, G + 0.02f}, {0.08f, G - 0.1f}, {0.1f, G - 0.12f}, {0.1f, G + 0.02f}});
+    m.Poly({{0.96f, G + 0.02f}, {0.92f, G - 0.1f}, {0.9f, G - 0.12f}, {0.9f, G + 0.02f}});
+    m.Rect(0.05f, G - 0.04f, 0.96f, G + 0.02f);
+    Crenels(m, 0.05f, 0.96f, G - 0.04f, 0.01f, 50);
+  });
+  Turret(s, 0.18f, G - 0.04f, 0.09f, 0.16f, stone, stone, 0.0f, true);
+  Turret(s, 0.84f, G - 0.04f, 0.08f, 0.12f, stone, stone, 0.0f, true);
+  // The harbour boats, the Adriatic's blue, a yacht out at sea.
+  BoatAt(s, Boat::Sail, 0.3f, G + 0.12f, 0.08f, Hex(0xF2F2F0));
+  BoatAt(s, Boat::Motor, 0.7f, G + 0.2f, 0.12f, Hex(0xF2F2F0));
+  s.Fill(s.Front(Hex(0x8A8478)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, s.A - 0.15f}, {0.3f, s.A - 0.12f}, {0.5f, s.A - 0.05f}, {0.55f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 3)); });
+  TreeAt(s, Tree::Cypress, 0.08f, s.A - 0.12f, 0.4f, Hex(0x2E5A3A));
+  s.Fill(s.Front(Hex(0xE83A8A)), [&](Mask& m) { for (int i = 0; i < 30; ++i) m.Circle(s.rng.Range(0.12f, 0.45f), s.A - s.rng.Range(0.05f, 0.14f), 0.008f); });
+}
+
+void PlitviceLakes(Scene& s) {
+  const float G = s.G;
+  // Terraced lakes of turquoise water spilling over mossy travertine in many falls, forest all
+  // round, the wooden walkway across.
+  Forest(s, Tree::Round, -0.08f, 1.08f, G - 0.2f, 0.08f, 0.14f, Hex(0x4E8A44), 0.45f);
+  const Col lake = Hex(0x3ABAB0);
+  const float levels[] = {G - 0.2f, G - 0.06f, G + 0.1f, G + 0.28f};
+  for (int i = 0; i < 4; ++i) {
+    const float top = levels[i], bottom = i + 1 < 4 ? levels[i + 1] : s.A + 0.01f;
+    s.Fill(Paint::Vertical(top, s.Lit(Mix(lake, Hex(0xFFFFFF), 0.2f)), bottom, s.Front(lake)), [&](Mask& m) { m.Rect(-0.05f, top, 1.05f, bottom); });
+    if (i + 1 < 4) {
+      s.Fill(s.Front(Hex(0x6A8A4A)), [&](Mask& m) { m.Poly(JaggedPath({{-0.05f, bottom - 0.02f}, {0.3f, bottom - 0.03f}, {0.7f, bottom - 0.02f}, {1.05f, bottom - 0.03f}, {1.05f, bottom + 0.01f}, {-0.05f, bottom + 0.01f}}, 0.02f, 3, s.rng)); });
+      for (int k = 0; k < 6 + i * 2; ++k) {
+        const float x = s.rng.Range(0.02f, 0.95f), w = s.rng.Range(0.015f, 0.05f);
+        Waterfall(s, x, x + w, bottom - 0.025f, bottom + 0.02f + 0.02f * i, 0.004f);
+      }
+      Forest(s, Tree::Round, -0.05f, 0.2f, bottom - 0.02f, 0.05f + 0.03f * i, 0.08f + 0.04f * i, Hex(0x3E7A3E), 0.3f - 0.08f * i);
+      Forest(s, Tree::Round, 0.8f, 1.05f, bottom - 0.02f, 0.05f + 0.03f * i, 0.08f + 0.04f * i, Hex(0x3E7A3E), 0.3f - 0.08f * i);
+    }
+  }
+  // The big falls on the left, the boardwalk across the last lake, a trout in the clear water.
+  Waterfall(s, 0.12f, 0.16f, G - 0.36f, G - 0.06f, 0.01f);
+  const Col wood = Hex(0x9A7A5A);
+  const Pts walk = Smooth({{-0.05f, G + 0.4f}, {0.3f, G + 0.36f}, {0.6f, G + 0.42f}, {1.05f, G + 0.38f}}, 5);
+  s.Fill(s.Lit(wood), [&](Mask& m) { m.Polyline(walk, 0.03f); });
+  s.Fill(s.Shade(wood), [&](Mask& m) { for (size_t i = 0; i < walk.size(); ++i) m.Line({walk[i].x, walk[i].y - 0.012f}, {walk[i].x, walk[i].y + 0.012f}, 0.0015f); for (size_t i = 0; i < walk.size(); i += 3) m.Rect(walk[i].x - 0.002f, walk[i].y, walk[i].x + 0.002f, walk[i].y + 0.05f); });
+  s.Fill(s.Shade(Hex(0x5A8A8A)), [&](Mask& m) { m.Ellipse(0.7f, s.A - 0.12f, 0.05f, 0.012f); m.Tri({0.65f, s.A - 0.12f}, {0.62f, s.A - 0.135f}, {0.62f, s.A - 0.105f}); });
+}
+
+void DiocletiansPalace(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xE8DCC4);
+  // The Peristyle at night: the arcade on its columns, the cathedral's bell tower, the sphinx.
+  Box(s, 0.56f, 0.7f, G - 0.56f, G - 0.12f, stone, 0.015f);
+  for (int k = 0; k < 4; ++k) Arcade(s, 0.57f + 0.004f * k, 0.69f - 0.004f * k, G - 0.24f - 0.1f * k, G - 0.16f - 0.1f * k, 2, stone, 0.6f);
+  Cone(s, 0.63f, G - 0.56f, 0.1f, 0.12f, stone);
+  const float base = G + 0.04f;
+  s.Fill(s.Body(stone, base - 0.4f, base), [&](Mask& m) { m.Rect(-0.05f, base - 0.32f, 0.56f, base - 0.24f); });
+  for (int i = 0; i < 6; ++i) {
+    const float x = 0.02f + 0.1f * i;
+    s.Fill(s.Round(Hex(0xD8A890), x - 0.018f, x + 0.018f), [&](Mask& m) { m.Rect(x - 0.018f, base - 0.24f, x + 0.018f, base); });
+    s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(x - 0.026f, base - 0.255f, x + 0.026f, base - 0.24f); });
+  }
+  s.Fill(s.Dark(stone), [&](Mask& m) { for (int i = 0; i < 5; ++i) { const float x = 0.07f + 0.1f * i; m.Rect(x - 0.03f, base - 0.2f, x + 0.03f, base); m.Ellipse(x, base - 0.2f, 0.03f, 0.03f); } }, 0.0f);
+  s.Fill(s.Front(Hex(0x5A4A4A)), [&](Mask& m) { for (int i = 0; i < 5; ++i) { const float x = 0.07f + 0.1f * i; m.Ellipse(x, base - 0.22f, 0.04f, 0.025f); } }, 0.0f);
+  s.Glow(Hex(0xFFD090), 0.45f, [&](Mask& m) { m.Ellipse(0.35f, base - 0.15f, 0.45f, 0.25f, false, 0.18f); });
+  // The cafe on the steps: cushions, candles, the stone paving.
+  Paving(s, base, Hex(0x8A8070));
+  s.Fill(s.Front(Hex(0xC8403A)), [&](Mask& m) { for (int i = 0; i < 7; ++i) m.Rect(0.05f + 0.13f * i, base + 0.05f, 0.12f + 0.13f * i, base + 0.07f); });
+  for (int i = 0; i < 12; ++i) s.Glow(Hex(0xFFC060), 0.6f, [&](Mask& m) { m.Circle(s.rng.Range(0.05f, 0.95f), base + s.rng.Range(0.08f, 0.3f), 0.006f); });
+  const float sx = 0.8f, sy = base + 0.02f;
+  s.Fill(s.Front(Hex(0x2A2A2A)), [&](Mask& m) { m.Rect(sx - 0.06f, sy - 0.04f, sx + 0.06f, sy); m.Ellipse(sx - 0.02f, sy - 0.05f, 0.05f, 0.015f); m.Poly({{sx + 0.02f, sy - 0.05f}, {sx + 0.06f, sy - 0.05f}, {sx + 0.06f, sy - 0.1f}, {sx + 0.03f, sy - 0.1f}}); });
+}
+
+void ZlatniRat(Scene& s) {
+  const float G = s.G;
+  // Seen from the hill above: the horn of white pebbles curving out into the turquoise sea,
+  // pines along its spine, the island of Hvar across the channel.
+  Range hvar;
+  hvar.base = G - 0.12f;
+  hvar.height = 0.1f;
+  hvar.peaks = {{0.2f, 0.6f}, {0.5f, 1.0f}, {0.8f, 0.7f}};
+  hvar.depth = 0.65f;
+  hvar.rock = Hex(0x6A8A7A);
+  hvar.rough = 0.02f;
+  Mountains(s, hvar);
+  s.Water(G - 0.12f, Hex(0x1E6AA8), 0.3f);
+  s.Fill(Paint::Vertical(G - 0.12f, Hex(0x2E7AB8), s.A, Hex(0x3AC8D0)), [&](Mask& m) { m.Rect(-0.01f, G - 0.1f, 1.01f, s.A + 0.01f); }, 0.6f);
+  // The spit: wide at the shore below, narrowing to a point that bends with the current.
+  const Pts spit = Smooth({{0.25f, s.A + 0.01f}, {0.3f, G + 0.3f}, {0.38f, G + 0.12f}, {0.5f, G}, {0.64f, G - 0.06f}, {0.72f, G - 0.07f}, {0.66f, G - 0.03f}, {0.56f, G + 0.06f}, {0.5f, G + 0.2f}, {0.52f, G + 0.4f}, {0.62f, s.A + 0.01f}}, 6);
+  s.Fill(Paint::Radial({0.45f, G + 0.1f}, 0.35f, Hex(0x7AE0D8), Hex(0x3ACAD0)), [&](Mask& m) { m.Poly(Smooth({{0.18f, s.A}, {0.24f, G + 0.3f}, {0.34f, G + 0.08f}, {0.5f, G - 0.04f}, {0.68f, G - 0.1f}, {0.78f, G - 0.08f}, {0.7f, G}, {0.6f, G + 0.1f}, {0.58f, G + 0.4f}, {0.7f, s.A}}, 6)); }, 0.8f);
+  s.Fill(Paint::Vertical(G - 0.07f, s.Lit(Hex(0xF6F0E2)), s.A, s.Front(Hex(0xE8DCC4))), [&](Mask& m) { m.Poly(spit); });
+  s.Fill(Hex(0xFFFFFF), [&](Mask& m) { m.Polyline(Translate(spit, 0.006f, 0.004f), 0.003f); }, 0.7f);
+  // Pines down the middle of the horn, and sunshades and bathers on its beach.
+  for (int i = 0; i < 10; ++i) {
+    const float t = (i + 0.5f) / 10;
+    const float x = 0.4f + 0.2f * t, y = G + 0.3f - 0.3f * t;
+    TreeAt(s, Tree::Round, x + s.rng.Range(-0.02f, 0.02f), y, 0.05f + 0.06f * (1 - t), Hex(0x3E6A3E));
+  }
+  const Col shades[] = {Hex(0xE84A4A), Hex(0xF2C23A), Hex(0x3A8AD0), Hex(0x5AB86A)};
+  for (int i = 0; i < 10; ++i) {
+    const float t = s.rng.Uniform(), x = 0.33f + 0.3f * t + s.rng.Range(-0.02f, 0.02f), y = G + 0.34f - 0.32f * t;
+    s.Fill(s.Front(shades[i % 4]), [&](Mask& m) { m.Ellipse(x, y, 0.012f * (1.5f - t), 0.005f * (1.5f - t)); m.Line({x, y}, {x, y + 0.01f}, 0.001f); });
+  }
+  // The hillside's pines framing the view from above.
+  TreeAt(s, Tree::Pine, 0.06f, s.A + 0.02f, 0.5f, Hex(0x2E5A3A));
+  TreeAt(s, Tree::Pine, 0.95f, s.A + 0.04f, 0.44f, Hex(0x2E5A3A));
+  BoatAt(s, Boat::Sail, 0.82f, G + 0.1f, 0.07f, Hex(0xF2F2F0));
+}
+
 }  // namespace
 
 void AddEurope(Drawings& d) {
@@ -1617,6 +1856,14 @@ void AddEurope(Drawings& d) {
   d["keukenhof"] = {{Time::Noon, 0.78f, 0.12f, 0.56f, 2, 0.3f}, Keukenhof};
   d["amsterdam_canals"] = {{Time::Night, 0.78f, 0.14f, 0.58f, 1, 0.2f}, AmsterdamCanals};
   d["rijksmuseum"] = {{Time::Morning, 0.8f, 0.14f, 0.6f, 2, 0.2f}, Rijksmuseum};
+  d["cliffs_of_moher"] = {{Time::Golden, 0.2f, 0.2f, 0.5f, 3, 0.4f}, CliffsOfMoher};
+  d["rock_of_cashel"] = {{Time::Morning, 0.8f, 0.14f, 0.56f, 3, 0.4f}, RockOfCashel};
+  d["hapenny_bridge"] = {{Time::Night, 0.8f, 0.13f, 0.54f, 1, 0.2f}, HapennyBridge};
+  d["blarney_castle"] = {{Time::Morning, 0.22f, 0.14f, 0.58f, 3, 0.3f}, BlarneyCastle};
+  d["dubrovnik_walls"] = {{Time::Noon, 0.2f, 0.12f, 0.56f, 1, 0.2f}, DubrovnikWalls};
+  d["plitvice_lakes"] = {{Time::Morning, 0.8f, 0.12f, 0.5f, 2, 0.4f}, PlitviceLakes};
+  d["diocletians_palace"] = {{Time::Night, 0.2f, 0.13f, 0.6f, 1, 0.2f}, DiocletiansPalace};
+  d["zlatni_rat"] = {{Time::Noon, 0.8f, 0.12f, 0.46f, 2, 0.3f}, ZlatniRat};
 }
 
 }  // namespace wf::levelgen::paint

@@ -7,12 +7,12 @@ namespace wf::levelgen::paint {
 
 namespace {
 
+}  // namespace
+
 Pts Translate(Pts pts, float dx, float dy) {
   for (auto& p : pts) p = {p.x + dx, p.y + dy};
   return pts;
 }
-
-}  // namespace
 
 // ---- land -----------------------------------------------------------------------------------
 

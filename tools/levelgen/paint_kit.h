@@ -10,6 +10,9 @@ namespace wf::levelgen::paint {
 
 constexpr float kPi = 3.14159265f;
 
+// The points moved by dx, dy.
+Pts Translate(Pts pts, float dx, float dy);
+
 // ---- land -----------------------------------------------------------------------------------
 
 // Ground from y down to yEnd (or the bottom), top colour to bottom colour, fading at night.

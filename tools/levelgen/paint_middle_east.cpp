@@ -356,8 +356,8 @@ void GalataTower(Scene& s) {
   Cone(s, cx, base - 0.5f, 0.16f, 0.14f, roof);
   s.Fill(s.Lit(Hex(0xE0B850)), [&](Mask& m) { m.Line({cx, base - 0.64f}, {cx, base - 0.68f}, 0.003f); });
   Houses(s, -0.05f, 1.05f, G + 0.16f, 0.08f, 0.14f, {Hex(0xE8C8A0), Hex(0xD89A7A), Hex(0xE8DCC8), Hex(0xC0A080)}, Hex(0xA85A3E), 0.0f, true, 0.5f);
-  Houses(s, -0.05f, 1.05f, G + 0.32f, 0.1f, 0.16f, {Hex(0xD89A7A), Hex(0xE8DCC8), Hex(0xC8B090)}, Hex(0x9A5238), 0.0f, true, 0.5f);
-  Land(s, G + 0.32f, Hex(0x8A6A5A), Hex(0x6A5044));
+  Land(s, G + 0.16f, Hex(0x9A7A62), Hex(0x7A5E4E));
+  TreeAt(s, Tree::Cypress, 0.08f, s.A - 0.02f, 0.42f, Hex(0x2E4A34));
   Birds(s, 0.35f, G - 0.5f, 6, 0.014f);
 }
 
@@ -653,6 +653,379 @@ void DubaiFrame(Scene& s) {
   s.Water(base + 0.12f, Hex(0x3A8AB0), 0.5f, base + 0.2f);
 }
 
+
+// ---- Morocco --------------------------------------------------------------------------------
+
+// A Maghreb minaret: a square shaft with panels of blind arches, a band of tiles near the top,
+// crenels, the lantern and its golden balls.
+void SquareMinaret(Scene& s, float cx, float base, float w, float h, Col stone, Col tile) {
+  Box(s, cx - w / 2, cx + w / 2, base - h, base, stone, w * 0.15f);
+  s.Fill(s.Shade(stone), [&](Mask& m) {
+    for (int k = 0; k < 3; ++k) {
+      const float y = base - h * (0.25f + 0.22f * k);
+      m.Poly(PersianArch(cx, y, w * 0.5f, h * 0.14f));
+      for (int i = -1; i <= 1; i += 2) m.Rect(cx + i * w * 0.32f - w * 0.04f, y - h * 0.12f, cx + i * w * 0.32f + w * 0.04f, y);
+    }
+  }, 0.6f);
+  s.Fill(s.Front(tile), [&](Mask& m) { m.Rect(cx - w / 2, base - h * 0.93f, cx + w / 2, base - h * 0.86f); });
+  s.Fill(s.Body(stone, base - h - w * 0.2f, base - h), [&](Mask& m) { Crenels(m, cx - w / 2, cx + w / 2, base - h, w * 0.12f, 5); });
+  Box(s, cx - w * 0.22f, cx + w * 0.22f, base - h - w * 0.55f, base - h, stone, w * 0.05f);
+  s.Fill(s.Front(tile), [&](Mask& m) { m.Rect(cx - w * 0.22f, base - h - w * 0.3f, cx + w * 0.22f, base - h - w * 0.22f); });
+  Dome(s, cx, base - h - w * 0.55f, w * 0.18f, w * 0.15f, tile);
+  s.Fill(s.Lit(Hex(0xE8C050)), [&](Mask& m) {
+    m.Line({cx, base - h - w * 0.7f}, {cx, base - h - w * 1.2f}, w * 0.03f);
+    for (int i = 0; i < 3; ++i) m.Circle(cx, base - h - w * (0.78f + 0.12f * i), w * (0.06f - 0.012f * i));
+  });
+}
+
+void HassanIIMosque(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xE8DCC8), green = Hex(0x2E8A6A);
+  // The Atlantic, rolling in on the rocks.
+  s.Water(G, Hex(0x1E3A6A), 0.55f);
+  const float base = G + 0.02f;
+  // The prayer hall on the sea, its green roofs, then the great minaret.
+  Box(s, 0.3f, 1.05f, base - 0.1f, base + 0.04f, stone);
+  Arcade(s, 0.32f, 1.04f, base - 0.08f, base + 0.03f, 12, stone, 0.55f, true);
+  Roof(s, 0.3f, 1.05f, base - 0.1f, 0.04f, green, RoofKind::Hip);
+  SquareMinaret(s, 0.26f, base + 0.04f, 0.12f, 0.62f, stone, green);
+  // The laser pointing to Mecca from the top.
+  s.Glow(Hex(0x6AFF9A), 0.5f, [&](Mask& m) { m.Line({0.26f, base - 0.66f}, {1.1f, base - 0.8f}, 0.003f); });
+  s.Glow(Hex(0xFFD8A0), 0.3f, [&](Mask& m) { m.Ellipse(0.26f, base - 0.3f, 0.15f, 0.35f, false, 0.12f); });
+  // The esplanade's lamps, the waves breaking white on the rocks.
+  Rock(s, Smooth({{-0.05f, G + 0.12f}, {0.2f, G + 0.08f}, {0.4f, G + 0.12f}, {0.45f, G + 0.2f}, {-0.05f, G + 0.22f}}, 3), Hex(0x4A4A5A), 3);
+  Spray(s, 0.35f, G + 0.08f, 0.12f, 0.03f, 0.6f);
+  Spray(s, 0.1f, G + 0.1f, 0.08f, 0.02f, 0.5f);
+  Lights(s, {{0.3f, base + 0.045f}, {1.05f, base + 0.045f}}, 18, Hex(0xFFD08A), 0.0025f);
+}
+
+void KoutoubiaMosque(Scene& s) {
+  const float G = s.G;
+  // The Atlas with snow far behind Marrakesh.
+  Range atlas;
+  atlas.base = G - 0.02f;
+  atlas.height = 0.14f;
+  atlas.peaks = {{0.1f, 0.6f}, {0.35f, 1.0f}, {0.6f, 0.7f}, {0.85f, 0.9f}};
+  atlas.depth = 0.65f;
+  atlas.snow = 0.5f;
+  atlas.rock = Hex(0x9A8AA0);
+  Mountains(s, atlas);
+  const Col stone = Hex(0xD8946A), green = Hex(0x2E8A6A);
+  const float base = G + 0.04f;
+  Box(s, 0.45f, 1.05f, base - 0.08f, base, stone);
+  Roof(s, 0.45f, 1.05f, base - 0.08f, 0.025f, green, RoofKind::Hip);
+  SquareMinaret(s, 0.38f, base, 0.13f, 0.52f, stone, green);
+  // Palms of the gardens and the rose walls before them.
+  for (float x : {0.08f, 0.16f, 0.62f, 0.76f, 0.9f}) TreeAt(s, Tree::Palm, x, base + 0.02f, s.rng.Range(0.22f, 0.3f), Hex(0x4E8A44));
+  s.Fill(s.Body(stone, base, base + 0.06f), [&](Mask& m) { m.Rect(-0.05f, base, 1.05f, base + 0.05f); Crenels(m, -0.05f, 1.05f, base, 0.01f, 50); });
+  Paving(s, base + 0.05f, Hex(0xD8B890));
+  // A horse carriage, and orange trees in the corners.
+  const float cx = 0.7f, cy = s.A - 0.16f;
+  s.Fill(s.Front(Hex(0x2E5A3A)), [&](Mask& m) { m.Rect(cx - 0.05f, cy - 0.07f, cx + 0.05f, cy); m.Rect(cx - 0.06f, cy - 0.09f, cx + 0.06f, cy - 0.07f); });
+  s.Fill(s.Dark(Hex(0x3A3A3A)), [&](Mask& m) { m.Polyline(Arc(cx - 0.03f, cy + 0.01f, 0.03f, 0.03f, 0, 2 * kPi, 16), 0.003f); m.Polyline(Arc(cx + 0.04f, cy + 0.01f, 0.025f, 0.025f, 0, 2 * kPi, 16), 0.003f); });
+  s.Fill(s.Front(Hex(0x8A6A4A)), [&](Mask& m) {
+    m.Ellipse(cx + 0.14f, cy - 0.04f, 0.05f, 0.025f);
+    m.Poly({{cx + 0.18f, cy - 0.05f}, {cx + 0.2f, cy - 0.1f}, {cx + 0.22f, cy - 0.09f}, {cx + 0.2f, cy - 0.04f}});
+    for (float lx : {0.1f, 0.12f, 0.16f, 0.18f}) m.Line({cx + lx, cy - 0.03f}, {cx + lx, cy + 0.03f}, 0.005f);
+  });
+  for (float x : {0.08f, 0.92f}) {
+    TreeAt(s, Tree::Round, x, s.A - 0.02f, 0.28f, Hex(0x3E7A3E));
+    s.Fill(s.Lit(Hex(0xF29A2E)), [&](Mask& m) { for (int i = 0; i < 10; ++i) m.Circle(x + s.rng.Range(-0.08f, 0.08f), s.A - 0.2f + s.rng.Range(-0.06f, 0.06f), 0.008f); });
+  }
+}
+
+void Chefchaouen(Scene& s) {
+  const float G = s.G;
+  // The Rif behind the town.
+  Range rif;
+  rif.base = G - 0.1f;
+  rif.height = 0.2f;
+  rif.peaks = {{0.2f, 0.7f}, {0.5f, 1.0f}, {0.8f, 0.6f}};
+  rif.depth = 0.55f;
+  rif.rock = Hex(0x8A8A7A);
+  Mountains(s, rif);
+  // A lane of blue-washed houses climbing to us: walls on both sides rising high, stairs up
+  // the middle, the lane bending out of sight at the top.
+  const Col blue = Hex(0x5A9AD8), pale = Hex(0xA8D0F2), deep = Hex(0x2E62B0), white = Hex(0xF2F6FA);
+  const float vx = 0.5f, vy = G - 0.12f;
+  // The far end: houses stacked up the hill.
+  Houses(s, 0.32f, 0.68f, vy + 0.02f, 0.05f, 0.09f, {pale, blue, white}, Hex(0xC8C0B8), 0.2f, false);
+  // The lane's floor: blue stairs.
+  s.Fill(Paint::Vertical(vy, s.Far(s.Lit(pale), 0.2f), s.A, s.Lit(pale)), [&](Mask& m) { m.Poly({{vx - 0.08f, vy}, {vx + 0.08f, vy}, {vx + 0.6f, s.A + 0.01f}, {vx - 0.6f, s.A + 0.01f}}); });
+  for (int k = 0; k < 11; ++k) {
+    const float t = std::pow(static_cast<float>(k) / 11, 1.5f), y = vy + (s.A - vy) * t;
+    const float half = 0.08f + 0.52f * t;
+    s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(vx - half, y - 0.003f - 0.004f * t, vx + half, y); }, 0.7f);
+    s.Fill(s.Shade(blue), [&](Mask& m) { m.Rect(vx - half, y, vx + half, y + 0.004f + 0.01f * t); }, 0.3f);
+  }
+  // The walls: from the far end out to the frame, each house a little taller and brighter.
+  for (int side = -1; side <= 1; side += 2) {
+    for (int i = 0; i < 7; ++i) {
+      const float t0 = std::pow(static_cast<float>(i) / 7, 1.4f), t1 = std::pow(static_cast<float>(i + 1) / 7, 1.4f);
+      auto edgeX = [&](float t) { return vx + side * (0.08f + 0.52f * t); };
+      auto floorY = [&](float t) { return vy + (s.A - vy) * t; };
+      auto height = [&](float t) { return 0.12f + 1.5f * t; };
+      const float xa = edgeX(t0), xb = edgeX(t1), outer = side < 0 ? -0.05f : 1.05f;
+      const Col wall = i % 3 == 0 ? pale : i % 3 == 1 ? blue : Mix(blue, deep, 0.3f);
+      // The face along the lane, then the front of the house beyond it.
+      s.Fill(side * s.lightX > 0 ? s.Shade(wall) : s.Lit(wall), [&](Mask& m) {
+        m.Poly({{xa, floorY(t0)}, {xb, floorY(t1)}, {xb, floorY(t1) - height(t1)}, {xa, floorY(t0) - height(t0)}});
+      });
+      s.Fill(s.Front(wall), [&](Mask& m) { m.Poly({{xa, floorY(t0) - height(t0)}, {outer, floorY(t0) - height(t0) - 0.02f}, {outer, floorY(t0) - height(t0) + 0.03f}, {xa, floorY(t0) - height(t0) + 0.03f}}); });
+      s.Fill(s.Lit(white), [&](Mask& m) { m.Line({xa, floorY(t0) - height(t0)}, {xb, floorY(t1) - height(t1)}, 0.004f + 0.006f * t1); });
+      // A door and a window with its pot of geraniums on each face.
+      const float mx = (xa + xb) / 2, my = (floorY(t0) + floorY(t1)) / 2, z = 0.012f + 0.05f * t1;
+      s.Fill(s.Front(deep), [&](Mask& m) {
+        m.Rect(mx - z * 0.45f, my - z * 2.2f, mx + z * 0.45f, my);
+        m.Ellipse(mx, my - z * 2.2f, z * 0.45f, z * 0.3f);
+        m.Rect(mx - z * 0.35f, my - z * 4.2f, mx + z * 0.35f, my - z * 3.4f);
+      });
+      s.Fill(s.Front(Hex(0xC87A3A)), [&](Mask& m) { m.Rect(mx - z * 0.4f, my - z * 3.4f, mx + z * 0.4f, my - z * 3.1f); });
+      s.Fill(s.Lit(s.pal.accent), [&](Mask& m) { for (int k = -1; k <= 1; ++k) m.Circle(mx + k * z * 0.25f, my - z * 3.5f, z * 0.15f); });
+    }
+  }
+  // Flower pots on the steps, a cat.
+  s.Fill(s.Front(Hex(0xE8A040)), [&](Mask& m) { for (float x : {0.2f, 0.26f, 0.78f}) m.Rect(x - 0.02f, s.A - 0.12f, x + 0.02f, s.A - 0.08f); });
+  s.Fill(s.Front(Hex(0x3E8A3E)), [&](Mask& m) { for (float x : {0.2f, 0.26f, 0.78f}) m.Ellipse(x, s.A - 0.13f, 0.03f, 0.02f); });
+  s.Fill(s.Front(s.pal.accent), [&](Mask& m) { for (float x : {0.2f, 0.26f, 0.78f}) for (int i = 0; i < 3; ++i) m.Circle(x - 0.015f + 0.015f * i, s.A - 0.145f, 0.006f); });
+  s.Fill(s.Front(Hex(0xD8883A)), [&](Mask& m) { m.Ellipse(0.6f, s.A - 0.2f, 0.025f, 0.012f); m.Circle(0.625f, s.A - 0.215f, 0.01f); m.Tri({0.62f, s.A - 0.222f}, {0.625f, s.A - 0.235f}, {0.63f, s.A - 0.222f}); m.Polyline({{0.575f, s.A - 0.2f}, {0.56f, s.A - 0.22f}}, 0.003f); });
+}
+
+void MerzougaDunes(Scene& s) {
+  const float G = s.G;
+  const Col sand = Hex(0xE8904A);
+  Dunes(s, G, 0.12f, 5, Hex(0xE8A46A), 0.5f);
+  // The great dune with the caravan on its crest.
+  const Pts dune = Smooth({{-0.05f, G + 0.25f}, {0.2f, G + 0.05f}, {0.45f, G - 0.12f}, {0.58f, G - 0.15f}, {0.8f, G + 0.0f}, {1.05f, G + 0.18f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 6);
+  s.Fill(Paint::Vertical(G - 0.15f, s.Lit(sand), s.A, s.Front(sand)), [&](Mask& m) { m.Poly(dune); });
+  Mask& side = s.Borrow();
+  side.Poly(dune);
+  side.Poly({{-0.1f, G - 0.3f}, {0.56f, G - 0.3f}, {0.5f, G + 0.2f}, {0.3f, s.A + 0.1f}, {-0.1f, s.A + 0.1f}}, s.lightX < 0);
+  if (s.lightX < 0) side.Poly({{0.56f, G - 0.3f}, {1.1f, G - 0.3f}, {1.1f, s.A + 0.1f}, {0.3f, s.A + 0.1f}, {0.5f, G + 0.2f}}, true);
+  s.canvas.Fill(side, Paint::Flat(s.Shade(sand)), 0.75f);
+  s.Release();
+  // Ripples of wind on the sand.
+  s.Fill(s.Shade(sand), [&](Mask& m) {
+    for (int i = 0; i < 18; ++i) {
+      const float y = G + 0.12f + 0.035f * i;
+      m.Polyline(Smooth({{-0.05f, y}, {0.3f, y - 0.02f}, {0.6f, y + 0.01f}, {1.05f, y - 0.01f}}, 5), 0.002f);
+    }
+  }, 0.35f);
+  for (int i = 0; i < 5; ++i) Camel(s, 0.3f + 0.07f * i, G - 0.1f + (i > 2 ? 0.02f * (i - 2) : -0.005f * i), 0.07f, Hex(0x5A3A2A));
+  // Footprints down the slope.
+  s.Fill(s.Shade(sand), [&](Mask& m) { for (int i = 0; i < 14; ++i) m.Ellipse(0.4f - 0.015f * i + (i % 2) * 0.01f, G - 0.08f + 0.035f * i, 0.004f + 0.0006f * i, 0.002f + 0.0004f * i); }, 0.6f);
+}
+
+
+// ---- Jordan ---------------------------------------------------------------------------------
+
+void Petra(Scene& s) {
+  const Col rose = Hex(0xD8886A), shade = Hex(0x8A4A3A);
+  // The Siq: the narrow gorge's walls close in on both sides, the Treasury glowing at its end.
+  Land(s, 0.0f, Hex(0xE8A080), Hex(0xC8785A));
+  const float cx = 0.5f, base = s.G + 0.04f, top = s.G - 0.56f;
+  const Col facade = Hex(0xE8A882);
+  // The Treasury cut into the cliff: two storeys of columns, the tholos with its urn.
+  Box(s, cx - 0.28f, cx + 0.28f, top + 0.3f, base, facade);
+  Colonnade(s, cx - 0.26f, cx + 0.26f, base, 0.22f, 6, 0.035f, facade);
+  Pediment(s, cx - 0.15f, cx + 0.15f, base - 0.24f, 0.07f, facade);
+  s.Fill(s.Dark(facade), [&](Mask& m) { m.Rect(cx - 0.05f, base - 0.16f, cx + 0.05f, base); });
+  s.Fill(s.Body(facade, top, top + 0.3f), [&](Mask& m) {
+    m.Rect(cx - 0.28f, top + 0.06f, cx - 0.13f, top + 0.3f);
+    m.Rect(cx + 0.13f, top + 0.06f, cx + 0.28f, top + 0.3f);
+    m.Rect(cx - 0.07f, top + 0.06f, cx + 0.07f, top + 0.3f);
+  });
+  Drum(s, cx, top + 0.28f, 0.14f, 0.2f, facade);
+  Colonnade(s, cx - 0.06f, cx + 0.06f, top + 0.28f, 0.18f, 3, 0.02f, facade);
+  s.Fill(s.Lit(facade), [&](Mask& m) { m.Poly(Arc(cx, top + 0.08f, 0.07f, 0.04f, 0, kPi, 16)); m.Rect(cx - 0.012f, top - 0.02f, cx + 0.012f, top + 0.05f); m.Ellipse(cx, top - 0.025f, 0.018f, 0.02f); });
+  for (float x : {cx - 0.2f, cx + 0.2f}) {
+    Colonnade(s, x - 0.06f, x + 0.06f, top + 0.3f, 0.2f, 2, 0.025f, facade);
+    s.Fill(s.Body(facade, top, top + 0.1f), [&](Mask& m) { m.Tri({x - 0.08f, top + 0.1f}, {x + 0.08f, top + 0.1f}, {x + (x < cx ? 0.08f : -0.08f), top + 0.02f}); });
+  }
+  // The walls of the Siq, dark and close, banded with the rock's colours.
+  for (int side = -1; side <= 1; side += 2) {
+    const float e = cx + side * 0.3f;
+    const Pts wall = JaggedPath({{e, -0.05f}, {e + side * 0.02f, s.G - 0.3f}, {e - side * 0.02f, s.G}, {e + side * 0.05f, s.G + 0.3f}, {cx + side * 0.42f, s.A + 0.01f}, {cx + side * 0.9f, s.A + 0.01f}, {cx + side * 0.9f, -0.05f}}, 0.03f, 4, s.rng);
+    s.Fill(Paint::Vertical(0, s.Shade(shade), s.A, s.Front(shade)), [&](Mask& m) { m.Poly(wall); });
+    Strata(s, wall, {s.Shade(rose), s.Shade(shade), s.Front(Hex(0xB86A5A)), s.Shade(Hex(0xC8785A)), s.Shade(shade)}, 0.0f, s.A, 0.05f);
+    Rims(s, wall, s.Lit(Hex(0xF0A884)), s.Dark(shade), 0.012f);
+  }
+  // The sandy floor of the gorge and a camel resting.
+  s.Fill(s.Lit(Hex(0xE8B890)), [&](Mask& m) { m.Poly({{cx - 0.3f, base}, {cx + 0.3f, base}, {cx + 0.42f, s.A + 0.01f}, {cx - 0.42f, s.A + 0.01f}}); });
+  Camel(s, cx + 0.15f, s.A - 0.12f, 0.16f, Hex(0x8A6A4A));
+}
+
+void WadiRum(Scene& s) {
+  const float G = s.G;
+  const Col red = Hex(0xD8704A);
+  // Sandstone mountains rising sheer from the red sand, eroded like melting wax.
+  auto jebel = [&](float x0, float x1, float top, float depth) {
+    const Pts p = JaggedPath({{x0, G + 0.02f}, {x0 + 0.02f, G - (G - top) * 0.6f}, {x0 + (x1 - x0) * 0.25f, top + 0.01f}, {x0 + (x1 - x0) * 0.6f, top}, {x1 - 0.03f, top + 0.03f}, {x1, G + 0.02f}}, 0.025f, 4, s.rng);
+    Rock(s, p, s.Far(Hex(0xC8684A), depth), 10);
+    Strata(s, p, {s.Far(s.Front(Hex(0xE0A07A)), depth), s.Far(s.Front(Hex(0xC8684A)), depth), s.Far(s.Shade(Hex(0xB85A3E)), depth)}, top, G, 0.006f);
+  };
+  jebel(-0.05f, 0.35f, G - 0.22f, 0.5f);
+  jebel(0.6f, 1.05f, G - 0.26f, 0.45f);
+  jebel(0.25f, 0.72f, G - 0.36f, 0.15f);
+  // The desert floor, a Bedouin camp's tents, camels and a jeep's tracks.
+  Land(s, G, Hex(0xE8905A), Hex(0xD0703E));
+  Dunes(s, G + 0.2f, 0.05f, 3, Hex(0xE8985E), 0.1f);
+  Land(s, G + 0.2f, Hex(0xE08850), Hex(0xC06838));
+  const Col tent = Hex(0x3A2E2A);
+  for (float x : {0.15f, 0.27f}) s.Fill(s.Front(tent), [&](Mask& m) { m.Poly({{x - 0.06f, G + 0.1f}, {x + 0.06f, G + 0.1f}, {x + 0.05f, G + 0.07f}, {x, G + 0.055f}, {x - 0.05f, G + 0.07f}}); });
+  s.Fill(s.Front(Hex(0xE8E0D0)), [&](Mask& m) { m.Rect(0.12f, G + 0.085f, 0.3f, G + 0.1f); }, 0.5f);
+  Camel(s, 0.7f, G + 0.28f, 0.12f, Hex(0x9A6A4A));
+  Camel(s, 0.82f, G + 0.3f, 0.11f, Hex(0x8A5A3A));
+  s.Fill(s.Shade(red), [&](Mask& m) { m.Polyline(Smooth({{0.45f, G + 0.05f}, {0.4f, G + 0.2f}, {0.55f, G + 0.35f}, {0.5f, s.A}}, 5), 0.006f); m.Polyline(Smooth({{0.47f, G + 0.05f}, {0.43f, G + 0.2f}, {0.58f, G + 0.35f}, {0.54f, s.A}}, 5), 0.006f); }, 0.5f);
+}
+
+void Jerash(Scene& s) {
+  const float G = s.G;
+  const Col stone = Hex(0xE0CCA8);
+  Hills(s, G - 0.02f, 0.1f, 1.0f, 0.4f, Hex(0xA8A070), 0.55f);
+  Houses(s, -0.05f, 1.05f, G - 0.04f, 0.02f, 0.04f, {Hex(0xE8E0D0), Hex(0xD8D0C0)}, Hex(0xD8D0C0), 0.55f, false);
+  // The Oval Plaza ringed with Ionic columns, the colonnaded street running off.
+  const int n = 22;
+  for (int i = 0; i < n; ++i) {
+    const float a = kPi * (1 - static_cast<float>(i) / (n - 1));
+    const float x = 0.5f + 0.5f * std::cos(a), y = G + 0.04f + 0.05f * std::sin(a) * 0;
+    const float depth = std::sin(a);
+    const float h = 0.2f - 0.06f * depth, w = 0.018f - 0.005f * depth;
+    s.Fill(s.Round(stone, x - w / 2, x + w / 2), [&](Mask& m) { m.Rect(x - w / 2, y - h, x + w / 2, y); });
+    s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(x - w, y - h - 0.01f, x + w, y - h); m.Ellipse(x - w, y - h - 0.005f, w * 0.4f, 0.006f); m.Ellipse(x + w, y - h - 0.005f, w * 0.4f, 0.006f); });
+    if (i % 2 == 0 && i + 1 < n) s.Fill(s.Front(stone), [&](Mask& m) { const float a2 = kPi * (1 - static_cast<float>(i + 1) / (n - 1)); m.Rect(x, y - h - 0.025f, 0.5f + 0.5f * std::cos(a2), y - h - 0.01f); });
+  }
+  // The arch of Hadrian far at the end of the street.
+  Box(s, 0.42f, 0.58f, G - 0.14f, G + 0.02f, stone, 0.01f);
+  s.Fill(s.Dark(stone), [&](Mask& m) { m.Rect(0.48f, G - 0.08f, 0.52f, G + 0.02f); m.Ellipse(0.5f, G - 0.08f, 0.02f, 0.02f); });
+  // The plaza's paving in its curved rings.
+  Land(s, G + 0.04f, Hex(0xD8C8A8), Hex(0xC0B090));
+  s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = 1; k < 10; ++k) m.Polyline(Arc(0.5f, G + 0.04f, 0.5f + 0.1f * k, 0.04f * k, kPi, 2 * kPi, 40), 0.0015f + 0.0005f * k); }, 0.5f);
+  Forest(s, Tree::Round, -0.05f, 0.18f, s.A - 0.04f, 0.16f, 0.24f, Hex(0x7A8A5A), 0.0f);
+}
+
+void DeadSea(Scene& s) {
+  const float G = s.G;
+  // The hills of the far shore in the haze, the still, heavy water, salt on its edge.
+  Hills(s, G, 0.1f, 1.3f, 0.5f, Hex(0xC8A890), 0.7f);
+  s.Water(G, Hex(0x6AB0B8), 0.65f);
+  s.Fill(Paint::Vertical(G + 0.25f, s.Lit(Hex(0xF4F2EC)), s.A, s.Front(Hex(0xE0DCD0))), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G + 0.3f}, {0.3f, G + 0.26f}, {0.6f, G + 0.3f}, {1.05f, G + 0.25f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4));
+  });
+  // Salt formations like mushrooms and pillars in the shallows.
+  for (int i = 0; i < 9; ++i) {
+    const float x = s.rng.Range(0.05f, 0.95f), y = G + 0.08f + 0.03f * i, z = 0.012f + 0.008f * i;
+    s.Fill(s.Lit(Hex(0xF8F8F4)), [&](Mask& m) { m.Ellipse(x, y - z * 0.8f, z * 1.3f, z * 0.5f); m.Rect(x - z * 0.4f, y - z * 0.8f, x + z * 0.4f, y); });
+    s.Fill(s.Shade(Hex(0xE8E4DC)), [&](Mask& m) { m.Ellipse(x, y - z * 0.65f, z * 1.2f, z * 0.2f); });
+  }
+  // A bather floating, reading, and a parasol on the shore.
+  const float bx = 0.55f, by = G + 0.14f;
+  s.Fill(s.Front(Hex(0xC8906A)), [&](Mask& m) { m.Ellipse(bx, by, 0.05f, 0.01f); m.Circle(bx - 0.055f, by - 0.01f, 0.01f); });
+  s.Fill(s.Front(s.pal.accent), [&](Mask& m) { m.Rect(bx - 0.04f, by - 0.025f, bx - 0.02f, by - 0.008f); });
+  s.Fill(s.Front(Hex(0xF2C23A)), [&](Mask& m) { m.Poly(Smooth({{0.14f, s.A - 0.2f}, {0.2f, s.A - 0.25f}, {0.26f, s.A - 0.2f}}, 3)); m.Line({0.2f, s.A - 0.25f}, {0.2f, s.A - 0.1f}, 0.003f); });
+}
+
+// ---- Saudi Arabia ---------------------------------------------------------------------------
+
+void KingdomCentre(Scene& s) {
+  const float G = s.G;
+  Skyline(s, -0.02f, 1.02f, G, 0.04f, 0.14f, 0.5f, true, 0.03f, 0.07f);
+  const Col glass = Hex(0x8A98B0);
+  const float cx = 0.5f, base = G + 0.04f, top = 0.18f * s.A;
+  // The tower tapering to the parabolic opening at its top, and the sky bridge across it.
+  const Pts outline = Smooth({{cx - 0.13f, base}, {cx - 0.12f, G - 0.3f}, {cx - 0.09f, top + 0.16f}, {cx - 0.05f, top}, {cx + 0.05f, top}, {cx + 0.09f, top + 0.16f}, {cx + 0.12f, G - 0.3f}, {cx + 0.13f, base}}, 4);
+  Mask& tower = s.Borrow();
+  tower.Poly(outline);
+  tower.Poly(Smooth({{cx - 0.075f, top + 0.3f}, {cx - 0.07f, top + 0.14f}, {cx - 0.04f, top + 0.03f}, {cx + 0.04f, top + 0.03f}, {cx + 0.07f, top + 0.14f}, {cx + 0.075f, top + 0.3f}, {cx, top + 0.38f}}, 4), true);
+  s.canvas.Fill(tower, s.Round(glass, cx - 0.13f, cx + 0.13f));
+  Mask& win = s.Borrow();
+  for (float y = top; y < base; y += 0.012f) win.Rect(cx - 0.13f, y, cx + 0.13f, y + 0.004f);
+  win.Within(tower);
+  s.canvas.Fill(win, Paint::Flat(s.Window()), 0.6f);
+  s.Release();
+  s.Release();
+  s.Glow(Hex(0x7A5AFF), 0.6f, [&](Mask& m) {
+    m.Polyline(Smooth({{cx - 0.075f, top + 0.3f}, {cx - 0.07f, top + 0.14f}, {cx - 0.04f, top + 0.03f}, {cx + 0.04f, top + 0.03f}, {cx + 0.07f, top + 0.14f}, {cx + 0.075f, top + 0.3f}}, 4), 0.006f);
+  });
+  s.Fill(s.Lit(Hex(0xC8D0E0)), [&](Mask& m) { m.Rect(cx - 0.075f, top + 0.12f, cx + 0.075f, top + 0.135f); });
+  // Olaya's streets below.
+  Land(s, base, Hex(0x2A2A44), Hex(0x16162A));
+  s.Glow(Hex(0xFFC080), 0.55f, [&](Mask& m) { m.Polyline(Smooth({{-0.05f, base + 0.1f}, {0.5f, base + 0.06f}, {1.05f, base + 0.12f}}, 5), 0.005f); });
+  s.Glow(Hex(0xFF6A5A), 0.5f, [&](Mask& m) { m.Polyline(Smooth({{-0.05f, base + 0.12f}, {0.5f, base + 0.08f}, {1.05f, base + 0.14f}}, 5), 0.004f); });
+  Forest(s, Tree::Palm, -0.05f, 1.05f, s.A - 0.05f, 0.22f, 0.3f, Hex(0x1E3A2A), 0.0f, 1.6f);
+}
+
+void Hegra(Scene& s) {
+  const float G = s.G;
+  const Col sandstone = Hex(0xD89A6A);
+  // Qasr al-Farid: the lone rock with the tomb cut into it, stepped crown and columns.
+  const Pts rock = JaggedPath({{0.18f, G + 0.04f}, {0.2f, G - 0.3f}, {0.3f, G - 0.44f}, {0.5f, G - 0.47f}, {0.7f, G - 0.42f}, {0.8f, G - 0.3f}, {0.84f, G + 0.04f}}, 0.02f, 4, s.rng);
+  Rock(s, rock, sandstone, 8);
+  const Col face = Hex(0xE8B084);
+  const float x0 = 0.32f, x1 = 0.7f, base = G + 0.02f, top = G - 0.36f;
+  Box(s, x0, x1, top, base, face, 0.0f);
+  // The crow-step crown, the cornice, the pilasters and the doorway with its pediment.
+  s.Fill(s.Body(face, top - 0.06f, top), [&](Mask& m) {
+    for (int side = 0; side < 2; ++side) for (int k = 0; k < 5; ++k) {
+      const float w = 0.02f, xx = side == 0 ? x0 + w * k : x1 - w * (k + 1);
+      m.Rect(xx, top - 0.012f * (5 - k), xx + w, top);
+    }
+  });
+  s.Fill(s.Lit(face), [&](Mask& m) { m.Rect(x0 - 0.01f, top, x1 + 0.01f, top + 0.02f); m.Rect(x0 - 0.005f, top + 0.07f, x1 + 0.005f, top + 0.085f); });
+  for (float x : {x0 + 0.01f, x1 - 0.03f, x0 + 0.12f, x1 - 0.14f}) s.Fill(s.Round(face, x, x + 0.02f), [&](Mask& m) { m.Rect(x, top + 0.085f, x + 0.02f, base); });
+  s.Fill(s.Dark(face), [&](Mask& m) { m.Rect(0.47f, base - 0.14f, 0.55f, base); });
+  Pediment(s, 0.45f, 0.57f, base - 0.15f, 0.03f, face);
+  s.Fill(s.Front(face), [&](Mask& m) { m.Ellipse(0.51f, base - 0.2f, 0.02f, 0.015f); });
+  // The desert around, scrub and a distant outcrop.
+  Land(s, G + 0.02f, Hex(0xE8B888), Hex(0xD09A68));
+  Rock(s, JaggedPath({{0.82f, G + 0.04f}, {0.88f, G - 0.08f}, {0.98f, G - 0.1f}, {1.05f, G + 0.04f}}, 0.05f, 3, s.rng), s.Far(sandstone, 0.3f), 3);
+  Tufts(s, -0.02f, 1.02f, s.A - 0.2f, 0.04f, Hex(0x9A9A58));
+  TreeAt(s, Tree::Acacia, 0.12f, s.A - 0.1f, 0.22f, Hex(0x6A7A48));
+}
+
+void EdgeOfTheWorld(Scene& s) {
+  const float G = s.G;
+  // The Tuwaiq escarpment: a wall of cliffs breaking off into the endless plain below.
+  s.Fill(s.Far(s.Front(Hex(0xD8B898)), 0.7f), [&](Mask& m) { m.Rect(-0.05f, G, 1.05f, G + 0.2f); });
+  const Col lime = Hex(0xD8A878);
+  for (int i = 0; i < 4; ++i) {
+    const float x0 = -0.05f + 0.28f * i, depth = 0.6f - 0.14f * i;
+    const Pts cliff = JaggedPath({{x0, G + 0.02f}, {x0 + 0.02f, G - 0.12f - 0.04f * i}, {x0 + 0.16f, G - 0.13f - 0.04f * i}, {x0 + 0.3f, G - 0.1f - 0.04f * i}, {x0 + 0.32f, G + 0.02f}}, 0.03f, 4, s.rng);
+    Rock(s, cliff, s.Far(lime, depth), 6);
+    Strata(s, cliff, {s.Far(s.Front(Hex(0xE8C89A)), depth), s.Far(s.Front(lime), depth), s.Far(s.Shade(Hex(0xC89868)), depth)}, G - 0.3f, G, 0.004f);
+  }
+  // The nearest block we stand on, with someone at the very edge.
+  const Pts ledge = JaggedPath({{-0.05f, G + 0.12f}, {0.3f, G + 0.1f}, {0.55f, G + 0.12f}, {0.62f, G + 0.3f}, {0.6f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.02f, 3, s.rng);
+  Rock(s, ledge, lime, 8);
+  Strata(s, ledge, {s.Front(Hex(0xE8C89A)), s.Front(lime), s.Shade(Hex(0xC89868)), s.Front(Hex(0xD8B080))}, G + 0.1f, s.A, 0.006f);
+  s.Fill(s.Front(Hex(0x2A2A3A)), [&](Mask& m) { const float x = 0.48f, y = G + 0.105f; m.Rect(x - 0.006f, y - 0.04f, x + 0.006f, y); m.Circle(x, y - 0.047f, 0.006f); m.Line({x + 0.005f, y - 0.035f}, {x + 0.02f, y - 0.05f}, 0.003f); });
+  Birds(s, 0.75f, G - 0.2f, 3, 0.014f);
+}
+
+void MasmakFort(Scene& s) {
+  const float G = s.G;
+  const Col mud = Hex(0xC8986A);
+  Skyline(s, 0.7f, 1.05f, G - 0.02f, 0.1f, 0.26f, 0.6f, false, 0.03f, 0.06f);
+  // The mud-brick fort: tapering walls with their triangle crenels, the four towers, the gate.
+  const float base = G + 0.04f, top = G - 0.2f;
+  s.Fill(s.Body(mud, top, base), [&](Mask& m) { m.Poly({{0.12f, base}, {0.88f, base}, {0.86f, top}, {0.14f, top}}); });
+  s.Fill(s.Lit(mud), [&](Mask& m) { for (float x = 0.15f; x < 0.86f; x += 0.035f) m.Tri({x, top + 0.001f}, {x + 0.025f, top + 0.001f}, {x + 0.0125f, top - 0.025f}); });
+  s.Fill(s.Dark(mud), [&](Mask& m) { for (float x = 0.2f; x < 0.82f; x += 0.07f) m.Tri({x, top + 0.04f}, {x + 0.02f, top + 0.04f}, {x + 0.01f, top + 0.02f}); });
+  for (float tx : {0.14f, 0.36f, 0.64f, 0.86f}) {
+    const bool tall = tx == 0.14f || tx == 0.86f;
+    const float h = tall ? 0.34f : 0.28f, w = 0.1f;
+    s.Fill(s.Round(mud, tx - w / 2, tx + w / 2), [&](Mask& m) { m.Poly({{tx - w / 2, base}, {tx + w / 2, base}, {tx + w * 0.4f, base - h}, {tx - w * 0.4f, base - h}}); });
+    s.Fill(s.Lit(mud), [&](Mask& m) { for (int k = 0; k < 3; ++k) m.Tri({tx - w * 0.4f + w * 0.28f * k, base - h + 0.001f}, {tx - w * 0.4f + w * 0.28f * (k + 1), base - h + 0.001f}, {tx - w * 0.4f + w * 0.28f * (k + 0.5f), base - h - 0.025f}); });
+    s.Fill(s.Dark(mud), [&](Mask& m) { m.Rect(tx - 0.008f, base - h + 0.06f, tx + 0.008f, base - h + 0.09f); });
+  }
+  const Col wood = Hex(0x6A4A34);
+  s.Fill(s.Front(wood), [&](Mask& m) { m.Rect(0.45f, base - 0.12f, 0.55f, base); });
+  s.Fill(s.Lit(Hex(0xC8A060)), [&](Mask& m) { for (int i = 0; i < 4; ++i) for (int j = 0; j < 4; ++j) m.Circle(0.462f + 0.025f * i, base - 0.1f + 0.025f * j, 0.003f); });
+  // The square in front, palms in their planters.
+  Paving(s, base, Hex(0xD8C8A8));
+  for (float x : {0.06f, 0.94f}) TreeAt(s, Tree::Palm, x, s.A - 0.1f, 0.34f, Hex(0x4E7A44));
+}
+
 }  // namespace
 
 void AddMiddleEast(Drawings& d) {
@@ -672,6 +1045,18 @@ void AddMiddleEast(Drawings& d) {
   d["burj_al_arab"] = {{Time::Noon, 0.2f, 0.12f, 0.56f, 1, 0.2f}, BurjAlArab};
   d["sheikh_zayed_mosque"] = {{Time::Golden, 0.8f, 0.16f, 0.58f, 1, 0.3f}, SheikhZayedMosque};
   d["dubai_frame"] = {{Time::Noon, 0.8f, 0.12f, 0.62f, 1, 0.3f}, DubaiFrame};
+  d["hassan_ii_mosque"] = {{Time::Night, 0.8f, 0.13f, 0.64f, 1, 0.2f}, HassanIIMosque};
+  d["koutoubia_mosque"] = {{Time::Golden, 0.8f, 0.16f, 0.6f, 1, 0.3f}, KoutoubiaMosque};
+  d["chefchaouen"] = {{Time::Morning, 0.8f, 0.12f, 0.5f, 2, 0.3f}, Chefchaouen};
+  d["merzouga_dunes"] = {{Time::Golden, 0.22f, 0.26f, 0.56f, 0, 0.4f}, MerzougaDunes};
+  d["petra"] = {{Time::Morning, 0.5f, 0.05f, 0.6f, 0, 0.2f, false}, Petra};
+  d["wadi_rum"] = {{Time::Golden, 0.8f, 0.2f, 0.56f, 1, 0.3f}, WadiRum};
+  d["jerash"] = {{Time::Golden, 0.2f, 0.2f, 0.56f, 1, 0.3f}, Jerash};
+  d["dead_sea"] = {{Time::Morning, 0.8f, 0.14f, 0.5f, 0, 0.5f}, DeadSea};
+  d["kingdom_centre"] = {{Time::Night, 0.8f, 0.13f, 0.62f, 1, 0.2f}, KingdomCentre};
+  d["hegra"] = {{Time::Golden, 0.2f, 0.2f, 0.58f, 1, 0.3f}, Hegra};
+  d["edge_of_the_world"] = {{Time::Golden, 0.8f, 0.24f, 0.5f, 1, 0.5f}, EdgeOfTheWorld};
+  d["masmak_fort"] = {{Time::Noon, 0.8f, 0.12f, 0.6f, 1, 0.2f}, MasmakFort};
 }
 
 }  // namespace wf::levelgen::paint

@@ -206,25 +206,26 @@ void Scene::Water(float y, Col water, float mirror, float yEnd) {
   const float yTop = gy / s, yBot = ey / s;
   Mask& light = Borrow();
   Mask& dark = Borrow();
-  const int strokes = static_cast<int>(160 * (yBot - yTop));
+  // Many and fine far off, few and long near, so that the water in front stays calm.
+  const int strokes = static_cast<int>(90 * (yBot - yTop));
   for (int i = 0; i < strokes; ++i) {
     const float t = r.Uniform();
-    const float yy = yTop + (yBot - yTop) * t * t;
-    const float len = r.Range(0.02f, 0.09f) * (0.3f + t);
+    const float yy = yTop + (yBot - yTop) * t * t * t;
+    const float len = r.Range(0.03f, 0.12f) * (0.3f + t);
     const float x = r.Range(-0.05f, 1.05f);
     const float th = (0.0012f + 0.004f * t);
     (r.Uniform() < 0.5f ? light : dark).Ellipse(x, yy, len, th);
   }
   if (look.sun) {
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 45; ++i) {
       const float t = r.Uniform();
-      const float yy = yTop + (yBot - yTop) * t * 0.8f;
+      const float yy = yTop + (yBot - yTop) * t * t * 0.8f;
       const float spread = 0.02f + 0.12f * t;
       light.Ellipse(sunX + r.Range(-spread, spread), yy, r.Range(0.01f, 0.05f) * (0.4f + t), 0.0015f + 0.003f * t);
     }
   }
-  canvas.Fill(dark, Paint::Flat(Scale(deep, 0.85f)), 0.25f);
-  canvas.Fill(light, Paint::Flat(night ? Mix(sunCol, sky2, 0.3f) : Mix(sunCol, sky2, 0.2f)), night ? 0.45f : 0.5f);
+  canvas.Fill(dark, Paint::Flat(Scale(deep, 0.85f)), 0.18f);
+  canvas.Fill(light, Paint::Flat(night ? Mix(sunCol, sky2, 0.3f) : Mix(sunCol, sky2, 0.2f)), night ? 0.4f : 0.38f);
   Release();
   Release();
 }
