@@ -685,24 +685,46 @@ void SkyTower(Scene& s) {
 
 void Hobbiton(Scene& s) {
   const float G = s.G;
-  // Rolling green hills, the party tree, round doors dug into the hillside, a lake and mill.
+  // Rolling green hills and the party tree on the top of the hill; round doors dug into its
+  // grassy banks, each with its garden, its fence and its chimney poking out of the turf; the
+  // lake with the mill below.
   Hills(s, G - 0.04f, 0.1f, 1.3f, 0.2f, Hex(0x7AAA5A), 0.55f);
-  TreeAt(s, Tree::Round, 0.62f, G - 0.1f, 0.3f, Hex(0x4E8A44), 0.2f);
-  const Pts hill = Smooth({{-0.05f, G + 0.12f}, {0.15f, G - 0.02f}, {0.4f, G - 0.08f}, {0.7f, G - 0.02f}, {1.05f, G + 0.1f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 5);
-  s.Fill(Paint::Vertical(G - 0.08f, s.Lit(Hex(0x8AC060)), s.A, s.Front(Hex(0x5A9A44))), [&](Mask& m) { m.Poly(hill); });
-  // Hobbit holes: round painted doors under turf, their little gardens and picket fences.
+  const Pts hill = Smooth({{-0.05f, G + 0.1f}, {0.15f, G - 0.04f}, {0.42f, G - 0.1f}, {0.7f, G - 0.05f}, {1.05f, G + 0.08f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 5);
+  s.Fill(Paint::Vertical(G - 0.1f, s.Lit(Hex(0x8AC060)), s.A, s.Front(Hex(0x5A9A44))), [&](Mask& m) { m.Poly(hill); });
+  TreeAt(s, Tree::Round, 0.44f, G - 0.09f, 0.26f, Hex(0x4E8A44));
+  const Col turf = Hex(0x6AA650), earth = Hex(0x8A7A5A);
   const Col doors[] = {Hex(0x3A7AC8), Hex(0xE8C23A), Hex(0x3E8A4E), Hex(0xC8403A)};
-  const float holes[][3] = {{0.22f, G + 0.04f, 0.06f}, {0.46f, G + 0.02f, 0.07f}, {0.72f, G + 0.08f, 0.06f}, {0.35f, G + 0.2f, 0.1f}};
+  // Banks cut into the slope at three levels; a hole's size grows as it comes nearer.
+  const float holes[][3] = {{0.24f, G + 0.03f, 0.03f}, {0.62f, G + 0.02f, 0.032f}, {0.8f, G + 0.1f, 0.04f}, {0.34f, G + 0.17f, 0.055f}};
   for (int i = 0; i < 4; ++i) {
     const float x = holes[i][0], y = holes[i][1], r = holes[i][2];
-    s.Fill(s.Front(Hex(0xE8DCC8)), [&](Mask& m) { m.Ellipse(x, y, r * 1.15f, r * 1.1f); m.Rect(x - r * 1.15f, y, x + r * 1.15f, y + r * 0.2f); });
-    s.Fill(s.Front(doors[i]), [&](Mask& m) { m.Circle(x, y, r); m.Rect(x - r, y, x + r, y + r * 0.2f); });
-    s.Fill(s.Lit(Hex(0xE8C050)), [&](Mask& m) { m.Circle(x, y, r * 0.1f); });
-    s.Fill(s.Front(Hex(0x6A5A4A)), [&](Mask& m) { m.Rect(x + r * 1.3f, y - r * 1.8f, x + r * 1.45f, y - r * 1.1f); });
-    s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) { for (int k = 0; k < 6; ++k) m.Rect(x - r * 1.6f + r * 0.25f * k, y + r * 0.05f, x - r * 1.55f + r * 0.25f * k, y + r * 0.4f); m.Rect(x - r * 1.6f, y + r * 0.15f, x - r * 0.2f, y + r * 0.2f); });
-    s.Fill(s.Front(Hex(0xE86A8A)), [&](Mask& m) { for (int k = 0; k < 8; ++k) m.Circle(x + r * 1.2f + r * 0.15f * k, y + r * 0.15f, r * 0.08f); });
+    // The bank: a shaded face of earth and stone under a lip of turf.
+    s.Fill(s.Shade(turf), [&](Mask& m) { m.Poly(Smooth({{x - r * 3.2f, y + r * 0.3f}, {x - r * 2.2f, y - r * 1.2f}, {x, y - r * 1.6f}, {x + r * 2.4f, y - r * 1.2f}, {x + r * 3.4f, y + r * 0.3f}}, 4)); });
+    s.Fill(s.Front(turf), [&](Mask& m) { m.Poly(Smooth({{x - r * 3.4f, y - r * 0.9f}, {x - r * 1.8f, y - r * 1.75f}, {x, y - r * 1.95f}, {x + r * 2.0f, y - r * 1.75f}, {x + r * 3.6f, y - r * 0.9f}, {x + r * 2.2f, y - r * 1.45f}, {x, y - r * 1.55f}, {x - r * 2.0f, y - r * 1.45f}}, 4)); });
+    // The round door in its frame, a round window beside it, the lamp on its post.
+    s.Fill(s.Front(Hex(0xD8CCB0)), [&](Mask& m) { m.Circle(x, y - r * 0.5f, r * 1.15f); m.Rect(x - r * 1.15f, y - r * 0.5f, x + r * 1.15f, y + r * 0.2f); });
+    s.Fill(s.Front(doors[i]), [&](Mask& m) { m.Circle(x, y - r * 0.5f, r * 0.95f); m.Rect(x - r * 0.95f, y - r * 0.5f, x + r * 0.95f, y + r * 0.2f); });
+    s.Fill(s.Shade(doors[i]), [&](Mask& m) { for (int k = -2; k <= 2; ++k) m.Line({x + r * 0.35f * k, y - r * 1.35f + r * 0.1f * std::abs(k)}, {x + r * 0.35f * k, y + r * 0.2f}, r * 0.05f); }, 0.5f);
+    s.Fill(s.Lit(Hex(0xE8C050)), [&](Mask& m) { m.Circle(x, y - r * 0.45f, r * 0.12f); });
+    s.Fill(s.Front(Hex(0xD8CCB0)), [&](Mask& m) { m.Circle(x + r * 1.85f, y - r * 0.6f, r * 0.45f); });
+    s.Fill(s.Window(), [&](Mask& m) { m.Circle(x + r * 1.85f, y - r * 0.6f, r * 0.33f); });
+    s.Fill(s.Lit(Hex(0xF0E0C0)), [&](Mask& m) { m.Line({x + r * 1.85f, y - r * 0.93f}, {x + r * 1.85f, y - r * 0.27f}, r * 0.05f); m.Line({x + r * 1.52f, y - r * 0.6f}, {x + r * 2.18f, y - r * 0.6f}, r * 0.05f); });
+    // The chimney in the turf above.
+    s.Fill(s.Front(earth), [&](Mask& m) { m.Rect(x + r * 0.9f, y - r * 2.8f, x + r * 1.25f, y - r * 1.7f); });
+    s.Fill(s.Lit(Hex(0xF2EEE8)), [&](Mask& m) { m.Ellipse(x + r * 1.3f, y - r * 3.3f, r * 0.4f, r * 0.25f); m.Ellipse(x + r * 1.7f, y - r * 3.8f, r * 0.5f, r * 0.3f); }, 0.5f);
+    // The path to the door, the picket fence and the flowers of the garden.
+    s.Fill(s.Front(Hex(0xC8B890)), [&](Mask& m) { m.Poly({{x - r * 0.6f, y + r * 0.2f}, {x + r * 0.6f, y + r * 0.2f}, {x + r * 1.2f, y + r * 1.6f}, {x - r * 0.4f, y + r * 1.6f}}); });
+    s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) {
+      for (int k = 0; k < 6; ++k) m.Rect(x - r * 3.0f + r * 0.4f * k, y + r * 0.5f, x - r * 2.88f + r * 0.4f * k, y + r * 1.2f);
+      m.Rect(x - r * 3.0f, y + r * 0.7f, x - r * 0.8f, y + r * 0.8f);
+    });
+    const Col flowers[] = {Hex(0xE86A8A), Hex(0xF2D04A), Hex(0xB86AD8)};
+    s.Fill(s.Front(Hex(0x4E8A3E)), [&](Mask& m) { m.Ellipse(x + r * 2.4f, y + r * 0.6f, r * 1.0f, r * 0.45f); });
+    for (int k = 0; k < 9; ++k) s.Fill(s.Lit(flowers[k % 3]), [&](Mask& m) { m.Circle(x + r * (1.6f + 0.2f * k), y + r * (0.45f + 0.12f * (k % 3)), r * 0.11f); });
   }
-  s.Fill(s.Front(Hex(0xC8B890)), [&](Mask& m) { m.Polyline(Smooth({{0.5f, s.A}, {0.45f, G + 0.32f}, {0.36f, G + 0.26f}, {0.3f, G + 0.12f}, {0.22f, G + 0.07f}}, 6), 0.02f); });
+  // The lane winding down the hill.
+  s.Fill(s.Front(Hex(0xC8B890)), [&](Mask& m) { m.Polyline(Smooth({{0.55f, s.A}, {0.5f, G + 0.36f}, {0.4f, G + 0.28f}, {0.36f, G + 0.26f}}, 6), 0.022f); });
+  // The lake with the mill and the arched bridge at the foot of the hill.
   s.Water(s.A - 0.18f, Hex(0x4A8AA8), 0.5f, s.A - 0.08f);
   Land(s, s.A - 0.08f, Hex(0x6AA050), Hex(0x4E8A40));
   Forest(s, Tree::Round, 0.8f, 1.08f, s.A - 0.04f, 0.14f, 0.22f, Hex(0x4E8A44), 0.0f);

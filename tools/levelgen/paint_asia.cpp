@@ -803,21 +803,50 @@ void GoldenBridgeDaNang(Scene& s) {
   s.Mist(G - 0.05f, 0.04f, 0.55f);
   Forest(s, Tree::Jungle, -0.05f, 1.05f, G + 0.1f, 0.06f, 0.1f, Hex(0x3E7A44), 0.2f);
   Land(s, G + 0.1f, Hex(0x3E6A3E), Hex(0x2E5A34));
-  // The golden walkway curving through the air, held by two giant stone hands.
-  const Col gold = Hex(0xE8C050), stone = Hex(0x8A8478);
-  const Pts path = Smooth({{-0.05f, G + 0.02f}, {0.2f, G - 0.02f}, {0.45f, G + 0.02f}, {0.62f, G + 0.08f}, {0.8f, G + 0.06f}, {1.05f, G - 0.02f}}, 6);
-  for (float hx : {0.3f, 0.7f}) {
-    const float hy = hx < 0.5f ? G + 0.03f : G + 0.1f;
-    s.Fill(s.Body(stone, hy, s.A), [&](Mask& m) {
-      m.Poly(Smooth({{hx - 0.07f, s.A + 0.01f}, {hx - 0.06f, hy + 0.25f}, {hx - 0.08f, hy + 0.06f}, {hx + 0.08f, hy + 0.06f}, {hx + 0.06f, hy + 0.25f}, {hx + 0.07f, s.A + 0.01f}}, 3));
-      for (int f = 0; f < 4; ++f) m.Poly(Smooth({{hx - 0.075f + 0.04f * f, hy + 0.07f}, {hx - 0.09f + 0.045f * f, hy + 0.0f}, {hx - 0.07f + 0.045f * f, hy - 0.025f}, {hx - 0.05f + 0.04f * f, hy + 0.07f}}, 3));
-    });
-    s.Fill(s.Shade(stone), [&](Mask& m) { for (int f = 0; f < 3; ++f) m.Line({hx - 0.035f + 0.04f * f, hy + 0.07f}, {hx - 0.04f + 0.04f * f, hy + 0.01f}, 0.003f); m.Rect(hx - 0.06f, hy + 0.15f, hx + 0.06f, hy + 0.16f); }, 0.6f);
-    s.Fill(s.Front(Hex(0x6A8A5A)), [&](Mask& m) { for (int i = 0; i < 14; ++i) m.Ellipse(hx + s.rng.Range(-0.06f, 0.06f), hy + s.rng.Range(0.1f, 0.5f), 0.01f, 0.006f); }, 0.7f);
+  // The golden walkway curving through the air, held up by two giant stone hands rising out
+  // of the forest: the fingers behind the walkway, the thumbs in front of it.
+  const Col gold = Hex(0xE8C050), stone = Hex(0x8A8478), moss = Hex(0x6A8A5A);
+  const Pts path = Smooth({{-0.05f, G - 0.01f}, {0.2f, G - 0.03f}, {0.42f, G + 0.02f}, {0.62f, G + 0.05f}, {0.8f, G + 0.03f}, {1.05f, G - 0.03f}}, 6);
+  auto deckAt = [&](float x) {
+    for (size_t i = 1; i < path.size(); ++i)
+      if (path[i].x >= x) return path[i - 1].y + (path[i].y - path[i - 1].y) * (x - path[i - 1].x) / std::max(1e-4f, path[i].x - path[i - 1].x);
+    return path.back().y;
+  };
+  const float hands[2] = {0.33f, 0.67f}, z = 1.35f;
+  for (int h = 0; h < 2; ++h) {
+    const float hx = hands[h], dy = deckAt(hx) + 0.012f, side = h == 0 ? -1.f : 1.f;
+    // The forearm leaning out and down into the trees, then the palm under the deck.
+    const Pts arm = {{hx - z * 0.065f, dy + z * 0.07f}, {hx + z * 0.065f, dy + z * 0.07f}, {hx + z * 0.075f + side * 0.14f, s.A + 0.01f}, {hx - z * 0.075f + side * 0.14f, s.A + 0.01f}};
+    s.Fill(s.Round(stone, hx - 0.07f, hx + 0.07f + side * 0.1f), [&](Mask& m) { m.Poly(arm); });
+    const Pts palm = Smooth({{hx - z * 0.085f, dy - z * 0.005f}, {hx + z * 0.085f, dy - z * 0.005f}, {hx + z * 0.07f, dy + z * 0.06f}, {hx + z * 0.04f, dy + z * 0.085f}, {hx - z * 0.04f, dy + z * 0.085f}, {hx - z * 0.07f, dy + z * 0.06f}}, 3);
+    s.Fill(s.Round(stone, hx - 0.085f, hx + 0.085f), [&](Mask& m) { m.Poly(palm); });
+    // Four fingers rising behind the walkway, a little apart, their tips bent inwards.
+    for (int f = 0; f < 4; ++f) {
+      const float fx = hx - side * (z * 0.06f - z * 0.04f * static_cast<float>(f)), len = z * 0.07f + z * 0.015f * static_cast<float>(f == 1 || f == 2);
+      const float bend = -side * z * 0.012f;
+      const Pts finger = Smooth({{fx - z * 0.016f, dy + z * 0.01f}, {fx - z * 0.015f + bend * 0.5f, dy - len * 0.6f}, {fx - z * 0.01f + bend, dy - len}, {fx + bend, dy - len - z * 0.01f}, {fx + z * 0.01f + bend, dy - len}, {fx + z * 0.015f + bend * 0.5f, dy - len * 0.6f}, {fx + z * 0.016f, dy + z * 0.01f}}, 3);
+      s.Fill(s.Round(stone, fx - 0.016f, fx + 0.016f), [&](Mask& m) { m.Poly(finger); });
+      s.Fill(s.Shade(stone), [&](Mask& m) { m.Line({fx - z * 0.012f, dy - len * 0.45f}, {fx + z * 0.012f, dy - len * 0.42f}, z * 0.0015f); }, 0.6f);
+    }
+    // Moss and cracks on the weathered stone.
+    s.Fill(s.Front(moss), [&](Mask& m) {
+      for (int i = 0; i < 18; ++i) {
+        const float t = s.rng.Uniform();
+        m.Ellipse(hx + side * 0.12f * t + s.rng.Range(-0.05f, 0.05f), dy + 0.07f + (s.A - dy) * t, 0.012f, 0.007f);
+      }
+    }, 0.7f);
+    s.Fill(s.Shade(stone), [&](Mask& m) { for (int i = 0; i < 3; ++i) m.Polyline(Jagged({hx + side * 0.02f * i, dy + 0.1f + 0.08f * i}, {hx + side * (0.04f + 0.03f * i), dy + 0.2f + 0.1f * i}, 0.2f, 3, s.rng), 0.0025f); }, 0.6f);
   }
-  s.Fill(s.Lit(gold), [&](Mask& m) { m.Polyline(path, 0.03f); });
-  s.Fill(s.Shade(gold), [&](Mask& m) { m.Polyline(Translate(path, 0, 0.016f), 0.006f); });
+  s.Fill(s.Lit(gold), [&](Mask& m) { m.Polyline(path, 0.026f); });
+  s.Fill(s.Shade(gold), [&](Mask& m) { m.Polyline(Translate(path, 0, 0.014f), 0.006f); });
   s.Fill(s.Lit(Hex(0xF2E0A0)), [&](Mask& m) { m.Polyline(Translate(path, 0, -0.022f), 0.003f); for (size_t i = 0; i < path.size(); i += 2) m.Line(path[i], {path[i].x, path[i].y - 0.022f}, 0.0015f); });
+  // The thumbs, in front of the walkway.
+  for (int h = 0; h < 2; ++h) {
+    const float hx = hands[h], dy = deckAt(hx) + 0.012f, side = h == 0 ? -1.f : 1.f, tx = hx + side * z * 0.085f;
+    const Pts thumb = Smooth({{tx - side * z * 0.03f, dy + z * 0.06f}, {tx + side * z * 0.005f, dy + z * 0.02f}, {tx + side * z * 0.006f, dy - z * 0.02f}, {tx - side * z * 0.004f, dy - z * 0.045f}, {tx - side * z * 0.02f, dy - z * 0.035f}, {tx - side * z * 0.018f, dy + 0.0f}, {tx - side * z * 0.05f, dy + z * 0.04f}}, 3);
+    s.Fill(s.Round(stone, tx - 0.03f, tx + 0.03f), [&](Mask& m) { m.Poly(thumb); });
+  }
+  s.Mist(s.A - 0.2f, 0.12f, 0.45f);
   const Col people[] = {Hex(0xE84A4A), Hex(0x3A7AD0), Hex(0xF2F2F0), Hex(0xE8A02E)};
   for (int i = 0; i < 8; ++i) {
     const P p = path[4 + i * 3];

@@ -930,13 +930,37 @@ void ChainBridge(Scene& s) {
 
 void LakeBalaton(Scene& s) {
   const float G = s.G;
-  // The Tihany peninsula with its abbey's twin towers across the milky-green lake, reeds, sails.
-  Hills(s, G, 0.1f, 0.8f, 0.5f, Hex(0x6A8A5A), 0.45f);
-  Box(s, 0.42f, 0.5f, G - 0.16f, G - 0.08f, s.Far(Hex(0xF2EEE4), 0.35f));
-  for (float x : {0.43f, 0.49f}) { Box(s, x - 0.01f, x + 0.01f, G - 0.24f, G - 0.12f, s.Far(Hex(0xF2EEE4), 0.35f)); Onion(s, x, G - 0.24f, 0.012f, s.Far(Hex(0x5A6A5A), 0.35f), s.Far(Hex(0x5A6A5A), 0.35f)); }
-  Forest(s, Tree::Round, 0.1f, 0.9f, G - 0.05f, 0.03f, 0.05f, Hex(0x4E7A44), 0.4f);
+  // The Tihany peninsula across the milky-green lake: the abbey's twin baroque towers on the
+  // crest, its long wing beside, the village's red roofs down the slope among the trees.
+  Hills(s, G, 0.06f, 0.8f, 0.5f, Hex(0x6A8A5A), 0.65f, 0.6f, 1.05f);
+  const Col green = Hex(0x5E8A4E), wall = Hex(0xF0E6CC), roof = Hex(0xB85A3E), helm = Hex(0x4A5A4E);
+  const Pts hill = Smooth({{-0.05f, G - 0.06f}, {0.12f, G - 0.1f}, {0.32f, G - 0.13f}, {0.5f, G - 0.12f}, {0.66f, G - 0.06f}, {0.8f, G + 0.005f}, {-0.05f, G + 0.005f}}, 4);
+  s.Fill(Paint::Vertical(G - 0.13f, s.Far(s.Lit(green), 0.2f), G, s.Far(s.Front(green), 0.2f)), [&](Mask& m) { m.Poly(hill); });
+  const float base = G - 0.12f;
+  // The monastery's long wing, then the church front and its two towers.
+  Box(s, 0.4f, 0.62f, base - 0.05f, base + 0.02f, s.Far(wall, 0.15f), 0.01f);
+  WindowGrid(s, 0.41f, base - 0.045f, 0.61f, base + 0.01f, 9, 2, 0.35f);
+  Roof(s, 0.4f, 0.62f, base - 0.05f, 0.025f, s.Far(roof, 0.15f), RoofKind::Hip);
+  Box(s, 0.27f, 0.4f, base - 0.1f, base + 0.02f, s.Far(wall, 0.15f), 0.01f);
+  Pediment(s, 0.29f, 0.38f, base - 0.1f, 0.03f, s.Far(wall, 0.15f));
+  s.Fill(s.Dark(wall), [&](Mask& m) { m.Rect(0.325f, base - 0.03f, 0.345f, base + 0.02f); m.Circle(0.335f, base - 0.03f, 0.01f); });
+  WindowGrid(s, 0.3f, base - 0.085f, 0.37f, base - 0.045f, 2, 1, 0.35f, true);
+  for (float x : {0.285f, 0.385f}) {
+    Box(s, x - 0.022f, x + 0.022f, base - 0.2f, base + 0.02f, s.Far(wall, 0.15f), 0.006f);
+    WindowGrid(s, x - 0.014f, base - 0.19f, x + 0.014f, base - 0.12f, 1, 2, 0.4f, true);
+    s.Fill(s.Front(Hex(0xE8D8A8)), [&](Mask& m) { m.Rect(x - 0.024f, base - 0.205f, x + 0.024f, base - 0.198f); m.Rect(x - 0.024f, base - 0.11f, x + 0.024f, base - 0.104f); });
+    // The baroque helmet: a bulb, a waist, a lantern and a cross.
+    Onion(s, x, base - 0.2f, 0.026f, s.Far(helm, 0.1f), s.Far(helm, 0.1f));
+    s.Fill(s.Front(helm), [&](Mask& m) { m.Rect(x - 0.006f, base - 0.285f, x + 0.006f, base - 0.245f); m.Ellipse(x, base - 0.29f, 0.01f, 0.008f); });
+    s.Fill(s.Lit(Hex(0xE0B850)), [&](Mask& m) { m.Line({x, base - 0.3f}, {x, base - 0.33f}, 0.002f); m.Line({x - 0.007f, base - 0.32f}, {x + 0.007f, base - 0.32f}, 0.002f); });
+  }
+  // The village down the slope, and trees.
+  Forest(s, Tree::Round, -0.05f, 0.26f, base + 0.03f, 0.04f, 0.07f, Hex(0x4E7A44), 0.15f);
+  Forest(s, Tree::Round, 0.62f, 0.72f, G - 0.04f, 0.03f, 0.05f, Hex(0x4E7A44), 0.15f);
+  Houses(s, 0.02f, 0.7f, G - 0.005f, 0.018f, 0.026f, {Hex(0xF2EEE4), Hex(0xF0E2C0), Hex(0xF2EEE4), roof}, roof, 0.15f, true, 1.2f);
+  Forest(s, Tree::Round, -0.05f, 0.72f, G + 0.002f, 0.02f, 0.035f, Hex(0x4E7A44), 0.1f, 1.6f);
   s.Water(G, Hex(0x6AAAA8), 0.55f);
-  for (int i = 0; i < 6; ++i) BoatAt(s, Boat::Sail, 0.1f + 0.16f * i, G + 0.06f + 0.05f * (i % 3), 0.06f + 0.02f * (i % 3), i == 2 ? Hex(0xE8C23A) : Hex(0xF2F2F0));
+  for (int i = 0; i < 6; ++i) BoatAt(s, Boat::Sail, 0.1f + 0.16f * i, G + 0.08f + 0.05f * (i % 3), 0.06f + 0.02f * (i % 3), i == 2 ? Hex(0xE8C23A) : Hex(0xF2F2F0));
   // The pier with its lamps, the reeds in front.
   s.Fill(s.Front(Hex(0x8A6A4A)), [&](Mask& m) { m.Poly({{0.55f, s.A - 0.22f}, {0.6f, s.A - 0.22f}, {0.9f, s.A + 0.01f}, {0.6f, s.A + 0.01f}}); for (int i = 0; i < 5; ++i) { const float t = i / 5.f; m.Rect(0.57f + 0.2f * t, s.A - 0.22f + 0.22f * t - 0.08f, 0.575f + 0.2f * t, s.A - 0.22f + 0.22f * t); } });
   Tufts(s, -0.02f, 0.5f, s.A - 0.02f, 0.18f, Hex(0x9A9A58));
@@ -1102,20 +1126,29 @@ void Kirkjufell(Scene& s) {
   Mask& shape = s.Borrow();
   shape.Poly(mtn);
   Mask& bands = s.Borrow();
-  for (int i = 0; i < 6; ++i) bands.Polyline(Smooth({{0.3f, G - 0.08f - 0.04f * i}, {0.55f, G - 0.12f - 0.04f * i}, {0.9f, G - 0.02f - 0.035f * i}}, 4), 0.008f);
+  // Its layers of lava lie flat, picked out by the snow on their ledges.
+  for (int i = 0; i < 7; ++i) bands.Polyline(Smooth({{0.2f, G - 0.03f - 0.045f * i}, {0.5f, G - 0.035f - 0.045f * i + 0.004f * std::sin(static_cast<float>(i))}, {0.95f, G - 0.025f - 0.045f * i}}, 4), 0.004f + 0.0015f * static_cast<float>(i % 3));
   bands.Within(shape);
-  s.canvas.Fill(bands, Paint::Flat(Hex(0x8A98B8)), 0.5f);
+  s.canvas.Fill(bands, Paint::Flat(Hex(0xA8B4D0)), 0.6f);
   s.Release();
   s.Release();
   s.Water(G + 0.01f, Hex(0x1E2A4A), 0.6f, G + 0.12f);
-  // The waterfalls on their steps, the snowy banks.
+  // Kirkjufellsfoss in front: the stream comes over two ledges of dark rock between snowy
+  // banks, in two falls side by side and then one below.
   Land(s, G + 0.12f, Hex(0xD8E4F2), Hex(0xB8C8E0));
-  for (int i = 0; i < 3; ++i) {
-    const float x = 0.2f + 0.1f * i, top = G + 0.2f + 0.03f * i;
-    Rock(s, {{x - 0.08f, top + 0.1f}, {x - 0.07f, top}, {x + 0.08f, top}, {x + 0.09f, top + 0.1f}}, Hex(0x3A3A4A), 2);
-    Waterfall(s, x - 0.03f, x + 0.03f, top, top + 0.1f, 0.01f);
-  }
-  s.Water(G + 0.42f, Hex(0x2A3A5A), 0.5f);
+  const Col basalt = Hex(0x34384A);
+  const float l1 = G + 0.22f, l2 = G + 0.31f;
+  Rock(s, JaggedPath({{0.05f, l1 + 0.035f}, {0.08f, l1}, {0.62f, l1 - 0.01f}, {0.7f, l1 + 0.03f}, {0.72f, l2 + 0.01f}, {0.02f, l2 + 0.01f}}, 0.015f, 3, s.rng), basalt, 4);
+  s.Fill(Paint::Vertical(l1 - 0.05f, s.Front(Hex(0x3A5070)), l1, s.Lit(Hex(0x6A88A8))), [&](Mask& m) { m.Poly(Smooth({{0.16f, l1 - 0.002f}, {0.3f, l1 - 0.04f}, {0.6f, l1 - 0.06f}, {0.95f, l1 - 0.05f}, {0.8f, l1 - 0.01f}, {0.56f, l1 + 0.002f}}, 4)); });
+  Waterfall(s, 0.2f, 0.3f, l1, l2, 0.01f);
+  Waterfall(s, 0.4f, 0.53f, l1 - 0.004f, l2, 0.015f);
+  Rock(s, JaggedPath({{0.0f, l2 + 0.03f}, {0.04f, l2}, {0.66f, l2 + 0.005f}, {0.72f, l2 + 0.04f}, {0.72f, l2 + 0.1f}, {0.0f, l2 + 0.1f}}, 0.012f, 3, s.rng), basalt, 3);
+  Waterfall(s, 0.26f, 0.48f, l2 + 0.003f, l2 + 0.09f, 0.02f);
+  s.Fill(s.Lit(Hex(0xF2F6FC)), [&](Mask& m) {
+    m.Poly(Smooth({{0.0f, l1 + 0.03f}, {0.06f, l1 - 0.005f}, {0.14f, l1 + 0.01f}, {0.12f, l1 + 0.03f}}, 3));
+    m.Poly(Smooth({{0.6f, l1 + 0.005f}, {0.68f, l1 - 0.008f}, {0.76f, l1 + 0.02f}, {0.7f, l1 + 0.04f}}, 3));
+  }, 0.9f);
+  s.Water(l2 + 0.1f, Hex(0x2A3A5A), 0.5f);
   Rock(s, JaggedPath({{0.6f, s.A + 0.01f}, {0.66f, s.A - 0.12f}, {0.85f, s.A - 0.15f}, {1.05f, s.A - 0.1f}, {1.05f, s.A + 0.01f}}, 0.03f, 3, s.rng), Hex(0x3A3A44), 3);
 }
 

@@ -184,6 +184,12 @@ void Colossus(Scene& s, float x, float base, float z, Col rock, bool broken) {
     m.Rect(x + z * 0.2f, base - z * 0.74f, x + z * 0.3f, base - z * 0.42f);
   });
   s.Fill(lit, [&](Mask& m) { m.Rect(x - z * 0.29f, base - z * 0.5f, x - z * 0.2f, base - z * 0.44f); m.Rect(x + z * 0.2f, base - z * 0.5f, x + z * 0.29f, base - z * 0.44f); });
+  // The torso's side away from the light, and the shadow the headdress casts on the chest.
+  s.Fill(shade, [&](Mask& m) {
+    const float sd = -s.lightX;
+    m.Poly({{x + sd * z * 0.3f, base - z * 0.74f}, {x + sd * z * 0.2f, base - z * 0.74f}, {x + sd * z * 0.2f, base - z * 0.42f}, {x + sd * z * 0.3f, base - z * 0.42f}});
+    m.Poly({{x - z * 0.2f, base - z * 0.72f}, {x + z * 0.2f, base - z * 0.72f}, {x + z * 0.12f, base - z * 0.66f}, {x - z * 0.12f, base - z * 0.66f}});
+  }, 0.6f);
   s.Fill(s.Body(rock, base - z * 1.0f, base - z * 0.7f), [&](Mask& m) {
     m.Poly(Smooth({{x - z * 0.2f, base - z * 0.72f}, {x - z * 0.2f, base - z * 0.86f}, {x - z * 0.13f, base - z * 0.98f}, {x + z * 0.13f, base - z * 0.98f}, {x + z * 0.2f, base - z * 0.86f}, {x + z * 0.2f, base - z * 0.72f}}, 3));
   });
@@ -212,7 +218,8 @@ void AbuSimbel(Scene& s) {
   // The sandstone hill and the facade cut into it.
   const Pts hill = Smooth({{-0.05f, G - 0.36f}, {0.2f, G - 0.44f}, {0.5f, G - 0.46f}, {0.8f, G - 0.43f}, {1.05f, G - 0.36f}, {1.05f, G + 0.05f}, {-0.05f, G + 0.05f}}, 3);
   Rock(s, hill, Hex(0xC8945E), 5);
-  s.Fill(s.Body(rock, G - 0.4f, G), [&](Mask& m) { m.Poly({{0.02f, G}, {0.05f, G - 0.4f}, {0.95f, G - 0.4f}, {0.98f, G}}); });
+  // The facade sits back in shadow so that the four kings stand out of it.
+  s.Fill(Mix(s.Front(rock), s.Shade(rock), 0.55f), [&](Mask& m) { m.Poly({{0.02f, G}, {0.05f, G - 0.4f}, {0.95f, G - 0.4f}, {0.98f, G}}); });
   s.Fill(s.Shade(rock), [&](Mask& m) { m.Poly({{0.02f, G}, {0.05f, G - 0.4f}, {0.08f, G - 0.4f}, {0.06f, G}}); m.Poly({{0.98f, G}, {0.95f, G - 0.4f}, {0.92f, G - 0.4f}, {0.94f, G}}); });
   // The frieze of baboons along the top, and Ra in his niche over the door.
   s.Fill(s.Lit(rock), [&](Mask& m) {
@@ -906,23 +913,65 @@ void Jerash(Scene& s) {
 
 void DeadSea(Scene& s) {
   const float G = s.G;
-  // The hills of the far shore in the haze, the still, heavy water, salt on its edge.
-  Hills(s, G, 0.1f, 1.3f, 0.5f, Hex(0xC8A890), 0.7f);
-  s.Water(G, Hex(0x6AB0B8), 0.65f);
-  s.Fill(Paint::Vertical(G + 0.25f, s.Lit(Hex(0xF4F2EC)), s.A, s.Front(Hex(0xE0DCD0))), [&](Mask& m) {
-    m.Poly(Smooth({{-0.05f, G + 0.3f}, {0.3f, G + 0.26f}, {0.6f, G + 0.3f}, {1.05f, G + 0.25f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4));
-  });
-  // Salt formations like mushrooms and pillars in the shallows.
-  for (int i = 0; i < 9; ++i) {
-    const float x = s.rng.Range(0.05f, 0.95f), y = G + 0.08f + 0.03f * i, z = 0.012f + 0.008f * i;
-    s.Fill(s.Lit(Hex(0xF8F8F4)), [&](Mask& m) { m.Ellipse(x, y - z * 0.8f, z * 1.3f, z * 0.5f); m.Rect(x - z * 0.4f, y - z * 0.8f, x + z * 0.4f, y); });
-    s.Fill(s.Shade(Hex(0xE8E4DC)), [&](Mask& m) { m.Ellipse(x, y - z * 0.65f, z * 1.2f, z * 0.2f); });
+  // The mountains of Moab across the water in a pink haze, the still turquoise sea, lumps of
+  // white salt standing in the shallows, a bather afloat, and the salt-crusted shore.
+  Range moab;
+  moab.base = G + 0.005f;
+  moab.height = 0.09f;
+  moab.peaks = {{0.0f, 0.5f}, {0.12f, 0.75f}, {0.25f, 0.6f}, {0.42f, 0.85f}, {0.55f, 0.65f}, {0.7f, 1.0f}, {0.86f, 0.7f}, {1.0f, 0.8f}};
+  moab.levels = 5;
+  moab.depth = 0.65f;
+  moab.rock = Hex(0xC89A8A);
+  moab.rough = 0.04f;
+  Mountains(s, moab);
+  s.Water(G, Hex(0x5AB4B4), 0.6f);
+  const Col salt = Hex(0xF4F2EC);
+  // Salt lumps: bumpy white mounds with their bright rims at the waterline and their
+  // reflections; the nearer the bigger.
+  const float lumps[][3] = {{0.12f, 0.05f, 0.6f}, {0.3f, 0.035f, 0.7f}, {0.78f, 0.06f, 0.55f}, {0.62f, 0.1f, 0.4f}, {0.2f, 0.16f, 0.2f}, {0.86f, 0.2f, 0.1f}};
+  for (const auto& l : lumps) {
+    const float x = l[0], y = G + l[1], depth = l[2], w = 0.02f + 0.4f * (y - G), h = w * 0.55f;
+    const Col c = s.Far(salt, depth);
+    s.Fill(s.Far(Mix(salt, Hex(0x5AB4B4), 0.6f), depth), [&](Mask& m) { m.Ellipse(x, y + h * 0.3f, w * 1.05f, h * 0.3f); });
+    Pts top;
+    for (int k = 0; k <= 8; ++k) {
+      const float u = static_cast<float>(k) / 8, bump = 0.25f * std::sin(u * 17 + x * 31);
+      top.push_back({x - w + 2 * w * u, y - h * (std::sin(u * kPi) * (0.8f + bump) + 0.1f)});
+    }
+    top.push_back({x + w, y});
+    top.push_back({x - w, y});
+    const Pts lump = Smooth(top, 3);
+    s.Fill(s.Round(c, x - w, x + w), [&](Mask& m) { m.Poly(lump); });
+    Rims(s, lump, s.Lit(c), s.Shade(c), w * 0.12f);
+    s.Fill(s.Lit(Hex(0xFFFFFF)), [&](Mask& m) { m.Ellipse(x, y, w * 1.1f, h * 0.12f); });
   }
-  // A bather floating, reading, and a parasol on the shore.
-  const float bx = 0.55f, by = G + 0.14f;
-  s.Fill(s.Front(Hex(0xC8906A)), [&](Mask& m) { m.Ellipse(bx, by, 0.05f, 0.01f); m.Circle(bx - 0.055f, by - 0.01f, 0.01f); });
-  s.Fill(s.Front(s.pal.accent), [&](Mask& m) { m.Rect(bx - 0.04f, by - 0.025f, bx - 0.02f, by - 0.008f); });
-  s.Fill(s.Front(Hex(0xF2C23A)), [&](Mask& m) { m.Poly(Smooth({{0.14f, s.A - 0.2f}, {0.2f, s.A - 0.25f}, {0.26f, s.A - 0.2f}}, 3)); m.Line({0.2f, s.A - 0.25f}, {0.2f, s.A - 0.1f}, 0.003f); });
+  // A bather lying back in the water with a newspaper.
+  const float bx = 0.48f, by = G + 0.12f;
+  s.Fill(s.Front(Hex(0xC8906A)), [&](Mask& m) { m.Ellipse(bx, by, 0.055f, 0.009f); m.Circle(bx - 0.06f, by - 0.008f, 0.011f); m.Line({bx + 0.05f, by}, {bx + 0.08f, by - 0.006f}, 0.006f); });
+  s.Fill(s.Lit(Hex(0xF2F0EA)), [&](Mask& m) { m.Poly({{bx - 0.045f, by - 0.034f}, {bx - 0.01f, by - 0.03f}, {bx - 0.012f, by - 0.008f}, {bx - 0.043f, by - 0.01f}}); });
+  s.Fill(s.Front(Hex(0x9A9A9A)), [&](Mask& m) { for (int i = 0; i < 3; ++i) m.Rect(bx - 0.04f, by - 0.028f + 0.006f * i, bx - 0.016f, by - 0.026f + 0.006f * i); });
+  s.Fill(s.Lit(Hex(0xE8F6F4)), [&](Mask& m) { m.Ellipse(bx, by + 0.006f, 0.08f, 0.006f); }, 0.5f);
+  // The shore: a shelf of salt crust, cracked into plates, a shallow pool in it.
+  const float shore = G + 0.3f;
+  const Pts edge = Smooth({{-0.05f, shore + 0.03f}, {0.25f, shore}, {0.55f, shore + 0.025f}, {0.8f, shore - 0.005f}, {1.05f, shore + 0.02f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4);
+  s.Fill(Paint::Vertical(shore, s.Lit(salt), s.A, s.Front(Hex(0xE2DCCE))), [&](Mask& m) { m.Poly(edge); });
+  Rims(s, edge, s.Lit(Hex(0xFFFFFF)), s.Shade(salt), 0.006f);
+  Mask& cracks = s.Borrow();
+  for (int r = 0; r < 5; ++r) {
+    const float y = shore + 0.06f + 0.07f * static_cast<float>(r) * (1 + 0.3f * static_cast<float>(r));
+    cracks.Polyline(JaggedPath({{-0.05f, y}, {0.5f, y + 0.01f}, {1.05f, y - 0.005f}}, 0.01f, 3, s.rng), 0.0015f + 0.0008f * static_cast<float>(r));
+    for (int k = 0; k < 4 + r; ++k) {
+      const float x = s.rng.Range(0.f, 1.f);
+      cracks.Line({x, y}, {x + s.rng.Range(-0.03f, 0.03f), y + 0.05f + 0.02f * static_cast<float>(r)}, 0.0015f + 0.0008f * static_cast<float>(r));
+    }
+  }
+  Mask& crust = s.Borrow();
+  crust.Poly(edge);
+  cracks.Within(crust);
+  s.canvas.Fill(cracks, Paint::Flat(s.Shade(Hex(0xD8D2C4))), 0.3f);
+  s.Release();
+  s.Release();
+  s.Fill(Paint::Vertical(shore + 0.1f, s.Front(Hex(0x7AC8C4)), shore + 0.16f, s.Front(Hex(0x9AD8D0))), [&](Mask& m) { m.Poly(Smooth({{0.58f, shore + 0.12f}, {0.8f, shore + 0.1f}, {0.98f, shore + 0.13f}, {0.86f, shore + 0.16f}, {0.62f, shore + 0.15f}}, 4)); });
 }
 
 // ---- Saudi Arabia ---------------------------------------------------------------------------
@@ -985,21 +1034,57 @@ void Hegra(Scene& s) {
 
 void EdgeOfTheWorld(Scene& s) {
   const float G = s.G;
-  // The Tuwaiq escarpment: a wall of cliffs breaking off into the endless plain below.
-  s.Fill(s.Far(s.Front(Hex(0xD8B898)), 0.7f), [&](Mask& m) { m.Rect(-0.05f, G, 1.05f, G + 0.2f); });
-  const Col lime = Hex(0xD8A878);
-  for (int i = 0; i < 4; ++i) {
-    const float x0 = -0.05f + 0.28f * i, depth = 0.6f - 0.14f * i;
-    const Pts cliff = JaggedPath({{x0, G + 0.02f}, {x0 + 0.02f, G - 0.12f - 0.04f * i}, {x0 + 0.16f, G - 0.13f - 0.04f * i}, {x0 + 0.3f, G - 0.1f - 0.04f * i}, {x0 + 0.32f, G + 0.02f}}, 0.03f, 4, s.rng);
-    Rock(s, cliff, s.Far(lime, depth), 6);
-    Strata(s, cliff, {s.Far(s.Front(Hex(0xE8C89A)), depth), s.Far(s.Front(lime), depth), s.Far(s.Shade(Hex(0xC89868)), depth)}, G - 0.3f, G, 0.004f);
+  // The Tuwaiq escarpment seen along its edge: promontory after promontory breaks off sheer
+  // into the plain far below, fading into the haze; the plain runs on to the horizon.
+  s.Fill(Paint::Vertical(G, s.Far(Hex(0xE8CFA8), 0.8f), s.A, s.Front(Hex(0xC8A070))), [&](Mask& m) { m.Rect(-0.05f, G, 1.05f, s.A + 0.01f); });
+  // Dry wadis winding across the plain, and a track.
+  s.Fill(s.Far(s.Shade(Hex(0xC8A070)), 0.5f), [&](Mask& m) {
+    for (int i = 0; i < 4; ++i) {
+      const float y = G + 0.02f + 0.05f * i * (1 + 0.6f * i);
+      m.Polyline(Smooth({{-0.05f, y + 0.01f}, {0.1f, y - 0.005f}, {0.22f, y + 0.012f}, {0.36f, y}}, 5), 0.002f + 0.0015f * i);
+    }
+  }, 0.6f);
+  const Col lime = Hex(0xD8B088);
+  const int n = 5;
+  for (int k = 0; k < n; ++k) {
+    const float t = static_cast<float>(k) / (n - 1), depth = 0.7f * (1 - t);
+    // Along the edge towards the horizon: the nearer, the lower, bigger and further right.
+    const float top = G + 0.006f + 0.16f * t * t, base = G + 0.035f + 0.58f * t * t;
+    const float tip = 0.14f + 0.42f * t + 0.03f * std::sin(static_cast<float>(k) * 2.1f);
+    const float cap = 0.004f + 0.02f * t, hgt = base - top;
+    Pts face = JaggedPath({{tip + 0.015f, top}, {tip, top + hgt * 0.35f}, {tip + 0.014f, top + hgt * 0.7f}, {tip - 0.008f, base - hgt * 0.12f}}, 0.02f, 3, s.rng);
+    face.push_back({tip - 0.05f - 0.08f * t, base});
+    face.push_back({1.05f, base});
+    face.push_back({1.05f, top});
+    Strata(s, face, {s.Far(s.Front(Hex(0xEAD0A8)), depth), s.Far(s.Front(Hex(0xD8A880)), depth), s.Far(s.Front(Hex(0xE2BC90)), depth), s.Far(s.Front(Hex(0xC49878)), depth), s.Far(s.Front(Hex(0xD4AC84)), depth)}, top, base, 0.002f + 0.003f * t);
+    // The tip's face turned to the sun.
+    s.Fill(s.Far(s.Lit(lime), depth), [&](Mask& m) { m.Poly(face); m.Rect(tip + 0.05f + 0.06f * t, top - 0.01f, 1.1f, base + 0.01f, true); }, 0.45f);
+    // Gullies worn down the face: narrow shaded wedges.
+    Mask& gul = s.Borrow();
+    for (int g = 0; g < 2 + 2 * k; ++g) {
+      const float x = tip + 0.06f + s.rng.Range(0, 1.0f - tip), w = 0.004f + 0.01f * t * s.rng.Range(0.5f, 1.f);
+      const float y0 = top + hgt * s.rng.Range(0.0f, 0.2f), y1 = base - hgt * s.rng.Range(0.15f, 0.35f);
+      gul.Poly({{x - w * 2, y0}, {x + w * 1.5f, y0}, {x + w * 0.3f, y0 + (y1 - y0) * 0.4f}, {x, y1}});
+    }
+    Mask& shape = s.Borrow();
+    shape.Poly(face);
+    gul.Within(shape);
+    s.canvas.Fill(gul, Paint::Flat(s.Far(s.Shade(lime), depth)), 0.25f);
+    s.Release();
+    s.Release();
+    // Scree: a softer apron at the foot of the face.
+    s.Fill(s.Far(s.Front(Hex(0xC8A078)), depth), [&](Mask& m) {
+      m.Poly(Smooth({{tip - 0.06f - 0.08f * t, base + 0.002f}, {tip - 0.01f, base - hgt * 0.2f}, {tip + 0.12f, base - hgt * 0.26f}, {1.05f, base - hgt * 0.22f}, {1.05f, base + 0.002f}}, 4));
+    });
+    // The flat top of the plateau in the light.
+    s.Fill(s.Far(s.Lit(Hex(0xEAD2A8)), depth), [&](Mask& m) { m.Poly({{tip + 0.012f, top}, {tip + 0.03f, top - cap}, {1.05f, top - cap * 1.4f}, {1.05f, top}}); });
+    if (k == 2) {
+      // Someone standing at the very tip, looking out.
+      const float x = tip + 0.04f, y = top - cap * 0.9f, h = 0.03f;
+      s.Fill(s.Front(Hex(0x2A2A3A)), [&](Mask& m) { m.Rect(x - h * 0.12f, y - h * 0.75f, x + h * 0.12f, y); m.Circle(x, y - h * 0.88f, h * 0.13f); m.Line({x - h * 0.1f, y - h * 0.6f}, {x - h * 0.45f, y - h * 0.95f}, h * 0.08f); });
+    }
   }
-  // The nearest block we stand on, with someone at the very edge.
-  const Pts ledge = JaggedPath({{-0.05f, G + 0.12f}, {0.3f, G + 0.1f}, {0.55f, G + 0.12f}, {0.62f, G + 0.3f}, {0.6f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.02f, 3, s.rng);
-  Rock(s, ledge, lime, 8);
-  Strata(s, ledge, {s.Front(Hex(0xE8C89A)), s.Front(lime), s.Shade(Hex(0xC89868)), s.Front(Hex(0xD8B080))}, G + 0.1f, s.A, 0.006f);
-  s.Fill(s.Front(Hex(0x2A2A3A)), [&](Mask& m) { const float x = 0.48f, y = G + 0.105f; m.Rect(x - 0.006f, y - 0.04f, x + 0.006f, y); m.Circle(x, y - 0.047f, 0.006f); m.Line({x + 0.005f, y - 0.035f}, {x + 0.02f, y - 0.05f}, 0.003f); });
-  Birds(s, 0.75f, G - 0.2f, 3, 0.014f);
+  Birds(s, 0.35f, G - 0.16f, 3, 0.016f);
 }
 
 void MasmakFort(Scene& s) {
@@ -1055,7 +1140,7 @@ void AddMiddleEast(Drawings& d) {
   d["dead_sea"] = {{Time::Morning, 0.8f, 0.14f, 0.5f, 0, 0.5f}, DeadSea};
   d["kingdom_centre"] = {{Time::Night, 0.8f, 0.13f, 0.62f, 1, 0.2f}, KingdomCentre};
   d["hegra"] = {{Time::Golden, 0.2f, 0.2f, 0.58f, 1, 0.3f}, Hegra};
-  d["edge_of_the_world"] = {{Time::Golden, 0.8f, 0.24f, 0.5f, 1, 0.5f}, EdgeOfTheWorld};
+  d["edge_of_the_world"] = {{Time::Golden, 0.22f, 0.26f, 0.52f, 1, 0.4f}, EdgeOfTheWorld};
   d["masmak_fort"] = {{Time::Noon, 0.8f, 0.12f, 0.6f, 1, 0.2f}, MasmakFort};
 }
 
