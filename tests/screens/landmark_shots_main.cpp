@@ -3,11 +3,14 @@
 // and the level list with its chapter cards. The pictures that are not built in are put in the
 // data folder as a download would leave them.
 // Usage: landmark_shots [OUT_DIR] [--headless] [--only NAME]
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "content/catalogue.h"
@@ -16,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/services/images.h"
 #include "engine/services/settings.h"
+#include "screens/home_background.h"
 #include "server_client/thumbnails.h"
 #include "tests/play_scene/shot_program.h"
 
@@ -39,6 +43,35 @@ bool WaitFor(const std::string& scene) {
         return s && s->name() == scene && sc && !sc->IsSceneLoading;
       },
       kDt, 300);
+}
+
+// A downloaded picture is decoded on a thread of its own: frames are stepped until `shown`,
+// for at most half a minute of real time (a sanitizer build is slow).
+bool WaitForDecodedPicture(const std::function<bool()>& shown) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!eng::Engine::RunUntil(shown, kDt, 1)) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ScenePlayer::Seconds(0.5f);
+  return true;
+}
+
+bool PlayScreenShowsItsPicture() {
+  return MainController::instance && MainController::instance->whatBGIsUsed == 2;
+}
+
+bool HomeShowsItsPicture() {
+  eng::Scene* scene = eng::SceneManager::GetActiveScene();
+  if (!scene) return false;
+  for (eng::GameObject* root : scene->GetRootGameObjects()) {
+    eng::GameObject* go = root->name() == "background" ? root : root->FindInChildren("background");
+    HomeBackground* bg = go ? go->GetComponent<HomeBackground>() : nullptr;
+    if (!bg) continue;
+    eng::ui::Image* image = bg->image ? bg->image : go->GetComponent<eng::ui::Image>();
+    return image && image->sprite;
+  }
+  return false;
 }
 
 // The chapters' pictures in the data folder, as downloaded, with their thumbnails.
@@ -68,8 +101,9 @@ bool PlayScreen(const std::string& name, int chapter, bool landscape) {
     const int level = Game::GetLevelOrdinal(chapter, 1);
     OpenLevel(level, level);
     ScenePlayer::Seconds(1.5f);
+    WaitForDecodedPicture(PlayScreenShowsItsPicture);
   };
-  shot.ready = [&] { return MainController::instance && MainController::instance->whatBGIsUsed == 2; };
+  shot.ready = PlayScreenShowsItsPicture;
   return TakeShot(args, shot);
 }
 
@@ -87,7 +121,7 @@ bool Screen(const std::string& name, int chapter, const std::string& scene) {
     PutPictures(std::max(1, chapter - 6), chapter);
     Game::SetContentLanguageOverride("");
     scenes::LoadFirstScene();
-    ok = WaitFor("Home");
+    ok = WaitFor("Home") && WaitForDecodedPicture(HomeShowsItsPicture);
     ScenePlayer::Seconds(1.0f);
     if (ok && scene == "Level") {
       SceneHelper::GotoLevelListScene(true);
