@@ -161,12 +161,16 @@ void Butte(Scene& s, float x0, float x1, float base, float top, float depth, con
   Mask& shade = s.Borrow();
   const Pts& away = s.lightX > 0 ? left : right;
   const float mid = (capL + capR) / 2;
-  Pts sh{{mid, top - 0.01f}};
-  for (const P& q : away) sh.push_back({q.x + (mid - q.x) * 0.35f, q.y});
-  for (auto it = away.rbegin(); it != away.rend(); ++it) sh.push_back({it->x - (mid - it->x) * 0.2f, it->y});
+  // The face turned from the light: a band along that side's steps, as wide as a third of
+  // the butte.
+  const float inward = (mid > away.front().x ? 1.f : -1.f) * w * 0.3f;
+  Pts sh;
+  for (const P& q : away) sh.push_back({q.x - inward * 0.3f, q.y});
+  sh.push_back({away.back().x + inward, top - 0.01f});
+  for (auto it = away.rbegin(); it != away.rend(); ++it) sh.push_back({it->x + inward, it->y});
   shade.Poly(sh);
   shade.Within(shape);
-  s.canvas.Fill(shade, Paint::Flat(s.Far(s.Dark(bands[bands.size() / 2]), depth * 0.9f)), 0.35f);
+  s.canvas.Fill(shade, Paint::Flat(s.Far(s.Dark(bands[bands.size() / 2]), depth * 0.9f)), 0.3f);
   s.Release();
   s.Release();
 }
@@ -175,28 +179,36 @@ void GrandCanyon(Scene& s) {
   const float G = s.G;
   const std::vector<Col> rock{Hex(0xF0DDB4), Hex(0xE2A070), Hex(0xC9683F), Hex(0xB8543A), Hex(0xD89664), Hex(0xAE4C38),
                               Hex(0xC87A52)};
-  // The far rim, then temples nearer and nearer, deeper in colour, each casting its shadow
-  // on the slope in front.
-  s.Fill(s.Far(s.Front(Hex(0xC48A70)), 0.85f), [&](Mask& m) {
-    m.Poly(JaggedPath({{-0.05f, G - 0.02f}, {0.3f, G - 0.025f}, {0.7f, G - 0.015f}, {1.05f, G - 0.03f}, {1.05f, G + 0.05f}, {-0.05f, G + 0.05f}}, 0.02f, 3, s.rng));
+  // The North Rim, a long level line in the haze; then row after row of temples and buttes,
+  // nearer and warmer, each casting its shade; deep down in the middle, the inner gorge and
+  // the Colorado.
+  s.Fill(s.Far(s.Front(Hex(0xB08A90)), 0.9f), [&](Mask& m) {
+    m.Poly(JaggedPath({{-0.05f, G + 0.01f}, {0.3f, G - 0.002f}, {0.7f, G + 0.004f}, {1.05f, G - 0.004f}, {1.05f, G + 0.06f}, {-0.05f, G + 0.06f}}, 0.008f, 3, s.rng));
   });
-  Butte(s, -0.08f, 0.32f, G + 0.06f, G - 0.05f, 0.75f, rock, 2);
-  Butte(s, 0.38f, 0.8f, G + 0.07f, G - 0.07f, 0.72f, rock, 2);
-  Butte(s, 0.7f, 1.1f, G + 0.08f, G - 0.04f, 0.7f, rock, 2);
-  Butte(s, 0.05f, 0.55f, G + 0.16f, G - 0.1f, 0.5f, rock, 3);
-  Butte(s, 0.5f, 1.02f, G + 0.2f, G - 0.16f, 0.45f, rock, 3);
-  // Brahma Temple: the tall one in the middle.
-  Butte(s, 0.2f, 0.72f, G + 0.3f, G - 0.24f, 0.28f, rock, 4);
-  // The inner gorge and the river deep down.
-  s.Fill(s.Far(s.Shade(Hex(0x8A4636)), 0.25f), [&](Mask& m) {
-    m.Poly(Smooth({{-0.05f, G + 0.33f}, {0.2f, G + 0.3f}, {0.5f, G + 0.34f}, {0.8f, G + 0.31f}, {1.05f, G + 0.35f}, {1.05f, G + 0.45f}, {-0.05f, G + 0.45f}}, 4));
+  struct Row { float base, hmin, hmax, depth; int n, tiers; };
+  const Row rows[] = {{G + 0.05f, 0.04f, 0.07f, 0.8f, 6, 2}, {G + 0.11f, 0.06f, 0.11f, 0.65f, 5, 2}, {G + 0.19f, 0.09f, 0.15f, 0.5f, 4, 3}};
+  for (const Row& r : rows) {
+    for (int i = 0; i < r.n; ++i) {
+      const float w = 1.1f / static_cast<float>(r.n), x0 = -0.05f + w * static_cast<float>(i) + s.rng.Range(-0.03f, 0.03f);
+      Butte(s, x0 - w * 0.2f, x0 + w * 1.1f, r.base + s.rng.Range(0.f, 0.015f), r.base - s.rng.Range(r.hmin, r.hmax), r.depth, rock, r.tiers);
+    }
+  }
+  // The inner gorge, dark, and the river's glint at its bottom.
+  s.Fill(s.Far(s.Shade(Hex(0x7A3E34)), 0.35f), [&](Mask& m) {
+    m.Poly(Smooth({{0.18f, G + 0.2f}, {0.4f, G + 0.19f}, {0.62f, G + 0.2f}, {0.84f, G + 0.21f}, {0.74f, G + 0.29f}, {0.5f, G + 0.3f}, {0.3f, G + 0.29f}}, 4));
   });
-  s.Fill(s.Far(Hex(0x4E9A88), 0.2f), [&](Mask& m) {
-    m.Polyline(Smooth({{-0.05f, G + 0.4f}, {0.25f, G + 0.38f}, {0.5f, G + 0.41f}, {0.75f, G + 0.39f}, {1.05f, G + 0.42f}}, 6), 0.009f);
+  s.Fill(s.Far(s.Lit(Hex(0x6AB0A0)), 0.3f), [&](Mask& m) {
+    m.Polyline(Smooth({{0.24f, G + 0.255f}, {0.4f, G + 0.265f}, {0.56f, G + 0.25f}, {0.76f, G + 0.26f}}, 6), 0.007f);
   });
-  Butte(s, -0.15f, 0.38f, G + 0.52f, G + 0.08f, 0.12f, rock, 3);
-  Butte(s, 0.6f, 1.2f, G + 0.56f, G + 0.12f, 0.1f, rock, 3);
-  Butte(s, 0.25f, 0.8f, G + 0.75f, G + 0.32f, 0.05f, rock, 3);
+  // The slopes below, falling to the gorge in broken talus.
+  s.Fill(Paint::Vertical(G + 0.28f, s.Far(s.Front(Hex(0xB86A48)), 0.3f), s.A, s.Front(Hex(0x9A5A40))), [&](Mask& m) {
+    m.Poly(JaggedPath({{-0.05f, G + 0.24f}, {0.2f, G + 0.3f}, {0.5f, G + 0.31f}, {0.8f, G + 0.3f}, {1.05f, G + 0.26f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.01f, 3, s.rng));
+  });
+  Strata(s, {{-0.05f, G + 0.24f}, {0.2f, G + 0.3f}, {0.5f, G + 0.31f}, {0.8f, G + 0.3f}, {1.05f, G + 0.26f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}},
+         {s.Far(s.Front(Hex(0xB86A48)), 0.3f), s.Far(s.Front(Hex(0xA85E42)), 0.25f), s.Front(Hex(0xB0704E)), s.Front(Hex(0x9A5A40))}, G + 0.3f, s.A, 0.01f);
+  // Brahma and Zoroaster temples nearer, on either side of the gorge.
+  Butte(s, -0.12f, 0.34f, G + 0.36f, G + 0.02f, 0.3f, rock, 3);
+  Butte(s, 0.62f, 1.15f, G + 0.4f, G - 0.02f, 0.25f, rock, 4);
   // The rim where we stand: a ledge in the corner with a juniper.
   const Pts ledge = JaggedPath({{-0.02f, G + 0.56f}, {0.16f, G + 0.55f}, {0.3f, G + 0.6f}, {0.42f, G + 0.72f}, {0.5f, s.A + 0.01f}, {-0.02f, s.A + 0.01f}}, 0.03f, 3, s.rng);
   Rock(s, ledge, Hex(0xD4A474), 5);
@@ -1395,7 +1407,7 @@ void VinalesValley(Scene& s) {
 void AddAmericas(Drawings& d) {
   d["statue_of_liberty"] = {{Time::Morning, 0.8f, 0.15f, 0.62f, 2, 0.3f}, StatueOfLiberty};
   d["golden_gate_bridge"] = {{Time::Golden, 0.7f, 0.3f, 0.62f, 1, 0.4f}, GoldenGateBridge};
-  d["grand_canyon"] = {{Time::Golden, 0.22f, 0.14f, 0.4f, 2, 0.4f}, GrandCanyon};
+  d["grand_canyon"] = {{Time::Golden, 0.22f, 0.14f, 0.44f, 2, 0.4f}, GrandCanyon};
   d["empire_state_building"] = {{Time::Night, 0.78f, 0.14f, 0.66f, 1, 0.2f}, EmpireStateBuilding};
   d["cn_tower"] = {{Time::Night, 0.78f, 0.2f, 0.64f, 1, 0.2f}, CnTower};
   d["niagara_falls"] = {{Time::Morning, 0.8f, 0.14f, 0.6f, 2, 0.3f}, NiagaraFalls};

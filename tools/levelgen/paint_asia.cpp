@@ -919,19 +919,33 @@ void TaProhm(Scene& s) {
   Prang(s, 0.5f, G - 0.14f, 0.2f, 0.2f, stone, Hex(0x9A9A88));
   s.Fill(s.Dark(stone), [&](Mask& m) { m.Rect(0.44f, G - 0.06f, 0.56f, G + 0.08f); m.Poly({{0.44f, G - 0.06f}, {0.5f, G - 0.12f}, {0.56f, G - 0.06f}}); });
   s.Fill(s.Front(Hex(0x5A8A5A)), [&](Mask& m) { for (int i = 0; i < 40; ++i) m.Ellipse(0.1f + 0.8f * s.rng.Uniform(), G - 0.16f + 0.24f * s.rng.Uniform(), 0.012f, 0.006f); }, 0.6f);
-  // The tree: a pale trunk high above, roots pouring over the stones like wax.
-  const Col bark = Hex(0xC8C0B0);
-  s.Fill(s.Body(bark, 0.0f, G), [&](Mask& m) {
-    m.Poly(Smooth({{0.55f, -0.05f}, {0.6f, G - 0.5f}, {0.62f, G - 0.3f}, {0.7f, G - 0.2f}, {0.78f, G - 0.18f}, {0.66f, G - 0.22f}, {0.62f, G - 0.2f}, {0.58f, G - 0.3f}, {0.5f, G - 0.5f}, {0.45f, -0.05f}}, 4));
+  // The tree: a pale trunk rising from the top of the gallery to its crown high above, its
+  // fat roots pouring down over the stones like wax.
+  const Col bark = Hex(0xC8C0B0), leaf = Hex(0x3E6A3E);
+  const float tx = 0.6f, tb = G - 0.17f;
+  s.Fill(s.Far(s.Front(leaf), 0.15f), [&](Mask& m) {
+    for (int i = 0; i < 9; ++i) m.Ellipse(0.3f + 0.08f * i, G - 0.6f + 0.04f * std::sin(static_cast<float>(i) * 1.7f), 0.1f, 0.07f);
   });
-  Mask& roots = s.Borrow();
-  for (int i = 0; i < 12; ++i) {
-    const float sx = 0.55f + s.rng.Range(-0.05f, 0.08f), sy = G - 0.22f;
-    const float ex = sx + s.rng.Range(-0.45f, 0.45f), ey = G + s.rng.Range(0.02f, 0.12f);
-    roots.Polyline(Smooth({{sx, sy}, {sx + (ex - sx) * 0.3f, sy + 0.02f}, {sx + (ex - sx) * 0.7f, (sy + ey) / 2 + 0.03f}, {ex, ey}}, 5), s.rng.Range(0.012f, 0.03f));
+  s.Fill(s.Far(s.Lit(leaf), 0.15f), [&](Mask& m) { for (int i = 0; i < 6; ++i) m.Ellipse(0.34f + 0.1f * i, G - 0.64f, 0.06f, 0.035f); }, 0.6f);
+  s.Fill(s.Round(bark, tx - 0.07f, tx + 0.07f), [&](Mask& m) {
+    m.Poly(Smooth({{tx - 0.07f, tb + 0.01f}, {tx - 0.05f, tb - 0.12f}, {tx - 0.035f, G - 0.45f}, {tx - 0.05f, G - 0.58f}, {tx - 0.01f, G - 0.56f}, {tx + 0.02f, G - 0.6f}, {tx + 0.04f, G - 0.56f}, {tx + 0.035f, G - 0.45f}, {tx + 0.05f, tb - 0.12f}, {tx + 0.08f, tb + 0.01f}}, 4));
+  });
+  for (int i = 0; i < 8; ++i) {
+    const float u = static_cast<float>(i) / 7, sx = tx - 0.06f + 0.13f * u, out = (u - 0.45f) * s.rng.Range(0.3f, 0.6f);
+    const float ey = G + 0.08f - s.rng.Range(0.f, 0.03f), w = s.rng.Range(0.016f, 0.028f);
+    const Pts spine = Smooth({{sx, tb - 0.01f}, {sx + out * 0.4f, tb + 0.02f}, {sx + out * 0.8f, (tb + ey) / 2}, {sx + out, ey}}, 6);
+    // Outline the root: wide where it leaves the trunk, thin at the foot.
+    Pts root;
+    for (size_t k = 0; k < spine.size(); ++k) {
+      const float t = static_cast<float>(k) / static_cast<float>(spine.size() - 1);
+      root.push_back({spine[k].x - w * (1 - 0.7f * t), spine[k].y});
+    }
+    for (size_t k = spine.size(); k-- > 0;) {
+      const float t = static_cast<float>(k) / static_cast<float>(spine.size() - 1);
+      root.push_back({spine[k].x + w * (1 - 0.7f * t), spine[k].y});
+    }
+    s.Fill(s.Round(bark, sx + out - w, sx + out + w), [&](Mask& m) { m.Poly(root); });
   }
-  s.canvas.Fill(roots, Paint::Vertical(G - 0.25f, s.Lit(bark), G + 0.1f, s.Front(bark)));
-  s.Release();
   Land(s, G + 0.08f, Hex(0x6A7A58), Hex(0x4E5E44));
   for (int i = 0; i < 7; ++i) {
     const float x = s.rng.Range(0.05f, 0.95f), y = s.A - s.rng.Range(0.0f, 0.3f), r = s.rng.Range(0.03f, 0.07f);

@@ -307,15 +307,27 @@ void Annapurna(Scene& s) {
   Range back;
   back.base = G - 0.02f;
   back.height = 0.4f;
-  back.peaks = {{0.08f, 0.55f}, {0.25f, 0.85f}, {0.42f, 0.7f}, {0.62f, 1.0f}, {0.8f, 0.75f}, {0.95f, 0.6f}};
-  back.depth = 0.3f;
-  back.snow = 0.75f;
+  back.peaks = {{0.0f, 0.45f}, {0.08f, 0.55f}, {0.17f, 0.5f}, {0.25f, 0.85f}, {0.33f, 0.68f}, {0.42f, 0.72f}, {0.52f, 0.8f}, {0.62f, 1.0f}, {0.72f, 0.78f}, {0.8f, 0.75f}, {0.95f, 0.6f}};
+  back.depth = 0.35f;
+  back.snow = 0.6f;
   back.rock = Hex(0x5A6078);
+  back.rough = 0.08f;
+  back.levels = 7;
   Mountains(s, back);
+  // A lower range of dark foothills in front of the snows.
+  Range front;
+  front.base = G + 0.01f;
+  front.height = 0.12f;
+  front.peaks = {{0.0f, 0.5f}, {0.2f, 0.8f}, {0.4f, 0.55f}, {0.6f, 0.7f}, {0.75f, 0.45f}, {1.0f, 0.6f}};
+  front.depth = 0.2f;
+  front.rock = Hex(0x4A6A4A);
+  front.rough = 0.04f;
+  Mountains(s, front);
   // Machapuchare's fishtail peak, sharp in front.
   const Pts fishtail = JaggedPath({{0.7f, G - 0.02f}, {0.8f, G - 0.3f}, {0.84f, G - 0.46f}, {0.86f, G - 0.42f}, {0.88f, G - 0.44f}, {0.92f, G - 0.3f}, {1.02f, G - 0.02f}}, 0.02f, 3, s.rng);
   s.Fill(s.Lit(Hex(0xF6F8FC)), [&](Mask& m) { m.Poly(fishtail); });
-  Rims(s, fishtail, s.Lit(Hex(0xFFFFFF)), s.Shade(Hex(0xC8D4E8)), 0.025f);
+  s.Fill(s.Shade(Hex(0xC8D4E8)), [&](Mask& m) { m.Poly(fishtail); m.Poly({{0.6f, G - 0.5f}, {0.85f, G - 0.5f}, {0.85f, G}, {0.6f, G}}, true); m.Rect(1.03f, G - 0.5f, 1.1f, G); }, 0.9f);
+  Rims(s, fishtail, s.Lit(Hex(0xFFFFFF)), s.Shade(Hex(0xC8D4E8)), 0.02f);
   // Terraced fields of the foothills, stepping down in curves.
   const Col green = Hex(0x8AB050);
   for (int i = 0; i < 6; ++i) {
@@ -492,7 +504,7 @@ void AddAsiaSouth(Drawings& d) {
   d["mount_everest"] = {{Time::Morning, 0.8f, 0.12f, 0.58f, 1, 0.3f}, MountEverest};
   d["boudhanath"] = {{Time::Morning, 0.22f, 0.13f, 0.56f, 2, 0.3f}, Boudhanath};
   d["swayambhunath"] = {{Time::Night, 0.8f, 0.13f, 0.56f, 1, 0.2f}, Swayambhunath};
-  d["annapurna"] = {{Time::Golden, 0.22f, 0.16f, 0.54f, 1, 0.3f}, Annapurna};
+  d["annapurna"] = {{Time::Dawn, 0.2f, 0.3f, 0.56f, 1, 0.35f}, Annapurna};
   d["borobudur"] = {{Time::Dawn, 0.78f, 0.26f, 0.56f, 1, 0.5f}, Borobudur};
   d["prambanan"] = {{Time::Golden, 0.8f, 0.18f, 0.58f, 2, 0.3f}, Prambanan};
   d["tanah_lot"] = {{Time::Sunset, 0.5f, 0.42f, 0.58f, 1, 0.3f}, TanahLot};

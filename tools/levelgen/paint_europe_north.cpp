@@ -873,20 +873,30 @@ void HungarianParliament(Scene& s) {
 void FishermansBastion(Scene& s) {
   const float G = s.G;
   const Col white = Hex(0xF4F0E6);
-  // Pest far across the Danube with the Parliament, then the bastion's fairy-tale towers.
-  Skyline(s, -0.02f, 1.02f, G + 0.04f, 0.02f, 0.05f, 0.6f, false, 0.02f, 0.04f);
-  s.Fill(s.Far(s.Front(Hex(0xB8503E)), 0.55f), [&](Mask& m) { m.Ellipse(0.3f, G + 0.01f, 0.02f, 0.03f); m.Rect(0.1f, G, 0.5f, G + 0.04f); });
-  s.Water(G + 0.04f, Hex(0x4A7A98), 0.4f, G + 0.1f);
-  const float base = G + 0.12f;
+  // Pest far across the Danube with the Parliament's dome and spires, then, on the terrace
+  // in front, the bastion's fairy-tale towers.
+  Skyline(s, -0.02f, 1.02f, G + 0.01f, 0.015f, 0.035f, 0.7f, false, 0.02f, 0.04f);
+  const Col parl = s.Far(s.Front(Hex(0xE8DCC4)), 0.35f), parlRoof = s.Far(s.Front(Hex(0xB8503E)), 0.35f);
+  const float px = 0.89f;
+  s.Fill(parl, [&](Mask& m) {
+    m.Rect(px - 0.17f, G - 0.045f, px + 0.2f, G + 0.01f);
+    for (int i = 0; i < 9; ++i) m.Tri({px - 0.165f + 0.042f * i, G - 0.045f}, {px - 0.137f + 0.042f * i, G - 0.045f}, {px - 0.151f + 0.042f * i, G - 0.075f});
+    m.Rect(px - 0.032f, G - 0.09f, px + 0.032f, G - 0.045f);
+  });
+  WindowGrid(s, px - 0.16f, G - 0.04f, px + 0.19f, G + 0.0f, 14, 2, 0.35f, true, 0.6f);
+  s.Fill(parlRoof, [&](Mask& m) { m.Ellipse(px, G - 0.09f, 0.04f, 0.045f); m.Rect(px - 0.042f, G - 0.09f, px + 0.042f, G - 0.084f); });
+  s.Fill(parl, [&](Mask& m) { m.Tri({px - 0.01f, G - 0.13f}, {px + 0.01f, G - 0.13f}, {px, G - 0.19f}); m.Rect(px - 0.007f, G - 0.136f, px + 0.007f, G - 0.125f); });
+  s.Water(G + 0.01f, Hex(0x4A7A98), 0.45f, G + 0.22f);
+  const float base = G + 0.32f;
   // The arcade along the terrace, then the conical towers like tents of the Magyar tribes.
   Arcade(s, -0.05f, 1.05f, base - 0.1f, base + 0.02f, 9, white, 0.6f);
   s.Fill(s.Body(white, base - 0.12f, base - 0.1f), [&](Mask& m) { m.Rect(-0.05f, base - 0.115f, 1.05f, base - 0.1f); });
-  const float towers[][3] = {{0.14f, 0.1f, 0.3f}, {0.38f, 0.11f, 0.38f}, {0.64f, 0.13f, 0.46f}, {0.9f, 0.1f, 0.32f}};
+  const float towers[][3] = {{0.17f, 0.1f, 0.3f}, {0.4f, 0.11f, 0.36f}, {0.62f, 0.13f, 0.44f}};
   for (const auto& t : towers) {
     Drum(s, t[0], base - 0.1f, t[1], t[2] - 0.1f, white);
     Arcade(s, t[0] - t[1] / 2, t[0] + t[1] / 2, base - t[2] + 0.05f, base - t[2] + 0.12f, 2, white, 0.6f);
-    Cone(s, t[0], base - t[2], t[1] * 1.3f, t[1] * 1.6f, Hex(0xE8E2D4));
-    s.Fill(s.Shade(Hex(0xE8E2D4)), [&](Mask& m) { for (int k = 1; k < 4; ++k) m.Rect(t[0] - t[1] * 0.65f * (1 - k / 4.f), base - t[2] - t[1] * 1.6f * k / 4, t[0] + t[1] * 0.65f * (1 - k / 4.f), base - t[2] - t[1] * 1.6f * k / 4 + 0.003f); }, 0.6f);
+    Cone(s, t[0], base - t[2], t[1] * 1.3f, t[1] * 1.6f, Hex(0xA8AEBE));
+    s.Fill(s.Shade(Hex(0xA8AEBE)), [&](Mask& m) { for (int k = 1; k < 4; ++k) m.Rect(t[0] - t[1] * 0.65f * (1 - k / 4.f), base - t[2] - t[1] * 1.6f * k / 4, t[0] + t[1] * 0.65f * (1 - k / 4.f), base - t[2] - t[1] * 1.6f * k / 4 + 0.003f); }, 0.6f);
   }
   // Matthias Church's patterned roof and spire behind, on the left.
   Box(s, 0.0f, 0.1f, base - 0.5f, base - 0.1f, Hex(0xE8DCC4), 0.01f);
