@@ -52,21 +52,38 @@ std::uint32_t Pack(render::Color c) {
          static_cast<std::uint32_t>(c.b) << 8 | c.a;
 }
 
+// A coverage in 0..255 rounded to nearest as lround does (halves away from zero): exact for
+// the non-negative values here, and much cheaper than the library call per pixel.
+inline std::uint8_t Round255(float v) { return static_cast<std::uint8_t>(static_cast<double>(v) + 0.5); }
+
 Pixels Rasterise(int w, int h, float r) {
   Pixels p = Pixels::Make(w, h);
   const float hx = w / 2.f, hy = h / 2.f;
+  // The coverage of one pixel: the signed distance to the rounded rectangle's edge (negative
+  // inside), with a one-pixel soft edge.
+  auto coverage = [&](int x, float py) {
+    const float px = std::fabs(x + 0.5f - hx) - (hx - r);
+    const float ox = std::max(px, 0.f), oy = std::max(py, 0.f);
+    const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(px, py), 0.f) - r;
+    return Round255(std::clamp(0.5f - d, 0.f, 1.f) * 255);
+  };
+  // Rows beside the corners (py <= 0) all look alike once the radius reaches half a pixel:
+  // inside the straight edges every pixel is covered whatever py is, and across them py does
+  // not enter the distance. One such row is worked out and copied.
+  const std::uint8_t* straight = nullptr;
   for (int y = 0; y < h; ++y) {
     const float py = std::fabs(y + 0.5f - hy) - (hy - r);
-    for (int x = 0; x < w; ++x) {
-      const float px = std::fabs(x + 0.5f - hx) - (hx - r);
-      // Signed distance to the rounded rectangle's edge (negative inside).
-      const float ox = std::max(px, 0.f), oy = std::max(py, 0.f);
-      const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(px, py), 0.f) - r;
-      const float coverage = std::clamp(0.5f - d, 0.f, 1.f);
-      std::uint8_t* c = p.At(x, y);
-      c[0] = c[1] = c[2] = 255;
-      c[3] = static_cast<std::uint8_t>(std::lround(coverage * 255));
+    std::uint8_t* row = p.At(0, y);
+    if (straight && py <= 0 && r >= 0.5f) {
+      std::copy(straight, straight + static_cast<std::size_t>(w) * 4, row);
+      continue;
     }
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* c = row + static_cast<std::size_t>(x) * 4;
+      c[0] = c[1] = c[2] = 255;
+      c[3] = coverage(x, py);
+    }
+    if (py <= 0 && r >= 0.5f) straight = row;
   }
   return p;
 }
@@ -131,10 +148,10 @@ const render::Texture* GradientShape(render::Backend& backend, int w, int h, flo
       auto mix = [t](std::uint8_t a, std::uint8_t b) {
         return static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
       };
-      px[0] = static_cast<std::uint8_t>(std::lround(mix(from.r, to.r)));
-      px[1] = static_cast<std::uint8_t>(std::lround(mix(from.g, to.g)));
-      px[2] = static_cast<std::uint8_t>(std::lround(mix(from.b, to.b)));
-      px[3] = static_cast<std::uint8_t>(std::lround(px[3] * mix(from.a, to.a) / 255.f));
+      px[0] = Round255(mix(from.r, to.r));
+      px[1] = Round255(mix(from.g, to.g));
+      px[2] = Round255(mix(from.b, to.b));
+      px[3] = Round255(px[3] * mix(from.a, to.a) / 255.f);
     }
   }
   Entry e;
@@ -145,6 +162,12 @@ const render::Texture* GradientShape(render::Backend& backend, int w, int h, flo
   c.gradientPixels += pixels;
   c.gradients.emplace(key, std::move(e));
   return t;
+}
+
+Pixels ShapeMaskPixels(int w, int h, float radius) {
+  if (w < 1 || h < 1) return {};
+  radius = std::clamp(radius, 0.f, std::min(w, h) / 2.f);
+  return Rasterise(w, h, static_cast<float>(std::lround(radius * 4)) / 4.f);
 }
 
 std::size_t ShapeMaskCount() { return C().entries.size(); }

@@ -21,6 +21,9 @@ const render::Texture* ShapeMask(render::Backend& backend, int w, int h, float r
 const render::Texture* GradientShape(render::Backend& backend, int w, int h, float radius,
                                      render::Color from, render::Color to, bool vertical);
 
+// The pixels of the mask ShapeMask makes (white, the coverage in alpha).
+Pixels ShapeMaskPixels(int w, int h, float radius);
+
 std::size_t ShapeMaskCount();
 std::size_t GradientShapeCount();
 void ClearShapeMasks();

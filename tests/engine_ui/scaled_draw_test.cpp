@@ -1,6 +1,10 @@
 // Pictures drawn scaled come from one copy at the size they show (scaled once, not every
 // frame), and gradient shapes from a picture with the gradient baked in: the frame looks as it
 // did, and is cheap for the software renderer.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "engine/ui/shape_cache.h"
 #include "engine/ui/ui_tweens.h"
 #include "tests/engine_ui/ui_fixture.h"
@@ -110,6 +114,36 @@ TEST_F(ScaledPicture, FollowsAResizeButNotEveryFrameOfAnAnimation) {
   const Pixels want = ScalePixels(source_, {}, 360, 640);
   for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {180, 320}, {359, 639}})
     EXPECT_LE(ChannelDistance(Px(frame, x, y), Px(want, x, y)), 1) << x << "," << y;
+}
+
+// A mask holds, pixel for pixel, the coverage of the rounded rectangle's signed distance (a
+// one-pixel soft edge), worked out for every pixel; rows that repeat are copied, not worked
+// out again, and that must not change a pixel.
+TEST(ShapeMaskPixels, AreTheCoverageOfTheSignedDistanceEverywhere) {
+  struct Case {
+    int w, h;
+    float radius;
+  } cases[] = {{1, 1, 0}, {3, 2, 0.3f}, {10, 10, 5}, {120, 64, 20}, {64, 300, 0.5f}, {200, 50, 0.4f},
+               {7, 200, 3.3f}, {101, 101, 60}, {640, 9, 4.5f}, {33, 480, 16.25f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " r " + std::to_string(c.radius));
+    const eng::Pixels p = eng::ui::detail::ShapeMaskPixels(c.w, c.h, c.radius);
+    ASSERT_EQ(p.width, c.w);
+    ASSERT_EQ(p.height, c.h);
+    const float r = std::lround(std::clamp(c.radius, 0.f, std::min(c.w, c.h) / 2.f) * 4) / 4.f;
+    const float hx = c.w / 2.f, hy = c.h / 2.f;
+    int wrong = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const float px = std::fabs(x + 0.5f - hx) - (hx - r), py = std::fabs(y + 0.5f - hy) - (hy - r);
+        const float ox = std::max(px, 0.f), oy = std::max(py, 0.f);
+        const float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(px, py), 0.f) - r;
+        const auto want = static_cast<std::uint8_t>(std::lround(std::clamp(0.5f - d, 0.f, 1.f) * 255));
+        const std::uint8_t* got = p.At(x, y);
+        wrong += got[3] != want || got[0] != 255 || got[1] != 255 || got[2] != 255;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 TEST_F(UiTest, GradientShapesLookAsTheirColoursSayAlsoWhenFaded) {

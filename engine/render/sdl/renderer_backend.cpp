@@ -152,11 +152,14 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
 bool RendererBackend::Upload(SdlTexture& texture, const Pixels& pixels) {
   // Converted into a buffer of its own that the texture keeps when it needs its texels, and
   // that is freed otherwise (a kept scratch buffer would hold on to the largest picture ever).
-  std::vector<std::uint32_t> texels(static_cast<size_t>(pixels.width) * pixels.height);
-  if (SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
-                        pixels.width * 4, SDL_PIXELFORMAT_ARGB8888, texels.data(),
-                        pixels.width * 4) != 0 ||
-      SDL_UpdateTexture(texture.Raw(), nullptr, texels.data(), pixels.width * 4) != 0) {
+  // (A plain loop: SDL's converter takes each pixel apart through its format tables.)
+  const std::size_t n = static_cast<size_t>(pixels.width) * pixels.height;
+  std::vector<std::uint32_t> texels(n);
+  const std::uint8_t* in = pixels.rgba.data();
+  for (std::size_t i = 0; i < n; ++i, in += 4)
+    texels[i] = static_cast<std::uint32_t>(in[3]) << 24 | static_cast<std::uint32_t>(in[0]) << 16 |
+                static_cast<std::uint32_t>(in[1]) << 8 | in[2];
+  if (SDL_UpdateTexture(texture.Raw(), nullptr, texels.data(), pixels.width * 4) != 0) {
     log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
     texture.SetTexels({});
     return false;
