@@ -47,6 +47,8 @@ namespace {
 constexpr int kWindowWidth = 540;
 constexpr int kWindowHeight = 960;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// In the data folder: the widths of the texts measured (FontLibrary::UseWidthFile).
+constexpr const char* kWidthFile = "text-widths";
 // Ambient motion alone (a glow breathing, a button's bounce now and then, the tutorial hand) is
 // shown at this lower rate: smooth enough to look at, at half the cost. What the player set
 // moving, and the half second after any input, runs at the full rate.
@@ -168,6 +170,9 @@ int RunGame(const Flags& flags) {
   }
   auto fontsDir = eng::Resources::Root() / "fonts";
   eng::render::FontLibrary fonts(fontsDir);
+  // The widths texts measured in the last run: at start-up every text is new, and measuring
+  // one costs the font library's shaping and hinting.
+  fonts.UseWidthFile(eng::Files::DataDir() / kWidthFile);
   eng::ui::UiOptions uiOptions;
   // In a window a frame that looks as the last one is not drawn again (and an idle screen
   // sleeps, below); headless runs draw every frame.
@@ -209,11 +214,12 @@ int RunGame(const Flags& flags) {
       if (dt > longest) dt = longest;
     }
     eng::Engine::Step(dt);
-    if (!interactive) interactive = ReportFirstInteractiveFrame(++frames);
+    if (!interactive && (interactive = ReportFirstInteractiveFrame(++frames))) fonts.SaveWidthFile();
     if (framesLeft == 0) break;
     if (!flags.headless) planned = WaitForNextFrame(*backend, last);
   }
 
+  fonts.SaveWidthFile();
   if (auto rect = backend->WindowRect()) SaveWindowPlace(*rect);
   eng::ui::Ui::Detach();
   eng::Engine::Reset();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -61,11 +63,60 @@ RichText ParseRichText(std::string_view text) {
 
 namespace {
 
+using WidthMap = std::unordered_map<std::string, int>;
+
 struct Face {
   TTF_Font* font = nullptr;
   int ascent = 0, descent = 0, lineSkip = 0;
-  std::unordered_map<std::string, int> widths;  // measured display strings
+  WidthMap widths;           // measured display strings
+  WidthMap* kept = nullptr;  // the widths of this face kept in the width file, if one is used
 };
+
+// The width file (FontLibrary::UseWidthFile): what one font file at one size and style measured
+// for each string, in earlier runs. Read whole or not at all, within these bounds.
+constexpr char kWidthMagic[8] = {'W', 'F', 'W', 'I', 'D', 'T', 'H', '1'};
+constexpr std::size_t kWidthFileBytes = 4u << 20;
+constexpr std::size_t kWidthFileEntries = 60000;
+constexpr std::size_t kWidthKeyBytes = 512;
+constexpr std::size_t kWidthTextBytes = 4096;
+
+// What a font file is, for the width file: its name, its size, and the checksum and revision
+// of its 'head' table (a whole-file hash when it has none).
+std::string FontIdentity(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+  auto u16 = [&](std::size_t at) { return at + 2 <= bytes.size() ? bytes[at] << 8 | bytes[at + 1] : 0; };
+  auto u32 = [&](std::size_t at) -> std::uint32_t {
+    return at + 4 <= bytes.size() ? static_cast<std::uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 |
+                                        bytes[at + 2] << 8 | bytes[at + 3]
+                                  : 0;
+  };
+  char buf[64];
+  const int tables = u16(4);
+  for (int i = 0; i < tables; ++i) {
+    const std::size_t rec = 12 + static_cast<std::size_t>(i) * 16;
+    if (rec + 16 > bytes.size()) break;
+    if (std::memcmp(bytes.data() + rec, "head", 4) != 0) continue;
+    const std::size_t head = u32(rec + 8);
+    if (head + 12 > bytes.size()) break;
+    std::snprintf(buf, sizeof buf, "|%zu|%08x|%08x", bytes.size(), u32(head + 8), u32(head + 4));
+    return name + buf;
+  }
+  std::uint64_t h = 1469598103934665603ull;
+  for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+  std::snprintf(buf, sizeof buf, "|%zu|%016llx", bytes.size(), static_cast<unsigned long long>(h));
+  return name + buf;
+}
+
+// The libraries a width depends on besides the font.
+std::string WidthSignature() {
+  const SDL_version* ttf = TTF_Linked_Version();
+  int fa = 0, fb = 0, fc = 0, ha = 0, hb = 0, hc = 0;
+  TTF_GetFreeTypeVersion(&fa, &fb, &fc);
+  TTF_GetHarfBuzzVersion(&ha, &hb, &hc);
+  char buf[128];
+  std::snprintf(buf, sizeof buf, "SDL_ttf %d.%d.%d FreeType %d.%d.%d HarfBuzz %d.%d.%d", ttf ? ttf->major : 0,
+                ttf ? ttf->minor : 0, ttf ? ttf->patch : 0, fa, fb, fc, ha, hb, hc);
+  return buf;
+}
 
 constexpr std::size_t kWidthCacheLimit = 4096;
 constexpr std::size_t kMeasureCacheLimit = 2048;
@@ -85,6 +136,14 @@ struct FontLibrary::Impl {
   std::unordered_map<std::string, SizeF> measured;          // recent Measure answers
   std::uint64_t rasterised = 0;
   bool ttfUp = false;
+  // The width file: its path (empty: none), the widths it holds by face, whether widths were
+  // measured since it was read or written, and how many it holds.
+  std::filesystem::path widthFile;
+  std::map<std::string, WidthMap> keptWidths;
+  std::map<std::string, std::string> identities;  // font file path -> FontIdentity
+  bool widthsChanged = false;
+  std::size_t keptCount = 0;
+  std::uint64_t measuredCount = 0;  // widths asked of the font library
 
   ~Impl() {
     for (auto& f : faces)
@@ -140,6 +199,14 @@ struct FontLibrary::Impl {
         TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
         auto face = std::make_unique<Face>();
         face->font = font;
+        if (!widthFile.empty()) {
+          const std::string path = (ownBold ? boldFile : regular).string();
+          auto id = identities.find(path);
+          if (id == identities.end())
+            id = identities.emplace(path, FontIdentity((ownBold ? boldFile : regular).filename().string(),
+                                                       files[path])).first;
+          face->kept = &keptWidths[id->second + (bold && !ownBold ? "|bold" : "") + "|" + std::to_string(size)];
+        }
         face->ascent = TTF_FontAscent(font);
         face->descent = -TTF_FontDescent(font);
         face->lineSkip = TTF_FontLineSkip(font);
@@ -160,11 +227,29 @@ struct FontLibrary::Impl {
     Face& f = *faces[face];
     if (auto it = f.widths.find(utf8); it != f.widths.end()) return it->second;
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(f.font, utf8.c_str(), &w, &h) != 0) w = 0;
+    if (f.kept) {
+      if (auto it = f.kept->find(utf8); it != f.kept->end()) {
+        w = it->second;
+      } else {
+        ++measuredCount;
+        if (TTF_SizeUTF8(f.font, utf8.c_str(), &w, &h) != 0) w = 0;
+        if (keptCount < kWidthFileEntries && utf8.size() <= kWidthTextBytes) {
+          f.kept->emplace(utf8, w);
+          ++keptCount;
+          widthsChanged = true;
+        }
+      }
+    } else {
+      ++measuredCount;
+      if (TTF_SizeUTF8(f.font, utf8.c_str(), &w, &h) != 0) w = 0;
+    }
     if (f.widths.size() >= kWidthCacheLimit) f.widths.clear();
     f.widths.emplace(utf8, w);
     return w;
   }
+
+  void ReadWidthFile();
+  bool WriteWidthFile();
 
   bool Provides(int face, char32_t c) const {
     return TTF_GlyphIsProvided32(faces[face]->font, static_cast<Uint32>(c)) != 0;
@@ -175,7 +260,10 @@ namespace {
 
 // The faces one text is drawn with: the chosen one first, then the fallbacks.
 struct FaceSet {
-  std::vector<int> faces;
+  std::vector<int> faces;           // opened, in the order they are tried
+  std::vector<std::string> later;   // fallbacks not opened yet (most texts never need them)
+  bool bold = false;
+  int size = 0;
   int ascent = 0, descent = 0, lineSkip = 0;
 };
 
@@ -214,14 +302,20 @@ namespace {
 FaceSet FacesFor(FontLibrary::Impl& impl, const TextStyle& style) {
   FaceSet set;
   const int size = FontLibrary::Impl::PixelSize(style.size);
+  set.bold = style.bold;
+  set.size = size;
   int primary = impl.Open(style.font, style.bold, size);
   if (primary < 0 && style.font != kDefaultFont) primary = impl.Open(kDefaultFont, style.bold, size);
   if (primary >= 0) set.faces.push_back(primary);
-  for (const auto& name : impl.fallbacks) {
-    if (name == style.font) continue;
-    const int f = impl.Open(name, style.bold, size);
-    if (f >= 0 && std::find(set.faces.begin(), set.faces.end(), f) == set.faces.end())
-      set.faces.push_back(f);
+  for (const auto& name : impl.fallbacks)
+    if (name != style.font) set.later.push_back(name);
+  if (set.faces.empty()) {
+    // Without the chosen font the fallbacks stand in for it from the start.
+    for (const auto& name : set.later) {
+      const int f = impl.Open(name, style.bold, size);
+      if (f >= 0 && std::find(set.faces.begin(), set.faces.end(), f) == set.faces.end()) set.faces.push_back(f);
+    }
+    set.later.clear();
   }
   if (!set.faces.empty()) {
     const Face& p = *impl.faces[set.faces.front()];
@@ -237,6 +331,21 @@ FaceSet FacesFor(FontLibrary::Impl& impl, const TextStyle& style) {
   return set;
 }
 
+// The first face of the set that has the letter, opening fallbacks as they are needed; the
+// first face when none has it (-1 without any).
+int FaceFor(FontLibrary::Impl& impl, FaceSet& set, char32_t c) {
+  for (int f : set.faces)
+    if (impl.Provides(f, c)) return f;
+  while (!set.later.empty()) {
+    const int f = impl.Open(set.later.front(), set.bold, set.size);
+    set.later.erase(set.later.begin());
+    if (f < 0 || std::find(set.faces.begin(), set.faces.end(), f) != set.faces.end()) continue;
+    set.faces.push_back(f);
+    if (impl.Provides(f, c)) return f;
+  }
+  return set.faces.empty() ? -1 : set.faces.front();
+}
+
 struct BuiltLine {
   std::u32string visual;
   std::vector<int> logical;  // per visual letter: index into the paragraph
@@ -246,7 +355,7 @@ struct BuiltLine {
   bool rtl = false;
 };
 
-BuiltLine BuildLine(FontLibrary::Impl& impl, const FaceSet& set, std::u32string_view logical,
+BuiltLine BuildLine(FontLibrary::Impl& impl, FaceSet& set, std::u32string_view logical,
                     BaseDirection base, bool shape, std::size_t offset) {
   BuiltLine line;
   if (shape) {
@@ -268,9 +377,7 @@ BuiltLine BuildLine(FontLibrary::Impl& impl, const FaceSet& set, std::u32string_
     const char32_t c = line.visual[i];
     int face = -1;
     if (IsSpace(c) && prev >= 0 && impl.Provides(prev, c)) face = prev;
-    for (std::size_t k = 0; face < 0 && k < set.faces.size(); ++k)
-      if (impl.Provides(set.faces[k], c)) face = set.faces[k];
-    if (face < 0) face = set.faces.front();
+    if (face < 0) face = FaceFor(impl, set, c);
     if (line.runs.empty() || line.runs.back().face != face)
       line.runs.push_back({face, i, i + 1});
     else
@@ -287,7 +394,7 @@ BuiltLine BuildLine(FontLibrary::Impl& impl, const FaceSet& set, std::u32string_
 
 // Logical [begin, end) ranges of the lines of one paragraph.
 std::vector<std::pair<std::size_t, std::size_t>> BreakParagraph(FontLibrary::Impl& impl,
-                                                                const FaceSet& set,
+                                                                FaceSet& set,
                                                                 std::u32string_view para,
                                                                 BaseDirection base, bool shape,
                                                                 float wrap) {
@@ -344,7 +451,7 @@ struct LaidOut {
 LaidOut DoLayout(FontLibrary::Impl& impl, std::string_view text, const TextStyle& style) {
   LaidOut out;
   out.set = FacesFor(impl, style);
-  const FaceSet& set = out.set;
+  FaceSet& set = out.set;
 
   RichText rich;
   if (style.richText)
@@ -536,6 +643,132 @@ Pixels FontLibrary::Rasterise(std::string_view text, const TextStyle& style) {
   }
   return out;
 }
+
+// ---------------------------------------------------------------------------------------------
+// The width file
+
+void FontLibrary::Impl::ReadWidthFile() {
+  keptWidths.clear();
+  keptCount = 0;
+  std::error_code ec;
+  const auto bytes = std::filesystem::file_size(widthFile, ec);
+  if (ec) return;  // none yet
+  auto refuse = [&](const char* why) {
+    log::Info("render: the text width file " + widthFile.string() + " is not used (" + why + ")");
+    keptWidths.clear();
+    keptCount = 0;
+  };
+  if (bytes > kWidthFileBytes) return refuse("too large");
+  std::ifstream in(widthFile, std::ios::binary);
+  std::string data(static_cast<std::size_t>(bytes), '\0');
+  if (!in.read(data.data(), static_cast<std::streamsize>(data.size()))) return refuse("cannot be read");
+  std::size_t at = 0;
+  auto take = [&](std::size_t n, const char*& out) {
+    if (data.size() - at < n) return false;
+    out = data.data() + at;
+    at += n;
+    return true;
+  };
+  auto number = [&](std::uint32_t& v) {
+    const char* p = nullptr;
+    if (!take(4, p)) return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    v = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+        static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    return true;
+  };
+  auto text = [&](std::size_t limit, std::string& out) {
+    std::uint32_t n = 0;
+    const char* p = nullptr;
+    if (!number(n) || n > limit || !take(n, p)) return false;
+    out.assign(p, n);
+    return true;
+  };
+  const char* magic = nullptr;
+  std::string signature;
+  if (!take(sizeof kWidthMagic, magic) || std::memcmp(magic, kWidthMagic, sizeof kWidthMagic) != 0)
+    return refuse("not a width file");
+  if (!text(kWidthKeyBytes, signature)) return refuse("cut short");
+  if (signature != WidthSignature()) return refuse("measured with other font libraries");
+  std::uint32_t faceCount = 0;
+  if (!number(faceCount)) return refuse("cut short");
+  for (std::uint32_t i = 0; i < faceCount; ++i) {
+    std::string key;
+    std::uint32_t count = 0;
+    if (!text(kWidthKeyBytes, key) || !number(count)) return refuse("cut short");
+    if (count > kWidthFileEntries - keptCount) return refuse("too many widths");
+    WidthMap& widths = keptWidths[key];
+    for (std::uint32_t k = 0; k < count; ++k) {
+      std::string s;
+      std::uint32_t w = 0;
+      if (!text(kWidthTextBytes, s) || !number(w)) return refuse("cut short");
+      if (w > 1u << 20) return refuse("a width out of range");
+      if (widths.emplace(std::move(s), static_cast<int>(w)).second) ++keptCount;
+    }
+  }
+  if (at != data.size()) return refuse("bytes after the end");
+}
+
+bool FontLibrary::Impl::WriteWidthFile() {
+  std::string data(kWidthMagic, sizeof kWidthMagic);
+  auto number = [&](std::uint32_t v) {  // little-endian
+    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>(v >> (8 * i) & 0xFF));
+  };
+  auto text = [&](const std::string& s) {
+    number(static_cast<std::uint32_t>(s.size()));
+    data += s;
+  };
+  text(WidthSignature());
+  std::uint32_t faceCount = 0;
+  for (const auto& [key, widths] : keptWidths) faceCount += !widths.empty() && key.size() <= kWidthKeyBytes;
+  number(faceCount);
+  for (const auto& [key, widths] : keptWidths) {
+    if (widths.empty() || key.size() > kWidthKeyBytes) continue;
+    text(key);
+    number(static_cast<std::uint32_t>(widths.size()));
+    for (const auto& [s, w] : widths) {
+      text(s);
+      number(static_cast<std::uint32_t>(std::max(w, 0)));
+    }
+  }
+  if (data.size() > kWidthFileBytes) return false;
+  // Written beside it and renamed: a run that stops half way leaves the old file.
+  std::filesystem::path tmp = widthFile;
+  tmp += ".new";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out.write(data.data(), static_cast<std::streamsize>(data.size())) || !out.flush()) {
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, widthFile, ec);
+  if (ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
+  }
+  widthsChanged = false;
+  return true;
+}
+
+void FontLibrary::UseWidthFile(std::filesystem::path file) {
+  impl_->widthFile = std::move(file);
+  impl_->widthsChanged = false;
+  if (!impl_->widthFile.empty()) impl_->ReadWidthFile();
+  // Faces opened before keep measuring without the file.
+}
+
+bool FontLibrary::SaveWidthFile() {
+  if (impl_->widthFile.empty() || !impl_->widthsChanged) return true;
+  if (impl_->WriteWidthFile()) return true;
+  log::Warning("render: the text width file " + impl_->widthFile.string() + " could not be written");
+  return false;
+}
+
+std::size_t FontLibrary::WidthsKept() const { return impl_->keptCount; }
+std::uint64_t FontLibrary::WidthsMeasured() const { return impl_->measuredCount; }
 
 SizeF MeasureText(FontLibrary& fonts, std::string_view text, const TextStyle& style) {
   return fonts.Measure(text, style);

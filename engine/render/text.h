@@ -98,6 +98,17 @@ class FontLibrary {
   // How many times Rasterise ran (for the cache's tests and statistics).
   std::uint64_t RasteriseCount() const;
 
+  // Texts measure with the font library's own shaping and hinting, which costs a few
+  // microseconds a letter, at start-up most of all (every text is new there). The widths one
+  // font file at one size measured can be kept in a file for the next run: UseWidthFile reads
+  // it (a file of other fonts or other versions of the font libraries is not used), and widths
+  // are then taken from it; SaveWidthFile writes it back when new ones were measured (true when
+  // there was nothing to write). Call before the first text is measured.
+  void UseWidthFile(std::filesystem::path file);
+  bool SaveWidthFile();
+  std::size_t WidthsKept() const;  // in the width file, read or measured
+  std::uint64_t WidthsMeasured() const;  // asked of the font library (not found in a cache)
+
   struct Impl;
 
  private:

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/rtl.h"
@@ -281,6 +286,95 @@ TEST_F(RenderText, UnknownOrUnsafeFontNamesFallBackToTheDefault) {
   EXPECT_EQ(s.width, 0);
   EXPECT_GT(s.height, 0);
   EXPECT_EQ(none.Rasterise("Hello", Style()).width, 1);
+}
+
+// The widths measured in one run come back from the width file in the next, without asking the
+// font library again, and lay the texts out to the same sizes. A file that is cut short, not a
+// width file, or measured with other fonts is not used: the texts are measured again.
+class WidthFile : public ::testing::Test {
+ protected:
+  std::filesystem::path dir = wf_test::ScratchDirFor("width_file");
+  std::filesystem::path file = dir / "text-widths";
+  const std::vector<std::pair<std::string, TextStyle>> texts = [] {
+    std::vector<std::pair<std::string, TextStyle>> t;
+    const char* words[] = {"Level 21", "Grand Canyon", "600", "\xd8\xa7\xd9\x84\xd9\x85\xd8\xb3\xd8\xaa\xd9\x88\xd9\x89 7",
+                           "Bölüm tamamlandı!", "<color=#E04040>Free</color> hint"};
+    for (const char* w : words)
+      for (float size : {24.f, 40.f, 57.f}) {
+        TextStyle s;
+        s.size = size;
+        s.bold = size > 50;
+        s.richText = true;
+        t.emplace_back(w, s);
+      }
+    return t;
+  }();
+  void SetUp() override { std::filesystem::remove(file); }
+  std::vector<SizeF> MeasureAll(FontLibrary& fonts) const {
+    std::vector<SizeF> out;
+    for (const auto& [text, style] : texts) out.push_back(fonts.Measure(text, style));
+    return out;
+  }
+};
+
+TEST_F(WidthFile, KeepsTheWidthsForTheNextRun) {
+  std::vector<SizeF> first;
+  {
+    FontLibrary fonts(wf_test::FontsDir());
+    fonts.UseWidthFile(file);
+    first = MeasureAll(fonts);
+    EXPECT_GT(fonts.WidthsMeasured(), 0u);
+    ASSERT_TRUE(fonts.SaveWidthFile());
+  }
+  ASSERT_TRUE(std::filesystem::exists(file));
+  FontLibrary again(wf_test::FontsDir());
+  again.UseWidthFile(file);
+  EXPECT_GT(again.WidthsKept(), 0u);
+  const std::vector<SizeF> second = MeasureAll(again);
+  EXPECT_EQ(again.WidthsMeasured(), 0u) << "every width came from the file";
+  ASSERT_EQ(second.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(second[i].width, first[i].width) << texts[i].first;
+    EXPECT_EQ(second[i].height, first[i].height) << texts[i].first;
+  }
+  // Nothing new: nothing to write.
+  const auto written = std::filesystem::last_write_time(file);
+  EXPECT_TRUE(again.SaveWidthFile());
+  EXPECT_EQ(std::filesystem::last_write_time(file), written);
+}
+
+TEST_F(WidthFile, AFileThatIsNotRightIsNotUsed) {
+  std::string good;
+  {
+    FontLibrary fonts(wf_test::FontsDir());
+    fonts.UseWidthFile(file);
+    MeasureAll(fonts);
+    ASSERT_TRUE(fonts.SaveWidthFile());
+    std::ifstream in(file, std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  FontLibrary plain(wf_test::FontsDir());
+  const std::vector<SizeF> want = MeasureAll(plain);
+  // Cut short, something else, and widths of other fonts (the regular face's widths filed under
+  // a font file of another size and checksum).
+  std::string foreign = good;
+  const std::string name = "NotoSans-Regular.ttf|";
+  for (size_t at = foreign.find(name); at != std::string::npos; at = foreign.find(name, at + 1))
+    foreign[at + name.size()] = foreign[at + name.size()] == '9' ? '8' : '9';
+  for (const std::string& bad : {good.substr(0, good.size() / 2), std::string("not a width file at all"), foreign}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+    FontLibrary fonts(wf_test::FontsDir());
+    fonts.UseWidthFile(file);
+    const std::vector<SizeF> got = MeasureAll(fonts);
+    EXPECT_GT(fonts.WidthsMeasured(), 0u);
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(got[i].width, want[i].width) << texts[i].first;
+    // And a good file takes its place.
+    ASSERT_TRUE(fonts.SaveWidthFile());
+    FontLibrary next(wf_test::FontsDir());
+    next.UseWidthFile(file);
+    MeasureAll(next);
+    EXPECT_EQ(next.WidthsMeasured(), 0u);
+  }
 }
 
 }  // namespace
