@@ -30,7 +30,7 @@ inline uint32_t Popcount(uint64_t x) {
 
 // A letter's share of the hash of a word's letter counts: the sum over its letters, so that
 // words with the same letters in any order have the same hash. `seed` is drawn for each set,
-// so that no content can be made whose words all fall on the same few slots.
+// so that no content can be made whose words all fall in the same few buckets.
 inline uint64_t LetterHash(uint32_t code, uint64_t seed) {
   uint64_t x = (code + 1) * 0x9E3779B97F4A7C15ull + seed;
   x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -64,11 +64,13 @@ void ExtraWordSet::Clear() {
   alphabet_.clear();
   smallCodes_.clear();
   wordCount_ = 0;
-  countSlots_.clear();
+  countBlocks_.clear();
+  countBuckets_.clear();
+  countWideBuckets_.clear();
   countGroups_.clear();
-  countShift_ = 64;
+  countBucketCount_ = 0;
   countFilter_.clear();
-  countFilterShift_ = 64;
+  countFilterBits_ = 0;
   sideChars_.clear();
   sideSpans_.clear();
   treeDropped_ = false;
@@ -107,16 +109,17 @@ void ExtraWordSet::RebuildTree() {
   };
   for (size_t at = 0; at < countGroups_.size();) {
     const uint8_t* g = countGroups_.data() + at;
-    const size_t length = g[0], count = g[1] | static_cast<size_t>(g[2]) << 8;
+    uint32_t length, count;
+    const uint8_t* codes = GroupWords(g, length, count);
     char16_t first[kCountedLetters];
-    for (size_t i = 0; i < length; ++i) first[i] = alphabet_[g[3 + i]];
+    for (size_t i = 0; i < length; ++i) first[i] = alphabet_[codes[i]];
     add(std::u16string_view(first, length));
     for (size_t k = 1; k < count; ++k) {
       char16_t word[kCountedLetters];
-      for (size_t i = 0; i < length; ++i) word[i] = first[g[3 + k * length + i]];
+      for (size_t i = 0; i < length; ++i) word[i] = first[codes[k * length + i]];
       add(std::u16string_view(word, length));
     }
-    at += 3 + count * length;
+    at = static_cast<size_t>(codes + count * length - countGroups_.data());
   }
   for (const Span& w : sideSpans_) add(std::u16string_view(sideChars_).substr(w.offset, w.length));
   std::sort(spans_.begin(), spans_.end(), [this](const Span& a, const Span& b) { return View(a) < View(b); });
@@ -230,7 +233,7 @@ void ExtraWordSet::Finish() {
     return true;
   };
   bool merged = false;  // words were added since SortSpans
-  if (!countSlots_.empty() && !deferred_.empty()) {
+  if (HasCountIndex() && !deferred_.empty()) {
     std::u16string word;
     if ((merged = addMissing([&](std::string_view w) {
            word.clear();
@@ -239,10 +242,14 @@ void ExtraWordSet::Finish() {
          }))) {
       BuildAlphabet();
       if (alphabet_.size() <= 255) BuildCountIndex();
-      else std::vector<uint32_t>().swap(countSlots_);  // the tree then, as below
+      else {  // the tree then, as below
+        std::vector<uint32_t>().swap(countBlocks_);
+        std::vector<uint16_t>().swap(countBuckets_);
+        std::vector<uint32_t>().swap(countWideBuckets_);
+      }
     }
   }
-  if (!countSlots_.empty()) {
+  if (HasCountIndex()) {
     wordCount_ = spans_.size();
     // The words the index lacks are kept for the tree.
     sideChars_.clear();
@@ -426,21 +433,22 @@ bool ExtraWordSet::ContainsWhileBuilding(std::string_view utf8) const {
   return IsWord(n);
 }
 
-// Calls visit(words, count) for each group of `length`-letter words whose slot matches `hash`
-// (the first word's codes, then each other word's places in it), until visit returns true;
-// true when one did.
+// Calls visit(words, count) for each group of `length`-letter words in the bucket of `hash`
+// whose check matches it (the first word's codes, then each other word's places in it), until
+// visit returns true; true when one did.
 template <typename Visit>
 [[gnu::always_inline]] inline bool ExtraWordSet::ForEachGroup(uint64_t hash, uint32_t length, Visit&& visit) const {
-  const uint32_t slotMask = static_cast<uint32_t>(countSlots_.size() - 1);
-  const uint32_t check = static_cast<uint32_t>(hash & 0xFF);
-  for (uint32_t i = static_cast<uint32_t>(hash >> countShift_);; i = (i + 1) & slotMask) {
-    const uint32_t slot = countSlots_[i];
-    if (slot == 0) return false;
-    if ((slot >> 24) != check) continue;
-    const uint8_t* g = countGroups_.data() + (slot & 0xFFFFFF) - 1;
-    if (g[0] != length) continue;
-    if (visit(g + 3, g[1] | static_cast<uint32_t>(g[2]) << 8)) return true;
+  const size_t bucket = BucketOf(hash);
+  const uint8_t* g = countGroups_.data() + BucketStart(bucket);
+  const uint8_t* const end = countGroups_.data() + BucketStart(bucket + 1);
+  const uint8_t head = GroupHead(hash, length);
+  while (g < end) {
+    uint32_t l, count;
+    const uint8_t* codes = GroupWords(g, l, count);
+    if (g[0] == head && visit(codes, count)) return true;
+    g = codes + count * l;
   }
+  return false;
 }
 
 bool ExtraWordSet::IndexHas(std::u16string_view word) const {
@@ -506,14 +514,17 @@ std::vector<std::u16string> ExtraWordSet::Words() const {
 size_t ExtraWordSet::MemoryBytes() const {
   Prepare();
   return nodes_.capacity() * sizeof(TreeNode) + alphabet_.capacity() * sizeof(char16_t) + smallCodes_.capacity() +
-         countSlots_.capacity() * sizeof(uint32_t) + countGroups_.capacity() + countFilter_.capacity() * sizeof(uint64_t) +
+         countBlocks_.capacity() * sizeof(uint32_t) + countBuckets_.capacity() * sizeof(uint16_t) +
+         countWideBuckets_.capacity() * sizeof(uint32_t) + countGroups_.capacity() + countFilter_.capacity() * sizeof(uint64_t) +
          sideChars_.capacity() * sizeof(char16_t) + sideSpans_.capacity() * sizeof(Span);
 }
 
 void ExtraWordSet::BuildCountIndex() {
-  countSlots_.clear();
+  countBlocks_.clear();
+  countBuckets_.clear();
+  countWideBuckets_.clear();
   countGroups_.clear();
-  countShift_ = 64;
+  countBucketCount_ = 0;
   if (alphabet_.size() > 255) return;  // a word's letters are kept as one byte each
   // The words of 2 to kCountedLetters letters with their codes and the hash of their letter
   // counts, read once in order; the rest works on these alone.
@@ -569,21 +580,35 @@ void ExtraWordSet::BuildCountIndex() {
     uint32_t at;  // in countGroups_
   };
   std::vector<Group> groups;
+  // The directory's size: about a group a bucket (the groups are counted as they are made, so
+  // it is sized on the words first: words with the same hash are rarely many).
+  size_t distinct = 0;
+  for (size_t i = 0; i < entries.size(); ++i) distinct += i == 0 || entries[i].hash != entries[i - 1].hash;
+  const size_t buckets = std::max<size_t>(1, distinct);
+  countBucketCount_ = buckets;
   // Adds the words [first, last), which have the same hash, as one group; false (and nothing
   // added) when not all of them have the letters of the first.
   auto addGroup = [&](const Entry* first, const Entry* last) {
     const size_t groupsBefore = groups.size(), bytesBefore = countGroups_.size();
-    // At most 65535 words a group; a larger one is split (each part has its own slot).
+    // At most 65535 words a group; a larger one is split (each part is a group of its own).
     for (; first < last;) {
       const size_t count = std::min<size_t>(static_cast<size_t>(last - first), 0xFFFF);
       const size_t length = first->length;
       const size_t at = countGroups_.size();
+      const size_t header = count < 256 ? 2 : 4;
       groups.push_back({first->hash, static_cast<uint32_t>(at)});
-      countGroups_.resize(at + 3 + count * length);
+      countGroups_.resize(at + header + count * length);
       uint8_t* out = countGroups_.data() + at;
-      *out++ = static_cast<uint8_t>(length);
-      *out++ = static_cast<uint8_t>(count & 0xFF);
-      *out++ = static_cast<uint8_t>(count >> 8);
+      // The check (bits of the hash below its bucket's) and the length in one byte; the count
+      // in the next, or, 0 there, in the two after it.
+      *out++ = GroupHead(first->hash, static_cast<uint32_t>(length));
+      if (header == 2) {
+        *out++ = static_cast<uint8_t>(count);
+      } else {
+        *out++ = 0;
+        *out++ = static_cast<uint8_t>(count & 0xFF);
+        *out++ = static_cast<uint8_t>(count >> 8);
+      }
       // The first word's codes; each other word as the places in the first word of its
       // letters (equal letters in the same order), so that a search spells it from the first.
       const uint8_t* head = first->codes;
@@ -635,28 +660,38 @@ void ExtraWordSet::BuildCountIndex() {
     }
     i = j;
   }
-  if (countGroups_.size() >= (1u << 24)) {  // the slots hold a place of 24 bits
+  if (countGroups_.size() >= (1u << 31)) {  // the directory holds places of 32 bits
     countGroups_.clear();
     return;
   }
-  // At most half the slots in use: most lookups are for letters no word has, and end at the
-  // first empty slot.
-  const size_t slots = std::bit_ceil(std::max<size_t>(16, groups.size() * 2));
-  countShift_ = 64 - std::countr_zero(slots);
-  countSlots_.assign(slots, 0);
-  for (const Group& g : groups) {
-    size_t i = g.hash >> countShift_;
-    while (countSlots_[i] != 0) i = (i + 1) & (slots - 1);
-    countSlots_[i] = (static_cast<uint32_t>(g.hash & 0xFF) << 24) | (g.at + 1);
+  // The directory: groups are in hash order, so each bucket's are side by side, and a bucket
+  // begins where its first group does (an empty one where the next group does).
+  std::vector<uint32_t> starts(buckets + 1);
+  size_t filled = 0;
+  for (const Group& g : groups)
+    for (const size_t b = BucketOf(g.hash); filled <= b;) starts[filled++] = g.at;
+  while (filled <= buckets) starts[filled++] = static_cast<uint32_t>(countGroups_.size());
+  countBlocks_.resize(buckets / kBucketBlock + 1);
+  countBuckets_.resize(buckets + 1);
+  bool narrow = true;
+  for (size_t b = 0; b <= buckets && narrow; ++b) {
+    if (b % kBucketBlock == 0) countBlocks_[b / kBucketBlock] = starts[b];
+    const uint32_t offset = starts[b] - countBlocks_[b / kBucketBlock];
+    narrow = offset <= 0xFFFF;
+    countBuckets_[b] = static_cast<uint16_t>(offset);
+  }
+  if (!narrow) {
+    std::vector<uint32_t>().swap(countBlocks_);
+    std::vector<uint16_t>().swap(countBuckets_);
+    countWideBuckets_ = std::move(starts);
   }
   countGroups_.shrink_to_fit();
-  // A bit for each group's hash among 16 times as many bits: most letters that no word has
-  // are turned away by one bit, without a guess of the processor going wrong.
-  const size_t filterBits = std::bit_ceil(std::max<size_t>(64, groups.size() * 16));
-  countFilterShift_ = 64 - std::countr_zero(filterBits);
-  countFilter_.assign(filterBits / 64, 0);
+  // A bit for each group's hash among 12 times as many bits: most letters that no word has are
+  // turned away by one bit, without a guess of the processor going wrong.
+  countFilterBits_ = std::max<size_t>(64, groups.size() * 12);
+  countFilter_.assign((countFilterBits_ + 63) / 64, 0);
   for (const Group& g : groups) {
-    const uint64_t bit = g.hash >> countFilterShift_;
+    const size_t bit = FilterBitOf(g.hash);
     countFilter_[bit >> 6] |= uint64_t{1} << (bit & 63);
   }
 }
@@ -679,27 +714,52 @@ class Scratch {
 };
 
 // Sorts keys whose lowest `lowBits` bits are all 0, a digit at a time from the lowest digit
-// that counts: no comparisons, so no wrong guesses of the processor. Few keys go by 6 bits a
-// digit, more by 8 (fewer passes, more counters to add up). `spare`: room for as many keys.
-template <int kDigitBits>
+// that counts: no comparisons, so no wrong guesses of the processor. The counts of every digit
+// are taken in one pass over the keys (kPasses digits of kDigitBits bits); a digit all keys
+// share is passed over. Few keys go by 6 bits a digit, more by 8 (fewer passes, more counters
+// to add up). `spare`: room for as many keys.
+template <int kDigitBits, int kPasses>
 void SortKeysBy(uint64_t* keys, uint64_t* spare, size_t size, int lowBits) {
   constexpr uint32_t kValues = 1u << kDigitBits;
+  constexpr uint64_t kMask = kValues - 1;
+  uint32_t at[kPasses][kValues] = {};
+  for (size_t i = 0; i < size; ++i) {
+    const uint64_t k = keys[i] >> lowBits;
+    for (int p = 0; p < kPasses; ++p) ++at[p][(k >> (p * kDigitBits)) & kMask];
+  }
   uint64_t* from = keys;
   uint64_t* to = spare;
-  for (int shift = lowBits; shift < 64; shift += kDigitBits) {
-    uint32_t at[kValues] = {};
-    for (size_t i = 0; i < size; ++i) ++at[(from[i] >> shift) & (kValues - 1)];
-    if (at[(from[0] >> shift) & (kValues - 1)] == size) continue;  // one value: nothing to do
+  for (int p = 0; p < kPasses; ++p) {
+    const int shift = lowBits + p * kDigitBits;
+    uint32_t* count = at[p];
+    if (count[(from[0] >> shift) & kMask] == size) continue;  // one value: nothing to do
     uint32_t sum = 0;
     for (uint32_t v = 0; v < kValues; ++v) {
-      const uint32_t here = at[v];
-      at[v] = sum;
+      const uint32_t here = count[v];
+      count[v] = sum;
       sum += here;
     }
-    for (size_t i = 0; i < size; ++i) to[at[(from[i] >> shift) & (kValues - 1)]++] = from[i];
+    for (size_t i = 0; i < size; ++i) to[count[(from[i] >> shift) & kMask]++] = from[i];
     std::swap(from, to);
   }
   if (from != keys) std::memcpy(keys, from, size * sizeof *keys);
+}
+
+template <int kDigitBits>
+void SortKeysBy(uint64_t* keys, uint64_t* spare, size_t size, int lowBits) {
+  switch ((64 - lowBits + kDigitBits - 1) / kDigitBits) {
+    case 1: return SortKeysBy<kDigitBits, 1>(keys, spare, size, lowBits);
+    case 2: return SortKeysBy<kDigitBits, 2>(keys, spare, size, lowBits);
+    case 3: return SortKeysBy<kDigitBits, 3>(keys, spare, size, lowBits);
+    case 4: return SortKeysBy<kDigitBits, 4>(keys, spare, size, lowBits);
+    case 5: return SortKeysBy<kDigitBits, 5>(keys, spare, size, lowBits);
+    case 6: return SortKeysBy<kDigitBits, 6>(keys, spare, size, lowBits);
+    case 7: return SortKeysBy<kDigitBits, 7>(keys, spare, size, lowBits);
+    case 8: return SortKeysBy<kDigitBits, 8>(keys, spare, size, lowBits);
+    case 9: return SortKeysBy<kDigitBits, 9>(keys, spare, size, lowBits);
+    case 10: return SortKeysBy<kDigitBits, 10>(keys, spare, size, lowBits);
+    default: return SortKeysBy<kDigitBits, 11>(keys, spare, size, lowBits);
+  }
 }
 
 void SortKeys(std::vector<uint64_t>& keys, int lowBits) {
@@ -707,39 +767,50 @@ void SortKeys(std::vector<uint64_t>& keys, int lowBits) {
   Scratch<uint64_t, 1024> room;
   uint64_t* spare = room.Get(keys.size());
   if (keys.size() < 256) SortKeysBy<6>(keys.data(), spare, keys.size(), lowBits);
-  else SortKeysBy<8>(keys.data(), spare, keys.size(), lowBits);
+  else if (keys.size() < 512) SortKeysBy<8>(keys.data(), spare, keys.size(), lowBits);
+  else SortKeysBy<11>(keys.data(), spare, keys.size(), lowBits);
 }
 
 // Spells the words of `keys` (sorted; see FindByLetterCounts), but those of `answerKeys`
-// (sorted). Flattened, so that the strings are made inline.
-[[gnu::flatten]] void SpellKeys(const std::vector<uint64_t>& keys, const uint64_t* answerKeys, size_t answerCount,
-                                std::u16string_view letters, int bits, std::vector<std::u16string>& out) {
-  out.reserve(keys.size());
-  // The letter of each field value (0: past the word's end). Every word is spelt to the
-  // level's length, the same for all (so the loop's end is no guess), and words of up to seven
-  // letters (nearly all) are made as seven, a copy of fixed size, and then cut.
+// (sorted), one after the other into the list's buffer.
+void SpellKeys(const std::vector<uint64_t>& keys, const uint64_t* answerKeys, size_t answerCount,
+               std::u16string_view letters, int bits, WordList& out) {
+  const uint32_t n = static_cast<uint32_t>(letters.size());
+  // Room for every word at the level's length, rounded up to pairs of letters (and a whole
+  // word more: each is spelt to that length, the same for all, so the loop's end is no guess,
+  // and then the end is set).
+  const WordList::Room room = out.Fill(keys.size(), (keys.size() + 1) * (n + 1));
+  // The letters of two fields at once (0: past the word's end), by the value of both fields.
   char16_t letterOf[16] = {};  // by field
   for (size_t p = 0; p < letters.size(); ++p) letterOf[p + 1] = letters[p];
-  const uint32_t n = static_cast<uint32_t>(letters.size());
-  size_t nextAnswer = 0;
+  const int pairBits = 2 * bits;
+  std::array<std::array<char16_t, 2>, 256> pairOf;
+  for (uint32_t v = 0; v < (1u << pairBits); ++v) pairOf[v] = {letterOf[v >> bits], letterOf[v & ((1u << bits) - 1)]};
+  const uint32_t steps = (n + 1) / 2;
+  // A word's length by its key's lowest set bit (a table: a division a word is slow).
+  uint8_t lengthBy[64];
+  for (int z = 0; z < 64; ++z) lengthBy[z] = static_cast<uint8_t>((63 - z) / bits + 1);
+  size_t nextAnswer = 0, words = 0;
+  uint32_t end = 0;
   for (const uint64_t key : keys) {
     while (nextAnswer < answerCount && answerKeys[nextAnswer] < key) ++nextAnswer;
     if (nextAnswer < answerCount && answerKeys[nextAnswer] == key) continue;
-    const uint32_t length = static_cast<uint32_t>((63 - std::countr_zero(key)) / bits + 1);
-    char16_t word[16] = {};
+    const uint32_t length = lengthBy[std::countr_zero(key) & 63];
+    char16_t* word = room.letters + end;
     uint64_t rest = key;
-    for (uint32_t i = 0; i < n; ++i, rest <<= bits) word[i] = letterOf[rest >> (64 - bits)];
-    if (length <= 7) out.emplace_back(word, 7).resize(length);
-    else out.emplace_back(word, length);
+    for (uint32_t i = 0; i < steps; ++i, rest <<= pairBits) std::memcpy(word + 2 * i, pairOf[rest >> (64 - pairBits)].data(), 4);
+    end += length;
+    room.ends[words++] = end;
   }
+  out.Filled(words);
 }
 
 }  // namespace
 
 bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::vector<std::u16string>& answers,
-                                      std::vector<std::u16string>& out) const {
+                                      WordList& out) const {
   Prepare();
-  if (countSlots_.empty() || letters.size() > kCountedLetters) return false;
+  if (!HasCountIndex() || letters.size() > kCountedLetters) return false;
   // The level's distinct letters (those some word has), with their positions.
   uint8_t localOf[256];
   std::memset(localOf, 0xFF, sizeof localOf);
@@ -809,24 +880,23 @@ bool ExtraWordSet::FindByLetterCounts(std::u16string_view letters, const std::ve
   };
   std::vector<uint64_t> keys;
   keys.reserve(1024);
-  // The choices that pass the filter, without a branch; then their slots.
+  // The choices that pass the filter, without a branch; then their buckets.
   Scratch<uint32_t, 512> passRoom;
   uint32_t* pass = passRoom.Get(made);
   size_t passed = 0;
   for (size_t q = 0; q < made; ++q) {
-    const uint64_t bit = choices[q].hash >> countFilterShift_;
+    const size_t bit = FilterBitOf(choices[q].hash);
     pass[passed] = static_cast<uint32_t>(q);
     passed += ((countFilter_[bit >> 6] >> (bit & 63)) & 1) & (choices[q].size >= 2);
   }
-  // Slots are asked for kAhead choices ahead of their use, and the group of a slot kAhead / 2
-  // ahead.
-  constexpr size_t kAhead = 8;
+  // The groups of a bucket are asked for kAhead choices ahead of their use (the directory is
+  // small enough to stay at hand).
+  constexpr size_t kAhead = 6;
   for (size_t at = 0; at < std::min(passed, kAhead); ++at)
-    __builtin_prefetch(countSlots_.data() + (choices[pass[at]].hash >> countShift_));
+    __builtin_prefetch(countGroups_.data() + BucketStart(BucketOf(choices[pass[at]].hash)));
   for (size_t at = 0; at < passed; ++at) {
-    if (at + kAhead < passed) __builtin_prefetch(countSlots_.data() + (choices[pass[at + kAhead]].hash >> countShift_));
-    if (at + kAhead / 2 < passed)
-      __builtin_prefetch(countGroups_.data() + (countSlots_[choices[pass[at + kAhead / 2]].hash >> countShift_] & 0xFFFFFF));
+    if (at + kAhead < passed)
+      __builtin_prefetch(countGroups_.data() + BucketStart(BucketOf(choices[pass[at + kAhead]].hash)));
     const Choice c = choices[pass[at]];
     ForEachGroup(c.hash, c.size, [&](const uint8_t* w, uint32_t count) {
       // The group's words have the same letters: the first tells whether they are the
@@ -929,23 +999,23 @@ class FastSearch {
   }
 
   // Inlined into its caller, so that it is compiled for the caller's processor.
-  [[gnu::always_inline]] std::vector<std::u16string> Run() {
+  [[gnu::always_inline]] WordList Run() {
     uint64_t freeCodes = 0;
     for (size_t c = 0; c < positionsOf_.size() && c < 64; ++c)
       if (positionsOf_[c] != 0) freeCodes |= uint64_t{1} << c;
     if (words_.NodeCount() > 0 && words_.FirstChild(ExtraWordSet::kRoot) != 0) Walk(freeCodes);
-    // Each word is made once, at its size; words of up to seven letters (all of them, nearly)
-    // are copied as seven letters, a copy of fixed size, and then cut.
-    std::vector<std::u16string> out;
-    out.reserve(found_);
+    WordList out;
+    size_t letters = 0;
+    for (size_t i = 0; i < found_; ++i) letters += slots_[i].length;
+    out.reserve(found_, letters);
     for (size_t i = 0; i < found_; ++i) {
       const Slot& s = slots_[i];
-      if (s.length <= 7) out.emplace_back(s.letters, 7).resize(s.length);
-      else if (s.length <= Slot::kLetters) out.emplace_back(s.letters, s.length);
-      else {
+      if (s.length <= Slot::kLetters) {
+        out.push_back(std::u16string_view(s.letters, s.length));
+      } else {
         size_t at;
         __builtin_memcpy(&at, s.letters, sizeof at);
-        out.emplace_back(longWords_.data() + at, s.length);
+        out.push_back(std::u16string_view(longWords_.data() + at, s.length));
       }
     }
     return out;
@@ -1141,11 +1211,11 @@ class LiteralSearch {
 // One search in the build of kBits; inlined into its caller, so that it is compiled for the
 // caller's processor.
 template <bool kBits>
-[[gnu::always_inline]] inline std::vector<std::u16string> Search(std::u16string_view letters, const ExtraWordSet& words,
-                                                                 const std::vector<std::u16string>& answers,
-                                                                 bool* truncated, SearchLimits limits) {
+[[gnu::always_inline]] inline WordList Search(std::u16string_view letters, const ExtraWordSet& words,
+                                             const std::vector<std::u16string>& answers, bool* truncated,
+                                             SearchLimits limits) {
   FastSearch<kBits> search(letters, words, answers, limits);
-  std::vector<std::u16string> out = search.Run();
+  WordList out = search.Run();
   if (truncated) *truncated = search.truncated();
   return out;
 }
@@ -1153,21 +1223,19 @@ template <bool kBits>
 #if defined(__GNUC__) && defined(__x86_64__)
 __attribute__((target("popcnt,bmi")))
 #endif
-std::vector<std::u16string> FindWithBitInstructions(std::u16string_view letters, const ExtraWordSet& words,
-                                                    const std::vector<std::u16string>& answers,
-                                                    bool* truncated, SearchLimits limits) {
+WordList FindWithBitInstructions(std::u16string_view letters, const ExtraWordSet& words,
+                                 const std::vector<std::u16string>& answers, bool* truncated, SearchLimits limits) {
   return Search<true>(letters, words, answers, truncated, limits);
 }
 
 }  // namespace
 
-std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
-                                           const std::vector<std::u16string>& answers,
-                                           bool* truncated, SearchLimits limits) {
+WordList FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
+                        const std::vector<std::u16string>& answers, bool* truncated, SearchLimits limits) {
   words.Prepare();
   if (limits.letterCounts) {
     const std::u16string_view used = letters.substr(0, std::min<size_t>(limits.maxLetters, 64));
-    std::vector<std::u16string> out;
+    WordList out;
     if (words.FindByLetterCounts(used, answers, out)) {
       if (truncated) *truncated = used.size() < letters.size();
       return out;

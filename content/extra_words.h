@@ -3,8 +3,11 @@
 // level's letters.
 //
 // ExtraWordSet keeps its words by their letter counts: words with the same letters in any order
-// form a group, found through a hash of the counts. A level's search asks for every choice of
-// how many of each of its letters (at most 2^15 for 15 letters) and orders the words it finds.
+// form a group, found through a hash of the counts (the groups lie in the order of their
+// hashes, a directory of 2 bytes a group says where each range of hashes begins, and a filter
+// of 12 bits a group turns most letters without words away). A level's search asks for every
+// choice of how many of each of its letters (at most 2^15 for 15 letters) and orders the words
+// it finds; they come in one buffer (WordList).
 // For more letters, and for the tests and tools, it makes a prefix tree in six bytes per prefix,
 // laid out so that the letters that may follow a prefix sit side by side in memory.
 #include <cstddef>
@@ -14,6 +17,8 @@
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include "content/word_list.h"
 
 namespace wf {
 
@@ -108,7 +113,7 @@ class ExtraWordSet {
   // (an alphabet of more than 255 letters) or the level has more letters.
   static constexpr size_t kCountedLetters = 15;
   bool FindByLetterCounts(std::u16string_view letters, const std::vector<std::u16string>& answers,
-                          std::vector<std::u16string>& out) const;
+                          WordList& out) const;
 
  private:
   struct Span {
@@ -140,6 +145,25 @@ class ExtraWordSet {
   bool IndexHas(std::u16string_view word) const;
   template <typename Visit>
   bool ForEachGroup(uint64_t hash, uint32_t length, Visit&& visit) const;
+  // A group begins with a byte of its check (four bits of its hash that do not choose its
+  // bucket) and its length, then its count: a byte, or 0 and then two bytes.
+  static uint8_t GroupHead(uint64_t hash, uint32_t length) { return static_cast<uint8_t>((hash & 0xF) << 4 | length); }
+  // A hash's bucket among countBucketCount_ (its top 32 bits scaled: buckets follow the hashes'
+  // order), and its bit of the filter.
+  size_t BucketOf(uint64_t hash) const { return static_cast<size_t>((hash >> 32) * countBucketCount_ >> 32); }
+  size_t FilterBitOf(uint64_t hash) const {
+    return static_cast<size_t>((hash >> 4 & 0xFFFFFFFFu) * countFilterBits_ >> 32);
+  }
+  // A group's length and count, and where its words' codes begin.
+  static const uint8_t* GroupWords(const uint8_t* g, uint32_t& length, uint32_t& count) {
+    length = g[0] & 0xF;
+    if (g[1] != 0) {
+      count = g[1];
+      return g + 2;
+    }
+    count = g[2] | static_cast<uint32_t>(g[3]) << 8;
+    return g + 4;
+  }
   void BuildAlphabet();  // from chars_: alphabet_, codeOf_ and smallCodes_
 
   mutable std::function<void(ExtraWordSet&)> source_;  // pending lazy filling
@@ -156,13 +180,24 @@ class ExtraWordSet {
   static constexpr uint8_t kNoSmallCode = 0xFF;
   std::vector<uint8_t> smallCodes_;  // the code of each letter below kSmallLetters, or kNoSmallCode
   size_t wordCount_ = 0;
-  // The words of 2 to kCountedLetters letters by their letter counts: an open-addressed table
-  // of groups (words with the same letter counts) and the groups' bytes.
-  std::vector<uint32_t> countSlots_;  // 0: empty; else a check byte above the group's place + 1
-  std::vector<uint8_t> countGroups_;  // per group: length, count (2 bytes), the words' codes
-  int countShift_ = 64;               // a hash's slot: hash >> countShift_
-  std::vector<uint64_t> countFilter_; // bit hash >> countFilterShift_ set for every group
-  int countFilterShift_ = 64;
+  // The words of 2 to kCountedLetters letters by their letter counts, in groups (words with the
+  // same letter counts) laid out in the order of their hashes, and a directory of where the
+  // groups of each range of hashes (a bucket: the hashes' top bits) begin.
+  // Bucket b's groups are [BucketStart(b), BucketStart(b + 1)): a block of kBucketBlock buckets
+  // begins at countBlocks_, and each bucket at 16 bits past its block's beginning; or, when a
+  // block holds more than 64 KB (a content of huge groups), at countWideBuckets_ instead.
+  static constexpr size_t kBucketBlock = 64;
+  std::vector<uint32_t> countBlocks_;
+  std::vector<uint16_t> countBuckets_;
+  std::vector<uint32_t> countWideBuckets_;
+  uint32_t BucketStart(size_t b) const {
+    return countWideBuckets_.empty() ? countBlocks_[b / kBucketBlock] + countBuckets_[b] : countWideBuckets_[b];
+  }
+  bool HasCountIndex() const { return !countBlocks_.empty() || !countWideBuckets_.empty(); }
+  std::vector<uint8_t> countGroups_;    // per group: check and length (GroupHead), count, the words' codes
+  uint64_t countBucketCount_ = 0;
+  std::vector<uint64_t> countFilter_;   // bit FilterBitOf(hash) set for every group
+  uint64_t countFilterBits_ = 0;
   uint64_t countSeed_ = 0;  // of the hashes
   // With the index: the words it lacks (fewer than 2 or more than kCountedLetters letters),
   // for the tree; and whether the tree is to be made again from them and the index.
@@ -197,10 +232,11 @@ struct SearchLimits {
 // letter counts and sorts them by those positions; beyond, it walks the prefix tree, visiting
 // only prefixes of words and trying only the first free one of several equal letters at each
 // prefix. Both find the same words in the same order as the literal search.
-// `truncated`, when given, is set when a limit above cut the search short.
-std::vector<std::u16string> FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
-                                           const std::vector<std::u16string>& answers,
-                                           bool* truncated = nullptr, SearchLimits limits = {});
+// `truncated`, when given, is set when a limit above cut the search short. The words come in
+// one buffer (WordList): a level's words are only looked up and shown.
+WordList FindExtraWords(std::u16string_view letters, const ExtraWordSet& words,
+                        const std::vector<std::u16string>& answers, bool* truncated = nullptr,
+                        SearchLimits limits = {});
 
 // The literal search: every arrangement of every subset, each looked up in a hash set of the
 // words. Its cost grows as the sum of n!/(n-k)! strings; kept as the reference for tests and

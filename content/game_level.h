@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "content/word_list.h"
+
 namespace wf {
 
 enum class LevelType { NormalType = 0, CrossType = 1 };
@@ -25,7 +27,7 @@ struct GameLevel {
   std::u16string letters;
   std::vector<std::u16string> answers;
   // In discovery order: the index order of the level state's extra-word flags.
-  std::vector<std::u16string> extraWords;
+  WordList extraWords;
   // A daily puzzle: its calendar day (days since 1970-01-01; index is then -1). None for a
   // level of the journey.
   std::optional<int> dailyDay;

@@ -16,7 +16,7 @@ namespace wf {
 
 namespace {
 
-bool Contains(const std::vector<std::u16string>& list, const std::u16string& word) {
+bool Contains(const std::vector<std::u16string>& list, std::u16string_view word) {
   return std::find(list.begin(), list.end(), word) != list.end();
 }
 
@@ -141,7 +141,7 @@ void LevelState::UpdateWordsDict() const {
   auto& dict = Game::wordsForDict;
   for (size_t i = 0; i < extraSolved.size() && i < gameLevel.extraWords.size(); ++i) {
     if (extraSolved[i] && !Contains(dict, gameLevel.extraWords[i]))
-      dict.insert(dict.begin(), gameLevel.extraWords[i]);
+      dict.insert(dict.begin(), std::u16string(gameLevel.extraWords[i]));
   }
   for (size_t w = 0; w < shownLetters.size() && w < gameLevel.answers.size(); ++w) {
     if (IsSolved(static_cast<int>(w)) && !Contains(dict, gameLevel.answers[w]))
@@ -278,7 +278,7 @@ std::vector<std::u16string> GetCurrentLevelExtraWords() {
   std::vector<std::u16string> out;
   const auto& words = levelState.gameLevel.extraWords;
   for (size_t i = 0; i < words.size() && i < levelState.extraSolved.size(); ++i)
-    if (levelState.extraSolved[i]) out.push_back(words[i]);
+    if (levelState.extraSolved[i]) out.emplace_back(words[i]);
   return out;
 }
 

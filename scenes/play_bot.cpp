@@ -50,7 +50,7 @@ std::u16string PlayBot::NextWord() const {
   const auto& level = state.gameLevel;
   if (extrasTried_ < extraWordsPerLevel) {
     for (std::size_t i = 0; i < level.extraWords.size(); ++i) {
-      const std::u16string& w = level.extraWords[i];
+      const std::u16string w(level.extraWords[i]);
       if (w.size() < 3) continue;
       if (i < state.extraSolved.size() && state.extraSolved[i]) continue;
       if (std::find(triedExtras_.begin(), triedExtras_.end(), w) != triedExtras_.end()) continue;

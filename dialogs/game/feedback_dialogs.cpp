@@ -282,7 +282,7 @@ void SubmitMissingWordsDialog::CheckWord(const std::u16string& word) {
   if (word.empty()) return;
   const auto& level = Game::levelState.gameLevel;
   const auto& list = Game::SwipeWordsToSubmit;
-  auto has = [&word](const std::vector<std::u16string>& v) { return std::find(v.begin(), v.end(), word) != v.end(); };
+  auto has = [&word](const auto& v) { return std::find(v.begin(), v.end(), word) != v.end(); };
   const char* tip = nullptr;
   if (word.size() <= 2)
     tip = "Min_Length_3_Tip";

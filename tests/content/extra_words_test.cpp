@@ -87,7 +87,7 @@ TEST(ExtraWordSet, AnyOrderGivesTheSameSet) {
     EXPECT_EQ(wideSet.Alphabet().size(), size);
     EXPECT_EQ(wideSet.size(), HashSet(wide.begin(), wide.end()).size());
     for (const auto& w : wide) EXPECT_TRUE(wideSet.Contains(w));
-    const Words found = FindExtraWords(letters, wideSet, {});
+    const Words found = FindExtraWords(letters, wideSet, {}).Strings();
     EXPECT_FALSE(found.empty()) << int{size};
     EXPECT_EQ(found, FindExtraWordsLiteral(letters, HashSet(wide.begin(), wide.end()), {})) << int{size};
   }
@@ -246,12 +246,12 @@ TEST(ExtraWordSearch, StaysBoundedOnHugeLetterSets) {
   for (int i = 0; i < 20; ++i) letters += alphabet;
 
   bool truncated = false;
-  const Words all = FindExtraWords(letters, set, {}, &truncated);
+  const Words all = FindExtraWords(letters, set, {}, &truncated).Strings();
   EXPECT_TRUE(truncated);  // 200 letters: only the first 64 are used
   EXPECT_EQ(all.size(), words.size() - alphabet.size());  // every word of 2 to 4 letters
 
   // The step limit cuts the walk short; what was found up to there is kept, in order.
-  const Words cut = FindExtraWords(letters, set, {}, &truncated, SearchLimits{64, 5000});
+  const Words cut = FindExtraWords(letters, set, {}, &truncated, SearchLimits{64, 5000}).Strings();
   EXPECT_TRUE(truncated);
   ASSERT_LT(cut.size(), all.size());
   EXPECT_TRUE(std::equal(cut.begin(), cut.end(), all.begin()));
@@ -286,7 +286,7 @@ TEST(ExtraWordSearch, LetterCountsAgreeWithTheWalkUpToFifteenLetters) {
     const ExtraWordSet set = MakeSet(words);
     SearchLimits walk;
     walk.letterCounts = false;
-    const Words byWalk = FindExtraWords(letters, set, answers, nullptr, walk);
+    const Words byWalk = FindExtraWords(letters, set, answers, nullptr, walk).Strings();
     ASSERT_EQ(FindExtraWords(letters, set, answers), byWalk) << "round " << round;
     if (n <= 8) {
       ASSERT_EQ(FindExtraWordsLiteral(letters, HashSet(words.begin(), words.end()), answers), byWalk);
@@ -302,10 +302,36 @@ TEST(ExtraWordSearch, FindsEveryWordOfAHugeFamilyOfAnagrams) {
   const ExtraWordSet set = MakeSet(words);
   SearchLimits walk;
   walk.letterCounts = false;
-  const Words found = FindExtraWords(letters, set, {});
+  const Words found = FindExtraWords(letters, set, {}).Strings();
   EXPECT_EQ(found.size(), words.size());
   EXPECT_EQ(found, FindExtraWords(letters, set, {}, nullptr, walk));
 }
 
 }  // namespace
+// The words of one buffer read back as they went in, also when written in place (as the
+// search writes them) and when fewer went in than there was room for.
+TEST(WordList, HoldsWordsInOneBufferAsTheyWentIn) {
+  WordList w{u"tea", u"at", u""};
+  w.push_back(u"ate");
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[0], u"tea");
+  EXPECT_EQ(w[2], u"");
+  EXPECT_EQ(w.back(), u"ate");
+  EXPECT_EQ(w.IndexOf(u"at"), 1u);
+  EXPECT_EQ(w.IndexOf(u"eat"), WordList::npos);
+  EXPECT_TRUE(w == (std::vector<std::u16string>{u"tea", u"at", u"", u"ate"}));
+  EXPECT_EQ(std::vector<std::u16string>(w.begin(), w.end()), w.Strings());
+  WordList::Room room = w.Fill(3, 12);
+  std::u16string_view cat = u"cat", ca = u"ca";
+  std::copy(cat.begin(), cat.end(), room.letters);
+  room.ends[0] = 3;
+  std::copy(ca.begin(), ca.end(), room.letters + 3);
+  room.ends[1] = 5;
+  w.Filled(2);
+  EXPECT_TRUE(w == (std::vector<std::u16string>{u"cat", u"ca"}));
+  w.Fill(4, 8);
+  w.Filled(0);
+  EXPECT_TRUE(w.empty());
+}
+
 }  // namespace wf

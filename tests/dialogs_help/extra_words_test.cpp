@@ -54,7 +54,7 @@ TEST_F(ExtraWordsScene, ListsTheFoundExtraWordsOfTheLevelWithTheirMarks) {
   ScenePlayer::Frames(2);
 
   // Two extra words through the wheel, the later one of the level's list first.
-  const auto extras = Game::levelState.gameLevel.extraWords;
+  const auto extras = Game::levelState.gameLevel.extraWords.Strings();
   player.Swipe(extras[2]);
   ScenePlayer::Seconds(1.5f);
   player.Swipe(extras[0]);

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     });
     ok &= Shoot(l, "extra_words_" + l, [](ScenePlayer& p) {
       GoTo(LevelWith(12, 4, 6));
-      const auto extras = Game::levelState.gameLevel.extraWords;
+      const auto extras = Game::levelState.gameLevel.extraWords.Strings();
       for (size_t i = 0; i < 5 && i < extras.size(); ++i) {
         p.Swipe(extras[i]);
         ScenePlayer::Seconds(1.6f);

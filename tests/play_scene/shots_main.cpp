@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
     });
     ok &= Shoot(l, l + "_extra_word_tip", [](ScenePlayer& p) {
       GoTo(FindLevel(8, 5, true));
-      const auto& extras = Game::levelState.gameLevel.extraWords;
+      const auto extras = Game::levelState.gameLevel.extraWords.Strings();
       if (extras.empty()) return;
       p.Swipe(extras.front());
       ScenePlayer::Seconds(2.5f);
