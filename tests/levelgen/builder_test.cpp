@@ -160,6 +160,17 @@ TEST(Words, LowerCaseAndBlockedInflections) {
   for (const auto& [w, b] : std::vector<std::pair<std::u16string, bool>>{
            {u"суки", true}, {u"суку", true}, {u"сукой", true}, {u"руки", false}, {u"сук", false}})
     EXPECT_EQ(IsBlocked(w, ru, "ru"), b) << Utf16ToUtf8(w);
+  // Arabic joins the article and particles before a word and endings after it (a final ة is
+  // written ت before an ending); Persian joins endings. A core of two letters blocks nothing.
+  std::unordered_set<std::u16string> ar{u"عاهرة", u"قتل", u"الجنس"};
+  for (const auto& [w, b] : std::vector<std::pair<std::u16string, bool>>{
+           {u"العاهرة", true}, {u"عاهرات", true}, {u"وعاهرة", true}, {u"عاهرتي", true}, {u"بالقتل", true},
+           {u"قتلها", true}, {u"جنس", true}, {u"مقتل", false}, {u"وقت", false}, {u"قتيل", false}})
+    EXPECT_EQ(IsBlocked(w, ar, "ar"), b) << Utf16ToUtf8(w);
+  std::unordered_set<std::u16string> fa{u"کون", u"هرزه", u"خر"};
+  for (const auto& [w, b] : std::vector<std::pair<std::u16string, bool>>{
+           {u"کونی", true}, {u"هرزهها", true}, {u"کونشان", true}, {u"قانون", false}, {u"خرم", false}, {u"خر", true}})
+    EXPECT_EQ(IsBlocked(w, fa, "fa"), b) << Utf16ToUtf8(w);
 }
 
 TEST(Words, ReviewedListsRefuseMalformedLines) {
@@ -245,6 +256,61 @@ TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
   EXPECT_TRUE(en.blocked.count(u"retard"));  // from our own additions to the package's list
   // Ranked by frequency: the most common first.
   EXPECT_LT(en.rank.at(u"the"), en.rank.at(u"house"));
+}
+
+// Persian's dictionary lacks numbers and most verb forms: the reviewed list of the frequency
+// list's standard words it lacks makes them words and answers, written as the list writes
+// them, while the frequency list's everyday speech stays extra only. The real inputs.
+TEST(Words, PersianWordsTheDictionaryLacksComeFromTheirReviewedList) {
+  InputPaths paths;
+  paths.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  paths.allowDir = WF_LEVELGEN_ALLOW_DIR;
+  paths.listDir = WF_LEVELGEN_LIST_DIR;
+  WordData fa = LoadWords(Language("fa"), paths);
+  std::unordered_set<std::u16string> common(fa.common.begin(), fa.common.end());
+  struct Case {
+    std::u16string word;
+    bool answer, extra;
+  } cases[] = {
+      {u"پنج", true, true},      {u"میخواستم", true, true},  // on the list
+      {u"میخوام", false, true},                              // everyday speech: extra only
+      {u"بخاطر", false, false},  {u"ادامهها", false, false},  // two words, a plural nobody makes
+      {u"کشتی", true, true},     {u"کشتم", false, true},      // ship (allowed); killed
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(common.count(c.word) > 0, c.answer) << Utf16ToUtf8(c.word);
+    EXPECT_EQ(fa.valid.count(c.word) > 0, c.extra) << Utf16ToUtf8(c.word);
+  }
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"میخواستم")), "می\u200cخواستم");
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"متاسفم")), "متأسفم");
+
+  // A malformed or contradictory line names the file.
+  const fs::path lists = TempDir("added");
+  for (const char* sub : {"not_answers", "offensive"}) {
+    fs::create_directories(lists / sub);
+    fs::copy_file(fs::path(WF_LEVELGEN_LIST_DIR) / sub / "fa.tsv", lists / sub / "fa.tsv");
+  }
+  paths.listDir = lists.string();
+  struct Bad {
+    const char* text;
+    const char* why;
+  } bad[] = {
+      {"پنج\n", "separated by a tab"},
+      {"پنج\t \n", "needs its note"},
+      {"پنج\ta\nپنج\tb\n", "listed twice"},
+      {"کتاب\ta book\n", "is in the dictionary"},
+      {"حرومزاده\tan insult\n", "blocked or on a reviewed list"},
+  };
+  for (const auto& b : bad) {
+    Write(lists / "added" / "fa.tsv", b.text);
+    try {
+      LoadWords(Language("fa"), paths);
+      ADD_FAILURE() << "accepted: " << b.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(b.why), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("fa.tsv"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST(Words, TheAllowListLetsReviewedWordsThroughAndRefusesUnreviewedLines) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <tuple>
@@ -432,6 +433,43 @@ std::vector<std::u16string> LoadBlocklist(const std::string& jsonPath, const Lan
   return out;
 }
 
+namespace {
+// Arabic and Persian join what other languages write apart: Arabic's article and particles
+// before a word (العاهرة, وقتل, بالسلاح) and its endings after it (قتلها, عاهرات), Persian's
+// plural, pronoun and indefinite endings (کونی, هرزه‌ها). A form is blocked when taking off
+// such a prefix and such an ending (or neither) leaves a blocked word of three letters or
+// more; in Arabic also when the word with the article is blocked (عاهرة of العاهرة).
+bool IsBlockedForm(const std::u16string& word, const std::unordered_set<std::u16string>& block,
+                   const std::string& lang) {
+  static const std::vector<std::u16string> kArabicFront = {u"", u"ال", u"و", u"ف", u"ب", u"ل", u"ك", u"وال", u"فال",
+                                                           u"بال", u"كال", u"لل", u"وب", u"ول", u"فب", u"فل"};
+  static const std::vector<std::u16string> kArabicBack = {u"", u"ة", u"ات", u"ون", u"ين", u"ان", u"ه", u"ها", u"هم",
+                                                          u"هن", u"هما", u"ك", u"كم", u"كن", u"ي", u"نا", u"وا", u"تم",
+                                                          u"تي", u"ته", u"تها", u"تك"};
+  static const std::vector<std::u16string> kPersianBack = {u"", u"ها", u"های", u"هایی", u"هایش", u"هایم", u"هایت",
+                                                           u"ی", u"ای", u"ان", u"م", u"ت", u"ش", u"مان", u"تان",
+                                                           u"شان", u"ام", u"ات", u"اش", u"یم", u"ید", u"ند"};
+  static const std::vector<std::u16string> kNone = {u""};
+  const bool arabic = lang == "ar";
+  for (const auto& front : arabic ? kArabicFront : kNone) {
+    if (word.compare(0, front.size(), front) != 0) continue;
+    for (const auto& back : arabic ? kArabicBack : kPersianBack) {
+      if (word.size() < front.size() + back.size() + 3) continue;
+      if (word.compare(word.size() - back.size(), back.size(), back) != 0) continue;
+      const std::u16string core = word.substr(front.size(), word.size() - front.size() - back.size());
+      if (block.count(core)) return true;
+      if (!arabic) continue;
+      if (back.empty() && front.empty() && block.count(u"ال" + core)) return true;
+      // An ending takes the place of a final ة (عاهرات) or writes it ت (عاهرتي).
+      if (!back.empty() && back[0] != u'ة' &&
+          (block.count(core + u"ة") || (core.back() == u'ت' && block.count(core.substr(0, core.size() - 1) + u"ة"))))
+        return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16string>& block,
                const std::string& lang) {
   if (block.count(word)) return true;
@@ -446,6 +484,7 @@ bool IsBlocked(const std::u16string& word, const std::unordered_set<std::u16stri
   };
   // A Russian ending takes the place of the word's own (сука, суки, суку).
   static const std::vector<std::u16string> kRussianOwnEndings = {u"а", u"я", u"о", u"ь"};
+  if (lang == "ar" || lang == "fa") return IsBlockedForm(word, block, lang);
   auto it = kEndings.find(lang);
   if (it == kEndings.end()) return false;
   for (const auto& e : it->second) {
@@ -543,6 +582,33 @@ std::map<std::u16string, ReviewedWord> LoadReviewedList(const std::string& path,
   return out;
 }
 
+std::string AddedWordsPath(const LanguageInfo& lang, const InputPaths& paths) {
+  return paths.listDir.empty() ? "" : paths.listDir + "/added/" + lang.code + ".tsv";
+}
+
+std::map<std::u16string, std::u16string> LoadAddedWords(const std::string& path, const LanguageInfo& lang) {
+  std::map<std::u16string, std::u16string> out;
+  if (path.empty() || !std::filesystem::exists(path)) return out;
+  const auto lines = ReadLines(path);
+  for (size_t n = 0; n < lines.size(); ++n) {
+    const std::u16string& line = lines[n];
+    const std::string where = path + ":" + std::to_string(n + 1);
+    if (line.empty() || line[0] == u'#') continue;
+    const size_t tab = line.find(u'\t');
+    if (tab == std::u16string::npos || line.find(u'\t', tab + 1) != std::u16string::npos)
+      throw std::runtime_error(where + ": expected a word and a note, separated by a tab");
+    const std::u16string written = line.substr(0, tab);
+    std::u16string w = written;
+    if (!NormaliseWord(lang, w) || Spelling::WrittenForm(written, lang.code) != written)
+      throw std::runtime_error(where + ": '" + Utf16ToUtf8(written) + "' is not a lower-case word of the language");
+    if (line.find_first_not_of(u' ', tab + 1) == std::u16string::npos)
+      throw std::runtime_error(where + ": every word needs its note");
+    if (!out.emplace(w, written).second)
+      throw std::runtime_error(where + ": '" + Utf16ToUtf8(written) + "' is listed twice");
+  }
+  return out;
+}
+
 std::u16string VariantKey(const std::u16string& w, const std::string& lang) {
   if (lang != "ar" && lang != "fa") return w;
   std::u16string out;
@@ -576,6 +642,7 @@ std::vector<std::string> InputFiles(const LanguageInfo& lang, const InputPaths& 
   if (!paths.listDir.empty()) {
     files.push_back(NotAnswerListPath(lang, paths));
     files.push_back(OffensiveListPath(lang, paths));
+    if (std::filesystem::exists(AddedWordsPath(lang, paths))) files.push_back(AddedWordsPath(lang, paths));
   }
   return files;
 }
@@ -751,13 +818,13 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     notAnswers = LoadReviewedList(NotAnswerListPath(lang, paths), lang, NotAnswerKinds());
     for (const auto& [w, r] : notAnswers) d.notAnswers.emplace(w, r.kind);
   }
-  // The reviewed exceptions: each must be a word the blocklist really catches, and never one
-  // of our own offensive words.
+  // The reviewed exceptions: each must be a word the blocklist (or the form of one of our
+  // words kept off the boards) really catches, and never one of our own offensive words.
   if (!paths.allowDir.empty()) {
     const std::string allowPath = AllowListPath(lang, paths);
     d.allowed = LoadAllowList(allowPath, lang);
     for (const auto& [w, answer] : d.allowed) {
-      if (!IsBlocked(w, block, lang.code))
+      if (!IsBlocked(w, block, lang.code) && !IsBlocked(w, answerBlock, lang.code))
         throw std::runtime_error(allowPath + ": '" + Utf16ToUtf8(w) + "' is not blocked; take it off the list");
       if (ourBlocked.count(w) || answerBlock.count(w))
         throw std::runtime_error(allowPath + ": '" + Utf16ToUtf8(w) + "' is blocked on purpose");
@@ -765,7 +832,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   }
   auto blocked = [&](const std::u16string& w) { return !d.allowed.count(w) && IsBlocked(w, block, lang.code); };
   auto noAnswer = [&](const std::u16string& w) {
-    return d.notAnswers.count(w) > 0 || IsBlocked(w, answerBlock, lang.code);
+    return d.notAnswers.count(w) > 0 || (IsBlocked(w, answerBlock, lang.code) && !d.allowed.count(w));
   };
 
   // The frequency list, in rank order, as the wheel spells its words (más and mas are one
@@ -825,8 +892,8 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // bases of their later levels are frequent words joined to what the language writes with
   // them, ranked after the lists in the order of their rarest part. Arabic: the article (ال
   // and a frequent noun, where the dictionary writes it so). Persian: the words its dictionary
-  // writes with a non-joiner between frequent parts, a verb after می or نمی and a word before
-  // the plural ها (the frequency list was cut at the non-joiner). Like a longer list's words, they may be
+  // writes with a non-joiner between frequent parts, a verb after می or نمی, a word after بی
+  // and a word before the plural ها (the frequency list was cut at the non-joiner). Like a longer list's words, they may be
   // a level's base but not its other answers; the dictionary decides which are words.
   if (lang.code == "ar" || lang.code == "fa") {
     std::vector<std::pair<int, std::u16string>> joined;
@@ -835,7 +902,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
         if (w.size() >= 3 && w.size() + 2 <= kMaxWordLength && w.compare(0, 2, u"ال") != 0)
           joined.emplace_back(r, u"ال" + w);
     } else if (!lang.hunspell.empty()) {
-      static const std::unordered_set<std::u16string> kFront = {u"می", u"نمی"};
+      static const std::unordered_set<std::u16string> kFront = {u"می", u"نمی", u"بی"};
       static const std::unordered_set<std::u16string> kBack = {u"ها", u"های"};
       ExpandHunspell(paths.hunspellDir + "/" + lang.hunspell + ".aff", paths.hunspellDir + "/" + lang.hunspell + ".dic",
                      kMaxWordLength + 2, [&](const std::u16string& form) {
@@ -951,7 +1018,10 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       std::u16string k = w;
       if (NormaliseWord(lang, k)) attested.insert(std::move(k));
     }
-    for (const auto& [w, r] : d.rank) attested.insert(w);
+    // The frequency list's words attest themselves; the long bases made of a frequent word
+    // and the article do not (hunspell-ar also puts the article before verbs: التعلمين).
+    for (const auto& [w, r] : d.rank)
+      if (r < d.longerListFrom) attested.insert(w);
     std::erase_if(d.valid, [&](const std::u16string& w) { return !attested.count(w); });
   }
   stemForms.clear();
@@ -966,6 +1036,20 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
           offerSpelling(it->first, written);
   for (auto& [w, best] : spelling)
     if (best.second != w) d.written.emplace(w, std::move(best.second));
+  // The reviewed words the dictionary lacks (Persian's has no numbers and few verb forms):
+  // words of the language, written as the list writes them. A word the dictionary has, or
+  // one that a blocklist or a reviewed list keeps out, does not belong on that list.
+  {
+    const std::string addedPath = AddedWordsPath(lang, paths);
+    for (const auto& [w, written] : LoadAddedWords(addedPath, lang)) {
+      const std::string word = Utf16ToUtf8(written);
+      if (d.valid.count(w)) throw std::runtime_error(addedPath + ": '" + word + "' is in the dictionary; take it off the list");
+      if (blocked(w) || d.notAnswers.count(w) || IsBlocked(w, answerBlock, lang.code))
+        throw std::runtime_error(addedPath + ": '" + word + "' is blocked or on a reviewed list");
+      d.valid.insert(w);
+      if (written != w) d.written[w] = written;
+    }
+  }
 
   // Blocked words are no extra words either, nor what the reviewed lists say is no word
   // (abbreviations, fragments, misspellings), words without a vowel (km, ст) and two-letter
@@ -1008,7 +1092,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       continue;
     }
     if (auto a = d.allowed.find(w); a != d.allowed.end() && !a->second) continue;  // extra only
-    if (!d.valid.count(w) || noAnswer(w) || noAnswerByStem.count(w)) continue;
+    if (!d.valid.count(w) || noAnswer(w) || (noAnswerByStem.count(w) && !d.allowed.count(w))) continue;
     if (!lang.vowels.empty() && w.find_first_of(lang.vowels) == std::u16string::npos) continue;
     if (w.find_first_not_of(w[0]) == std::u16string::npos) continue;
     if (lang.code == "ar" && d.rank.at(w) >= d.longerListFrom && Written(d, w).compare(0, 2, u"ال") != 0)

@@ -156,6 +156,14 @@ const std::map<std::string, bool>& OffensiveKinds();
 std::string NotAnswerListPath(const LanguageInfo& lang, const InputPaths& paths);
 std::string OffensiveListPath(const LanguageInfo& lang, const InputPaths& paths);
 
+// Words the dictionary lacks, reviewed (added/<code>.tsv beside the other lists): the word
+// as written and a note, separated by tabs; '#' starts a comment. They are words of the
+// language and may be answers by the usual rules. A language without the file has none.
+// Keys are the wheel forms, values the written forms. Throws naming file:line for a malformed
+// line or a word listed twice.
+std::string AddedWordsPath(const LanguageInfo& lang, const InputPaths& paths);
+std::map<std::u16string, std::u16string> LoadAddedWords(const std::string& path, const LanguageInfo& lang);
+
 // The key under which Arabic and Persian spellings of one word meet: final ى as ي, final ة
 // as ه, the hamza seats ؤ ئ as و ي, a lone hamza left out. Other languages: the word.
 std::u16string VariantKey(const std::u16string& w, const std::string& lang);
