@@ -13,8 +13,10 @@ namespace wf::levelgen {
 namespace {
 
 constexpr size_t kLetterSlots = 48;
-// How many of the next bases of a length a level chooses from.
-constexpr size_t kWindow = 32;
+// How many of the next bases of a length a level chooses from; a daily puzzle looks further,
+// for the wheels that hold frequent words no wheel held yet.
+constexpr size_t kWindow = 64;
+constexpr size_t kDailyWindow = 2048;
 
 struct PoolWord {
   std::u16string word;
@@ -328,9 +330,15 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
         // Look some words ahead and take the one that gives the fullest level of frequent
         // words; the others stay for the next levels, so the early levels get the bases with
         // the most common words.
-        std::vector<std::pair<size_t, const std::vector<size_t>*>> window;
+        struct Choice {
+          size_t j;
+          const std::vector<size_t>* subs;
+          size_t score = 0, fresh = 0, size = 0;
+        };
+        std::vector<Choice> window;
+        const size_t ahead = daily ? kDailyWindow : kWindow;
         while (first < list.size() && gone[first]) ++first;
-        for (size_t j = first; j < list.size() && window.size() < kWindow; ++j) {
+        for (size_t j = first; j < list.size() && window.size() < ahead; ++j) {
           if (gone[j]) continue;
           size_t bi = list[j];
           if (usedKeys.count(LetterKey(pool[bi].word)) || (bi < uses.size() && uses[bi] >= maxUses)) {
@@ -345,35 +353,35 @@ std::vector<LevelSpec> GenerateLevels(const WordData& words, int count, std::uin
             if (!daily) gone[j] = 1;
             continue;
           }
-          window.emplace_back(j, &it->second);
+          // The fullest level of frequent words first (a frequent word no wheel held yet
+          // counts as half a frequent answer more), then the one that lets the player meet the
+          // most frequent words no wheel held yet, then the fullest level.
+          Choice c{j, &it->second};
+          size_t frequent = 0;
+          for (size_t sub : it->second) {
+            frequent += pool[sub].frequent;
+            c.fresh += pool[sub].frequent && !covered[sub];
+          }
+          c.score = 2 * std::min(frequent, target) + std::min<size_t>(c.fresh, 2);
+          c.size = std::min(it->second.size(), target + 3);
+          window.push_back(c);
         }
         if (window.empty()) break;
-        // The fullest level of frequent words first, then the fullest level.
-        auto frequentSubs = [&](const std::vector<size_t>& subs) {
-          size_t f = 0;
-          for (size_t s : subs) f += pool[s].frequent;
-          return std::min(f, target);
-        };
-        // Then the one that lets the player meet the most frequent words no wheel held yet.
-        auto freshSubs = [&](const std::vector<size_t>& subs) {
-          size_t f = 0;
-          for (size_t s : subs) f += pool[s].frequent && !covered[s];
-          return f;
-        };
-        std::stable_sort(window.begin(), window.end(), [&](const auto& a, const auto& b) {
-          // A frequent word no wheel held yet counts as half a frequent answer more.
-          const size_t fa = 2 * frequentSubs(*a.second) + std::min<size_t>(freshSubs(*a.second), 2);
-          const size_t fb = 2 * frequentSubs(*b.second) + std::min<size_t>(freshSubs(*b.second), 2);
-          if (fa != fb) return fa > fb;
-          const size_t na = freshSubs(*a.second), nb = freshSubs(*b.second);
-          if (na != nb) return na > nb;
-          return std::min(a.second->size(), target + 3) > std::min(b.second->size(), target + 3);
+        std::stable_sort(window.begin(), window.end(), [&](const Choice& a, const Choice& b) {
+          // The daily puzzles come after the journey and are full of frequent words either
+          // way: they take first the wheels that let the player meet the most frequent words
+          // no wheel held yet.
+          if (daily && a.fresh != b.fresh) return a.fresh > b.fresh;
+          if (a.score != b.score) return a.score > b.score;
+          if (a.fresh != b.fresh) return a.fresh > b.fresh;
+          return a.size > b.size;
         });
-        for (const auto& [j, subsPtr] : window) {
+        for (const Choice& choice : window) {
           if (made) break;
+          const size_t j = choice.j;
           gone[j] = 1;
           const size_t bi = list[j];
-          const auto& subs = *subsPtr;
+          const auto& subs = *choice.subs;
           const PoolWord& base = pool[bi];
           // The base word, then the most common of the others (the frequent ones first).
           std::vector<size_t> others;
