@@ -73,6 +73,20 @@ TEST(WordChecks, EveryGoalMissedIsNamed) {
   // Of the frequent words of three letters or more (the cat act hit its tea eat ate bob), all
   // but "the" can be met: as answers, or as extra words a wheel spells (its on "hits").
   EXPECT_NEAR(f.reachableShare, 100.0 * 8 / 9, 0.01);
+
+  // The listing the reviewers read: each answer once, in the order players meet it, written
+  // out, with its levels, daily puzzles and frequency rank; then the other extra words.
+  auto* daily = data.add_dailies();
+  daily->set_day(20819);
+  daily->mutable_level()->add_answers("act");
+  daily->mutable_level()->add_answers("tic");
+  auto* s = data.add_spellings();
+  s->set_word("ate"), s->set_written("até");
+  WriteFile(dir / "en", data.SerializeAsString());
+  EXPECT_EQ(WordListing((dir / "en").string(), Language("en"), inputs, false),
+            "cat\t1\t2\t0\t2\nact\t1\t2\t1\t3\nshit\t2\t1\t0\t-\nhit\t2\t1\t0\t4\n"
+            "tea\t4\t1\t0\t6\naté\t4\t1\t0\t8\nbob\t5\t1\t0\t9\ntic\t-\t0\t1\t-\n");
+  EXPECT_EQ(WordListing((dir / "en").string(), Language("en"), inputs, true), "its\t5\neat\t7\n");
   fs::remove_all(dir);
 }
 

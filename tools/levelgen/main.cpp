@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -38,7 +39,9 @@ const char kUsage[] =
     "       wordfarer-levelgen check <content-out> [--node-modules DIR] [--allow-dir DIR] [--lists-dir DIR]\n"
     "       wordfarer-levelgen contact-sheet OUT.png [--from DIR] [--only a,b,...] [--columns N]\n"
     "                          [--tile W]\n"
-    "Builds every language's content into the output folder.\n"
+    "       wordfarer-levelgen words <content-out> <code> [--extras] [--node-modules DIR]\n"
+    "Builds every language's content into the output folder; check runs the release checks on it;\n"
+    "words lists a language's distinct answers (with --extras: its other extra words) for review.\n"
     "  --out DIR            output folder (default content-out)\n"
     "  --node-modules DIR   the npm data packages (default " WF_LEVELGEN_NODE_MODULES ")\n"
     "  --dict-dir DIR       plain word lists (default /usr/share/dict)\n"
@@ -162,6 +165,34 @@ int main(int argc, char** argv) {
 #ifdef WF_LEVELGEN_HAS_PAINT
   if (argc >= 2 && std::string(argv[1]) == "contact-sheet") return ContactSheetCommand(argc, argv);
 #endif
+  if (argc >= 2 && std::string(argv[1]) == "words") {
+    // words <content-out> <code> [--extras] [--node-modules DIR]
+    if (argc < 4) return Usage("words needs the content folder and a language code");
+    InputPaths inputs;
+    inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;
+    bool extras = false;
+    for (int i = 4; i < argc; ++i) {
+      const std::string a = argv[i];
+      if (a == "--extras") {
+        extras = true;
+      } else if (a == "--node-modules" && i + 1 < argc) {
+        inputs.nodeModules = argv[++i];
+      } else {
+        return Usage("words: unknown or incomplete option " + a);
+      }
+    }
+    try {
+      const LanguageInfo& lang = Language(argv[3]);
+      std::fputs(WordListing((std::filesystem::path(argv[2]) / "assets" / "game_data" / lang.code).string(), lang,
+                             inputs, extras)
+                     .c_str(),
+                 stdout);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "wordfarer-levelgen words: %s\n", e.what());
+      return 1;
+    }
+    return 0;
+  }
   BuildOptions o;
   o.outDir = "content-out";
   o.inputs.nodeModules = WF_LEVELGEN_NODE_MODULES;

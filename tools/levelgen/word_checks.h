@@ -44,4 +44,12 @@ int RunWordChecks(const std::string& contentOutDir, const InputPaths& inputs);
 // The table of figures (Markdown).
 std::string FiguresTable(const std::vector<LanguageFigures>& figures);
 
+// For the reviewers of the lists: every distinct answer of a language's content file (journey
+// and daily puzzles) as written, in the order players meet them, one a line:
+//   word<TAB>first level ("-" when only a daily has it)<TAB>levels<TAB>daily puzzles<TAB>rank
+// where rank is the word's place in the frequency list ("-" when it has none). With `extras`,
+// the extra words that are no answer instead, most frequent first: word<TAB>rank.
+std::string WordListing(const std::string& gameDataPath, const LanguageInfo& lang, const InputPaths& inputs,
+                        bool extras);
+
 }  // namespace wf::levelgen
