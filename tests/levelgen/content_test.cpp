@@ -415,6 +415,12 @@ TEST(RealContentWords, ReportedWordsAreWhereTheyBelong) {
       {"fa", u"های", false, false},   {"en", u"ca", false, false},     {"en", u"yr", false, false},
       {"en", u"oz", false, false},    {"es", u"roma", false, true},    {"ru", u"суки", false, false},
       {"ru", u"кое", false, false},   {"en", u"suicide", false, true},
+      // Read word by word: Arabic's article before a verb, a Persian prefix written as one word
+      // with the next, a Persian plural nobody makes, slurs (never a word), death (extra only),
+      // a standard Persian number the dictionary lacks.
+      {"ar", u"التعلمين", false, false}, {"fa", u"بخاطر", false, false}, {"fa", u"ادامهها", false, false},
+      {"ru", u"жиды", false, false},     {"tr", u"zenci", false, false}, {"en", u"queer", false, false},
+      {"en", u"death", false, true},     {"fa", u"پنج", true, true},
   };
   std::map<std::string, DataStuff::GameData> content;
   for (const auto& c : cases) {
