@@ -41,17 +41,30 @@ bool SplitKey(std::string_view key, std::string_view prefix, int& number, std::s
 }
 
 // Every key of `prefix`, by language, with its number; each language's in ascending order.
+// The listings of a prefix by the number's first two characters (its first digit, then a digit
+// or the "_" after a one-digit number): 110 listings a prefix, each small enough for a frame.
+constexpr int kPartsPerPrefix = 110;
+std::string PartPrefix(std::string_view prefix, int part) {
+  std::string out(prefix);
+  out += static_cast<char>('0' + part / 11);
+  out += part % 11 == 10 ? '_' : static_cast<char>('0' + part % 11);
+  return out;
+}
+
 std::map<std::string, std::vector<std::pair<int, std::string>>> NumberedKeys(std::string_view prefix) {
   std::map<std::string, std::vector<std::pair<int, std::string>>> out;
-  for (std::string& key : Prefs::KeysWithPrefix(prefix)) {
-    int n = 0;
-    std::string_view lang;
-    if (SplitKey(key, prefix, n, lang) && LanguageUtils::IsSupportedCode(lang))
-      out[std::string(lang)].emplace_back(n, std::move(key));
-  }
+  for (int part = 0; part < kPartsPerPrefix; ++part)
+    for (std::string& key : Prefs::KeysWithPrefix(PartPrefix(prefix, part))) {
+      int n = 0;
+      std::string_view lang;
+      if (SplitKey(key, prefix, n, lang) && LanguageUtils::IsSupportedCode(lang))
+        out[std::string(lang)].emplace_back(n, std::move(key));
+    }
   for (auto& [lang, keys] : out) std::sort(keys.begin(), keys.end());
   return out;
 }
+
+}  // namespace
 
 std::optional<backup::LevelMarks> MarksOf(int index, const std::string& text) {
   auto stored = ParseStoredLevelState(text);
@@ -66,6 +79,8 @@ std::optional<backup::LevelMarks> MarksOf(int index, const std::string& text) {
   if (m.paid.size() != m.extraSolved.size()) return std::nullopt;
   return m;
 }
+
+namespace {
 
 std::string StoredText(const backup::LevelMarks& m) {
   StoredLevelState s;
@@ -166,6 +181,13 @@ backup::Journey Parse(const StoredJourney& stored) {
     if (marks && !marks->Empty()) j.levels.push_back(std::move(*marks));
   }
   return j;
+}
+
+void WarmUp(int part) {
+  const std::string_view prefixes[] = {kLevelState, kLevelRewarded, kChapterRewarded};
+  static_assert(kWarmUpParts == 3 * kPartsPerPrefix);
+  if (part < 0 || part >= kWarmUpParts) return;
+  Prefs::KeysWithPrefix(PartPrefix(prefixes[part / kPartsPerPrefix], part % kPartsPerPrefix));
 }
 
 backup::Journey ReadJourney(std::string_view lang) {

@@ -12,6 +12,7 @@
 // profile.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,14 @@ struct StoredJourney {
 };
 std::map<std::string, StoredJourney> ReadStored();
 backup::Journey Parse(const StoredJourney& stored);
+// One level's stored state as flags; nothing for a state the game would not take (not JSON, or
+// paid flags that do not match its extra words).
+std::optional<backup::LevelMarks> MarksOf(int index, const std::string& storedText);
+// The listings the one-frame read needs (the keys of every level state and reward, by their
+// number's first two characters), read from the store one part at a time: once they are in
+// memory, that read costs lookups in memory.
+inline constexpr int kWarmUpParts = 330;
+void WarmUp(int part);
 // One language's journey as stored now.
 backup::Journey ReadJourney(std::string_view lang);
 // True when the journey holds anything beyond a new player's start.

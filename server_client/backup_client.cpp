@@ -45,12 +45,6 @@ State& St() {
 
 void Start(eng::Routine routine) { ServerUtils::EnsureHost()->StartRoutine(std::move(routine)); }
 
-std::string Comparable(backup::Snapshot s) {
-  s.version = 0;
-  s.made = 0;
-  return backup::ToJson(s);
-}
-
 // The answer as a JSON object; nothing when it is not one (or too deep to read).
 std::optional<json> ReadObject(const eng::HttpRequest& req) {
   if (!eng::JsonDepthWithin(req.Text(), 8)) return std::nullopt;
@@ -111,18 +105,73 @@ void TakeMovedOff(const json& doc) {
 
 // --- building -------------------------------------------------------------------------------
 
-// The install's part and every journey's stored values in one frame (a hint and its diamonds
-// are never half in a backup), then one language's parsing a frame, then the packing.
-eng::Routine Build(std::shared_ptr<backup::Snapshot> out) {
-  backup::Snapshot s = BackupPrefs::ReadInstall();
-  auto stored = std::make_shared<std::map<std::string, BackupPrefs::StoredJourney>>(BackupPrefs::ReadStored());
-  for (const auto& [code, raw] : *stored) {
-    co_await eng::NextFrame{};
-    backup::Journey j = BackupPrefs::Parse(raw);
-    if (BackupPrefs::HasProgress(j)) s.langs.emplace(code, std::move(j));
+// How much of a backup's work goes into one frame: level states parsed, bytes packed.
+constexpr int kStatesPerFrame = 150;
+constexpr std::size_t kPackedPerFrame = 64 * 1024;
+
+// A level state as parsed for an earlier backup: its text then, and its flags.
+struct ParsedState {
+  std::string text;
+  std::optional<backup::LevelMarks> marks;
+};
+struct BuildCache {
+  bool warmedUp = false;  // the store's listings are in memory
+  std::map<std::pair<std::string, int>, ParsedState> states;
+};
+BuildCache& Cache() {
+  static BuildCache c;
+  return c;
+}
+
+struct Built {
+  backup::Snapshot install;                     // without its languages
+  std::map<std::string, std::string> journeys;  // each language's part, written
+};
+
+// A backup over frames. Once per run the store's listings are read, a part a frame. Then the
+// install's values and every journey's stored texts in one frame (a hint and its diamonds are
+// never half in a backup); then the states parsed, a few hundred a frame (those unchanged since
+// the last backup are not parsed again), each language written in a frame of its own.
+eng::Routine Build(std::shared_ptr<Built> out) {
+  BuildCache& cache = Cache();
+  if (!cache.warmedUp) {
+    for (int part = 0; part < BackupPrefs::kWarmUpParts; ++part) {
+      BackupPrefs::WarmUp(part);
+      co_await eng::NextFrame{};
+    }
+    cache.warmedUp = true;
   }
-  s.appVersion = Game::ApplicationVersion().substr(0, 64);
-  *out = std::move(s);
+  out->install = BackupPrefs::ReadInstall();
+  out->install.appVersion = Game::ApplicationVersion().substr(0, 64);
+  auto stored = std::make_shared<std::map<std::string, BackupPrefs::StoredJourney>>(BackupPrefs::ReadStored());
+  std::map<std::pair<std::string, int>, ParsedState> seen;
+  int parsed = 0;
+  for (auto& [code, raw] : *stored) {
+    co_await eng::NextFrame{};
+    backup::Journey j;
+    j.unlocked = raw.unlocked;
+    j.xp = raw.xp;
+    j.rewardedLevels = std::move(raw.rewardedLevels);
+    j.rewardedChapters = std::move(raw.rewardedChapters);
+    for (auto& [index, text] : raw.states) {
+      const auto key = std::make_pair(code, index);
+      ParsedState state;
+      if (auto it = cache.states.find(key); it != cache.states.end() && it->second.text == text) {
+        state = std::move(it->second);
+      } else {
+        state.marks = BackupPrefs::MarksOf(index, text);
+        state.text = std::move(text);
+        if (++parsed % kStatesPerFrame == 0) co_await eng::NextFrame{};
+      }
+      if (state.marks && !state.marks->Empty()) j.levels.push_back(*state.marks);
+      seen.emplace(key, std::move(state));
+    }
+    if (BackupPrefs::HasProgress(j)) {
+      co_await eng::NextFrame{};
+      out->journeys.emplace(code, backup::JourneyJson(j));
+    }
+  }
+  cache.states = std::move(seen);  // what is no longer stored is forgotten
 }
 
 // Sends the snapshot built into `out`; `done` gets the result.
@@ -136,10 +185,9 @@ eng::Routine SendRoutine(std::function<void(SendResult)> done) {
     co_return;
   }
   St().sending = true;
-  St().lastSentAt = eng::Time::unscaledTime();
-  auto snapshot = std::make_shared<backup::Snapshot>();
-  co_await Build(snapshot);
-  std::string comparable = Comparable(*snapshot);
+  auto built = std::make_shared<Built>();
+  co_await Build(built);
+  std::string comparable = backup::ToJson(built->install, built->journeys);
   if (comparable == St().lastAccepted) {
     finish(SendResult::Unchanged);
     co_return;
@@ -147,12 +195,20 @@ eng::Routine SendRoutine(std::function<void(SendResult)> done) {
   // The version is written before the backup leaves: a backup lost on the way only skips one.
   const int version = std::max(0, Prefs::GetInt(BackupPrefs::kVersionKey, 0)) + 1;
   Prefs::SetInt(BackupPrefs::kVersionKey, version);
-  snapshot->version = version;
-  snapshot->made = eng::Clock::UnixSeconds();
-  co_await eng::NextFrame{};
-  const std::string packed = backup::Pack(*snapshot);
+  built->install.version = version;
+  built->install.made = eng::Clock::UnixSeconds();
+  auto packer = std::make_shared<backup::Packer>(backup::ToJson(built->install, built->journeys));
+  do co_await eng::NextFrame{};
+  while (!packer->Step(kPackedPerFrame));
+  const std::string packed = packer->Take();
+  if (packed.empty()) {
+    eng::log::Error("backup: the journey could not be packed");
+    finish(SendResult::NotOk);
+    co_return;
+  }
   const std::string path =
       "/backup?user_id=" + Game::GetUserID() + "&checksum=" + backup::Checksum(packed);
+  St().lastSentAt = eng::Time::unscaledTime();  // the minute counts from the backup that went out
   auto req = eng::Http().Post(path, packed, "application/octet-stream", ServerUtils::JsonLimit());
   co_await eng::WaitForHttp(req);
   if (req->IsNetworkError() || (req->IsHttpError() && req->Status() != 409)) {
@@ -485,6 +541,9 @@ backup::Snapshot Snapshot() {
   return s;
 }
 
-void ResetState() { St() = State{}; }
+void ResetState() {
+  St() = State{};
+  Cache() = BuildCache{};
+}
 
 }  // namespace wf::BackupClient

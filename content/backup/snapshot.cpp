@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cctype>
 #include <climits>
 #include <cstdio>
@@ -34,6 +36,19 @@ std::string Bits(const std::vector<bool>& flags) {
   std::string out(flags.size(), '0');
   for (std::size_t i = 0; i < flags.size(); ++i)
     if (flags[i]) out[i] = '1';
+  return out;
+}
+
+// Many flags (a level's extra words): their count, ":" and hex digits, four flags a digit, the
+// first flag in a digit's highest bit ("10:a40" is 1010 0100 00).
+std::string HexFlags(const std::vector<bool>& flags) {
+  static const char hex[] = "0123456789abcdef";
+  std::string out = std::to_string(flags.size()) + ":";
+  for (std::size_t i = 0; i < flags.size(); i += 4) {
+    int digit = 0;
+    for (std::size_t k = 0; k < 4; ++k) digit = digit * 2 + (i + k < flags.size() && flags[i + k] ? 1 : 0);
+    out += hex[digit];
+  }
   return out;
 }
 
@@ -97,6 +112,31 @@ const json& Array(const json& v, const char* what, std::size_t maxItems) {
   return v;
 }
 
+std::vector<bool> ReadHexFlags(const std::string& s, const char* what, std::size_t maxFlags) {
+  const auto colon = s.find(':');
+  std::size_t count = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + (colon == std::string::npos ? 0 : colon), count);
+  if (colon == std::string::npos || ec != std::errc() || end != s.data() + colon || colon == 0)
+    Fail(std::string(what) + " is not a count and hex digits");
+  if (count > maxFlags) Fail(std::string(what) + " is too long");
+  const std::string_view digits(s.data() + colon + 1, s.size() - colon - 1);
+  if (digits.size() != (count + 3) / 4) Fail(std::string(what) + " has the wrong number of digits");
+  std::vector<bool> out(count);
+  for (std::size_t d = 0; d < digits.size(); ++d) {
+    const char c = digits[d];
+    const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (v < 0) Fail(std::string(what) + " is not a count and hex digits");
+    for (std::size_t k = 0; k < 4; ++k) {
+      const bool set = (v >> (3 - k)) & 1;
+      if (d * 4 + k < count)
+        out[d * 4 + k] = set;
+      else if (set)
+        Fail(std::string(what) + " has flags past its count");
+    }
+  }
+  return out;
+}
+
 std::vector<bool> ReadBits(const std::string& s, const char* what, std::size_t maxBits) {
   if (s.size() > maxBits) Fail(std::string(what) + " is too long");
   std::vector<bool> out(s.size());
@@ -143,8 +183,9 @@ Journey ReadJourney(const json& j) {
     m.index = static_cast<int>(Int(l[0], "a level's index", 0, kMaxOrdinal - 1));
     if (m.index <= last) Fail("levels are not in ascending order");
     last = m.index;
-    m.extraSolved = ReadBits(Text(l[1], "found extra words", kMaxExtraWords), "found extra words", kMaxExtraWords);
-    m.paid = ReadBits(Text(l[2], "paid extra words", kMaxExtraWords), "paid extra words", kMaxExtraWords);
+    m.extraSolved = ReadHexFlags(Text(l[1], "found extra words", kMaxExtraWords), "found extra words", kMaxExtraWords);
+    const std::string& paid = Text(l[2], "paid extra words", kMaxExtraWords);
+    m.paid = paid == "=" ? m.extraSolved : ReadHexFlags(paid, "paid extra words", kMaxExtraWords);
     if (m.paid.size() != m.extraSolved.size()) Fail("a level's paid and found extra words differ in number");
     const std::string& shown = Text(l[3], "shown letters", kMaxAnswers * (kMaxLetters + 1));
     if (!shown.empty()) {
@@ -298,17 +339,20 @@ std::vector<std::pair<int, int>> ToRanges(const std::vector<int>& sorted) {
   return out;
 }
 
-std::string ToJson(const Snapshot& s) {
-  json langs = json::object();
-  for (const auto& [code, j] : s.langs) {
-    json levels = json::array();
-    for (const LevelMarks& m : j.levels) levels.push_back({m.index, Bits(m.extraSolved), Bits(m.paid), ShownBits(m.shown)});
-    langs[code] = {{"unlocked", j.unlocked},
-                   {"xp", j.xp},
-                   {"rewarded_levels", RangesJson(j.rewardedLevels)},
-                   {"rewarded_chapters", RangesJson(j.rewardedChapters)},
-                   {"levels", std::move(levels)}};
-  }
+std::string JourneyJson(const Journey& j) {
+  json levels = json::array();
+  for (const LevelMarks& m : j.levels)
+    levels.push_back({m.index, HexFlags(m.extraSolved), m.paid == m.extraSolved ? std::string("=") : HexFlags(m.paid),
+                      ShownBits(m.shown)});
+  json doc = {{"unlocked", j.unlocked},
+              {"xp", j.xp},
+              {"rewarded_levels", RangesJson(j.rewardedLevels)},
+              {"rewarded_chapters", RangesJson(j.rewardedChapters)},
+              {"levels", std::move(levels)}};
+  return doc.dump();
+}
+
+std::string ToJson(const Snapshot& s, const std::map<std::string, std::string>& journeys) {
   json purchases = json::array();
   for (const Purchase& p : s.purchases)
     purchases.push_back({{"tx", p.tx}, {"product", p.product}, {"diamonds", p.diamonds}, {"at", p.at}});
@@ -327,9 +371,30 @@ std::string ToJson(const Snapshot& s) {
               {"music_off", s.musicOff},
               {"sound_off", s.soundOff},
               {"purchases", std::move(purchases)},
-              {"moved", {{"count", s.moved.count}, {"balance", s.moved.balance}, {"extra_words", s.moved.extraWords}}},
-              {"langs", std::move(langs)}};
-  return doc.dump();
+              {"moved", {{"count", s.moved.count}, {"balance", s.moved.balance}, {"extra_words", s.moved.extraWords}}}};
+  // The languages last, each as it was written.
+  std::string out = doc.dump();
+  out.pop_back();
+  std::size_t size = out.size() + 16;
+  for (const auto& [code, piece] : journeys) size += code.size() + piece.size() + 4;
+  out.reserve(size);
+  out += ",\"langs\":{";
+  bool first = true;
+  for (const auto& [code, piece] : journeys) {
+    if (!first) out += ',';
+    first = false;
+    out += json(code).dump();
+    out += ':';
+    out += piece;
+  }
+  out += "}}";
+  return out;
+}
+
+std::string ToJson(const Snapshot& s) {
+  std::map<std::string, std::string> journeys;
+  for (const auto& [code, j] : s.langs) journeys.emplace(code, JourneyJson(j));
+  return ToJson(s, journeys);
 }
 
 std::optional<Snapshot> FromJson(std::string_view text, std::string* why) {
@@ -348,15 +413,60 @@ std::optional<Snapshot> FromJson(std::string_view text, std::string* why) {
   }
 }
 
+struct Packer::Impl {
+  std::string text;
+  std::size_t at = 0;
+  z_stream z{};
+  bool started = false, finished = false, failed = false;
+  std::string out;
+  ~Impl() {
+    if (started) deflateEnd(&z);
+  }
+};
+
+Packer::Packer(std::string text) : impl_(std::make_unique<Impl>()) {
+  impl_->text = std::move(text);
+  // The default level: the last few percent of size that the best level finds cost it many
+  // times the work on a backup's long runs of alike flags.
+  impl_->started = deflateInit(&impl_->z, Z_DEFAULT_COMPRESSION) == Z_OK;
+  impl_->failed = !impl_->started;
+}
+
+Packer::~Packer() = default;
+
+bool Packer::Step(std::size_t bytes) {
+  Impl& p = *impl_;
+  if (p.finished || p.failed) return true;
+  const std::size_t take = std::min(bytes, p.text.size() - p.at);
+  p.z.next_in = reinterpret_cast<Bytef*>(p.text.data() + p.at);
+  p.z.avail_in = static_cast<uInt>(take);
+  p.at += take;
+  const int flush = p.at == p.text.size() ? Z_FINISH : Z_NO_FLUSH;
+  char buffer[64 * 1024];
+  int rc = Z_OK;
+  do {
+    p.z.next_out = reinterpret_cast<Bytef*>(buffer);
+    p.z.avail_out = sizeof buffer;
+    rc = deflate(&p.z, flush);
+    if (rc == Z_STREAM_ERROR) {
+      p.failed = true;
+      return true;
+    }
+    p.out.append(buffer, sizeof buffer - p.z.avail_out);
+  } while (p.z.avail_out == 0 || (flush == Z_FINISH && rc != Z_STREAM_END));
+  p.finished = rc == Z_STREAM_END;
+  return p.finished;
+}
+
+std::string Packer::Take() {
+  if (!impl_->finished || impl_->failed) return {};
+  return std::move(impl_->out);
+}
+
 std::string Pack(const Snapshot& s) {
-  const std::string text = ToJson(s);
-  uLongf size = compressBound(static_cast<uLong>(text.size()));
-  std::string out(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
-                static_cast<uLong>(text.size()), Z_BEST_COMPRESSION) != Z_OK)
-    return {};
-  out.resize(size);
-  return out;
+  Packer p(ToJson(s));
+  p.Step(SIZE_MAX);
+  return p.Take();
 }
 
 std::optional<Snapshot> Unpack(std::string_view packed, std::string* why) {

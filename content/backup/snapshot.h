@@ -13,13 +13,16 @@
 //    "purchases":[{"tx":"sandbox-1","product":"gems_1002","diamonds":100,"at":1767225000}],
 //    "moved":{"count":0,"balance":0,"extra_words":0},
 //    "langs":{"en":{"unlocked":57,"xp":400,"rewarded_levels":[[1,56]],"rewarded_chapters":[[1,3]],
-//                   "levels":[[56,"0110","0110","111.0000"]]}}}
+//                   "levels":[[56,"4:6","=","111.0000"]]}}}
 //
-// A level's entry is its index (ordinal - 1), then its saved state as strings of 0 and 1: the
-// extra words found, the extra words paid, and the shown letters of each answer joined by ".".
+// A level's entry is its index (ordinal - 1), then its saved state: the extra words found as
+// their count and hex digits (four a digit, the first in the highest bit: "4:6" is 0110), the
+// extra words paid the same way or "=" when they are the ones found (as they are once a level
+// is finished), and the shown letters of each answer as 0 and 1, joined by ".".
 // `version` grows by one with every snapshot an install makes; the server keeps the newest.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,9 +101,32 @@ struct Snapshot {
 // language codes, strings of 0 and 1) and says what is wrong in `why`.
 std::string ToJson(const Snapshot& s);
 std::optional<Snapshot> FromJson(std::string_view text, std::string* why = nullptr);
+// The same in pieces, for the game to write a language a frame: one language's journey, and a
+// snapshot around journeys written before (the snapshot's own languages are not looked at).
+std::string JourneyJson(const Journey& j);
+std::string ToJson(const Snapshot& s, const std::map<std::string, std::string>& journeys);
 
 // The packed form (zlib), as sent and stored, and back (at most kMaxTextBytes unpacked).
 std::string Pack(const Snapshot& s);
+// Packs a text a piece at a time, so that the game spreads the work over frames:
+//   Packer p(ToJson(s));
+//   while (!p.Step(64 * 1024)) co_await eng::NextFrame{};
+//   std::string packed = p.Take();
+class Packer {
+ public:
+  explicit Packer(std::string text);
+  ~Packer();
+  Packer(const Packer&) = delete;
+  Packer& operator=(const Packer&) = delete;
+  // Packs up to `bytes` more of the text; true once all of it is packed.
+  bool Step(std::size_t bytes);
+  // The packed bytes, once Step said so (empty before, or when zlib failed).
+  std::string Take();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 std::optional<Snapshot> Unpack(std::string_view packed, std::string* why = nullptr);
 // CRC-32 of the packed bytes as 8 lower-case hex digits.
 std::string Checksum(std::string_view packed);

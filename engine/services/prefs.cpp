@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -138,6 +139,7 @@ class Store {
       if (src) sqlite3_close_v2(src);
     }
     cache_.clear();
+    listed_.clear();
     return copied;
   }
 
@@ -153,6 +155,7 @@ class Store {
   void CloseDb() {
     if (db_ && depth_ == 0) Flush();
     cache_.clear();
+    listed_.clear();
     depth_ = 0;
     doomed_ = abandoned_ = clearedInStep_ = false;
     step_.clear();
@@ -170,6 +173,12 @@ class Store {
   const Value& Lookup(std::string_view key) {
     if (auto it = pending_.find(key); it != pending_.end()) return it->second;
     if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    // Under a prefix listed in full, a key the listing does not hold is absent.
+    for (const auto& [prefix, keys] : listed_)
+      if (key.substr(0, prefix.size()) == prefix && !keys.count(std::string(key))) {
+        static const Value absent;
+        return absent;
+      }
     Value v;
     Reset(get_);
     Bind(get_, key);
@@ -190,7 +199,10 @@ class Store {
   }
 
   std::vector<std::string> KeysWithPrefix(std::string_view prefix) {
+    // Listed before: the listing has followed every write since.
+    if (auto it = listed_.find(prefix); it != listed_.end()) return {it->second.begin(), it->second.end()};
     std::set<std::string> keys;
+    bool whole = true;
     // After a DeleteAll of a step that failed, what is on disk is no longer what the run sees.
     if (!(clearedInStep_ && doomed_)) {
       std::string end(prefix);
@@ -209,8 +221,13 @@ class Store {
         keys.insert(std::move(key));
       }
       sqlite3_busy_timeout(db_, 0);
-      if (rc != SQLITE_DONE) Fail("list");
+      if (rc != SQLITE_DONE) {
+        Fail("list");
+        whole = false;
+      }
       Reset(s);
+    } else {
+      whole = false;
     }
     // The cache holds this step's writes and what was deleted; unsaved changes come on top.
     for (const auto* changes : {&cache_, &pending_})
@@ -221,7 +238,22 @@ class Store {
         else
           keys.insert(key);
       }
-    return {keys.begin(), keys.end()};
+    std::vector<std::string> out(keys.begin(), keys.end());
+    // Kept, and kept up to date by every write, so that the next listing and every get of a key
+    // under the prefix is answered from memory.
+    if (whole && !doomed_) listed_.emplace(std::string(prefix), std::move(keys));
+    return out;
+  }
+
+  // A key set or deleted: the listings it belongs to follow.
+  void Listed(std::string_view key, bool present) {
+    for (auto& [prefix, keys] : listed_)
+      if (key.substr(0, prefix.size()) == prefix) {
+        if (present)
+          keys.emplace(key);
+        else
+          keys.erase(std::string(key));
+      }
   }
 
   // Sets (or, for an Absent value, deletes) one key. Outside a step, a write that fails is kept
@@ -237,6 +269,7 @@ class Store {
     // write now would be committed on its own); its values live in the cache until its end.
     const bool ok = doomed_ || Put(key, v);
     if (ok && depth_ == 0) Written();
+    if (!listed_.empty()) Listed(key, v.kind != Value::Absent);
     if (depth_ > 0) {
       step_[std::string(key)] = v;
       cache_[std::string(key)] = std::move(v);
@@ -251,6 +284,7 @@ class Store {
   }
 
   void DeleteAll() {
+    listed_.clear();
     if (depth_ > 0) {
       if (!doomed_) Run(delAll_, "delete all");
       cache_.clear();
@@ -314,7 +348,8 @@ class Store {
       Written();
       CallHook("committed");
     } else {
-      // The cache keeps what is on disk.
+      // The cache keeps what is on disk; the listings are read again when next asked for.
+      listed_.clear();
       if (clearedInStep_) {
         cache_.clear();
       } else {
@@ -498,6 +533,8 @@ class Store {
   // What the open step set, and what this run set but could not write (Absent: deleted).
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> step_, pending_;
   std::unordered_map<std::string, Value, KeyHash, std::equal_to<>> cache_;
+  // Prefixes listed in full, with the keys under each as the run sees them.
+  std::map<std::string, std::set<std::string>, std::less<>> listed_;
 };
 
 void Store::WriteFailed() {

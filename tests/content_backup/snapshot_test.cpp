@@ -70,7 +70,26 @@ TEST(BackupWire, EverythingComesBackAsItWent) {
   EXPECT_LT(packed.size(), ToJson(s).size());
   // Ranges on the wire: 56 rewarded levels are one pair.
   EXPECT_NE(ToJson(s).find("\"rewarded_levels\":[[1,56]]"), std::string::npos);
-  EXPECT_NE(ToJson(s).find("[56,\"10\",\"00\",\"111.0100.00000\"]"), std::string::npos);
+  EXPECT_NE(ToJson(s).find("[56,\"2:8\",\"2:0\",\"111.0100.00000\"]"), std::string::npos);
+  EXPECT_NE(ToJson(s).find("[3,\"4:6\",\"=\",\"000.0000\"]"), std::string::npos) << "paid as found";
+}
+
+// Packed a few bytes at a time (a frame's worth each), the stream is the same backup.
+TEST(BackupWire, PackingInPiecesGivesTheSameBackup) {
+  const Snapshot s = Player();
+  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{100}, std::size_t{1} << 20}) {
+    SCOPED_TRACE(piece);
+    Packer p(ToJson(s));
+    int steps = 1;
+    while (!p.Step(piece)) ++steps;
+    EXPECT_GE(steps, static_cast<int>(ToJson(s).size() / piece));
+    auto back = Unpack(p.Take());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, s);
+  }
+  Packer empty("");
+  EXPECT_TRUE(empty.Step(10));
+  EXPECT_FALSE(Unpack(empty.Take())) << "an empty text is no backup, but packs";
 }
 
 TEST(BackupWire, ChecksumIsTheCrcOfThePackedBytes) {
@@ -119,10 +138,14 @@ TEST(BackupWire, BrokenOrHostileDocumentsAreRefused) {
       {"balance past int", with("\"balance\":1234", "\"balance\":2147483648"), "out of range"},
       {"balance as text", with("\"balance\":1234", "\"balance\":\"1234\""), "not a whole number"},
       {"a fraction", with("\"xp\":400", "\"xp\":4.5"), "not a whole number"},
-      {"bits that are not bits", with("\"0110\",\"0110\"", "\"01x0\",\"0110\""), "0 and 1"},
-      {"paid and found differ", with("\"0110\",\"0110\"", "\"0110\",\"01\""), "differ in number"},
-      {"levels out of order", with("[3,\"0110\"", "[60,\"0110\""), "ascending"},
-      {"a level too short", with("[3,\"0110\",\"0110\",\"000.0000\"]", "[3,\"0110\"]"), "[index, found, paid, shown]"},
+      {"flags that are not hex", with("\"4:6\",\"=\"", "\"4:x\",\"=\""), "hex digits"},
+      {"flags without a count", with("\"4:6\",\"=\"", "\"6\",\"=\""), "count and hex"},
+      {"too few digits", with("\"4:6\",\"=\"", "\"5:6\",\"=\""), "number of digits"},
+      {"a flag past the count", with("\"4:6\",\"=\"", "\"3:7\",\"=\""), "past its count"},
+      {"shown letters that are not bits", with("\"000.0000\"", "\"0x0.0000\""), "0 and 1"},
+      {"paid and found differ", with("\"4:6\",\"=\"", "\"4:6\",\"2:0\""), "differ in number"},
+      {"levels out of order", with("[3,\"4:6\"", "[60,\"4:6\""), "ascending"},
+      {"a level too short", with("[3,\"4:6\",\"=\",\"000.0000\"]", "[3,\"4:6\"]"), "[index, found, paid, shown]"},
       {"overlapping ranges", with("[[1,56]]", "[[1,56],[50,60]]"), "ascending"},
       {"a range backwards", with("[[1,56]]", "[[9,2]]"), "out of range"},
       {"an ordinal past the game", with("\"unlocked\":57", "\"unlocked\":100001"), "out of range"},

@@ -604,6 +604,24 @@ TEST_F(PrefsStep, KeysWithAPrefixAreWhatTheRunSees) {
   EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
             (Keys{"LevelState cross10_en", "LevelState cross1_en", "LevelState cross2_es"}))
       << "the abandoned step is gone from the listing too";
+  {
+    Prefs::Transaction tx;  // listed before: the step's writes join the listing, and leave it
+    Prefs::SetString("LevelState cross7_en", "seven");
+    EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross").size(), 4u);
+  }
+  EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross").size(), 3u);
+  EXPECT_FALSE(Prefs::HasKey("LevelState cross7_en"));
+  // Once listed, the listing follows every write (and answers the gets under it from memory).
+  Prefs::SetString("LevelState cross5_en", "five");
+  Prefs::DeleteKey("LevelState cross10_en");
+  EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
+            (Keys{"LevelState cross1_en", "LevelState cross2_es", "LevelState cross5_en"}));
+  EXPECT_EQ(Prefs::GetString("LevelState cross10_en", "gone"), "gone");
+  EXPECT_EQ(Prefs::GetString("LevelState cross5_en"), "five");
+  Reopen();
+  EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
+            (Keys{"LevelState cross1_en", "LevelState cross2_es", "LevelState cross5_en"}))
+      << "what the listing followed is what is on disk";
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -611,7 +629,7 @@ TEST_F(PrefsStep, KeysWithAPrefixAreWhatTheRunSees) {
   Prefs::DeleteKey("LevelState cross2_es");
   EXPECT_TRUE(Prefs::HasUnsavedChanges());
   EXPECT_EQ(Prefs::KeysWithPrefix("LevelState cross"),
-            (Keys{"LevelState cross10_en", "LevelState cross1_en", "LevelState cross4_en"}));
+            (Keys{"LevelState cross1_en", "LevelState cross4_en", "LevelState cross5_en"}));
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
 }

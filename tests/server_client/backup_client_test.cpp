@@ -535,11 +535,11 @@ TEST_P(Backups, BackupsGoOutAtMostOnceAMinuteAndOnlyWithSomethingNew) {
   BackupClient::BackupSoon();
   BackupClient::BackupSoon();
   ASSERT_TRUE(RunUntil([&] { return kept() == 1; }));
+  const double first = eng::Time::unscaledTime();
   Play("en", 4);
   BackupClient::BackupSoon();
-  const double asked = eng::Time::unscaledTime();
   ASSERT_TRUE(RunUntil([&] { return kept() == 2; }, 2000));
-  EXPECT_GE(eng::Time::unscaledTime() - asked, BackupClient::kSecondsBetweenBackups - 1.0);
+  EXPECT_GE(eng::Time::unscaledTime() - first, BackupClient::kSecondsBetweenBackups - 0.5) << "a minute between them";
   // Nothing new: the minute passes and nothing goes.
   BackupClient::BackupSoon();
   eng::Engine::RunFrames(700, 0.1f);
