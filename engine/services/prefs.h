@@ -68,7 +68,9 @@ class Prefs {
 
   // The keys that begin with `prefix` (all keys for an empty one), in byte order: what is on
   // disk together with this run's unsaved and not yet committed changes. Their values are read
-  // in the same go, so getting them next costs a hash lookup each.
+  // in the same go, so getting them next costs a hash lookup each. The listing is kept and
+  // follows every write from then on: listing the prefix again, and getting a key under it
+  // that does not exist, need no read of the file.
   static std::vector<std::string> KeysWithPrefix(std::string_view prefix);
 
   static void DeleteKey(std::string_view key);
