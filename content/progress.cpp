@@ -9,8 +9,9 @@
 #include "content/languages.h"
 #include "content/level_state.h"
 #include "content/player_prefs.h"
-#include "engine/services/clock.h"
 #include "engine/services/analytics.h"
+#include "engine/services/clock.h"
+#include "engine/services/prefs.h"
 
 namespace wf::Game {
 
@@ -111,6 +112,17 @@ int ReceiveExtraWords(int threshold) {
   if (threshold <= 0) return 0;  // no bonus can be completed; keep the count
   SetExtraWordsCount(count % threshold);
   return count / threshold;
+}
+int CollectExtraWordBonus() {
+  const int bonuses = GetAllUnreceivedExtraWordsCount() / std::max(1, GetExtraWordThresHold());
+  if (bonuses <= 0) return 0;
+  const long long wanted = static_cast<long long>(bonuses) * GetExtraWordBonus();
+  const int amount = static_cast<int>(std::min<long long>(wanted, INT_MAX));
+  // The count and the diamonds it pays for are one step: a stop leaves both or neither.
+  eng::Prefs::Transaction step;
+  ReceiveExtraWords(std::max(1, GetExtraWordThresHold()));
+  CurrencyController::ChangeBalanceBy(amount, false);
+  return step.CommitOrTakeBack() ? amount : 0;
 }
 
 int GetNumberOfRuns() { return CPlayerPrefs::GetInt(PrefKeys::NUMBER_OF_RUNS, 0); }

@@ -43,6 +43,11 @@ void IncreaseExtraWordsCount(int add);
 int GetExtraWordThresHold();
 int GetExtraWordBonus();
 int ReceiveExtraWords(int threshold);
+// Pays the bonuses the count holds (100 per full threshold), keeping the rest of the count, as
+// one step of the store with the diamonds; the balance event is not raised (a flight shows
+// them). Returns the diamonds paid: 0 when no bonus is complete or the step could not be saved
+// (then nothing of it is kept).
+int CollectExtraWordBonus();
 
 // Runs and user
 int GetNumberOfRuns();

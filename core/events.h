@@ -17,6 +17,11 @@ inline constexpr const char* kAnimateCurrency = "animateCurrency";
 // lucky reward dialogs and the free-hint collection; heard by the current screen controller.
 inline constexpr const char* kAddSomeRewards = "AddSomeRewards";
 
+// AppEventOf<int, eng::ui::RectTransform*>: an extra-word bonus just paid (its diamonds are
+// credited already) and where its flight starts. Sent by the extra-words dialog's collect;
+// heard by the play screen, which flies the bonus to its diamond counter.
+inline constexpr const char* kAddExtraWordBonus = "addExtraWordBonus";
+
 // AppEventOf<int>: the chapter whose landmark picture was just stored. Sent by the picture
 // download; heard by the play screen and the picture dialog.
 inline constexpr const char* kOnImageDownloaded = "OnImageDownloaded";

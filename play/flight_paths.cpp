@@ -65,12 +65,21 @@ std::vector<eng::Vec3> PathGenerator::GetSmoothPoints(const std::vector<eng::Vec
 
 eng::tween::SequencePtr FlyDiamond(const eng::Template& image, eng::GameObject* layer, eng::Vec3 target,
                                    float* seconds) {
+  return FlyDiamondFrom(image, layer, std::nullopt, target, seconds);
+}
+
+eng::tween::SequencePtr FlyDiamondFrom(const eng::Template& image, eng::GameObject* layer,
+                                       std::optional<eng::Vec3> from, eng::Vec3 target, float* seconds) {
   namespace tw = eng::tween;
   eng::GameObject* d = eng::Instantiate(image, layer);
   if (!d) return nullptr;
   d->SetActive(true);
   d->transform().localScale = eng::Vec3{0.05f, 0.05f, 0.05f};
-  d->transform().localPosition = eng::Vec3{eng::Random::Range(-100.f, 100.f), eng::Random::Range(-100.f, 100.f), 0};
+  const eng::Vec3 offset{eng::Random::Range(-100.f, 100.f), eng::Random::Range(-100.f, 100.f), 0};
+  if (from)
+    d->transform().SetPosition(*from + offset);
+  else
+    d->transform().localPosition = offset;
   const float t = eng::Random::Range(1.2f, 1.6f);
   if (seconds) *seconds = t;
   std::vector<eng::Vec3> path =

@@ -1,6 +1,7 @@
 #pragma once
 // The curved paths that diamonds and hint sparks fly along, and the smoothing of the lines
 // drawn through the wheel's letters.
+#include <optional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -34,5 +35,9 @@ struct PathGenerator {
 // receives the flight's length.
 eng::tween::SequencePtr FlyDiamond(const eng::Template& image, eng::GameObject* layer, eng::Vec3 target,
                                    float* seconds = nullptr);
+// The same from near `from` (world) instead of the layer's centre, when given.
+eng::tween::SequencePtr FlyDiamondFrom(const eng::Template& image, eng::GameObject* layer,
+                                       std::optional<eng::Vec3> from, eng::Vec3 target,
+                                       float* seconds = nullptr);
 
 }  // namespace wf

@@ -17,6 +17,7 @@
 #include "play/animate_text.h"
 #include "play/cell.h"
 #include "play/compliment.h"
+#include "play/extra_word_bonus.h"
 #include "play/layout_words.h"
 #include "play/letter.h"
 #include "play/line_drawer.h"
@@ -300,6 +301,20 @@ GameObject* MakeHintSpark(GameObject* parent) {
   art::Circle(go, "glow", {0, 0}, 70, Color(1, 0.9f, 0.45f, 0.55f));
   art::Circle(go, "core", {0, 0}, 34, Color(1, 0.98f, 0.85f, 1));
   art::Glyph(go, "star", {0, 0}, 30, art::icon::kStar, Color::Hex(0xFFB21E));
+  return go;
+}
+
+GameObject* MakeExtraWordBonusLabel(GameObject* parent) {
+  GameObject* go = art::Node(parent, "extra word bonus", {0, 0}, {300, 110});
+  art::Shadow(go, "shadow", {0, 0}, {300, 110}, 55, 0.2f);
+  auto* pill = art::Panel(go, "pill", {0, 0}, {300, 110}, Color::Hex(0xFFF4D6), 55);
+  pill->raycastTarget = false;
+  art::Glyph(go, "diamond", {-92, 0}, 54, art::icon::kDiamond, pal::kDiamond);
+  auto* value = art::Label(go, "value", {36, 2}, {190, 90}, "", 60, pal::kInk, true);
+  value->font = eng::render::kDefaultFont;
+  value->raycastTarget = false;
+  auto* bonus = go->AddComponent<ExtraWordBonus>();
+  bonus->counterLabel = value;
   return go;
 }
 
@@ -763,6 +778,7 @@ void BuildController(PlayScene& s) {
   controller->freeHintButton = freeHint;
   controller->canvasBG = RectOf(bg);
   controller->DimondAnimImage = MakeFlyingDiamond;
+  controller->extraWordBonusTemplate = MakeExtraWordBonusLabel;
   controller->extraWordFlyTarget = RectOf(diamondIcon);
   controller->effect = arrival;
   // Without a landmark picture (not built in, not downloaded yet): a calm sky, a night sky.

@@ -19,5 +19,7 @@ eng::GameObject* MakeCell(eng::GameObject* parent);
 eng::GameObject* MakeLetterBox(eng::GameObject* parent);
 eng::GameObject* MakeHintSpark(eng::GameObject* parent);
 eng::GameObject* MakeFlyingDiamond(eng::GameObject* parent);
+// The "+100" label of a collected extra-word bonus.
+eng::GameObject* MakeExtraWordBonusLabel(eng::GameObject* parent);
 
 }  // namespace wf::scenes

@@ -39,6 +39,8 @@
 #include "platform/report_helper.h"
 #include "play/animate_text.h"
 #include "play/compliment.h"
+#include "play/extra_word_bonus.h"
+#include "play/flight_paths.h"
 #include "play/guide.h"
 #include "play/landmark_picture.h"
 #include "play/layout_words.h"
@@ -213,6 +215,7 @@ void MainController::Initialize() {
   bus.AddEventListener(events::kAnimateCurrency, this, &MainController::OnAnimateCurrency);
   bus.AddEventListener(events::kOnImageDownloaded, this, &MainController::OnImageDownloaded);
   bus.AddEventListener(events::kGameLanguageChanged, this, &MainController::OnGameLanguageChanged);
+  bus.AddEventListener(events::kAddExtraWordBonus, this, &MainController::OnAddExtraWordBonus);
   if (GuideController::instance) GuideController::instance->Initialize();
   eng::Handle<MainController> self(this);
   balanceListener_ = CurrencyController::AddOnBalanceChanged([self](int oldBalance, int newBalance) {
@@ -227,6 +230,7 @@ void MainController::Deinitialize() {
     bus.RemoveEventListener(events::kAnimateCurrency, this, &MainController::OnAnimateCurrency);
     bus.RemoveEventListener(events::kOnImageDownloaded, this, &MainController::OnImageDownloaded);
     bus.RemoveEventListener(events::kGameLanguageChanged, this, &MainController::OnGameLanguageChanged);
+    bus.RemoveEventListener(events::kAddExtraWordBonus, this, &MainController::OnAddExtraWordBonus);
     if (balanceListener_ >= 0) CurrencyController::RemoveOnBalanceChanged(balanceListener_);
     balanceListener_ = -1;
     listening_ = false;
@@ -318,6 +322,51 @@ void MainController::OnImageDownloaded(AppEventOf<int>& e) {
   if (!Game::IsCurrentChapter(e.data)) return;
   eng::log::Info("it's the same chapter, try to set");
   SetLandmarkBG();
+}
+
+void MainController::OnAddExtraWordBonus(AppEventOf<int, eng::ui::RectTransform*>& e) {
+  const int amount = e.first;
+  if (amount <= 0) return;
+  GameObject* layer = effectLayer ? effectLayer->gameObject() : gameObject();
+  const Vec3 start = e.second ? e.second->transform().position() : Vec3{};
+  const Vec3 target = extraWordFlyTarget ? extraWordFlyTarget->transform().position() : start;
+  auto seq = tw::Sequence::Create();
+  seq->SetLink(eng::ObjectHandle(this));
+  // The label: it pops where the gift was, waits a moment to be read, then follows the
+  // diamonds into the counter.
+  if (extraWordBonusTemplate) {
+    if (GameObject* label = eng::Instantiate(extraWordBonusTemplate, layer)) {
+      label->SetActive(true);
+      label->transform().SetPosition(start);
+      label->transform().localScale = Vec3{0.2f, 0.2f, 1};
+      if (auto* bonus = label->GetComponent<ExtraWordBonus>()) bonus->SetValue(amount);
+      auto pop = tw::Scale(label, Vec3{1, 1, 1}, 0.3f);
+      pop->SetEase(tw::Ease::OutBack);
+      seq->Insert(0, pop);
+      auto fly = tw::Move(label, target, 0.6f);
+      fly->SetEase(tw::Ease::InQuad);
+      seq->Insert(0.9f, fly);
+      seq->Insert(0.9f, tw::Scale(label, Vec3{0.3f, 0.3f, 1}, 0.6f));
+      eng::Handle<GameObject> h(label);
+      seq->InsertCallback(1.5f, [h] {
+        if (GameObject* g = h.get()) eng::Destroy(g);
+      });
+    }
+  }
+  // The diamonds (credited already: they only show it).
+  for (int i = 0; i < kFlightDiamonds && DimondAnimImage; ++i)
+    if (auto sub = FlyDiamondFrom(DimondAnimImage, layer, start, target)) seq->Insert(0.2f, sub);
+  seq->InsertCallback(0.5f, [] {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayClip(audio->DiamandCollect);
+  });
+  eng::Handle<MainController> self(this);
+  seq->InsertCallback(1.5f, [self] {
+    if (MainController* c = self.get()) {
+      if (c->coinGroup) c->coinGroup->SetAmountDur(CurrencyController::GetBalance(), 0.5f);
+      if (c->effect) c->effect->Play();
+    }
+  });
+  bonusFlight_ = seq;
 }
 
 void MainController::OnGameLanguageChanged(AppEventOf<std::string, std::string>&) { SetGame(); }

@@ -87,6 +87,8 @@ class MainController : public BaseController {
   eng::GameObject* dailyBadge = nullptr;  // shown beside the titles while a daily puzzle is played
   BGSetter::Look defaultBG, defaultBGForDarkMode;
   eng::ui::SpritePtr spriteForAd;
+  // The label that flies a collected extra-word bonus (an ExtraWordBonus) to the counter.
+  eng::Template extraWordBonusTemplate;
   std::vector<BGSetter*> bGSetters;
   std::vector<TextColorSetter*> textColorSetters;
 
@@ -161,6 +163,8 @@ class MainController : public BaseController {
   // For tests: the running extra-word flights, the blind between two levels (nullptr when none),
   // how often the level was set up.
   int bonusFlightsRunning() const { return bonusFlights_; }
+  // The last extra-word bonus flight (nullptr when none ran).
+  eng::tween::SequencePtr lastBonusFlight() const { return bonusFlight_; }
   TransitionBase* runningTransition() const;
   int setGameCount() const { return setGames_; }
 
@@ -179,6 +183,9 @@ class MainController : public BaseController {
   void OnCurrencyChanged(int oldBalance, int newBalance);
   void OnAnimateCurrency(AppEventOf<float>& e);
   void OnImageDownloaded(AppEventOf<int>& e);
+  // An extra-word bonus was paid: its label and diamonds fly from the rectangle to the counter,
+  // which then runs to the balance.
+  void OnAddExtraWordBonus(AppEventOf<int, eng::ui::RectTransform*>& e);
   // The game language changed: the new language's level is set up.
   void OnGameLanguageChanged(AppEventOf<std::string, std::string>& e);
   void DoTransition();
@@ -199,6 +206,7 @@ class MainController : public BaseController {
   bool listening_ = false;
   int balanceListener_ = -1;
   int bonusFlights_ = 0;
+  eng::tween::SequencePtr bonusFlight_;
   int setGames_ = 0;
   bool setGamePending_ = false;
   bool switchingVariant_ = false;

@@ -9,7 +9,10 @@
 #include "content/progress.h"
 #include "content/text_utils.h"
 #include "content/utils.h"
+#include "core/events.h"
+#include "core/reg.h"
 #include "dialogs/help/help_sounds.h"
+#include "engine/core/log.h"
 #include "engine/ui/localized_text.h"
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
@@ -123,6 +126,20 @@ std::vector<ExtraWordItem*> ExtraWordBonusDialog::Items() const {
 
 void ExtraWordBonusDialog::OnCollectClicked() {
   PlayNamedClip(&AudioManager::close);
+  if (collectable && !collected_) {
+    // The count and the diamonds are saved together before anything is shown; the play screen
+    // flies what was paid from the gift to its counter.
+    const int paid = Game::CollectExtraWordBonus();
+    collected_ = paid > 0;
+    if (paid > 0) {
+      ReportHelper::ExtraWordsCollect("yes");
+      ReportHelper::BalanceChange("bonus_reward", paid);
+      eng::ui::RectTransform* from = gift ? eng::ui::RectOf(gift->gameObject()) : nullptr;
+      Reg::EventDispatcher().DispatchEvent(AppEventOf<int, eng::ui::RectTransform*>(events::kAddExtraWordBonus, paid, from));
+    } else {
+      eng::log::Error("The extra-word bonus could not be saved; the count stays as it was");
+    }
+  }
   Close();
 }
 

@@ -2,8 +2,10 @@
 // The extra-words dialog: how many extra words the player has gathered towards the next bonus
 // ("7/5", a bar, "Collect your reward" and +100 per full threshold, or "You will get" and +100)
 // and the extra words found in the current level, each with a diamond mark until it has paid
-// its diamond. The main button only closes the dialog: the stored count is never turned into
-// diamonds here.
+// its diamond. When the bonus is complete the main button ("Collect") and the gift pay it: the
+// full thresholds of the count become 100 diamonds each, the rest of the count stays, both
+// saved as one step, and "addExtraWordBonus" (the diamonds, the gift's rectangle) tells the
+// screen to fly them. Otherwise the main button ("Close") only closes the dialog.
 //
 // Template wiring: countLabel, bonusTextNumber (texts with a LocalizedText taking "num"),
 // youWillGet, collectButtonLabel (texts with a LocalizedText), progressSlider, collectButton,
@@ -67,6 +69,7 @@ class ExtraWordBonusDialog : public Dialog {
   void RemoveButtonListeners();
   int collectListener_ = 0;
   int bonus_ = 0;
+  bool collected_ = false;  // this showing has paid its bonus
 };
 
 }  // namespace wf

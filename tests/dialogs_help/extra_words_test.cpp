@@ -9,6 +9,7 @@
 #include "dialogs/help/extra_word_bonus_dialog.h"
 #include "dialogs/help/free_hint.h"
 #include "engine/ui/localized_text.h"
+#include "play/animate_text.h"
 #include "tests/dialogs_help/help_fixture.h"
 
 namespace wf::help_test {
@@ -114,7 +115,10 @@ TEST_F(ExtraWordsScene, ProgressTowardsTheNextBonus) {
     bonus += std::to_string(c.bonus);
     EXPECT_EQ(Num(d->bonusTextNumber), bonus) << c.label;
     EXPECT_EQ(d->collectable, c.line == "Collect your reward");
-    // The main button closes it and the count stays.
+    // The main button closes it; "Collect" pays the full thresholds and keeps the rest of the
+    // count, "Close" keeps all of it.
+    const int balance = CurrencyController::GetBalance();
+    const int threshold = Game::GetExtraWordThresHold();
     ScenePlayer::Seconds(0.6f);
     player.Tap(d->collectButton->gameObject());
     if (Current<ExtraWordBonusDialog>()) {
@@ -122,7 +126,50 @@ TEST_F(ExtraWordsScene, ProgressTowardsTheNextBonus) {
       ADD_FAILURE() << "the main button did not close the dialog";
     }
     ScenePlayer::Frames(2);
-    EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), c.count);
+    EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), d->collectable ? c.count % threshold : c.count) << c.label;
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + (d->collectable ? c.bonus : 0)) << c.label;
+    ScenePlayer::Seconds(2.5f);  // the flight, if any
+  }
+}
+
+// Collect (or the gift) pays once and flies the bonus to the play screen's counter, which
+// then shows the new balance.
+TEST_F(ExtraWordsScene, CollectPaysTheBonusOnceAndFliesIt) {
+  ASSERT_TRUE(Start("en", "extra_collect"));
+  GoTo(12);
+  struct Case {
+    const char* how;  // "button" or "gift"
+    int count, paid, left;
+  };
+  for (const Case c : {Case{"button", 7, 100, 2}, Case{"gift", 12, 200, 2}, Case{"gift", 4, 0, 4}}) {
+    SCOPED_TRACE(std::string(c.how) + " " + std::to_string(c.count));
+    Game::SetExtraWordsCount(c.count);
+    const int before = CurrencyController::GetBalance();
+    ExtraWordBonusDialog* d = Open();
+    ASSERT_NE(d, nullptr);
+    ScenePlayer::Seconds(0.6f);
+    eng::GameObject* target = std::string(c.how) == "gift" ? d->gift->gameObject()->parent()->Find("glyph") : d->collectButton->gameObject();
+    player.Tap(target);
+    if (c.paid == 0) {
+      // The gift of an incomplete bonus does nothing: the dialog stays, the count too.
+      EXPECT_EQ(Current<ExtraWordBonusDialog>(), d);
+      EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), c.left);
+      d->OnCloseClicked();
+      ScenePlayer::Frames(2);
+      continue;
+    }
+    // A second press on the closing dialog pays nothing more.
+    d->OnCollectClicked();
+    d->OnGiftClicked();
+    EXPECT_EQ(CurrencyController::GetBalance(), before + c.paid);
+    EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), c.left);
+    ASSERT_TRUE(MainController::instance->lastBonusFlight()) << "the bonus flies to the counter";
+    ScenePlayer::Frames(6);
+    EXPECT_TRUE(MainController::instance->lastBonusFlight()->IsActive());
+    ScenePlayer::Seconds(3);
+    EXPECT_EQ(MainController::instance->coinGroup->amountLabel->text, std::to_string(before + c.paid))
+        << "the counter shows the new balance once the bonus has landed";
+    EXPECT_EQ(Current<ExtraWordBonusDialog>(), nullptr);
   }
 }
 

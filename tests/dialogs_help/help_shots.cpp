@@ -1,6 +1,7 @@
 // Screenshots of the help dialogs and the swipe guide on the play scene in a real window (run
 // it under xvfb-run): the dictionary in every language that has one, the language chooser on the
-// first run, the swipe guide in motion, and in each of the seven languages the language
+// first run, the swipe guide in motion, an extra-word bonus on its way to the counter, and in
+// each of the seven languages the language
 // chooser, the extra-words dialog, how to play, the free-hint offer and its reward.
 // Usage: help_shots [OUT_DIR] [--headless] [--only NAME]
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "content/catalogue.h"
 #include "content/progress.h"
 #include "dialogs/dialog_controller.h"
+#include "dialogs/help/extra_word_bonus_dialog.h"
 #include "dialogs/help/help_dialog_params.h"
 #include "play/guide.h"
 #include "play/layout_words.h"
@@ -78,6 +80,16 @@ int main(int argc, char** argv) {
   }
   ok &= Shoot("en", "language_first_run", [](ScenePlayer&) {
     Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, std::make_shared<LanguageUtilsDialogParam>(true));
+  });
+  // The extra-word bonus collected: its "+100" and diamonds on their way to the counter.
+  ok &= Shoot("en", "extra_words_bonus_paid", [](ScenePlayer& p) {
+    GoTo(LevelWith(12, 4, 6));
+    Game::SetExtraWordsCount(5);
+    p.Tap(LayoutWords::instance->extraWord);
+    ScenePlayer::Seconds(1.0f);
+    if (auto* d = dynamic_cast<ExtraWordBonusDialog*>(DialogController::Instance()->GetCurrentDialog()))
+      p.Tap(d->collectButton->gameObject());
+    ScenePlayer::Seconds(0.75f);
   });
   ok &= Shoot("en", "swipe_guide", [](ScenePlayer&) {
     ScenePlayer::Seconds(1.15f + 0.45f);  // the hand half-way through its first pass

@@ -1,4 +1,4 @@
-// A level's reward is never lost. A child process plays the last word of a level on the real
+// A level's reward and an extra-word bonus are never lost. A child process plays the last word of a level on the real
 // play scene and lets the clear dialog pay (pressing continue for a chapter's gift); it stops
 // itself after write 1, 2, ... of the preference store from that word on and is killed there
 // with SIGKILL. The next start finds the level either not finished (the board's word was the
@@ -16,6 +16,7 @@
 #include "content/player_prefs.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/game/clear_dialogs.h"
+#include "dialogs/help/extra_word_bonus_dialog.h"
 #include "tests/play_scene/scene_fixture.h"
 
 namespace wf::scene_test {
@@ -181,6 +182,77 @@ TEST_F(RewardKill, TheChaptersGiftIsPaidOnceWhateverTheMomentOfTheKill) {
     world.Stop();
   }
   KillAtEveryWrite(/*ordinal=*/last, chapter, /*chapterEnd=*/true);
+}
+
+// The extra-word bonus: a child opens the extra-words dialog at 7/5 and collects; it stops
+// itself after write 1, 2, ... from the press on and is killed there. The next start finds the
+// count at 7 and the balance as it was, or the count at 2 and the balance 100 higher; never
+// one without the other.
+TEST_F(RewardKill, TheExtraWordBonusAndItsCountAreSavedTogether) {
+  constexpr int kOrdinal = 12;
+  {
+    SceneWorld world;
+    ASSERT_TRUE(world.Start("en", Seed()));
+    Game::SetUnlockedLevelOrdinal(kOrdinal);
+    Game::SetExtraWordsCount(7);
+    world.Stop();
+  }
+  auto read = [](const fs::path& dir) {
+    SceneWorld world;
+    EXPECT_TRUE(world.Start("en", dir, /*fresh=*/false));
+    const std::pair<int, int> r{CurrencyController::GetBalance(), Game::GetAllUnreceivedExtraWordsCount()};
+    world.Stop();
+    return r;
+  };
+  const auto [balance, count] = read(Seed());
+  ASSERT_EQ(count, 7);
+  ASSERT_EQ(Game::GetExtraWordThresHold(), 5);
+  int before = 0, after = 0;
+  for (int stopAt = 1; stopAt < 100; ++stopAt) {
+    SCOPED_TRACE("stopped at write " + std::to_string(stopAt));
+    fs::remove_all(Round());
+    fs::copy(Seed(), Round(), fs::copy_options::recursive);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      SceneWorld world;
+      if (!world.Start("en", Round(), /*fresh=*/false)) ::_exit(3);
+      MainController::instance->OnBonusClicked();
+      ScenePlayer::Seconds(0.6f);
+      auto* dialog = dynamic_cast<ExtraWordBonusDialog*>(DialogController::Instance()->GetCurrentDialog());
+      if (!dialog || !dialog->collectable) ::_exit(4);
+      int calls = 0;
+      eng::Prefs::SetWriteHookForTests([&](std::string_view) {
+        if (++calls == stopAt) ::raise(SIGSTOP);
+      });
+      dialog->OnCollectClicked();
+      ScenePlayer::Seconds(3);  // the flight, and the 5 s save of the screen
+      ScenePlayer::Seconds(5);
+      ::_exit(7);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, WUNTRACED), pid);
+    const bool stopped = WIFSTOPPED(status);
+    if (stopped) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+    } else {
+      ASSERT_TRUE(WIFEXITED(status)) << "the child crashed";
+      ASSERT_EQ(WEXITSTATUS(status), 7) << "the child could not collect";
+    }
+    const auto next = read(Round());
+    if (next.second == count) {
+      EXPECT_EQ(next.first, balance) << "the count kept, so no diamonds";
+      ++before;
+    } else {
+      EXPECT_EQ(next.second, 2);
+      EXPECT_EQ(next.first, balance + 100) << "the count taken, so its diamonds paid";
+      ++after;
+    }
+    if (!stopped) break;
+  }
+  EXPECT_GE(before, 1) << "a kill before the step was written";
+  EXPECT_GE(after, 1);
 }
 
 }  // namespace
