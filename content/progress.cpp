@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/currency.h"
+#include "content/game_data.h"
 #include "content/languages.h"
 #include "content/level_state.h"
 #include "content/player_prefs.h"
@@ -39,15 +40,20 @@ constexpr std::array<int, 8> kReviewLevels{27, 58, 108, 203, 288, 388, 499, 693}
 
 }  // namespace
 
-int GetUnlockedLevelOrdinal() {
+int GetJourneyLevelOrdinal() {
   int value = CPlayerPrefs::GetInt(PrefKeys::UnlockedLevelKey(Lang()), 1);
   if (value == 1) value = CPlayerPrefs::GetInt(PrefKeys::LEGACY_UNLOCKED_LEVEL, 1);
-  // The development switch opens the first levels in this run only; the store keeps the
-  // player's own progress.
-  if (isDevelopmentBuild) value = std::max(value, kDevelopmentUnlockedLevel);
   // A stored value below 1 (damaged, edited by hand) reads as the first level, as one above
   // the content reads as its last.
   return std::clamp(value, 1, std::max(1, GetTotalLevelsOrdinal()));
+}
+
+int GetUnlockedLevelOrdinal() {
+  // The development switch opens the first levels in this run only; the store keeps the
+  // player's own progress.
+  const int value = GetJourneyLevelOrdinal();
+  if (isDevelopmentBuild) return std::min(std::max(value, kDevelopmentUnlockedLevel), std::max(1, GetTotalLevelsOrdinal()));
+  return value;
 }
 
 int GetUnlockedLevelOrdinal(std::string_view lang) {
@@ -62,6 +68,14 @@ int GetMaxUnlockLevelForAllLanguage() {
   int best = 1;
   for (std::string_view code : LanguageUtils::codes) best = std::max(best, GetUnlockedLevelOrdinal(code));
   return best;
+}
+
+int SolvedLevelsInChapter(int chapter) {
+  if (!hasGameData || chapter < 1 || chapter > GetTotalChapters()) return 0;
+  const int unlocked = GetUnlockedLevelOrdinal();
+  int solved = 0;
+  for (int ordinal : GetLevelIndexesFromChapter(chapter)) solved += ordinal < unlocked ? 1 : 0;
+  return solved;
 }
 
 int GetXP() { return GetXP(Lang()); }

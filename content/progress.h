@@ -10,10 +10,17 @@
 namespace wf::Game {
 
 // Level progress
+// The furthest level the player has opened: the journey's next level. Raised to
+// kDevelopmentUnlockedLevel under the development switch (in memory only).
 int GetUnlockedLevelOrdinal();
+// The same as stored, without the development switch: where the player's journey is.
+int GetJourneyLevelOrdinal();
 int GetUnlockedLevelOrdinal(std::string_view lang);
 void SetUnlockedLevelOrdinal(int maxLevelOridnal);
 int GetMaxUnlockLevelForAllLanguage();
+// The levels of a chapter the player has solved (those below the unlocked level); 0 for a
+// chapter the content does not have.
+int SolvedLevelsInChapter(int chapter);
 
 // Experience
 int GetXP();

@@ -548,6 +548,7 @@ void LayoutWords::FinishGame(LevelState& state) {
         if (LayoutWords* board = self.get()) board->ShowClearDialog();
       })->SetLink(b->gameObject());
     };
+    if (board->links.showReward) board->links.showReward(reward, board->bonusStartAnimationPosition);
     pieces::FlyDiamonds(board->coin, reward, afterFlight, board->bonusStartAnimationPosition, board->diamondImage);
   });
 }

@@ -42,6 +42,8 @@ struct BoardLinks {
   std::function<void()> nextLevel;
   // The wheel's letter boxes, burst one after another when the level is solved.
   std::function<std::vector<eng::GameObject*>()> wheelLetters;
+  // Diamonds just paid (already credited), shown as a number ("+2") over `where`.
+  std::function<void(int diamonds, eng::GameObject* where)> showReward;
 };
 
 class LayoutWords : public eng::Component {

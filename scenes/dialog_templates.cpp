@@ -96,7 +96,7 @@ eng::ui::Slider* ProgressBar(GameObject* parent, Vec2 pos, Vec2 size) {
 
 // What both clear dialogs carry: top bar copy, fireworks, level and chapter, progress bar,
 // continue, feedback and dictionary.
-void FillClearCommon(ClearDialogBase* d, const Shell& s, Vec2 panelSize, float barY, float flightY) {
+void FillClearCommon(ClearDialogBase* d, const Shell& s, Vec2 panelSize, float barY, float flightY, Vec2 rewardAt) {
   TopCopyWithArrival top = MakeTopCopyWithArrival(s.content);
   d->diamondImage = top.diamond;
   d->coinGroup = top.counter;
@@ -121,6 +121,16 @@ void FillClearCommon(ClearDialogBase* d, const Shell& s, Vec2 panelSize, float b
   d->chapterText = TermLabel(s.panel, "chapter", {0, barY + 70}, {panelSize.x - 160, 60}, "{[num]}", 40, pal::kInk);
   d->progressSlider = ProgressBar(s.panel, {0, barY}, {620, 44});
 
+  // The level's diamonds, shown as a number where they are paid.
+  GameObject* reward = art::Node(s.panel, "reward value", rewardAt, {200, 84});
+  art::Shadow(reward, "shadow", {0, 0}, {200, 84}, 42, 0.16f);
+  art::Panel(reward, "pill", {0, 0}, {200, 84}, Color::Hex(0xEAF7FF), 42);
+  art::Glyph(reward, "diamond", At(-56, 0), 44, art::icon::kDiamond, pal::kDiamond);
+  d->rewardAmount = art::Label(reward, "amount", At(26, 2), {120, 74}, "+0", 50, pal::kInk, true);
+  d->rewardAmount->font = eng::render::kDefaultFont;
+  reward->SetActive(false);
+  d->rewardValue = reward;
+
   const float rowY = -panelSize.y / 2 + 150;
   d->continueButton = PillButton(s.panel, "continue", {0, rowY}, {480, 128}, "Continue", pal::kGreen, pal::kGreenDeep);
   d->continueButtonSystem = Burst(d->continueButton->gameObject(), "burst", {0, 0}, Color::Hex(0xFFE27A), 30, 700, 22, 5);
@@ -140,6 +150,22 @@ void FillClearCommon(ClearDialogBase* d, const Shell& s, Vec2 panelSize, float b
   dictionary->onClick.AddListener([self] {
     if (self) self->OnDictionaryClicked();
   });
+}
+
+// Over the whole dialog until its buttons are up: a tap skips the celebration to them.
+void SkipCatcher(ClearDialogBase* d, const Shell& s) {
+  GameObject* go = art::Fill(s.root, "skip");
+  auto* hit = go->AddComponent<Image>();
+  hit->color = Color(1, 1, 1, 0);
+  hit->raycastTarget = true;
+  auto* button = go->AddComponent<eng::ui::Button>();
+  button->targetGraphic = hit;
+  button->pressedScale = 1;
+  eng::Handle<ClearDialogBase> self(d);
+  button->onClick.AddListener([self] {
+    if (self) self->SkipToButtons();
+  });
+  d->skipButton = button;
 }
 
 // The two switches of the pause and settings dialogs.
@@ -223,7 +249,7 @@ GameObject* MakeLevelClearDialog(GameObject* parent) {
   const Vec2 size{900, 1060};
   Shell s;
   auto* d = MakeShell<LevelClearDialog>(parent, "LevelClearDialog", size, -20, "Level Complete!", s);
-  FillClearCommon(d, s, size, -170, 90);
+  FillClearCommon(d, s, size, -170, 90, At(250, 230));
 
   // The sun with the XP in it; a tap on it (once the buttons are up) makes it pulse.
   GameObject* sun = art::Node(s.panel, "sun", {0, 110}, {300, 300});
@@ -252,6 +278,7 @@ GameObject* MakeLevelClearDialog(GameObject* parent) {
   GameObject* gift = art::Node(s.panel, "gift", At(350, -170), {90, 90});
   art::Circle(gift, "bg", {0, 0}, 90, Color::White());
   art::Glyph(gift, "glyph", {0, 0}, 56, glyph::kGift, Color::Hex(0xFF6F61));
+  SkipCatcher(d, s);
   return s.root;
 }
 
@@ -259,7 +286,7 @@ GameObject* MakeChapterClearDialog(GameObject* parent) {
   const Vec2 size{900, 1120};
   Shell s;
   auto* d = MakeShell<ChapterClearDialog>(parent, "ChapterClearDialog", size, -20, "Chapter Complete!", s);
-  FillClearCommon(d, s, size, -215, 130);
+  FillClearCommon(d, s, size, -215, 130, At(280, 300));
   d->levelText->gameObject()->SetActive(false);
   RectOf(d->chapterText->gameObject())->SetAnchoredPosition({0, size.y / 2 - 150});
   d->chapterText->fontSize = 50;
@@ -270,11 +297,22 @@ GameObject* MakeChapterClearDialog(GameObject* parent) {
   Breathe(art::Circle(stage, "glow", {0, 0}, 340, Color(1, 0.86f, 0.4f, 0.3f)), 0.15f, 0.45f);
 
   GameObject* box = art::Node(s.panel, "gift box", {0, 150}, {260, 260});
-  art::Glyph(box, "glyph", {0, 0}, 190, glyph::kGift, Color::Hex(0xFF6F61));
+  auto* boxGlyph = art::Glyph(box, "glyph", {0, 0}, 190, glyph::kGift, Color::Hex(0xFF6F61));
   d->rewardObject = box;
 
   Text* invite = TermLabel(s.panel, "collect", {0, -60}, {size.x - 140, 70}, "Collect your gift!", 48, pal::kInk, true);
   d->collectGiftText = invite->gameObject();
+  // The gift opens on a tap, on the box or its invitation.
+  eng::Handle<ChapterClearDialog> self(d);
+  for (Text* t : {boxGlyph, invite}) {
+    t->raycastTarget = true;
+    auto* b = t->gameObject()->AddComponent<eng::ui::Button>();
+    b->targetGraphic = t;
+    b->pressedScale = 0.94f;
+    b->onClick.AddListener([self] {
+      if (self) self->OnGiftClicked();
+    });
+  }
 
   GameObject* value = art::Node(s.panel, "gift value", {0, 150}, {420, 160});
   art::Glyph(value, "diamond", At(-120, 0), 96, art::icon::kDiamond, pal::kDiamond);
@@ -293,6 +331,7 @@ GameObject* MakeChapterClearDialog(GameObject* parent) {
     art::Glyph(go, "diamond", {0, 0}, 200, art::icon::kDiamond, pal::kDiamond);
     return go;
   };
+  SkipCatcher(d, s);
   return s.root;
 }
 

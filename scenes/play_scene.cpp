@@ -306,6 +306,7 @@ GameObject* MakeHintSpark(GameObject* parent) {
 
 GameObject* MakeExtraWordBonusLabel(GameObject* parent) {
   GameObject* go = art::Node(parent, "extra word bonus", {0, 0}, {300, 110});
+  go->AddComponent<eng::ui::CanvasGroup>()->blocksRaycasts = false;
   art::Shadow(go, "shadow", {0, 0}, {300, 110}, 55, 0.2f);
   auto* pill = art::Panel(go, "pill", {0, 0}, {300, 110}, Color::Hex(0xFFF4D6), 55);
   pill->raycastTarget = false;

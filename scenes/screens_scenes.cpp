@@ -139,6 +139,19 @@ bool Rtl() { return eng::Localization::IsRightToLeft(); }
 
 namespace {
 
+// A tip of two lines at most: a dark pill with white text.
+GameObject* MakeHomeTip(GameObject* parent) {
+  GameObject* root = art::Node(parent, "tip", {0, 0}, {940, 170});
+  root->AddComponent<eng::ui::CanvasGroup>()->blocksRaycasts = false;
+  art::Panel(root, "bg", {0, 0}, {940, 170}, Color(0.08f, 0.1f, 0.18f, 0.9f), 48);
+  auto* t = art::Label(root, "Text", {0, 2}, {860, 150}, "", 42, Color::White());
+  t->font = art::LanguageFont();
+  t->wrap = true;
+  t->minFontSize = 26;
+  t->gameObject()->AddComponent<eng::ui::LocalizedText>();
+  return root;
+}
+
 // The home screen's top bar: settings and XP on the left, diamonds on the right. Returns the
 // counter's diamond, where the reward flights land.
 eng::ui::RectTransform* BuildHomeTopBar(GameObject* safe, HomeController* controller) {
@@ -150,7 +163,15 @@ eng::ui::RectTransform* BuildHomeTopBar(GameObject* safe, HomeController* contro
   });
   GameObject* xp = Anchored(safe, "xp", {0, 1}, {0.5f, 0.5f}, {310, -96}, {230, 96});
   art::Shadow(xp, "shadow", {0, 0}, {230, 96}, 48, 0.14f);
-  art::Panel(xp, "pill", {0, 0}, {230, 96}, Color(1, 1, 1, 0.94f), 48);
+  auto* xpPill = art::Panel(xp, "pill", {0, 0}, {230, 96}, Color(1, 1, 1, 0.94f), 48);
+  xpPill->raycastTarget = true;
+  // A tap says what the stars count.
+  auto* xpButton = xp->AddComponent<eng::ui::Button>();
+  xpButton->targetGraphic = xpPill;
+  xpButton->pressedScale = 0.96f;
+  xpButton->onClick.AddListener([self] {
+    if (auto* c = self.get()) c->OnXpClicked();
+  });
   art::Glyph(xp, "star", {-72, 0}, 50, art::icon::kStar, Color::Hex(0xFFB21E));
   auto* xpText = art::Label(xp, "value", {22, 2}, {140, 80}, "0", 46, pal::kInk, true);
   xpText->font = eng::render::kDefaultFont;
@@ -337,6 +358,9 @@ void BuildHomeScene() {
   BuildPlayButton(safe, controller);
   BuildWayToTheLevels(safe, controller);
   WireRewardFlight(controller, canvasGo, diamondIcon);
+  // Tips under the top bar.
+  controller->tipTemplate = MakeHomeTip;
+  controller->tipPanel = RectOf(Anchored(safe, "tips", {0.5f, 1}, {0.5f, 0.5f}, {0, -250}, {940, 170}));
 }
 
 // --- the level list ---------------------------------------------------------------------------

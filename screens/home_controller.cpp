@@ -28,6 +28,7 @@
 #include "platform/platform_utils.h"
 #include "screens/home_dialog_params.h"
 #include "screens/reading_side.h"
+#include "screens/screen_helpers.h"
 
 namespace wf {
 
@@ -144,6 +145,11 @@ void HomeController::SetGame() {
     chapterProgressFill->fillAmount = count > 0 ? std::clamp(static_cast<float>(level - 1) / count, 0.f, 1.f) : 0.f;
   SetTerm(journeyText, "Country {[x]} of {[y]}",
           {{"x", std::to_string(Game::GetCountryIndex(chapter) + 1)}, {"y", std::to_string(Game::GetTotalCountries())}});
+}
+
+void HomeController::OnXpClicked() {
+  PlayButtonSound();
+  screen_helpers::ShowFadingTip(tipTemplate, tipPanel, kXpTip, {}, 3);
 }
 
 void HomeController::OnAnimateCurrency(AppEventOf<float>& evt) {

@@ -41,6 +41,9 @@ class HomeController : public BaseController {
   eng::GameObject* dailyNewBadge = nullptr;
   eng::GameObject* dailySolvedMark = nullptr;
   class DailyPicture* dailyPicture = nullptr;
+  // Tips (a template whose child "Text" shows a term) go under tipPanel.
+  eng::Template tipTemplate;
+  eng::ui::RectTransform* tipPanel = nullptr;
 
   void Awake() override;
   void Initialize() override;
@@ -71,6 +74,11 @@ class HomeController : public BaseController {
   void RefreshDaily();
   void Update() override;
   static constexpr float kDailyCheckSeconds = 0.5f;
+  // The XP counter: a tip says what it counts.
+  void OnXpClicked();
+
+  // The tip the XP counter explains itself with.
+  static constexpr const char* kXpTip = "Experience points: 10 to start with, and 5 for every word of each level you solve.";
 
  private:
   int balanceListener_ = -1;

@@ -201,6 +201,36 @@ void MainController::LinkPieces(LayoutWords* board, Pan* wheel) {
   links.nextLevel = [self] {
     if (MainController* c = self.get()) c->TransitionToNextLevel();
   };
+  links.showReward = [self](int diamonds, GameObject* where) {
+    MainController* c = self.get();
+    if (!c || !where) return;
+    if (GameObject* label = c->ShowRewardLabel(diamonds, where->transform().position())) {
+      auto seq = tw::Sequence::Create();
+      seq->SetLink(eng::ObjectHandle(label));
+      seq->AppendInterval(0.9f);
+      seq->Append(tw::Move(label, label->transform().position() + Vec3{0, 120, 0}, 0.6f));
+      if (auto* group = label->GetComponent<eng::ui::CanvasGroup>()) seq->Join(eng::ui::tweens::Fade(group, 0, 0.6f));
+      eng::Handle<GameObject> h(label);
+      seq->OnComplete([h] {
+        if (GameObject* g = h.get()) eng::Destroy(g);
+      });
+    }
+  };
+}
+
+GameObject* MainController::ShowRewardLabel(int diamonds, Vec3 where) {
+  if (!extraWordBonusTemplate || diamonds <= 0) return nullptr;
+  GameObject* layer = effectLayer ? effectLayer->gameObject() : gameObject();
+  GameObject* label = eng::Instantiate(extraWordBonusTemplate, layer);
+  if (!label) return nullptr;
+  label->SetActive(true);
+  label->transform().SetPosition(where);
+  label->transform().localScale = Vec3{0.2f, 0.2f, 1};
+  if (auto* bonus = label->GetComponent<ExtraWordBonus>()) bonus->SetValue(diamonds);
+  auto pop = tw::Scale(label, Vec3{1, 1, 1}, 0.3f);
+  pop->SetEase(tw::Ease::OutBack);
+  pop->SetLink(eng::ObjectHandle(label));
+  return label;
 }
 
 bool MainController::IsLandscape() const { return sceneName_ == kLandscapeScene; }
@@ -334,15 +364,8 @@ void MainController::OnAddExtraWordBonus(AppEventOf<int, eng::ui::RectTransform*
   seq->SetLink(eng::ObjectHandle(this));
   // The label: it pops where the gift was, waits a moment to be read, then follows the
   // diamonds into the counter.
-  if (extraWordBonusTemplate) {
-    if (GameObject* label = eng::Instantiate(extraWordBonusTemplate, layer)) {
-      label->SetActive(true);
-      label->transform().SetPosition(start);
-      label->transform().localScale = Vec3{0.2f, 0.2f, 1};
-      if (auto* bonus = label->GetComponent<ExtraWordBonus>()) bonus->SetValue(amount);
-      auto pop = tw::Scale(label, Vec3{1, 1, 1}, 0.3f);
-      pop->SetEase(tw::Ease::OutBack);
-      seq->Insert(0, pop);
+  {
+    if (GameObject* label = ShowRewardLabel(amount, start)) {
       auto fly = tw::Move(label, target, 0.6f);
       fly->SetEase(tw::Ease::InQuad);
       seq->Insert(0.9f, fly);
@@ -557,6 +580,18 @@ void MainController::TransitionToNextLevel() {
   DoTransition();
 }
 
+void MainController::ContinueTheJourney() {
+  const int journey = Game::GetJourneyLevelOrdinal();
+  if (Game::currentLevelOrdinal + 1 >= journey) {
+    TransitionToNextLevel();
+    return;
+  }
+  eng::log::Info("a replay ends: back to level " + std::to_string(journey));
+  Game::currentLevelOrdinal = journey;
+  Game::LoadCurrentLevelState();
+  DoTransition();
+}
+
 void MainController::TransitionToNextChapter() {
   const int next = Game::GetCurrentChapter() + 1;
   if (next > Game::GetTotalChapters()) {
@@ -606,11 +641,11 @@ void MainController::ShowClearDialog() {
   const int levelsInChapter = Game::GetLevelNumInChapters(chapter);
   const int ordinal = Game::currentLevelOrdinal;
   DialogController* dialogs = DialogController::Instance();
-  // Continue takes the play screen to the next level.
+  // Continue takes the play screen on in the journey.
   eng::Handle<MainController> self(this);
   auto next = [self, ordinal] {
     Reg::EventDispatcher().DispatchEventWith(events::kLevelCleared, ordinal);
-    if (MainController* c = self.get()) c->TransitionToNextLevel();
+    if (MainController* c = self.get()) c->ContinueTheJourney();
   };
   if (level == levelsInChapter) {
     auto param = std::make_shared<ChapterClearDialogParam>(false, 0, chapter, level, ordinal, std::string(),

@@ -120,6 +120,9 @@ class MainController : public BaseController {
   void SetGame();
   // The next level (after the last one, level 1 again) behind the blind.
   void TransitionToNextLevel();
+  // What a clear dialog's continue leads to: the next level, or, after a replay (the next level
+  // is solved already), back to the journey's level.
+  void ContinueTheJourney();
   // The first level of the next chapter behind the blind ("Chapters finished" past the last).
   void TransitionToNextChapter();
   // Clears the finished level's revealed letters, then asks for the chapter clear dialog (last
@@ -186,6 +189,9 @@ class MainController : public BaseController {
   // An extra-word bonus was paid: its label and diamonds fly from the rectangle to the counter,
   // which then runs to the balance.
   void OnAddExtraWordBonus(AppEventOf<int, eng::ui::RectTransform*>& e);
+  // "+N" over `where` for diamonds just paid: it pops, is read, and fades as it rises. The
+  // label object (nullptr without the template).
+  eng::GameObject* ShowRewardLabel(int diamonds, eng::Vec3 where);
   // The game language changed: the new language's level is set up.
   void OnGameLanguageChanged(AppEventOf<std::string, std::string>& e);
   void DoTransition();

@@ -149,6 +149,37 @@ void ClearDialogBase::ShowTitles(int levelOrdinal) {
   }
 }
 
+float ClearDialogBase::ProgressFrom(int chapter, int level, int levels) const {
+  // A first clear starts from the level before; a replay shows the chapter as it stands.
+  return replay_ ? ProgressTo(chapter, level, levels) : Ratio(level - 1, levels);
+}
+
+bool ClearDialogBase::IsReplay(int levelOrdinal) {
+  return Game::IsLevelRewarded(levelOrdinal) || Game::GetJourneyLevelOrdinal() > levelOrdinal + 1;
+}
+
+float ClearDialogBase::ProgressTo(int chapter, int level, int levels) {
+  return Ratio(std::max(level, Game::SolvedLevelsInChapter(chapter)), levels);
+}
+
+void ClearDialogBase::ShowRewardValue(int diamonds) {
+  if (!rewardValue || diamonds <= 0) return;
+  if (rewardAmount) {
+    std::string shown(1, '+');
+    shown += std::to_string(diamonds);
+    rewardAmount->text = shown;
+  }
+  rewardValue->SetActive(true);
+  SetScale(rewardValue, 0);
+  auto pop = tw::Scale(rewardValue, Vec3{1, 1, 1}, kPopDuration);
+  pop->SetEase(tw::Ease::OutBack);
+  pop->SetLink(eng::ObjectHandle(rewardValue));
+}
+
+void ClearDialogBase::EndSkip() {
+  if (skipButton) skipButton->gameObject()->SetActive(false);
+}
+
 bool ClearDialogBase::DictionaryWanted() {
   return !Game::wordsForDict.empty() && LanguageUtils::DoesSupportDictionary();
 }
@@ -170,6 +201,7 @@ float ClearDialogBase::PayLevelReward() {
   if (saved && n > 0) {
     levelRewardPaid_ = n;
     if (coin) coin->Creat(n, nullptr, diamondImage ? diamondImage->transform().position() : Vec3{}, n);
+    ShowRewardValue(n);
   }
   return kAfterDiamonds;
 }
@@ -181,6 +213,7 @@ void ClearDialogBase::StartRewardStep(const std::function<void()>& step) {
 }
 
 void ClearDialogBase::ShowFireworkParticles() {
+  fireworksShown_ = true;
   Kill(fireworkSeq);
   fireworkSeq = tw::Sequence::Create();
   fireworkSeq->SetLink(eng::ObjectHandle(gameObject()));
@@ -244,9 +277,11 @@ void LevelClearDialog::OnShow() {
     SetTapUsable(false);
     ReportHelper::LevelClear("show", "");
     if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+    replay_ = IsReplay(currentParam->CurrentLevelOrdinal);
     if (progressSlider)
-      progressSlider->SetValueWithoutNotify(
-          Ratio(currentParam->CurrentLevel - 1, currentParam->NumberOfLevelsInChapter));
+      progressSlider->SetValueWithoutNotify(ProgressFrom(currentParam->CurrentChapter, currentParam->CurrentLevel,
+                                                         currentParam->NumberOfLevelsInChapter));
+    if (rewardValue) rewardValue->SetActive(false);
     if (mainPanel) DialogUtils::ModifyTop(mainPanel->gameObject()->parent());
     if (mainPanel) {
       if (GameObject* gift = mainPanel->gameObject()->Find("gift"))
@@ -262,6 +297,8 @@ void LevelClearDialog::OnShow() {
 }
 
 void LevelClearDialog::OnShowCompeleted() {
+  if (rewardStepRan_) return;
+  rewardStepRan_ = true;
   const float wait = PayLevelReward();
   xpDue_ = xpDue_ || wait >= 0;
   const float afterReward = wait >= 0 ? wait : 0.f;
@@ -306,10 +343,24 @@ void LevelClearDialog::AnimateXP() {
   });
 }
 
+void LevelClearDialog::SkipToButtons() {
+  if (!canShowOtherDialogs || !isInited) return;
+  OnShowCompeleted();  // the reward step, when it has not run yet
+  Kill(rewardSeq);
+  if (!fireworksShown_) ShowFireworkParticles();
+  if (xpDue_) AnimateXP();
+  if (xpSeq_) xpSeq_->Kill(true);  // counted to its end and stored
+  if (coin) coin->AddDiamond();    // the flight's arrival, now
+  if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+  ShowButtons();
+}
+
 void LevelClearDialog::ShowButtons() {
   if (!canShowOtherDialogs) return;
+  EndSkip();
   SetTapUsable(true);
-  const float target = Ratio(currentParam->CurrentLevel, currentParam->NumberOfLevelsInChapter);
+  const float target =
+      ProgressTo(currentParam->CurrentChapter, currentParam->CurrentLevel, currentParam->NumberOfLevelsInChapter);
   Kill(showButtonSeq);
   showButtonSeq = tw::Sequence::Create();
   showButtonSeq->SetLink(eng::ObjectHandle(gameObject()));
@@ -388,11 +439,13 @@ void ChapterClearDialog::OnShow() {
     clearRewardNum = owed && owed->chapter > 0 && owed->gift > 0 ? owed->gift : Game::DrawChapterGift();
     if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
     SetTapUsable(false);
+    if (rewardValue) rewardValue->SetActive(false);
     ReportHelper::CharpterClear("show", "");
     if (mainPanel) DialogUtils::ModifyTop(mainPanel->gameObject()->parent());
+    replay_ = IsReplay(currentParam->CurrentLevelOrdinal);
     if (progressSlider)
-      progressSlider->SetValueWithoutNotify(
-          Ratio(currentParam->CurrentLevel - 1, Game::GetLevelNumInChapters(currentParam->CurrentChapter)));
+      progressSlider->SetValueWithoutNotify(ProgressFrom(currentParam->CurrentChapter, currentParam->CurrentLevel,
+                                                         Game::GetLevelNumInChapters(currentParam->CurrentChapter)));
     ShowTitles(currentParam->CurrentLevelOrdinal);
   }
   eng::Handle<ChapterClearDialog> self(this);
@@ -402,6 +455,8 @@ void ChapterClearDialog::OnShow() {
 }
 
 void ChapterClearDialog::OnShowCompeleted() {
+  if (rewardStepRan_) return;
+  rewardStepRan_ = true;
   int chapter = currentParam->CurrentChapter;
   const std::string key(PrefKeys::CHAPTER_PROGRESS);
   if (Game::IsChapterRewarded(Game::GetCurrentChapter())) {
@@ -440,8 +495,22 @@ void ChapterClearDialog::AnimateXP() { Game::SetXP(Game::GetXP() + Game::GetXPVa
 
 void ChapterClearDialog::ShowParticles() { PlayBurst(system); }
 
+void ChapterClearDialog::SkipToButtons() {
+  if (!canShowOtherDialogs || !isInited) return;
+  OnShowCompeleted();  // the reward step (and its XP), when it has not run yet
+  Kill(rewardSeq);
+  if (!fireworksShown_) {
+    AnimateXP();
+    ShowFireworkParticles();
+  }
+  if (coin) coin->AddDiamond();
+  if (coinGroup) coinGroup->SetAmount(CurrencyController::GetBalance(), false);
+  ShowButtons();
+}
+
 void ChapterClearDialog::ShowButtons() {
   if (!canShowOtherDialogs) return;
+  EndSkip();
   SetTapUsable(true);
   ShowParticles();
   if (rewardObject) rewardObject->SetActive(hasReward);
@@ -451,8 +520,8 @@ void ChapterClearDialog::ShowButtons() {
   for (GameObject* go : {ObjectOf(continueButton), ObjectOf(feedbackButton), collectGiftText, rewardObject})
     SetScale(go, 0);
 
-  const float target =
-      Ratio(currentParam->CurrentLevel, Game::GetLevelNumInChapters(currentParam->CurrentChapter));
+  const float target = ProgressTo(currentParam->CurrentChapter, currentParam->CurrentLevel,
+                                  Game::GetLevelNumInChapters(currentParam->CurrentChapter));
   Kill(showButtonSeq);
   showButtonSeq = tw::Sequence::Create();
   showButtonSeq->SetLink(eng::ObjectHandle(gameObject()));
@@ -486,17 +555,26 @@ void ChapterClearDialog::OnContinueClick() {
 
 void ChapterClearDialog::ContinueAndClose() {
   if (!IsShowing()) return;
+  // A closed gift opens first; the player goes on with the next continue.
   if (hasReward) {
+    continueAfterFailedGift_ = true;
     PlayCollectDiamondAnim();
+    continueAfterFailedGift_ = false;
     return;
   }
+  if (isShowRewardAnim) return;  // its diamonds are still on their way
   Close();
   Reg::EventDispatcher().DispatchEvent(events::kClearDialogClosed);
   Continue(currentParam);
 }
 
+void ChapterClearDialog::OnGiftClicked() {
+  if (canShowOtherDialogs || !IsShowing()) return;  // not before the buttons
+  if (hasReward) PlayCollectDiamondAnim();
+}
+
 void ChapterClearDialog::PlayCollectDiamondAnim() {
-  if (isShowRewardAnim) return;
+  if (isShowRewardAnim || !hasReward) return;
   isShowRewardAnim = true;
 
   // The gift and its mark, as one step. A gift that could not be saved is not shown: it stays
@@ -509,15 +587,23 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
     Game::SetChapterRewarded(chapter, 1);
     Game::ClearOwedGift(chapter);
   });
+  hasReward = false;
   if (!saved) {
+    // Not shown, as it was not paid: a continue goes on as without a gift; a tap only takes
+    // the closed gift away.
     isShowRewardAnim = false;
-    hasReward = false;
-    ContinueAndClose();
+    for (GameObject* go : {rewardObject, collectGiftText})
+      if (go) go->SetActive(false);
+    if (continueAfterFailedGift_) ContinueAndClose();
     return;
   }
   CurrencyController::RaiseBalanceChanged(before, CurrencyController::GetBalance());
 
-  if (giftAmount) giftAmount->text = "+" + std::to_string(clearRewardNum);
+  if (giftAmount) {
+    std::string shown(1, '+');
+    shown += std::to_string(clearRewardNum);
+    giftAmount->text = shown;
+  }
   if (giftValue) {
     giftValue->SetActive(true);
     SetScale(giftValue, 0);
@@ -558,8 +644,6 @@ void ChapterClearDialog::PlayCollectDiamondAnim() {
     if (!me) return;
     me->isShowRewardAnim = false;
     me->giftSeq_.reset();
-    me->Close();
-    Continue(me->currentParam);
   });
 }
 

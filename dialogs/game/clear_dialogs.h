@@ -6,8 +6,17 @@
 // collected with continue, shown as ten diamonds flying into the dialog's counter.
 //
 // Timeline after the show: 0.3 s the reward step (level diamonds, then 1.5 s; else 0.3 s),
-// fireworks and XP, 1.5 s later the buttons. Continue closes the dialog and moves the play
-// screen to the next level (with a gift: the gift flies first, then the dialog closes itself).
+// fireworks and XP, 1.5 s later the buttons. A tap anywhere before the buttons skips to them:
+// what the reward step pays is paid as it would have been, the XP is counted to its end and the
+// counter shows the balance. The level's diamonds show as "+5" where they are paid.
+//
+// The progress bar shows the chapter's real progress: a first clear runs it from the level
+// before to this one; a replay (later levels of the chapter solved already) shows where the
+// chapter stands, without running.
+//
+// Continue closes the dialog and hands the continue back (the play screen goes on in the
+// journey). The chapter's gift opens on a tap (or on continue while it is still closed): its
+// diamonds fly to the counter and "+29" stays shown; the next continue goes on.
 //
 // Diamonds and the mark that says they were paid are saved as one step (a transaction of the
 // preference store): a kill at any moment leaves both or neither. The flights only show them.
@@ -54,6 +63,9 @@ class ClearDialogBase : public Dialog {
   eng::ui::Slider* progressSlider = nullptr;
   eng::ui::Text* levelText = nullptr;    // "Level {[num]}": the solved level's ordinal
   eng::ui::Text* chapterText = nullptr;  // "{[num]}": the chapter's name
+  eng::ui::Button* skipButton = nullptr;  // over everything until the buttons: a tap skips to them
+  eng::GameObject* rewardValue = nullptr;  // "+5" where the level's diamonds are paid
+  eng::ui::Text* rewardAmount = nullptr;
 
   // --- state
   eng::tween::SequencePtr showButtonSeq;
@@ -67,6 +79,8 @@ class ClearDialogBase : public Dialog {
   void OnDictionaryClicked();
   virtual void OnContinueClick() = 0;
   virtual void OnFeedbackClicked() = 0;
+  // A tap before the buttons: straight to them (the reward step first, if it has not run).
+  virtual void SkipToButtons() = 0;
 
   // Seconds from the show to the buttons, as the reward step decided (for tests and shots).
   float buttonsAt() const { return buttonsAt_; }
@@ -86,9 +100,20 @@ class ClearDialogBase : public Dialog {
   void OnDestroy() override;
   void SetTapUsable(bool usable);
   void ShowTitles(int levelOrdinal);
+  // Where the progress bar starts and ends for the `level`th of `levels` levels of `chapter`.
+  float ProgressFrom(int chapter, int level, int levels) const;
+  static float ProgressTo(int chapter, int level, int levels);
+  void ShowRewardValue(int diamonds);
+  // A level solved before (rewarded, or later levels solved already).
+  static bool IsReplay(int levelOrdinal);
+  // The skip is over once the buttons are up.
+  void EndSkip();
 
   float buttonsAt_ = 0;
   int levelRewardPaid_ = 0;
+  bool rewardStepRan_ = false;
+  bool replay_ = false;
+  bool fireworksShown_ = false;
 };
 
 class LevelClearDialog : public ClearDialogBase {
@@ -107,6 +132,7 @@ class LevelClearDialog : public ClearDialogBase {
   void OnContinueClick() override;
   void ContinueAndClose();
   void OnFeedbackClicked() override;
+  void SkipToButtons() override;
 
   // Which follow-up the buttons chose: "rate", "interstitial", "prefer" or "" (none yet or
   // nothing).
@@ -147,7 +173,10 @@ class ChapterClearDialog : public ClearDialogBase {
   void OnContinueClick() override;
   void ContinueAndClose();
   void PlayCollectDiamondAnim();
+  // The gift box or its invitation tapped: the gift opens (once the buttons are up).
+  void OnGiftClicked();
   void OnFeedbackClicked() override;
+  void SkipToButtons() override;
 
   // The gift's flight while it runs.
   const eng::tween::SequencePtr& giftSequence() const { return giftSeq_; }
@@ -158,6 +187,7 @@ class ChapterClearDialog : public ClearDialogBase {
 
  private:
   eng::tween::SequencePtr giftSeq_;
+  bool continueAfterFailedGift_ = false;
 };
 
 }  // namespace wf

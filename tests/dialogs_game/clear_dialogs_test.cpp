@@ -16,6 +16,8 @@
 #include "content/progress.h"
 #include "core/ads_status.h"
 #include "dialogs/game/clear_dialogs.h"
+#include "play/add_dimonds_ani.h"
+#include "play/animate_text.h"
 #include "engine/services/prefs.h"
 #include "dialogs/rating/rating_dialogs.h"
 #include "flow/scenes_controller.h"
@@ -49,6 +51,12 @@ class ClearDialogs : public DialogScene {
     }
     ScenePlayer::Seconds(ClearDialogBase::kPopDuration + 0.05f);
     return t;
+  }
+  // A preference prompt that came over `d` by chance (one clear in ten) goes, and is gone.
+  static void CloseAPrompt(Dialog* d) {
+    while (Current() && Current() != d) Dialogs()->CloseCurrentDialog();
+    ScenePlayer::Seconds(1);
+    ASSERT_EQ(Current(), d);
   }
   // The first level of chapter 1 that is not its last, and the chapter's last level.
   static int LastOfChapter1() { return Game::GetLevelNumInChapters(1); }
@@ -110,9 +118,10 @@ TEST_F(ClearDialogs, TheProgressBarRunsFromTheLevelBeforeToThisOne) {
     int level, levels;
     float from, to;
   };
+  int ordinal = 100;  // first clears of levels not played before
   for (const Case& c : {Case{3, 10, 0.2f, 0.3f}, Case{1, 8, 0.f, 0.125f}, Case{7, 8, 0.75f, 0.875f}}) {
     Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
-                          std::make_shared<LevelClearDialogParam>(1, c.levels, c.level, 1, 0));
+                          std::make_shared<LevelClearDialogParam>(1, c.levels, c.level, ++ordinal, 0));
     ScenePlayer::Frames(1);
     auto* d = CurrentAs<LevelClearDialog>();
     ASSERT_NE(d, nullptr);
@@ -180,7 +189,7 @@ TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
   AdsStatus::showInterstial = nullptr;
 }
 
-TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) {
+TEST_F(ClearDialogs, TheChapterGiftOpensOnATapIsPaidOnceAndTheNextChapterWaitsForContinue) {
   const int last = LastOfChapter1();
   ASSERT_GT(last, 1);
   const int balance = CurrencyController::GetBalance();
@@ -201,30 +210,41 @@ TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) 
   EXPECT_TRUE(d->rewardObject->activeInHierarchy());
   EXPECT_TRUE(d->collectGiftText->activeInHierarchy());
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5) << "only the level reward so far";
+  EXPECT_EQ(d->rewardAmount->text, "+5") << "the level's diamonds shown where they are paid";
   EXPECT_EQ(Game::GetXP(), xp + gain);
 
-  Tap(d->continueButton);
-  Tap(d->continueButton);  // a second press while the gift flies
+  // A tap on the gift opens it (twice: paid once).
+  Tap(d->rewardObject->Find("glyph"));
+  Tap(d->collectGiftText);
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
   EXPECT_TRUE(Game::IsChapterRewarded(1));
   EXPECT_EQ(d->giftAmount->text, std::string("+").append(std::to_string(gift)));
-  EXPECT_TRUE(d->IsShowing()) << "the dialog waits for the flight";
   int flying = 0;
   for (const auto& child : d->effectLayer->gameObject()->children()) flying += child->activeSelf() ? 1 : 0;
   EXPECT_EQ(flying, ChapterClearDialog::kGiftDiamonds);
+  Tap(d->continueButton);  // while the diamonds fly: nothing
+  EXPECT_TRUE(d->IsShowing());
 
+  // The diamonds land; the dialog waits with the amount shown until the player goes on.
   ScenePlayer::Seconds(3.f);
-  EXPECT_FALSE(Dialogs()->IsDialogShowing()) << "it closes itself when the gift has landed";
+  EXPECT_TRUE(d->IsShowing()) << "the next chapter starts when the player asks";
+  EXPECT_TRUE(d->giftValue->activeInHierarchy());
+  EXPECT_EQ(Game::currentLevelOrdinal, last);
+  Tap(d->continueButton);
+  ScenePlayer::Frames(2);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
   EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
 
-  // The chapter cleared again: no gift, continue closes at once, XP again, progress + 1.
+  // The chapter cleared again: no gift, continue closes at once, XP again, progress + 1; as a
+  // replay it leads back to the journey's level.
   ClearLevel(last);
   d = CurrentAs<ChapterClearDialog>();
   ASSERT_NE(d, nullptr);
   UntilContinue(d);
   EXPECT_FALSE(d->hasReward);
   EXPECT_FALSE(d->rewardObject->activeInHierarchy());
+  EXPECT_FALSE(d->rewardValue->activeSelf()) << "nothing paid, nothing shown";
   EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::CHAPTER_PROGRESS, 0), 2);
   EXPECT_EQ(Game::GetXP(), xp + 2 * gain);
   Tap(d->continueButton);
@@ -232,6 +252,102 @@ TEST_F(ClearDialogs, TheChapterGiftIsCollectedOnceEvenWithContinuePressedTwice) 
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
   EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
   EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
+}
+
+// Continue on a closed gift opens it (it is never skipped unseen); the next continue goes on.
+TEST_F(ClearDialogs, ContinueOnAClosedGiftOpensItFirst) {
+  const int last = LastOfChapter1();
+  const int balance = CurrencyController::GetBalance();
+  ClearLevel(last);
+  auto* d = CurrentAs<ChapterClearDialog>();
+  ASSERT_NE(d, nullptr);
+  UntilContinue(d);
+  const int gift = d->clearRewardNum;
+  Tap(d->continueButton);
+  EXPECT_EQ(CurrencyController::GetBalance(), balance + 5 + gift);
+  ScenePlayer::Seconds(3.f);
+  EXPECT_TRUE(d->IsShowing());
+  Tap(d->continueButton);
+  ScenePlayer::Frames(2);
+  EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  EXPECT_EQ(Game::currentLevelOrdinal, last + 1);
+}
+
+// A tap during the celebration goes straight to the buttons; the reward is paid exactly as it
+// would have been (once, the XP counted and stored), and the counter shows the balance.
+TEST_F(ClearDialogs, ATapDuringTheCountUpSkipsToTheButtons) {
+  struct Case {
+    int ordinal;
+    float tapAt;  // seconds after the show: before the reward step, during the flight
+  };
+  const int last = LastOfChapter1();
+  for (const Case c : {Case{1, 0.1f}, Case{2, 1.0f}, Case{last, 0.1f}}) {
+    SCOPED_TRACE(c.ordinal);
+    const int balance = CurrencyController::GetBalance();
+    const int xp = Game::GetXP();
+    ClearLevel(c.ordinal);
+    const int gain = 5 * Answers();
+    auto* d = dynamic_cast<ClearDialogBase*>(Current());
+    ASSERT_NE(d, nullptr);
+    ScenePlayer::Seconds(c.tapAt);
+    ASSERT_FALSE(d->continueButton->gameObject()->activeSelf());
+    Tap(d->mainPanel->gameObject());
+    EXPECT_TRUE(d->continueButton->gameObject()->activeSelf()) << "the buttons at once";
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + 5);
+    EXPECT_EQ(Game::GetXP(), xp + gain);
+    EXPECT_EQ(d->coinGroup->amountLabel->text, std::to_string(balance + 5));
+    Tap(d->mainPanel->gameObject());  // a second tap changes nothing
+    ScenePlayer::Seconds(4);
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + 5);
+    EXPECT_EQ(Game::GetXP(), xp + gain);
+    if (auto* chapter = dynamic_cast<ChapterClearDialog*>(d)) {
+      chapter->OnGiftClicked();
+      ScenePlayer::Seconds(3);
+    }
+    CloseAPrompt(d);
+    Tap(d->continueButton);
+    ScenePlayer::Frames(2);
+    EXPECT_FALSE(Dialogs()->IsDialogShowing());
+  }
+}
+
+// A replay of a level of a finished chapter: the bar shows the chapter as it is (full, not the
+// replayed level's place), nothing flies or is shown as paid, and continue leads back to where
+// the player is in the journey rather than to the next solved level.
+TEST_F(ClearDialogs, AReplayShowsTheChaptersRealProgressPaysNothingAndContinuesTheJourney) {
+  const int last = LastOfChapter1();
+  ASSERT_GE(last, 4);
+  const int journey = last + 3;
+  Game::SetUnlockedLevelOrdinal(journey);
+  for (int o = 1; o < journey; ++o) Game::SetLevelRewarded(o, 1);
+  Game::SetChapterRewarded(1, 1);
+  const int balance = CurrencyController::GetBalance();
+  for (const int ordinal : {3, last}) {
+    SCOPED_TRACE(ordinal);
+    ClearLevel(ordinal);
+    auto* d = dynamic_cast<ClearDialogBase*>(Current());
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(d->progressSlider->value(), 1.f) << "the chapter is finished";
+    UntilContinue(d);
+    ScenePlayer::Seconds(1.f);
+    EXPECT_FLOAT_EQ(d->progressSlider->value(), 1.f);
+    EXPECT_EQ(d->levelRewardPaid(), 0);
+    EXPECT_FALSE(d->rewardValue->activeSelf());
+    EXPECT_EQ(d->coin->gameObject()->children().size(), 0u) << "no diamonds fly";
+    EXPECT_EQ(CurrencyController::GetBalance(), balance);
+    CloseAPrompt(d);
+    Tap(d->continueButton);
+    ScenePlayer::Frames(2);
+    EXPECT_FALSE(Dialogs()->IsDialogShowing());
+    EXPECT_EQ(Game::currentLevelOrdinal, journey) << "back to the journey";
+    ScenePlayer::Seconds(2);
+  }
+  // A replay of a level of the chapter in progress: its bar shows the levels solved so far.
+  ClearLevel(last + 1);
+  auto* d = dynamic_cast<ClearDialogBase*>(Current());
+  ASSERT_NE(d, nullptr);
+  const int levels = Game::GetLevelNumInChapters(2);
+  EXPECT_FLOAT_EQ(d->progressSlider->value(), 2.f / static_cast<float>(levels));
 }
 
 // Another process holding the store's write lock while it lives: every write of this one fails.

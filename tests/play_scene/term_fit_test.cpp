@@ -26,6 +26,7 @@
 #include "engine/ui/localized_text.h"
 #include "play/compliment.h"
 #include "screens/countries_controller.h"
+#include "screens/home_controller.h"
 #include "screens/level_list_controller.h"
 #include "play/tip_controller.h"
 #include "tests/play_scene/scene_fixture.h"
@@ -162,6 +163,11 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
     check.lang = eng::Localization::CurrentLanguage();  // the game has taken its language by now
     ASSERT_EQ(eng::Localization::IsRightToLeft(), lang == "ar" || lang == "fa") << check.lang;
     ScenePlayer::Frames(30);
+    check.CheckLive();
+    // The home screen's tips.
+    ASSERT_NE(HomeController::instance, nullptr);
+    HomeController::instance->OnXpClicked();
+    ScenePlayer::Frames(2);
     check.CheckLive();
 
     // The level screen in both its kinds (the countries map, the chapter list), with its tips;
