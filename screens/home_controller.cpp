@@ -120,7 +120,10 @@ eng::Routine HomeController::SetGameInNextFrame() {
   co_await eng::EndOfFrame{};
   SetGame();
   if (!LanguageUtils::IsShownLanguageDialog() && Game::GetMaxUnlockLevelForAllLanguage() == 1)
-    Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT, MakeFirstRunLanguageParam());
+    // The choice made, the play screen comes through the screen loader like every change of
+    // screen (the curtain, its start-up, the shape of the window).
+    Show(DialogType::LanguageDialog, DialogShow::REPLACE_CURRENT,
+         MakeFirstRunLanguageParam([] { SceneHelper::GotoMainScene(true); }));
 }
 
 void HomeController::SetGame() {

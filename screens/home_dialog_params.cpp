@@ -1,6 +1,7 @@
 #include "screens/home_dialog_params.h"
 
 #include <memory>
+#include <utility>
 
 #include "dialogs/help/help_dialog_params.h"
 #include "dialogs/shop/shop_dialog_param.h"
@@ -8,7 +9,11 @@
 
 namespace wf {
 
-DialogParamPtr MakeFirstRunLanguageParam() { return std::make_shared<LanguageUtilsDialogParam>(true); }
+DialogParamPtr MakeFirstRunLanguageParam(std::function<void()> then) {
+  auto param = std::make_shared<LanguageUtilsDialogParam>(true);
+  param->onFirstChoice = std::move(then);
+  return param;
+}
 
 DialogParamPtr MakeShopParamPlay() { return ShopDialogParam::Play(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The parameters of the dictionary, language and free-hint dialogs. Whoever opens one of these
 // dialogs builds its record here; the dialogs themselves live with their features (play/).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class LanguageUtilsDialogParam : public IDialogParam {
  public:
   explicit LanguageUtilsDialogParam(bool firstTime = false) : isShowingForTheFirstTime(firstTime) {}
   bool isShowingForTheFirstTime = false;
+  // The first run's choice is made (the dialog has closed): what comes next, handed back to
+  // whoever opened it (the home screen goes to the play screen through the screen loader).
+  std::function<void()> onFirstChoice;
 };
 
 // The collect dialog after a rewarded video: the diamonds it pays on every way out.

@@ -21,12 +21,6 @@ namespace {
 
 void ApplyTranslationLanguage() { eng::Localization::SetLanguage(LanguageUtils::GetLanguageForTranslation()); }
 
-void DefaultGoToPlayScene() {
-  eng::Scene* scene = eng::SceneManager::GetActiveScene();
-  if (scene && scene->name() == "Main") return;
-  if (eng::SceneManager::IsRegistered("Main")) eng::SceneManager::LoadSceneAsync("Main");
-}
-
 }  // namespace
 
 bool ChangeGameLanguage(const std::string& lang) {
@@ -151,8 +145,8 @@ void LanguageDialog::OnLanguageChoosen(eng::GameObject* button) {
   if (first) {
     if (goToPlayScene)
       goToPlayScene();
-    else
-      DefaultGoToPlayScene();
+    else if (currentParam && currentParam->onFirstChoice)
+      currentParam->onFirstChoice();
   }
 }
 

@@ -4,7 +4,8 @@
 // LanguageDialog shows the seven languages (the device's first, then English, then the rest in
 // their usual order) with the current one ticked. On the first run (LanguageUtilsDialogParam
 // with isShowingForTheFirstTime) it has a play button instead of a close button, cannot be
-// closed otherwise, and goes on to the play scene. Choosing another language switches at once:
+// closed otherwise, and hands the choice back (the parameter's onFirstChoice: the home screen
+// goes on to the play screen through the screen loader). Choosing another language switches at once:
 // the interface texts are translated again, the content, unlocked level and level state of the
 // new language are read (each language keeps its own saved level state, so coming back to a
 // language finds its level as it was left), and the bus event below tells the screens (the play
@@ -55,7 +56,7 @@ class LanguageDialog : public Dialog {
   eng::ui::RectTransform* innerBg = nullptr;
   eng::GameObject* languagePanel = nullptr;
 
-  // Goes on to the play scene after a first-run choice (the screen flow may replace it).
+  // Tests: replaces the parameter's onFirstChoice when set.
   static inline std::function<void()> goToPlayScene;
 
   LanguageDialog();

@@ -3,6 +3,7 @@
 #include "content/player_prefs.h"
 #include "dialogs/help/help_dialog_params.h"
 #include "dialogs/help/language_dialog.h"
+#include "screens/play_controller.h"
 #include "tests/screens/journey_fixture.h"
 
 namespace wf::journey_test {
@@ -42,6 +43,38 @@ TEST_F(JourneyTest, TheLanguageChooserOpensOnTheVeryFirstRunOnly) {
     } else {
       EXPECT_NE(CurrentDialogType(), DialogType::LanguageDialog);
     }
+    world_.Stop();
+  }
+}
+
+// The first run's choice goes to the play screen through the screen loader, as every other
+// change does: behind the curtain, with the screen's start-up phase, and in the variant of the
+// window's shape.
+TEST_F(JourneyTest, TheFirstRunChoiceGoesToThePlayScreenThroughTheLoader) {
+  struct Case {
+    int width, height;
+    const char* scene;
+  };
+  for (const Case c : {Case{540, 960, "Main"}, Case{1920, 1080, "Main Landscape"}}) {
+    SCOPED_TRACE(c.scene);
+    realLanguageDialog_ = true;
+    world_.width = c.width;
+    world_.height = c.height;
+    Prepare("map");
+    ASSERT_TRUE(StartGame());
+    auto* chooser = dynamic_cast<LanguageDialog*>(DialogController::Instance()->GetCurrentDialog());
+    ASSERT_NE(chooser, nullptr) << "the first run's chooser";
+    ScenesController* loader = ScenesController::Instance();
+    const int changes = loader->changesStarted();
+    chooser->OnLanguageChoosen(chooser->playButton->gameObject());
+    ScenePlayer::Frames(2);
+    EXPECT_EQ(loader->changesStarted(), changes + 1) << "the change went through the loader";
+    EXPECT_TRUE(loader->IsSceneLoading);
+    EXPECT_NE(loader->leavesPanel(), nullptr) << "behind the curtain";
+    ASSERT_TRUE(WaitForScene(c.scene));
+    ASSERT_NE(MainController::instance, nullptr);
+    EXPECT_TRUE(MainController::instance->isEscActive) << "the screen's start-up phase ran";
+    EXPECT_EQ(loader->currentController(), static_cast<ISceneController*>(MainController::instance));
     world_.Stop();
   }
 }
