@@ -12,6 +12,7 @@
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/reg.h"
+#include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/ui_tweens.h"
@@ -435,6 +436,8 @@ void CountriesController::OnHomeButtonClick() {
 
 void CountriesController::OnEscape() {
   if (!isEscActive) return;
+  // An open dialog takes the back key first; with none, the screen is left.
+  if (DialogController* dialogs = DialogController::Instance(); dialogs && dialogs->TryCloseCurrentDialog()) return;
   if (LevelListController::PopBackTarget() == SceneHelper::kHome)
     SceneHelper::GotoHomeScene(true);
   else

@@ -11,6 +11,7 @@
 #include "core/audio_manager.h"
 #include "core/events.h"
 #include "core/reg.h"
+#include "dialogs/dialog_controller.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 #include "flow/game_manager_script.h"
@@ -546,6 +547,9 @@ void LevelListController::OnGoToCurrentChapterButtonClick() {
 
 void LevelListController::OnEscape() {
   if (!isEscActive) return;
+  // An open dialog takes the back key first (a reward offered here is not swept away with
+  // the screen); with none, the screen is left.
+  if (DialogController* dialogs = DialogController::Instance(); dialogs && dialogs->TryCloseCurrentDialog()) return;
   GoTo(PopBackTarget());
 }
 
