@@ -204,8 +204,18 @@ bool PlayBot::PassClearDialog() {
   }
   auto* clear = dynamic_cast<ClearDialogBase*>(current);
   if (continuePressed_) {
-    // The gift of a chapter flies before the dialog closes itself.
-    if (clear && clear->IsShowing()) return true;
+    if (clear && clear->IsShowing()) {
+      // A chapter's gift opened with the first press: once its diamonds have landed, the
+      // bot goes on as a player does, with continue again.
+      auto* chapter = dynamic_cast<ChapterClearDialog*>(clear);
+      if (chapter && !chapter->hasReward && !chapter->isShowRewardAnim && ++promptWait_ >= 30) {
+        promptWait_ = 0;
+        const Vec2 at = eng::ui::WorldToScreenPoint(chapter->continueButton->transform().position());
+        Push(0, at);
+        Push(2, at);
+      }
+      return true;
+    }
     continuePressed_ = false;
     lastLevelContinued = true;
     ++clearDialogsContinued;

@@ -114,20 +114,22 @@ TEST_F(ExtraWordsScene, ProgressTowardsTheNextBonus) {
     std::string bonus(1, '+');
     bonus += std::to_string(c.bonus);
     EXPECT_EQ(Num(d->bonusTextNumber), bonus) << c.label;
-    EXPECT_EQ(d->collectable, c.line == "Collect your reward");
+    const bool collectable = d->collectable;
+    EXPECT_EQ(collectable, c.line == "Collect your reward");
     // The main button closes it; "Collect" pays the full thresholds and keeps the rest of the
     // count, "Close" keeps all of it.
     const int balance = CurrencyController::GetBalance();
     const int threshold = Game::GetExtraWordThresHold();
     ScenePlayer::Seconds(0.6f);
+    eng::Handle<ExtraWordBonusDialog> shown(d);
     player.Tap(d->collectButton->gameObject());
     if (Current<ExtraWordBonusDialog>()) {
-      d->OnCollectClicked();
+      if (shown) shown->OnCollectClicked();
       ADD_FAILURE() << "the main button did not close the dialog";
     }
     ScenePlayer::Frames(2);
-    EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), d->collectable ? c.count % threshold : c.count) << c.label;
-    EXPECT_EQ(CurrencyController::GetBalance(), balance + (d->collectable ? c.bonus : 0)) << c.label;
+    EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), collectable ? c.count % threshold : c.count) << c.label;
+    EXPECT_EQ(CurrencyController::GetBalance(), balance + (collectable ? c.bonus : 0)) << c.label;
     ScenePlayer::Seconds(2.5f);  // the flight, if any
   }
 }
@@ -149,18 +151,22 @@ TEST_F(ExtraWordsScene, CollectPaysTheBonusOnceAndFliesIt) {
     ASSERT_NE(d, nullptr);
     ScenePlayer::Seconds(0.6f);
     eng::GameObject* target = std::string(c.how) == "gift" ? d->gift->gameObject()->parent()->Find("glyph") : d->collectButton->gameObject();
-    player.Tap(target);
     if (c.paid == 0) {
       // The gift of an incomplete bonus does nothing: the dialog stays, the count too.
+      player.Tap(target);
       EXPECT_EQ(Current<ExtraWordBonusDialog>(), d);
       EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), c.left);
       d->OnCloseClicked();
       ScenePlayer::Frames(2);
       continue;
     }
-    // A second press on the closing dialog pays nothing more.
-    d->OnCollectClicked();
-    d->OnGiftClicked();
+    // The press (on the button or the gift), then more presses while it closes: paid once.
+    eng::Handle<ExtraWordBonusDialog> shown(d);
+    player.Tap(target);
+    if (shown) {
+      shown->OnCollectClicked();
+      shown->OnGiftClicked();
+    }
     EXPECT_EQ(CurrencyController::GetBalance(), before + c.paid);
     EXPECT_EQ(Game::GetAllUnreceivedExtraWordsCount(), c.left);
     ASSERT_TRUE(MainController::instance->lastBonusFlight()) << "the bonus flies to the counter";
