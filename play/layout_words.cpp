@@ -301,11 +301,22 @@ std::vector<Cell*> LayoutWords::Cells() const {
 void LayoutWords::PlayTilt(int index) {
   if (index < 0 || index >= static_cast<int>(wordViews.size())) return;
   const WordView& view = wordViews[static_cast<size_t>(index)];
+  float at = 0;
   for (Cell* cell : view.cells) {
     if (!cell) continue;
     eng::Handle<GameObject> target(cell->gameObject());
     StartRoutine(view.isVertical ? MoveAnims::VerticalTilting(target, 2, 0.3f, 10)
                                  : MoveAnims::tilting(target, 2, 0.3f, 10));
+    // Where the word is: its cells swell one after another along it.
+    if (!cell->isAnimating) {
+      GameObject* go = cell->gameObject();
+      auto pulse = tw::Sequence::Create();
+      pulse->AppendInterval(at);
+      pulse->Append(tw::Scale(go, Vec3(kFoundPulse, kFoundPulse, 1), 0.12f));
+      pulse->Append(tw::Scale(go, Vec3(1, 1, 1), 0.15f));
+      pulse->SetLink(go);
+    }
+    at += 0.06f;
   }
 }
 

@@ -58,6 +58,8 @@ class LayoutWords : public eng::Component {
   // Hint price label colours.
   static constexpr eng::Color red{0.9764706f, 0.29803923f, 0.29803923f, 1.f};
   static constexpr eng::Color normal{0.1960784f, 0.227451f, 0.3019608f, 1.f};
+  // A word found again swells its cells to this scale, one after another.
+  static constexpr float kFoundPulse = 1.18f;
 
   BoardLinks links;
 

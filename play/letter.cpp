@@ -48,6 +48,9 @@ void Letter::SetSpriteWithWhite() {
 }
 
 void Letter::Explode() {
+  // The box shrinks away with the burst: its letter goes at once rather than being squeezed
+  // into an ellipsis.
+  if (eng::ui::Text* t = CharText()) t->gameObject()->SetActive(false);
   if (!explodeSystem) return;
   explodeSystem->gameObject()->SetActive(true);
   explodeSystem->Play();

@@ -143,6 +143,15 @@ std::unique_ptr<Backend> MakeSdlBackend(const WindowPlace& place, std::string_vi
 bool IsSoftwareRasteriser(std::string_view glRenderer);
 // The largest w x h of the given shape within `area`, centred in it.
 RectI FitShape(const RectI& area, int shapeWidth, int shapeHeight);
+// The window's own frame (title bar and borders) around its inside, in pixels.
+struct FrameSize {
+  int top = 0, left = 0, bottom = 0, right = 0;
+};
+// Where the inside `window` goes so that it and its frame lie within `area` (a display's
+// usable area): moved in, and made smaller when it does not fit (keeping the width : height
+// shape given, when both are above 0).
+RectI KeepFrameInside(const RectI& window, const FrameSize& frame, const RectI& area, int shapeWidth = 0,
+                      int shapeHeight = 0);
 // How an off-screen target draws. ownQuads: axis-aligned quads (plain colour, a two-colour
 // gradient along one axis, a texture at one texel per pixel with one tint) are drawn by the
 // backend's own loops, with SDL's arithmetic; off, SDL's rasteriser draws every triangle (to

@@ -209,3 +209,32 @@ TEST(SdlBackend, WithoutADisplayItIsNullAndSaysWhy) {
 }
 
 }  // namespace
+
+// A window whose frame (32 px of title bar, 4 px borders) would push it off the usable area is
+// moved and shrunk in; one that fits stays as it is.
+TEST(WindowPlace, TheWindowAndItsFrameKeepWithinTheUsableArea) {
+  const FrameSize frame{32, 4, 4, 4};
+  const RectI area{0, 0, 1920, 1040};  // a 40 px task bar at the bottom
+  struct Case {
+    const char* name;
+    RectI window;
+    int shapeW, shapeH;
+    RectI want;
+  };
+  const Case cases[] = {
+      {"inside placed where the display begins, full height", {0, 0, 585, 1040}, 9, 16, {4, 32, 564, 1004}},
+      {"fits", {100, 100, 540, 800}, 9, 16, {100, 100, 540, 800}},
+      {"restored below the bottom", {300, 900, 540, 600}, 0, 0, {300, 436, 540, 600}},
+      {"restored too tall keeps its width", {300, 0, 540, 1200}, 0, 0, {300, 32, 540, 1004}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RectI got = KeepFrameInside(c.window, frame, area, c.shapeW, c.shapeH);
+    EXPECT_EQ(got, c.want) << got.x << "," << got.y << " " << got.w << "x" << got.h;
+    // With its frame, inside the area.
+    EXPECT_GE(got.x - frame.left, area.x);
+    EXPECT_GE(got.y - frame.top, area.y);
+    EXPECT_LE(got.x + got.w + frame.right, area.x + area.w);
+    EXPECT_LE(got.y + got.h + frame.bottom, area.y + area.h);
+  }
+}

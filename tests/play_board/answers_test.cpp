@@ -67,7 +67,7 @@ TEST_F(Answers, ACrossingCellPopsOnceWhenBothItsWordsAreFound) {
   EXPECT_NEAR(shared->gameObject()->transform().localScale.x, 1, 1e-4);
 }
 
-TEST_F(Answers, TheSameAnswerAgainIsTippedAndShakesAlongTheWord) {
+TEST_F(Answers, TheSameAnswerAgainIsTippedAndShownAlongTheWord) {
   Load(CatLevel());
   board_->CheckAnswer(u"cat");
   board_->CheckAnswer(u"cow");
@@ -86,17 +86,20 @@ TEST_F(Answers, TheSameAnswerAgainIsTippedAndShakesAlongTheWord) {
     board_->CheckAnswer(c.word);
     EXPECT_EQ(TipController::TipCount(), tips + 1);
     EXPECT_EQ(TipController::LastTip(), "You already found this word");
-    float along = 0, across = 0;
-    for (int i = 0; i < 10; ++i) {
+    float along = 0, across = 0, swell = 1;
+    for (int i = 0; i < 20; ++i) {
       Frames(1);
       const Vec3 p = cell->gameObject()->transform().localPosition;
       along = std::max(along, std::abs(c.vertical ? p.y - rest.y : p.x - rest.x));
       across = std::max(across, std::abs(c.vertical ? p.x - rest.x : p.y - rest.y));
+      swell = std::max(swell, cell->gameObject()->transform().localScale.x);
     }
     EXPECT_GT(along, 5);
     EXPECT_EQ(across, 0);
+    EXPECT_GT(swell, 1.1f) << "its cells swell: the word shows where it is";
     Seconds(0.5f);
     EXPECT_EQ(cell->gameObject()->transform().localPosition, rest);
+    EXPECT_FLOAT_EQ(cell->gameObject()->transform().localScale.x, 1.f);
     EXPECT_EQ(eng::Sound::EffectsPlayed(), effects) << "no score sound";
   }
 }

@@ -81,6 +81,35 @@ std::string GlRendererOf(SDL_Renderer* r) {
 
 class SdlBackend final : public detail::RendererBackend {
  public:
+  // A window manager adds the frame when it shows the window, and may have put the window's
+  // inside where the display began, the frame pushing its bottom off the screen: once the
+  // frame is known (a short wait, none without a window manager), the window and its frame
+  // are moved (and shrunk) into the display's usable area.
+  void KeepFrameOnTheDisplay(const WindowPlace& place) {
+    FrameSize frame;
+    for (int i = 0; i < 20; ++i) {
+      SDL_PumpEvents();
+      if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return;
+      if (frame.top > 0) break;
+      SDL_Delay(5);
+    }
+    if (frame.top <= 0 && frame.left <= 0 && frame.bottom <= 0 && frame.right <= 0) return;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    SDL_Rect area{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    RectI at{};
+    SDL_GetWindowPosition(window_, &at.x, &at.y);
+    SDL_GetWindowSize(window_, &at.w, &at.h);
+    const bool restored = place.last.has_value();
+    const RectI fit = KeepFrameInside(at, frame, {area.x, area.y, area.w, area.h}, restored ? 0 : place.shapeWidth,
+                                      restored ? 0 : place.shapeHeight);
+    if (fit.w != at.w || fit.h != at.h) SDL_SetWindowSize(window_, fit.w, fit.h);
+    if (fit.x != at.x || fit.y != at.y) SDL_SetWindowPosition(window_, fit.x, fit.y);
+    if (!(fit.x == at.x && fit.y == at.y && fit.w == at.w && fit.h == at.h))
+      log::Info("window: moved inside the usable area with its frame (" + std::to_string(fit.x) + "," +
+                std::to_string(fit.y) + " " + std::to_string(fit.w) + "x" + std::to_string(fit.h) + ")");
+  }
+
   bool Start(int width, int height, std::string_view title) {
     return Start(WindowPlace{RectI{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
                                    width, height}},
@@ -126,6 +155,7 @@ class SdlBackend final : public detail::RendererBackend {
       }
     }
     SDL_ShowWindow(window_);
+    if (!exact) KeepFrameOnTheDisplay(place);
     const RendererWanted wanted = WantedRenderer();
     bool software = wanted == RendererWanted::Software;
     std::string why = software ? "WF_RENDERER=software" : "";
@@ -306,6 +336,27 @@ RectI FitShape(const RectI& area, int shapeWidth, int shapeHeight) {
     h = static_cast<int>(w * sh / sw);
   }
   return {area.x + (area.w - w) / 2, area.y + (area.h - h) / 2, w, h};
+}
+
+RectI KeepFrameInside(const RectI& window, const FrameSize& frame, const RectI& area, int shapeWidth,
+                      int shapeHeight) {
+  const RectI inner{area.x + frame.left, area.y + frame.top, area.w - frame.left - frame.right,
+                    area.h - frame.top - frame.bottom};
+  if (inner.w <= 0 || inner.h <= 0) return window;
+  RectI r = window;
+  if (r.w > inner.w || r.h > inner.h) {
+    if (shapeWidth > 0 && shapeHeight > 0) {
+      const RectI fit = FitShape({0, 0, std::min(r.w, inner.w), std::min(r.h, inner.h)}, shapeWidth, shapeHeight);
+      r.w = fit.w;
+      r.h = fit.h;
+    } else {
+      r.w = std::min(r.w, inner.w);
+      r.h = std::min(r.h, inner.h);
+    }
+  }
+  r.x = std::clamp(r.x, inner.x, inner.x + inner.w - r.w);
+  r.y = std::clamp(r.y, inner.y, inner.y + inner.h - r.h);
+  return r;
 }
 
 std::unique_ptr<Backend> MakeSdlBackend(const WindowPlace& place, std::string_view title) {
