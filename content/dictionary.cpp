@@ -85,6 +85,16 @@ std::string GetWordDefintion(const std::string& word) {
   return FormatDefinition(entry->definition());
 }
 
+namespace {
+// A sentence ends with one mark: a full stop unless it has its own (?, !, ., …).
+std::string Sentence(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  const bool ended = !text.empty() && (text.back() == '.' || text.back() == '?' || text.back() == '!' ||
+                                      (text.size() >= 3 && text.compare(text.size() - 3, 3, "\xE2\x80\xA6") == 0));
+  return ended ? text : text + ".";
+}
+}  // namespace
+
 std::string FormatDefinition(std::string_view definitionJson) {
   using nlohmann::json;
   bool tooDeep = false;
@@ -107,15 +117,15 @@ std::string FormatDefinition(std::string_view definitionJson) {
         std::string line = std::to_string(n) + ". (" + label + ") " + senses[k].get_ref<const std::string&>() +
                            " <color=#00000084>";
         if (k + 1 < senses.size() && senses[k + 1].is_string() && !senses[k + 1].get_ref<const std::string&>().empty())
-          line += "\"" + senses[k + 1].get_ref<const std::string&>() + ".\"";
+          line += "\"" + Sentence(senses[k + 1].get_ref<const std::string&>()) + "\"";
         if (k + 2 < senses.size() && senses[k + 2].is_array() && !senses[k + 2].empty()) {
           std::string joined;
           for (const json& s : senses[k + 2]) {
             if (!s.is_string()) continue;
-            if (!joined.empty()) joined += ",";
+            if (!joined.empty()) joined += ", ";
             joined += s.get_ref<const std::string&>();
           }
-          if (!joined.empty()) line += "  Synonyms: " + joined + ".";
+          if (!joined.empty()) line += "  Synonyms: " + Sentence(joined);
         }
         line += "</color>";
         result += line + "\n\n";

@@ -168,6 +168,11 @@ char16_t GetCultureUpper(char16_t ch) {
   return GetCultureUpper(std::u16string_view(one))[0];
 }
 
+std::u16string LetterOnTile(char16_t letter) {
+  if (letter == u'\u0647') return u"\u0647\u0640";
+  return std::u16string(1, letter);
+}
+
 bool IsShownLanguageDialog() { return CPlayerPrefs::GetInt(kIsShownLanguageDialog, 0) == 1; }
 
 void SetShownLanguageDialog(int value) {

@@ -44,6 +44,9 @@ char16_t GetCultureUpper(char16_t ch);
 // The same for an explicit language code.
 std::u16string GetCultureUpper(std::u16string_view s, std::string_view lang);
 char16_t CultureUpperUnit(char16_t ch, std::string_view lang);
+// A letter as a tile of the wheel or the board shows it on its own: as it is, except the Arabic
+// script's heh, which alone looks like the digit five and is shown in its joining form (هـ).
+std::u16string LetterOnTile(char16_t letter);
 
 bool IsShownLanguageDialog();
 void SetShownLanguageDialog(int value);

@@ -50,7 +50,8 @@ void Cell::SetSprite() {
     shown = letterIndex >= 0 && letterIndex < static_cast<int>(flags.size()) && flags[letterIndex];
   }
   if (charText) {
-    charText->text = TextUtils::Utf16ToUtf8(Letter());
+    const std::u16string letter = Letter();
+    charText->text = TextUtils::Utf16ToUtf8(letter.size() == 1 ? LanguageUtils::LetterOnTile(letter[0]) : letter);
     charText->gameObject()->SetActive(shown);
   }
   if (what && what->gameObject() != gameObject()) what->gameObject()->SetActive(false);

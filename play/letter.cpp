@@ -32,8 +32,7 @@ void Letter::SetSprite() {
   if (value == 0) return;
   if (what) what->gameObject()->SetActive(false);
   if (eng::ui::Text* t = CharText()) {
-    const char16_t up = LanguageUtils::GetCultureUpper(value);
-    t->text = TextUtils::Utf16ToUtf8(std::u16string_view(&up, 1));
+    t->text = TextUtils::Utf16ToUtf8(LanguageUtils::LetterOnTile(LanguageUtils::GetCultureUpper(value)));
   }
 }
 

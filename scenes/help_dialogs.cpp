@@ -69,9 +69,14 @@ D* MakeFrame(GameObject* parent, const std::string& name, Vec2 panelSize, Frame&
   return dialog;
 }
 
+// The right-to-left languages read from the right: -1 there, 1 otherwise (templates are made
+// when their dialog opens, in the language of that moment).
+float ReadingDir() { return eng::Localization::IsRightToLeft() ? -1.f : 1.f; }
+
+// At the band's end (its start, the right, in right-to-left).
 eng::ui::Button* CloseButton(const Frame& f, Vec2 panelSize) {
-  return art::IconButton(f.panel, "close", {panelSize.x / 2 - 80, panelSize.y / 2 - 80}, 96, glyph::kClose,
-                         Color(1, 1, 1, 0.95f), pal::kAccentDeep);
+  return art::IconButton(f.panel, "close", {ReadingDir() * (panelSize.x / 2 - 80), panelSize.y / 2 - 80}, 96,
+                         glyph::kClose, Color(1, 1, 1, 0.95f), pal::kAccentDeep);
 }
 
 GameObject* MakeDot(GameObject* parent) {
@@ -125,7 +130,7 @@ GameObject* MakeDictionaryDialog(GameObject* parent) {
   word->fontSize = 46;
   word->bold = true;
   word->color = pal::kAccentDeep;
-  word->alignment = eng::render::TextAlign::Left;
+  word->alignment = eng::render::TextAlign::Start;  // from the right in right-to-left text
   word->wrap = false;
   word->minFontSize = 24;
   word->raycastTarget = false;
@@ -134,7 +139,7 @@ GameObject* MakeDictionaryDialog(GameObject* parent) {
   auto* def = defGo->AddComponent<Text>();
   def->fontSize = 40;
   def->color = pal::kInk;
-  def->alignment = eng::render::TextAlign::Left;
+  def->alignment = eng::render::TextAlign::Start;
   def->verticalAlignment = eng::ui::VerticalAlign::Top;
   def->wrap = true;
   def->richText = true;
@@ -152,8 +157,10 @@ GameObject* MakeDictionaryDialog(GameObject* parent) {
     auto* b = art::IconButton(f.panel, name, {x, -kSize.y / 2 + 110}, 110, g, pal::kAccent, Color::White());
     return b;
   };
-  d->prevButton = arrow("previous", -kSize.x / 2 + 120, glyph::kLeft);
-  d->nextButton = arrow("next", kSize.x / 2 - 120, glyph::kRight);
+  // The next word lies the way the text reads.
+  const float dir = ReadingDir();
+  d->prevButton = arrow("previous", dir * (-kSize.x / 2 + 120), dir > 0 ? glyph::kLeft : glyph::kRight);
+  d->nextButton = arrow("next", dir * (kSize.x / 2 - 120), dir > 0 ? glyph::kRight : glyph::kLeft);
   d->prevButton->onClick.AddListener([d] { d->OnPrevClicked(); });
   d->nextButton->onClick.AddListener([d] { d->OnNextClicked(); });
 
@@ -382,24 +389,25 @@ GameObject* MakeLanguageDialog(GameObject* parent) {
   auto* d = MakeFrame<LanguageDialog>(parent, "LanguageDialog", kSize, f, /*scaleUp=*/false);
   art::Localize(f.title, "Language", "main_font_bold");
   d->innerBg = RectOf(art::Panel(f.panel, "inner", {0, -30}, {kSize.x - 80, 1040}, Color::Hex(0xF4F6FA), 36)->gameObject());
-  GameObject* globe = art::Node(f.panel, "globe", {-kSize.x / 2 + 90, kSize.y / 2 - 80}, {90, 90});
+  GameObject* globe = art::Node(f.panel, "globe", {ReadingDir() * (-kSize.x / 2 + 90), kSize.y / 2 - 80}, {90, 90});
   art::Glyph(globe, "glyph", {0, 0}, 60, glyph::kGlobe, Color::White());
-  GameObject* buttons = art::Node(f.panel, "languages", {0, -40}, {kSize.x - 80, 1060});
+  // The seven rows within the inner panel (which the first run's play button leaves as it is).
+  GameObject* buttons = art::Node(f.panel, "languages", {0, -30}, {kSize.x - 80, 1040});
   d->languagePanel = buttons;
   d->languageButtonNormal = {Color::White(), pal::kInk};
   d->languageButtonSelected = {Color::Hex(0xFFF1D6), pal::kAccentDeep};
   for (int i = 0; i < 7; ++i) {
-    GameObject* b = art::Node(buttons, std::to_string(i), {0, 450 - 150.f * static_cast<float>(i)}, {720, 128});
+    GameObject* b = art::Node(buttons, std::to_string(i), {0, 432 - 144.f * static_cast<float>(i)}, {720, 124});
     auto* face = b->AddComponent<eng::ui::Image>();
     face->shape = eng::ui::ImageShape::RoundedRect;
-    face->cornerRadius = 64;
+    face->cornerRadius = 62;
     auto* button = b->AddComponent<eng::ui::Button>();
     button->targetGraphic = face;
     button->pressedScale = 0.96f;
     GameObject* content = art::Fill(b, "content");
     auto* text = art::Label(content, "Text", {0, 2}, {480, 100}, "", 50, pal::kInk);
     (void)text;
-    GameObject* tick = art::Node(content, "tick", {290, 0}, {80, 80});
+    GameObject* tick = art::Node(content, "tick", {ReadingDir() * 290, 0}, {80, 80});
     art::Circle(tick, "bg", {0, 0}, 70, pal::kGreen);
     art::Glyph(tick, "glyph", {0, 0}, 40, glyph::kCheck, Color::White());
     eng::Handle<GameObject> self(b);

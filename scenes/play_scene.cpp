@@ -10,6 +10,7 @@
 #include "core/ui_effects.h"
 #include "engine/core/log.h"
 #include "engine/render/text.h"
+#include "engine/services/localization.h"
 #include "engine/services/resources.h"
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
@@ -30,6 +31,7 @@
 #include "scenes/help_parts.h"
 #include "scenes/preview_pill.h"
 #include "screens/play_controller.h"
+#include "screens/reading_side.h"
 
 namespace wf::scenes {
 
@@ -51,12 +53,6 @@ GameObject* Inset(GameObject* parent, const std::string& name, float frac, Vec2 
   rt->SetSizeDelta({0, 0});
   rt->SetAnchoredPosition(offset);
   return go;
-}
-
-// The inset of a letter's text rectangle. A letter is fitted to its rectangle by line height;
-// the Arabic font's lines are much taller than its letters, so its rectangle is larger.
-float LetterInset(float latin, float arabic) {
-  return art::LanguageFont() == eng::render::kArabicFont ? arabic : latin;
 }
 
 BGSetter* Look(GameObject* go, Color light, Color dark) {
@@ -245,11 +241,7 @@ GameObject* MakeCell(GameObject* parent) {
   whatImg->color = Color(1, 1, 1, 0);
   whatImg->raycastTarget = false;
 
-  GameObject* ch = Inset(go, "char", LetterInset(0.05f, 0.02f), {0, 2});
-  if (art::LanguageFont() == eng::render::kArabicFont) {
-    // Arabic letters sit low in their line: lift them onto the tile's middle.
-    RectOf(ch)->SetAnchors({0.02f, 0.1f}, {0.98f, 1.06f});
-  }
+  GameObject* ch = Inset(go, "char", 0.05f, {0, 2});
   Text* text = LetterText(ch, 200, 8);
   text->color = Color::White();
 
@@ -285,7 +277,7 @@ GameObject* MakeLetterBox(GameObject* parent) {
   circle->raycastTarget = false;
   circleGo->SetActive(false);
 
-  GameObject* ch = Inset(box, "char", LetterInset(0.06f, -0.24f), {0, 3});
+  GameObject* ch = Inset(box, "char", 0.06f, {0, 3});
   Text* text = LetterText(ch, 150, 20);
 
   auto* letter = box->AddComponent<Letter>();
@@ -363,6 +355,8 @@ struct PlayScene {
   GameObject* freeHint = nullptr;
   GameObject* effects = nullptr;
   AddDimondsAni* coin = nullptr;
+  // What changes sides in a right-to-left language.
+  ReadingSide* reading = nullptr;
 };
 
 // The canvas, the background (the landmark picture and a soft overlay) and the safe area,
@@ -398,6 +392,13 @@ void BuildFrame(PlayScene& s) {
     RectOf(wheelSide)->SetAnchors({0.5f, 0}, {1, 1});
     RectOf(wheelSide)->SetSizeDelta({0, 0});
   }
+  // Right to left: the top bar, the buttons around the wheel and, in landscape, the two halves
+  // change sides (the board mirrors its own grid).
+  s.reading = canvasGo->AddComponent<ReadingSide>();
+  if (landscape) {
+    s.reading->Add(boardSide);
+    s.reading->Add(wheelSide);
+  }
   s.canvasGo = canvasGo;
   s.canvasRect = canvasRect;
   s.bg = bg;
@@ -411,22 +412,29 @@ void BuildFrame(PlayScene& s) {
 void BuildTopBar(PlayScene& s) {
   GameObject* safe = s.safe;
   GameObject* top = art::TopRow(safe, "top bar", {0, 170}, {0, -24});
-  GameObject* pauseSlot = GameObject::Create("pause slot", top);
-  {
-    auto* rt = RectOf(pauseSlot);
+  // Pause and the way home on the left.
+  auto leftButton = [&](const std::string& name, float x, const char* glyph) {
+    GameObject* slot = GameObject::Create(name + " slot", top);
+    auto* rt = RectOf(slot);
     rt->SetAnchors({0, 0.5f}, {0, 0.5f});
-    rt->SetSizeDelta({120, 120});
-    rt->SetAnchoredPosition({96, 0});
-  }
-  pauseSlot->AddComponent<BounceLeftAnim>()->showOnStart = true;
-  auto* pause = art::IconButton(pauseSlot, "pause", {0, 0}, 112, art::icon::kPause, Color::White(), pal::kInk);
-  Look(pause->gameObject()->Find("face"), Color(1, 1, 1, 0.92f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.88f));
-  InkFollowsLook(pause->gameObject()->Find("icon")->GetComponent<Text>());
-  pause->onClick.AddListener([] {
+    rt->SetSizeDelta({110, 110});
+    rt->SetAnchoredPosition({x, 0});
+    slot->AddComponent<BounceLeftAnim>()->showOnStart = true;
+    auto* b = art::IconButton(slot, name, {0, 0}, 104, glyph, Color::White(), pal::kInk);
+    Look(b->gameObject()->Find("face"), Color(1, 1, 1, 0.92f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.88f));
+    InkFollowsLook(b->gameObject()->Find("icon")->GetComponent<Text>());
+    s.reading->Add(slot);
+    return b;
+  };
+  leftButton("pause", 88, art::icon::kPause)->onClick.AddListener([] {
     if (MainController::instance) MainController::instance->OnPauseClicked();
   });
+  leftButton("home", 212, art::icon::kHome)->onClick.AddListener([] {
+    if (MainController::instance) MainController::instance->OnHomeClicked();
+  });
 
-  GameObject* title = art::Node(top, "title", {-20, 0}, {480, 146});
+  GameObject* title = art::Node(top, "title", {-10, 0}, {480, 146});
+  s.reading->Add(title);
   art::Shadow(title, "shadow", {0, 0}, {480, 146}, 44, 0.12f);
   Look(art::Panel(title, "pill", {0, 0}, {480, 146}, Color::White(), 44)->gameObject(), Color(1, 1, 1, 0.88f),
        Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.85f));
@@ -468,10 +476,19 @@ void BuildTopBar(PlayScene& s) {
     rt->SetAnchoredPosition({-170, 0});
   }
   counter->AddComponent<BounceRightAnim>()->showOnStart = true;
+  s.reading->Add(counter);
   art::Shadow(counter, "shadow", {0, 0}, {270, 96}, 48, 0.14f);
   // The counter and the price turn white on dark levels: their pills follow the look.
-  Look(art::Panel(counter, "pill", {0, 0}, {270, 96}, Color::White(), 48)->gameObject(), Color(1, 1, 1, 0.94f),
-       Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.9f));
+  auto* counterPill = art::Panel(counter, "pill", {0, 0}, {270, 96}, Color::White(), 48);
+  Look(counterPill->gameObject(), Color(1, 1, 1, 0.94f), Color(pal::kNight.r, pal::kNight.g, pal::kNight.b, 0.9f));
+  // The whole counter opens the shop, not only its "+".
+  counterPill->raycastTarget = true;
+  auto* counterButton = counter->AddComponent<eng::ui::Button>();
+  counterButton->targetGraphic = counterPill;
+  counterButton->pressedScale = 0.97f;
+  counterButton->onClick.AddListener([] {
+    if (MainController::instance) MainController::instance->OnCoinsClicked();
+  });
   GameObject* diamondIcon = art::Node(counter, "diamond", {-92, 0}, {70, 70});
   art::Glyph(diamondIcon, "glyph", {0, 0}, 50, art::icon::kDiamond, pal::kDiamond);
   auto* amount = art::Label(counter, "amount", {8, 2}, {150, 80}, "0", 48, pal::kInk, true);
@@ -695,6 +712,9 @@ void BuildWheelButtons(PlayScene& s) {
   spark->SetActive(false);
 
   AddGuides(wheel);
+  for (GameObject* go : {shuffle->gameObject(), extra->gameObject(), feedback->gameObject(), dictionary->gameObject(),
+                         hintGo, freeHint})
+    s.reading->Add(go);
   s.spinImage = spinImage;
   s.extra = extra;
   s.extraStar = extraStar;
@@ -806,6 +826,7 @@ void BuildPlayScene(bool landscape) {
   AddLetterWheel(s);
   BuildFlights(s);
   BuildController(s);
+  s.reading->Apply(eng::Localization::IsRightToLeft());
 }
 
 }  // namespace wf::scenes

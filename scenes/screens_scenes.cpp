@@ -227,8 +227,10 @@ void BuildJourneyCard(GameObject* safe, HomeController* controller) {
   auto* chapterLine = art::Label(card, "chapter progress", {0, -28}, {760, 60}, "", 40, pal::kInk, true);
   art::Localize(chapterLine, "num", "main_font_bold");
   controller->chapterProgressText = chapterLine;
-  art::Panel(card, "bar", {0, -90}, {720, 30}, Color::Hex(0xE6EAF2), 15);
-  auto* fill = art::Panel(card, "bar fill", {0, -90}, {720, 30}, pal::kGreen, 15);
+  // The bar fills from the side the text is read from (the home screen turns it).
+  GameObject* bar = art::Node(card, "progress", {0, -90}, {720, 30});
+  art::Panel(bar, "bar", {0, 0}, {720, 30}, Color::Hex(0xE6EAF2), 15);
+  auto* fill = art::Panel(bar, "bar fill", {0, 0}, {720, 30}, pal::kGreen, 15);
   fill->gradient = true;
   fill->gradientColor = pal::kGreenDeep;
   fill->gradientDirection = eng::render::GradientDirection::Horizontal;
@@ -577,10 +579,9 @@ void BuildLevelListScene() {
 
 GameObject* MakeMapLetter(GameObject* parent) {
   GameObject* go = art::Node(parent, "letter", {0, 0}, {30, 30});
-  // Arabic letters are small in their line: a larger box for them, around the same centre.
-  GameObject* ch = art::Fill(go, "char", art::LanguageFont() == eng::render::kArabicFont ? -14.f : -2.f);
+  GameObject* ch = art::Fill(go, "char", -2.f);
   auto* t = ch->AddComponent<Text>();
-  t->fontSize = art::LanguageFont() == eng::render::kArabicFont ? 44 : 30;
+  t->fontSize = 30;
   t->minFontSize = 10;
   t->bold = true;
   t->wrap = false;

@@ -1,6 +1,7 @@
 #include "screens/home_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <memory>
 
@@ -144,8 +145,14 @@ void HomeController::SetGame() {
   SetTerm(countryText, "num", {{"num", Game::GetCountryName(Game::GetCountryIndex(chapter))}});
   SetTerm(chapterProgressText, "Chapter {[num]}: {[x]}/{[y]}",
           {{"num", std::to_string(chapter)}, {"x", std::to_string(level - 1)}, {"y", std::to_string(count)}});
-  if (chapterProgressFill)
+  if (chapterProgressFill) {
     chapterProgressFill->fillAmount = count > 0 ? std::clamp(static_cast<float>(level - 1) / count, 0.f, 1.f) : 0.f;
+    // From the right in a right-to-left language, as the clear dialogs' bar.
+    if (GameObject* bar = chapterProgressFill->gameObject()->parent()) {
+      float& x = bar->transform().localScale.x;
+      x = LanguageUtils::IsRightToLeft() ? -std::fabs(x) : std::fabs(x);
+    }
+  }
   SetTerm(journeyText, "Country {[x]} of {[y]}",
           {{"x", std::to_string(Game::GetCountryIndex(chapter) + 1)}, {"y", std::to_string(Game::GetTotalCountries())}});
 }

@@ -48,6 +48,7 @@
 #include "play/pan.h"
 #include "play/text_preview.h"
 #include "play/wheel_and_board.h"
+#include "screens/reading_side.h"
 
 namespace wf {
 
@@ -423,6 +424,8 @@ void MainController::SetGame() {
   if (IsSliderScene() && !choosenBG.empty())
     ShowPicture(choosenBG[static_cast<std::size_t>(curIndexOfBG) % choosenBG.size()]);
   SetDynamicBGs();
+  // The sides follow the game language (it may have changed since the screen was built).
+  for (GameObject* root : eng::SceneManager::AllRoots()) ReadingSide::ApplyAll(root);
 
   ShowTitles();
 

@@ -5,10 +5,24 @@
 
 namespace wf {
 
+namespace {
+// The x range [a, b] of a unit interval, mirrored.
+eng::Vec2 MirrorX(eng::Vec2 v) { return {1 - v.x, v.y}; }
+}  // namespace
+
 void ReadingSide::Add(eng::GameObject* go) {
   if (!go) return;
-  const float x = eng::ui::RectOf(go)->anchoredPosition().x;
-  places_.push_back({eng::Handle<eng::GameObject>(go), rtl_ ? -x : x});
+  auto* rt = eng::ui::RectOf(go);
+  Place p{eng::Handle<eng::GameObject>(go), rt->anchoredPosition().x, rt->anchorMin(), rt->anchorMax(), rt->pivot()};
+  if (rtl_) {
+    // Registered while mirrored: what it is for left to right.
+    p.x = -p.x;
+    const eng::Vec2 min = MirrorX(rt->anchorMax()), max = MirrorX(rt->anchorMin());
+    p.anchorMin = {min.x, rt->anchorMin().y};
+    p.anchorMax = {max.x, rt->anchorMax().y};
+    p.pivot = MirrorX(rt->pivot());
+  }
+  places_.push_back(p);
 }
 
 void ReadingSide::AddTurn(eng::GameObject* go) {
@@ -23,7 +37,15 @@ void ReadingSide::Apply(bool rightToLeft) {
   for (const Place& p : places_)
     if (eng::GameObject* go = p.go.get()) {
       auto* rt = eng::ui::RectOf(go);
-      rt->SetAnchoredPosition({rtl_ ? -p.x : p.x, rt->anchoredPosition().y});
+      const float y = rt->anchoredPosition().y;
+      if (rtl_) {
+        rt->SetAnchors({1 - p.anchorMax.x, p.anchorMin.y}, {1 - p.anchorMin.x, p.anchorMax.y});
+        rt->SetPivot(MirrorX(p.pivot));
+      } else {
+        rt->SetAnchors(p.anchorMin, p.anchorMax);
+        rt->SetPivot(p.pivot);
+      }
+      rt->SetAnchoredPosition({rtl_ ? -p.x : p.x, y});
     }
   for (const Turn& t : turns_)
     if (eng::GameObject* go = t.go.get()) {

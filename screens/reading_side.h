@@ -1,6 +1,7 @@
 #pragma once
 // Elements laid out for left-to-right reading that change sides in a right-to-left language:
-// their anchored x is mirrored around the parent's centre and arrows turn half a circle.
+// their place is mirrored across the parent's middle (the anchored x, and the anchors and pivot
+// of an element held at an edge) and arrows turn half a circle.
 // (Left-aligned localised texts take the right side by themselves.) Templates are built for
 // left to right, register what follows the reading direction, and Apply the game language's;
 // a screen applies it again when the language changes.
@@ -28,7 +29,8 @@ class ReadingSide : public eng::Component {
  private:
   struct Place {
     eng::Handle<eng::GameObject> go;
-    float x = 0;
+    float x = 0;  // the left-to-right anchored x, anchors and pivot
+    eng::Vec2 anchorMin, anchorMax, pivot;
   };
   struct Turn {
     eng::Handle<eng::GameObject> go;

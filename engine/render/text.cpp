@@ -5,6 +5,7 @@
 #include <fribidi/fribidi.h>
 
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cmath>
 #include <cstring>
@@ -67,7 +68,12 @@ using WidthMap = std::unordered_map<std::string, int>;
 
 struct Face {
   TTF_Font* font = nullptr;
+  // The line a text is laid out and fitted in. For most fonts the font's own; for a font of
+  // the Arabic script, whose line is drawn much taller than its letters (room for marks a game
+  // never shows), the height its letters really take, so that a text of it fits a box at the
+  // size a Latin text would.
   int ascent = 0, descent = 0, lineSkip = 0;
+  int glyphAscent = 0;       // where the font draws its baseline in a rendered run
   WidthMap widths;           // measured display strings
   WidthMap* kept = nullptr;  // the widths of this face kept in the width file, if one is used
 };
@@ -116,6 +122,31 @@ std::string WidthSignature() {
   std::snprintf(buf, sizeof buf, "SDL_ttf %d.%d.%d FreeType %d.%d.%d HarfBuzz %d.%d.%d", ttf ? ttf->major : 0,
                 ttf ? ttf->minor : 0, ttf ? ttf->patch : 0, fa, fb, fc, ha, hb, hc);
   return buf;
+}
+
+// The letters of Arabic and Persian as they are drawn (their base and shaped forms) and the
+// digits: what sets the real height of a line of Arabic script.
+constexpr std::pair<char32_t, char32_t> kArabicScriptLetters[] = {
+    {0x0621, 0x063A}, {0x0641, 0x064A}, {0x067E, 0x067E}, {0x0686, 0x0686}, {0x0698, 0x0698},
+    {0x06A9, 0x06A9}, {0x06AF, 0x06AF}, {0x06CC, 0x06CC}, {0xFE80, 0xFEFC}, {0xFB56, 0xFB59},
+    {0xFB7A, 0xFB7D}, {0xFB8A, 0xFB8B}, {0xFB8E, 0xFB95}, {0xFBFC, 0xFBFF}, {0x0660, 0x0669},
+    {0x06F0, 0x06F9}, {U'0', U'9'}};
+
+// The top and the depth below the baseline that the Arabic script's letters reach in `font`;
+// false for a font without them.
+bool ArabicScriptExtent(TTF_Font* font, int& top, int& depth) {
+  if (!TTF_GlyphIsProvided32(font, 0x0627)) return false;
+  top = 0;
+  depth = 0;
+  for (const auto& [first, last] : kArabicScriptLetters)
+    for (char32_t c = first; c <= last; ++c) {
+      if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) continue;
+      int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &advance) != 0) continue;
+      top = std::max(top, maxy);
+      depth = std::max(depth, -miny);
+    }
+  return top > 0;
 }
 
 constexpr std::size_t kWidthCacheLimit = 4096;
@@ -210,6 +241,15 @@ struct FontLibrary::Impl {
         face->ascent = TTF_FontAscent(font);
         face->descent = -TTF_FontDescent(font);
         face->lineSkip = TTF_FontLineSkip(font);
+        face->glyphAscent = face->ascent;
+        if (int top = 0, depth = 0; ArabicScriptExtent(font, top, depth)) {
+          // A little room over and under the letters, and between two lines for the dots of
+          // the letters of the next line.
+          const int pad = std::max(1, size / 25);
+          face->ascent = std::min(face->ascent, top + pad);
+          face->descent = std::min(face->descent, depth + pad);
+          face->lineSkip = std::min(face->lineSkip, face->ascent + face->descent + size / 8);
+        }
         faces.push_back(std::move(face));
         result = static_cast<int>(faces.size()) - 1;
       } else {
@@ -635,8 +675,9 @@ Pixels FontLibrary::Rasterise(std::string_view text, const TextStyle& style) {
       SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
       SDL_FreeSurface(glyphs);
       if (!rgba) continue;
-      // Fallback faces share the first face's baseline.
-      const int y = static_cast<int>(line.y) + lo.ascent - face.ascent;
+      // Fallback faces share the first face's baseline (a run's picture has the font's own
+      // line above its baseline).
+      const int y = static_cast<int>(line.y) + lo.ascent - face.glyphAscent;
       Composite(out, rgba, static_cast<int>(std::lround(line.x + run.x)), y);
       SDL_FreeSurface(rgba);
     }

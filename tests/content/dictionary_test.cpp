@@ -30,7 +30,11 @@ TEST(DictionaryPage, FromDefinitionText) {
   const PageCase cases[] = {
       {"bare sense", R"([["n",["a thing","",[]]]])", std::string("1. (n) a thing") + kGrey + "</color>\n\n"},
       {"example and synonyms", R"([["n",["a dog","the dog barked",["hound","canine"]]]])",
-       std::string("1. (n) a dog") + kGrey + "\"the dog barked.\"  Synonyms: hound,canine.</color>\n\n"},
+       std::string("1. (n) a dog") + kGrey + "\"the dog barked.\"  Synonyms: hound, canine.</color>\n\n"},
+      // An example that ends with its own mark takes no full stop after it.
+      {"example with its own mark", R"([["n",["a shade","did you bring an umbrella?",["brolly"]],["an end","it ends.",[]]]])",
+       std::string("1. (n) a shade") + kGrey + "\"did you bring an umbrella?\"  Synonyms: brolly.</color>\n\n" +
+           "2. (n) an end" + kGrey + "\"it ends.\"</color>\n\n"},
       {"synonyms only", R"([["adj",["quick","",["fast"]]]])",
        std::string("1. (adj) quick") + kGrey + "  Synonyms: fast.</color>\n\n"},
       {"numbering runs on across groups", R"([["n",["d1","",[]]],["v",["d2","",[],"d3","e3",[]]]])",

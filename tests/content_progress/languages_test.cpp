@@ -162,5 +162,12 @@ TEST_F(LanguagesTest, LanguageDialogFlag) {
   EXPECT_FALSE(LU::IsShownLanguageDialog());
 }
 
+// Alone on a tile, the Arabic script's heh would read as the digit five: it is shown joined.
+TEST(LetterOnTile, HehIsShownJoinedEveryOtherLetterAsItIs) {
+  EXPECT_EQ(LanguageUtils::LetterOnTile(u'\u0647'), u"\u0647\u0640");
+  for (char16_t c : {u'\u0628', u'\u06CC', u'A', u'\u0130', u'\u0416'})
+    EXPECT_EQ(LanguageUtils::LetterOnTile(c), std::u16string(1, c));
+}
+
 }  // namespace
 }  // namespace wf

@@ -10,7 +10,9 @@
 #include <string>
 
 #include "content/catalogue.h"
+#include "content/dictionary.h"
 #include "content/progress.h"
+#include "content/text_utils.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/help/extra_word_bonus_dialog.h"
 #include "dialogs/help/help_dialog_params.h"
@@ -72,8 +74,21 @@ int main(int argc, char** argv) {
   for (const char* lang : {"en", "es", "pt", "tr", "ar"}) {
     const std::string l = lang;
     ok &= Shoot(l, "dictionary_" + l, [l](ScenePlayer& p) {
-      GoTo(LevelWith(12, 5, 0));
-      FindAnswers(p, l == "en" ? 3 : 2);
+      // A level whose words found here have entries (the page shows the last one found).
+      Game::ReadDefDict();
+      const int found = l == "en" ? 3 : 2;
+      int ordinal = LevelWith(12, 5, 0);
+      for (int o = ordinal; o < ordinal + 200 && o <= Game::GetTotalLevelsOrdinal(); ++o) {
+        const CrossGameLevel level = Game::GetLevelAt(o);
+        if (level.answers.size() < 5) continue;
+        const std::string last = TextUtils::Utf16ToUtf8(level.answers[static_cast<std::size_t>(found - 1)]);
+        if (Game::GetWordDefintion(last) != Game::kNoDefinition) {
+          ordinal = o;
+          break;
+        }
+      }
+      GoTo(ordinal);
+      FindAnswers(p, found);
       p.Tap(LayoutWords::instance->dictionaryButton);
       ScenePlayer::Seconds(1.0f);
     });

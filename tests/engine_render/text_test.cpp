@@ -219,6 +219,29 @@ TEST_F(RenderText, AlignmentAndRightToLeftStart) {
   EXPECT_EQ(firstLine.back(), 0xFEE3u);  // meem, initial form: the first letter of the text
 }
 
+// A line of Arabic script is as high as its letters are, not as the font's line (drawn for
+// marks the game never shows): a word of it needs about the height a Latin word of the same
+// size does, and none of its letters is cut.
+TEST_F(RenderText, ArabicScriptTakesTheHeightOfItsLetters) {
+  for (bool bold : {false, true}) {
+    SCOPED_TRACE(bold);
+    TextStyle latin = Style(100), arabic = Style(100);
+    latin.bold = arabic.bold = bold;
+    arabic.font = kArabicFont;
+    const float latinHeight = fonts.Measure("Play", latin).height;
+    for (const char* word : {"العب", "أين", "بازی", "پیچ", "ستحصل على", "کشور ۱ از ۳۰"}) {
+      SCOPED_TRACE(word);
+      const float h = fonts.Measure(word, arabic).height;
+      EXPECT_LT(h, latinHeight * 1.2f);
+      EXPECT_GT(h, latinHeight * 0.8f);
+      const eng::Pixels p = fonts.Rasterise(word, arabic);
+      const auto ink = InkRows(p);
+      EXPECT_GT(ink.first, 0) << "room over the highest letter";
+      EXPECT_LT(ink.second, p.height - 1) << "room under the lowest letter";
+    }
+  }
+}
+
 TEST_F(RenderText, TurkishRussianArabicAndIconsRender) {
   // Dotted capital I: the dot is ink above the top of a plain I.
   const auto dotted = InkRows(fonts.Rasterise("İ", Style(48)));
@@ -243,9 +266,12 @@ TEST_F(RenderText, TurkishRussianArabicAndIconsRender) {
   // The taller Arabic letters are not cut by the Latin font's shorter line.
   TextStyle arabicOnly = Style(40);
   arabicOnly.font = kArabicFont;
-  const auto inMixed = InkRows(fonts.Rasterise("Level عربي", Style(40)));
-  const auto alone = InkRows(fonts.Rasterise("عربي", arabicOnly));
-  EXPECT_EQ(inMixed.second, alone.second);  // the lowest ink: a descending Arabic letter
+  const eng::Pixels mixedPicture = fonts.Rasterise("Level عربي", Style(40));
+  const eng::Pixels alonePicture = fonts.Rasterise("عربي", arabicOnly);
+  const auto inMixed = InkRows(mixedPicture);
+  const auto alone = InkRows(alonePicture);
+  // The lowest ink (a descending Arabic letter) as far above the bottom edge in both.
+  EXPECT_EQ(mixedPicture.height - inMixed.second, alonePicture.height - alone.second);
   EXPECT_GT(fonts.Measure("Level عربي", Style(40)).height, fonts.Measure("Level", Style(40)).height);
 
   TextStyle icons = Style(48);

@@ -20,6 +20,7 @@
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
+#include "dialogs/help/language_dialog.h"
 #include "engine/ui/graphics.h"
 #include "play/animate_text.h"
 #include "play/cell.h"
@@ -543,6 +544,60 @@ TEST(PlaySceneLayout, ATipStaysClearOfTheBoardInLandscape) {
                        board.y < tip.y + tip.h;
   EXPECT_FALSE(overlap) << "the tip covers the board";
   world.Stop();
+}
+
+// In Arabic and Persian the play screen reads from the right: the top bar and the buttons
+// around the wheel change sides (and in landscape the board takes the right half), and a
+// change of language on the screen turns it at once.
+TEST(PlaySceneLayout, RightToLeftMirrorsTheBarAndTheButtonsAroundTheWheel) {
+  struct Case {
+    const char* lang;
+    int w, h;
+    bool rtl;
+  };
+  for (const Case c : {Case{"en", 540, 960, false}, Case{"ar", 540, 960, true}, Case{"fa", 540, 960, true},
+                       Case{"ar", 960, 540, true}}) {
+    SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+    SceneWorld world;
+    world.width = c.w;
+    world.height = c.h;
+    ASSERT_TRUE(world.Start(c.lang, TmpRoot() / ("play_rtl_" + std::to_string(::getpid()))));
+    ScenePlayer::Frames(3);
+    auto centreX = [](const std::string& name) {
+      for (GameObject* root : eng::SceneManager::AllRoots())
+        if (GameObject* g = root->FindInChildren(name)) {
+          const auto r = eng::ui::RectOf(g)->ScreenRect();
+          return r.x + r.w / 2;
+        }
+      ADD_FAILURE() << "no " << name;
+      return 0.f;
+    };
+    auto check = [&](bool rtl) {
+      // Sides: -1 left of the line, 1 right of it; what is on the left for left to right.
+      auto side = [](float x, float line) { return x < line ? -1 : 1; };
+      const int start = rtl ? 1 : -1;
+      const float middle = static_cast<float>(c.w) / 2, wheel = centreX("pan bg");
+      EXPECT_EQ(side(centreX("pause"), middle), start);
+      EXPECT_EQ(side(centreX("home"), middle), start);
+      EXPECT_EQ(side(centreX("diamonds"), middle), -start);
+      for (const char* n : {"shuffle", "extra words", "feedback"}) EXPECT_EQ(side(centreX(n), wheel), start) << n;
+      for (const char* n : {"hint", "dictionary"}) EXPECT_EQ(side(centreX(n), wheel), -start) << n;
+      if (c.w > c.h) {
+        EXPECT_EQ(side(centreX("board area"), middle), start) << "the board's half";
+      }
+    };
+    check(c.rtl);
+    if (!c.rtl) {
+      // A change of language on the play screen turns it.
+      ASSERT_TRUE(ChangeGameLanguage("ar"));
+      ScenePlayer::Frames(3);
+      check(true);
+      ASSERT_TRUE(ChangeGameLanguage("en"));
+      ScenePlayer::Frames(3);
+      check(false);
+    }
+    world.Stop();
+  }
 }
 
 }  // namespace
