@@ -60,7 +60,8 @@ D* MakeFrame(GameObject* parent, const std::string& name, Vec2 panelSize, Frame&
   // The band's lower corners are square: a plain strip covers them.
   auto* strip = art::Panel(f.panel, "band foot", {0, panelSize.y / 2 - 130}, {panelSize.x, 60}, pal::kAccentDeep, 0);
   strip->raycastTarget = false;
-  f.title = art::Label(f.panel, "title", {0, panelSize.y / 2 - 80}, {panelSize.x - 260, 120}, "", 64, Color::White(),
+  // Clear of the close button at either end of the band.
+  f.title = art::Label(f.panel, "title", {0, panelSize.y / 2 - 80}, {panelSize.x - 320, 120}, "", 64, Color::White(),
                        true);
   f.title->font = art::LanguageFont();
   auto* dialog = f.root->AddComponent<D>();

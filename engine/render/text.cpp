@@ -154,6 +154,7 @@ constexpr std::size_t kMeasureCacheLimit = 2048;
 constexpr int kMaxTextPixels = 4096;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x00A0 || c == 0x3000; }
+bool IsHyphen(char32_t c) { return c == U'-' || c == 0x2010; }
 
 }  // namespace
 
@@ -454,7 +455,10 @@ std::vector<std::pair<std::size_t, std::size_t>> BreakParagraph(FontLibrary::Imp
     while (scan < para.size()) {
       std::size_t wordEnd = scan;
       while (wordEnd < para.size() && para[wordEnd] == U' ') ++wordEnd;
-      while (wordEnd < para.size() && para[wordEnd] != U' ') ++wordEnd;
+      while (wordEnd < para.size() && para[wordEnd] != U' ') {
+        // A line may also break after a hyphen (Mont-Saint-|Michel).
+        if (++wordEnd < para.size() && IsHyphen(para[wordEnd - 1])) break;
+      }
       if (!fits(start, wordEnd)) break;
       end = wordEnd;
       any = true;

@@ -495,14 +495,36 @@ void Text::Fit() const {
   fitSize_ = fontSize;
   fitFits_ = true;
   if (!fonts || text.empty()) return;
+  // A wrapped text fits at a size where its lines break between words (at spaces and after
+  // hyphens), not inside one: it rather shrinks than cuts a word in two.
+  auto wordsFit = [&](float size) {
+    if (!wrap) return true;
+    render::TextStyle st = key;
+    st.size = size;
+    st.wrapWidth = 0;
+    std::size_t b = 0;
+    while (b < text.size()) {
+      while (b < text.size() && (text[b] == ' ' || text[b] == '\n')) ++b;
+      std::size_t e = b;
+      while (e < text.size() && text[e] != ' ' && text[e] != '\n') {
+        ++e;
+        if (text[e - 1] == '-') break;
+      }
+      if (e > b && fonts->Measure(std::string_view(text).substr(b, e - b), st).width > r.width + 0.5f) return false;
+      b = e;
+    }
+    return true;
+  };
+  bool wholeWords = wrap;  // off when even the smallest size cannot keep every word whole
   auto fitsAt = [&](std::string_view s, float size) {
     render::TextStyle st = key;
     st.size = size;
     render::SizeF m = fonts->Measure(s, st);
-    return m.width <= r.width + 0.5f && m.height <= r.height + 0.5f;
+    return m.width <= r.width + 0.5f && m.height <= r.height + 0.5f && (!wholeWords || s != text || wordsFit(size));
   };
   if (fitsAt(text, fontSize)) return;
   const bool shrinks = minFontSize > 0 && minFontSize < fontSize;
+  if (shrinks && wholeWords && !fitsAt(text, minFontSize)) wholeWords = false;
   if (!shrinks) {
     // As below: one line too tall only for its line box fits while its letters do.
     render::TextStyle st = key;

@@ -2,6 +2,7 @@
 // (measuring, colour spans, caching, scripts), sprites, lines, particle bursts, the localised
 // text component, the interface tweens, and the showcase scene written as a PNG.
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/rtl.h"
 #include "engine/services/localization.h"
@@ -132,6 +133,40 @@ TEST_F(Drawing, ALongTextShrinksToFitItsRectangleButNotBelowTheMinimum) {
   EXPECT_EQ(t->FittedFontSize(), 50);
   t->text = "Short";
   EXPECT_EQ(t->FittedFontSize(), 60);
+}
+
+// A wrapped name breaks between its words (at spaces and after hyphens) and shrinks rather
+// than cut a word in two; a word too long even at the smallest size is broken.
+TEST_F(Drawing, AWrappedNameBreaksBetweenWordsAndShrinksRatherThanCutAWord) {
+  struct Case {
+    const char* text;
+    bool whole;  // every line ends between words
+  };
+  for (const Case c : {Case{"Mont-Saint-Michel", true}, Case{"Neuschwanstein Castle", true},
+                       Case{"Бранденбургские ворота", true}, Case{"Pneumonoultramicroscopicsilicovolcanoconiosis", false}}) {
+    SCOPED_TRACE(c.text);
+    auto* t = Label(canvas_, "t", {0, 0}, {192, 66}, c.text, 30);
+    t->wrap = true;
+    t->minFontSize = 14;
+    t->lineSpacing = 0.9f;
+    render::TextStyle st = t->Style(1, true);
+    st.size = t->FittedFontSize();
+    const render::TextLayout layout = fonts_->Layout(t->ShownText(), st);
+    std::string joined;
+    bool between = true;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+      std::string line;
+      for (const auto& run : layout.lines[i].runs) line += run.text;
+      joined += line;
+      if (i + 1 < layout.lines.size() && !line.empty() && line.back() != '-') {
+        // The next line starts a word only if the text had a space here.
+        const std::size_t at = std::string(c.text).find(line);
+        const std::size_t end = at == std::string::npos ? std::string::npos : at + line.size();
+        between = between && end != std::string::npos && end < std::strlen(c.text) && c.text[end] == ' ';
+      }
+    }
+    EXPECT_EQ(between, c.whole) << t->FittedFontSize();
+  }
 }
 
 // Past its minimum size a text is cut to what fits, with an ellipsis; what fits stays whole.
