@@ -514,12 +514,25 @@ LevelSceneFrame BuildFrame(Color top, Color bottom, bool darkBar) {
   f.view = RectOf(viewGo);
   f.content = RectOf(contentGo);
 
-  GameObject* bar = Anchored(f.safe, "top bar", {0.5f, 1}, {0.5f, 1}, {0, 0}, {1080, kBar});
+  // Across the whole width (a wide window too), back at its start and home at its end.
+  GameObject* bar = GameObject::Create("top bar", f.safe);
+  {
+    auto* rt = RectOf(bar);
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({0, kBar});
+    rt->SetAnchoredPosition({0, 0});
+  }
   Gradient(art::Fill(bar, "bg"), darkBar ? Color(0.06f, 0.08f, 0.2f, 0.85f) : Color(1, 1, 1, 0.92f),
            darkBar ? Color(0.06f, 0.08f, 0.2f, 0.6f) : Color(1, 1, 1, 0.75f));
   const Color ink = darkBar ? Color::White() : pal::kInk;
-  f.back = art::IconButton(bar, "back", {-440, -4}, 112, glyph::kBack, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
-  f.home = art::IconButton(bar, "home", {440, -4}, 112, art::icon::kHome, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  f.back = art::IconButton(bar, "back", {0, -4}, 112, glyph::kBack, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  f.home = art::IconButton(bar, "home", {0, -4}, 112, art::icon::kHome, darkBar ? Color(1, 1, 1, 0.16f) : Color::White(), ink);
+  for (auto [button, edge] : {std::pair{f.back, 0.f}, std::pair{f.home, 1.f}}) {
+    auto* rt = RectOf(button->gameObject());
+    rt->SetAnchors({edge, 0.5f}, {edge, 0.5f});
+    rt->SetAnchoredPosition({edge == 0 ? 100.f : -100.f, -4});
+  }
   // Right to left: back on the right pointing right, home on the left.
   auto* reading = bar->AddComponent<ReadingSide>();
   reading->Add(f.back->gameObject());
@@ -579,9 +592,12 @@ void BuildLevelListScene() {
 
 GameObject* MakeMapLetter(GameObject* parent) {
   GameObject* go = art::Node(parent, "letter", {0, 0}, {30, 30});
-  GameObject* ch = art::Fill(go, "char", -2.f);
+  // Arabic script's letters are mostly low (the shape of a Latin lower case): a little more
+  // room for them, so that a small wheel of them reads as one of Latin capitals does.
+  const bool arabic = art::LanguageFont() == eng::render::kArabicFont;
+  GameObject* ch = art::Fill(go, "char", arabic ? -7.f : -2.f);
   auto* t = ch->AddComponent<Text>();
-  t->fontSize = 30;
+  t->fontSize = arabic ? 38 : 30;
   t->minFontSize = 10;
   t->bold = true;
   t->wrap = false;

@@ -179,6 +179,30 @@ void CountryItem::SetData(int openChapterIndex) {
   }
 }
 
+float CountryItem::OpenHeight(int levels) const {
+  const int rows = levels > 0 ? (levels + levelColumns - 1) / levelColumns : 0;
+  return levelsTop + levelSpacingY * static_cast<float>(rows) + levelsBottomMargin;
+}
+
+void CountryItem::FitWidth(float width) {
+  auto* rt = RectOf(gameObject());
+  if (templateWidth_ <= 0) templateWidth_ = rt->sizeDelta().x;
+  width = std::max(width, templateWidth_);
+  rt->SetSizeDelta({width, rt->sizeDelta().y});
+  // The template's six columns of levels, and as many more as the width holds.
+  levelColumns = std::max(6, static_cast<int>((width - 40) / levelSpacingX));
+  if (GameObject* levels = LevelsRoot()) {
+    auto* lrt = RectOf(levels);
+    lrt->SetSizeDelta({width - 40, lrt->sizeDelta().y});
+  }
+  // The name and the range keep to the panel's reading edge.
+  if (GameObject* header = gameObject()->Find("header")) {
+    auto* hrt = RectOf(header);
+    const float shift = (width - templateWidth_) / 2;
+    hrt->SetAnchoredPosition({mirrored ? shift : -shift, hrt->anchoredPosition().y});
+  }
+}
+
 // --- CountriesController ----------------------------------------------------------------------
 
 eng::render::RectF CountriesController::GetMySafeArea() {
@@ -346,14 +370,19 @@ void CountriesController::Layout(bool animated) {
   float y = 0, sum = 0, open = -1;
   panelTops_.clear();
   panelHeights_.clear();
+  // As wide as the view, within limits: on a wide window the map is laid out across it.
+  const float viewWidth = contentTransform ? contentTransform->rect().width : 0;
+  const float panelWidth = std::min(kMaxPanelWidth, viewWidth - 40);
   for (CountryItem* item : countryItems) {
+    item->FitWidth(panelWidth);
     item->SetData(openChapterIndex);
     auto* rt = RectOf(item->gameObject());
     rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
     float h = kPanelHeight;
     if (item->HoldsChapter(openChapterIndex)) {
-      const int levels = Game::FindLevelNumInChapters(openChapterIndex).value_or(0);
-      h = levels >= 6 ? kOpenPanelHeightLarge : kOpenPanelHeight;
+      // Tall enough for every row of the chapter's levels (the panel heights of 860 and 1160
+      // cut a chapter of 26 levels and left one of 12 half empty).
+      h = item->OpenHeight(Game::FindLevelNumInChapters(openChapterIndex).value_or(0));
       if (open < 0) open = sum;
     }
     rt->SetSizeDelta({rt->sizeDelta().x, h});

@@ -49,6 +49,8 @@ class CountryItem : public eng::Component {
   // How the tiles and level buttons are laid out in "landmarks" and "levels".
   float tileSpacing = 246, levelSpacingX = 166, levelSpacingY = 165;
   int levelColumns = 6;
+  // Where the levels begin below the panel's top, and the room left under their last row.
+  float levelsTop = 545, levelsBottomMargin = 60;
   float levelScale = 1;  // of each level button (its little wheel keeps its own measures)
   // Right-to-left languages: the first tile and the first level on the right.
   bool mirrored = false;
@@ -60,9 +62,17 @@ class CountryItem : public eng::Component {
 
   void CreateLandmarks();
   void SetData(int openChapterIndex);
+  // The panel's height with a chapter of `levels` levels open: every row of them shows.
+  float OpenHeight(int levels) const;
+  // Lays the panel out `width` wide (at least its template's): a wider panel takes more levels
+  // in a row.
+  void FitWidth(float width);
   bool HoldsChapter(int chapter) const;
   eng::GameObject* LandmarksRoot() const { return gameObject()->Find("landmarks"); }
   eng::GameObject* LevelsRoot() const { return gameObject()->Find("levels"); }
+
+ private:
+  float templateWidth_ = 0;
 };
 
 class CountriesController : public BaseController {
@@ -77,8 +87,8 @@ class CountriesController : public BaseController {
   static constexpr const char* LEVEL = LevelListController::LEVEL;
 
   static constexpr float kPanelHeight = 560;
-  static constexpr float kOpenPanelHeight = 860;       // an open chapter of up to 5 levels
-  static constexpr float kOpenPanelHeightLarge = 1160; // 6 levels or more
+  // A panel is as wide as the view allows up to this (a wide window lays the map out across).
+  static constexpr float kMaxPanelWidth = 2240;
 
   static inline CountriesController* Instance = nullptr;
 

@@ -41,6 +41,7 @@ struct JourneyShot {
   bool firstRun = false;
   int unlocked = 1;      // the unlocked level (the real content's)
   std::string scene;     // "Home" or "Level"
+  int width = 540, height = 960;
 };
 
 bool Take(const JourneyShot& js) {
@@ -48,6 +49,8 @@ bool Take(const JourneyShot& js) {
   Shot shot{.lang = js.lang,
             .data = TmpRoot() / ("journey_shots_" + js.name),
             .file = args.out / ("journey_" + js.name + ".png"),
+            .width = js.width,
+            .height = js.height,
             .playScreen = false};
   bool ok = false;
   shot.setup = [&](ScenePlayer&) {
@@ -55,8 +58,17 @@ bool Take(const JourneyShot& js) {
     if (!js.firstRun) {
       LanguageUtils::SetShownLanguageDialog(1);
       Game::SetContentLanguageOverride(js.lang);
-      Game::SetUnlockedLevelOrdinal(js.unlocked);
-      Game::SetXP(js.unlocked * 10 - 10);
+      int unlocked = js.unlocked;
+      if (unlocked < 0) {
+        // Into the last level of the chapter with the most levels.
+        Game::ReadGameData();
+        int longest = 1;
+        for (int c = 1; c <= Game::GetTotalChapters(); ++c)
+          if (Game::GetLevelNumInChapters(c) > Game::GetLevelNumInChapters(longest)) longest = c;
+        unlocked = Game::GetThisChaptersFirstLevelIndex(longest) + Game::GetLevelNumInChapters(longest) - 1;
+      }
+      Game::SetUnlockedLevelOrdinal(unlocked);
+      Game::SetXP(unlocked * 10 - 10);
       Game::SetContentLanguageOverride("");
     }
     scenes::LoadFirstScene();
@@ -85,6 +97,18 @@ int main(int argc, char** argv) {
     shots.push_back({"home_" + l, l, "map", false, 45, "Home"});
     shots.push_back({"list_" + l, l, "list", false, 45, "Level"});
     shots.push_back({"map_" + l, l, "map", false, 45, "Level"});
+  }
+  // Wide windows: the home screen and the map laid out across them.
+  for (const auto& [w, h] : {std::pair{1920, 1080}, std::pair{1024, 768}}) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    shots.push_back({"home_" + size, "en", "map", false, 45, "Home", w, h});
+    shots.push_back({"map_" + size, "en", "map", false, 45, "Level", w, h});
+  }
+  // The longest chapter of the journey open on the map, every level of it shown.
+  {
+    JourneyShot longest{"map_long_chapter", "en", "map", false, 0, "Level"};
+    longest.unlocked = -1;  // found in the content below
+    shots.push_back(longest);
   }
   int failed = 0;
   for (const JourneyShot& s : shots) failed += Take(s) ? 0 : 1;

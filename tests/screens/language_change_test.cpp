@@ -59,6 +59,11 @@ class LanguageChange : public JourneyTest {
   }
 
   static float X(GameObject* go) { return RectOf(go)->anchoredPosition().x; }
+  // Whether the object stands on the right half of the screen.
+  static bool OnTheRight(GameObject* go) {
+    const auto r = RectOf(go)->ScreenRect();
+    return r.x + r.w / 2 > static_cast<float>(eng::ui::Screen::width()) / 2;
+  }
 };
 
 TEST_F(LanguageChange, TheHomeScreenShowsTheNewLanguagesJourneyAtOnce) {
@@ -137,7 +142,7 @@ TEST_F(LanguageChange, TheLevelListShowsTheNewLanguagesChaptersAtOnce) {
     EXPECT_EQ(X(row->nameText->gameObject()) > 0, t.rtl);
     EXPECT_EQ(X(row->clearBgImage->gameObject()) < 0, t.rtl);
     EXPECT_EQ(X(list->levelButtonList[0]->Find("LevelText")) > 0, t.rtl);
-    EXPECT_EQ(X(FindInScene("back")) > 0, t.rtl);
+    EXPECT_EQ(OnTheRight(FindInScene("back")), t.rtl);
   }
   // The new language's current level opens from the list.
   player_.Tap(list->levelButtonList.at(Game::GetUnlockedLevel() - 1)->Find("Image"));
@@ -179,7 +184,7 @@ TEST_F(LanguageChange, TheCountriesMapShowsTheNewLanguagesCountriesAtOnce) {
     if (open->landmarksList.size() > 1) {
       EXPECT_EQ(X(open->landmarksList.front()) > X(open->landmarksList.back()), t.rtl);
     }
-    EXPECT_EQ(X(FindInScene("back")) > 0, t.rtl);
+    EXPECT_EQ(OnTheRight(FindInScene("back")), t.rtl);
   }
 }
 

@@ -285,7 +285,7 @@ TEST_F(CountriesMap, OpensTheUnlockedLandmarkClosesItAndPlaysItsLevels) {
   EXPECT_EQ(map->openChapterIndex, chapter);
   ASSERT_EQ(static_cast<int>(map->countryItems.size()), Game::GetTotalCountries());
   CountryItem* panel = PanelOf(chapter);
-  EXPECT_FLOAT_EQ(RectOf(panel->gameObject())->sizeDelta().y, Game::GetLevelNumInChapters(chapter) >= 6 ? 1160 : 860);
+  EXPECT_FLOAT_EQ(RectOf(panel->gameObject())->sizeDelta().y, panel->OpenHeight(Game::GetLevelNumInChapters(chapter)));
   EXPECT_FLOAT_EQ(map->contentTransform->anchoredPosition().y, 560.f * panel->countryIndex) << "its panel at the top";
   EXPECT_TRUE(TileOf(chapter)->Find("frame")->activeSelf());
   ASSERT_EQ(static_cast<int>(LevelCircles(panel).size()), Game::GetLevelNumInChapters(chapter));
@@ -325,23 +325,48 @@ TEST_F(CountriesMap, OpensTheUnlockedLandmarkClosesItAndPlaysItsLevels) {
   ASSERT_TRUE(WaitForScene("Main"));
 }
 
-TEST_F(CountriesMap, PanelHeightsFollowTheOpenChaptersLevels) {
+// An open panel is as tall as its rows of levels: every level shows (a chapter of 26 too), and
+// a short chapter leaves no half-empty panel. A wide window lays the levels out across it.
+TEST_F(CountriesMap, PanelHeightsFollowTheOpenChaptersRowsOfLevels) {
   struct Case {
     int levels;
-    float height;
+    int width, height;
+    int rows;
   };
-  for (const Case c : {Case{5, 860}, Case{6, 1160}, Case{20, 1160}, Case{1, 860}}) {
-    SCOPED_TRACE(c.levels);
+  for (const Case c : {Case{1, 540, 960, 1}, Case{5, 540, 960, 1}, Case{6, 540, 960, 1}, Case{12, 540, 960, 2},
+                       Case{20, 540, 960, 4}, Case{26, 540, 960, 5}, Case{26, 1920, 1080, 2}}) {
+    SCOPED_TRACE(std::to_string(c.levels) + " levels at " + std::to_string(c.width));
+    world_.width = c.width;
+    world_.height = c.height;
     Prepare("map");
     ASSERT_TRUE(OpenLevelScene(MakeJourney({3, c.levels, 4}, 2), 3 + 1));
     CountriesController* map = CountriesController::Instance;
     ASSERT_TRUE(map);
     ASSERT_EQ(map->openChapterIndex, 2);
-    EXPECT_FLOAT_EQ(RectOf(map->countryItems[0]->gameObject())->sizeDelta().y, c.height);
+    CountryItem* item = map->countryItems[0];
+    const float h = RectOf(item->gameObject())->sizeDelta().y;
+    EXPECT_FLOAT_EQ(h, item->OpenHeight(c.levels));
     EXPECT_FLOAT_EQ(RectOf(map->countryItems[1]->gameObject())->sizeDelta().y, 560);
-    EXPECT_FLOAT_EQ(RectOf(map->countryItems[1]->gameObject())->anchoredPosition().y, -c.height);
-    EXPECT_FLOAT_EQ(map->contentTransform->sizeDelta().y, c.height + 560);
-    EXPECT_EQ(static_cast<int>(LevelCircles(map->countryItems[0]).size()), c.levels);
+    EXPECT_FLOAT_EQ(RectOf(map->countryItems[1]->gameObject())->anchoredPosition().y, -h);
+    EXPECT_FLOAT_EQ(map->contentTransform->sizeDelta().y, h + 560);
+    const std::vector<GameObject*> circles = LevelCircles(item);
+    ASSERT_EQ(static_cast<int>(circles.size()), c.levels);
+    // Every level within the panel, the last row less than a row above its bottom; the rows as
+    // many as the width asks.
+    const auto panel = RectOf(item->gameObject()->Find("bg"))->ScreenRect();
+    float lowest = 0;
+    std::set<int> rows;
+    for (GameObject* circle : circles) {
+      const auto r = RectOf(circle)->ScreenRect();
+      EXPECT_GE(r.x, panel.x - 0.5f);
+      EXPECT_LE(r.x + r.w, panel.x + panel.w + 0.5f);
+      EXPECT_LE(r.y + r.h, panel.y + panel.h + 0.5f) << "a level below its panel";
+      lowest = std::max(lowest, r.y + r.h);
+      rows.insert(static_cast<int>(std::lround(r.y)));
+    }
+    const float rowOnScreen = item->levelSpacingY * eng::ui::Screen::scaleFactor();
+    EXPECT_LT(panel.y + panel.h - lowest, rowOnScreen) << "a panel left half empty";
+    EXPECT_EQ(static_cast<int>(rows.size()), c.rows);
     world_.Stop();
   }
 }
