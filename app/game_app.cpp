@@ -136,8 +136,11 @@ int RunGame(const Flags& flags) {
   // One game per data folder: a second one would write the same store.
   if (std::string why; !eng::Files::LockDataDir(&why)) return Fail(why);
   // A store that cannot be written leaves the run on its values in memory (the play screen
-  // says that progress cannot be saved).
-  if (!eng::Prefs::OpenDefault())
+  // says that progress cannot be saved). The development switches play on a copy of the
+  // stored progress: what they solve or unlock is never found by a normal start.
+  if (flags.dev)
+    eng::Prefs::OpenCopyOf(eng::Files::DataDir() / "prefs.sqlite");
+  else if (!eng::Prefs::OpenDefault())
     eng::log::Warning("the preference store in " + eng::Files::DataDir().string() + " cannot be written");
   if (!flags.lang.empty()) LanguageUtils::SetSelectedLanguage(flags.lang);
   if (!flags.open.empty()) scenes::OpenScreenAfterStart(*scenes::ParseScreenToOpen(flags.open));
@@ -191,8 +194,10 @@ int RunGame(const Flags& flags) {
   const bool wantShot = !flags.screenshot.empty();
   int framesLeft = flags.frames >= 0 ? flags.frames : (wantShot ? 120 : -1);
   scenes::LoadFirstScene();
+  int framesDrawn = 0;
   if (wantShot) {
     eng::ui::Ui::SetAfterDraw([&](eng::render::Backend& b) {
+      ++framesDrawn;
       if (framesLeft == 0 && shot.Empty()) shot = b.ReadFrame();
     });
   }
@@ -220,6 +225,9 @@ int RunGame(const Flags& flags) {
   }
 
   fonts.SaveWidthFile();
+  // The last frame may be one the screen loader did not draw (a change of screen keeps the frame
+  // before it up): the frame on show is then the one drawn last.
+  if (wantShot && shot.Empty() && framesDrawn > 0) shot = backend->ReadFrame();
   if (auto rect = backend->WindowRect()) SaveWindowPlace(*rect);
   eng::ui::Ui::Detach();
   eng::Engine::Reset();

@@ -57,6 +57,8 @@ inline constexpr std::string_view UNRECEIVED_EXTRA_WORDS = "GetAllUnreceivedExtr
 inline constexpr std::string_view NUM_FREE_HINT_USED = "num_free_hint_used";
 inline constexpr std::string_view USER_ID = "UserID";
 inline constexpr std::string_view DID_RATE = "DidRate";
+// The level ordinal at which a clear dialog last asked for a rating or an opinion.
+inline constexpr std::string_view LAST_PROMPT_LEVEL = "last_prompt_level";
 inline constexpr std::string_view FIRST_DATE_LOGIN = "FirstDateLogin";
 inline constexpr std::string_view LAST_DATE_LOGIN = "LastDateLogin";
 inline constexpr std::string_view TOTAL_DAY_LOGIN = "totalDayLogin";

@@ -169,13 +169,20 @@ void SetRewardedToday() { SetAndSave(PrefKeys::LAST_DAY_REWARDED, eng::Clock::Da
 
 bool DidRate() { return CPlayerPrefs::GetInt(PrefKeys::DID_RATE, 0) == 1; }
 void SetDidRate(bool value) { SetAndSave(PrefKeys::DID_RATE, value ? 1 : 0); }
+bool PromptRested() {
+  const int last = CPlayerPrefs::GetInt(PrefKeys::LAST_PROMPT_LEVEL, INT_MIN);
+  return last == INT_MIN || currentLevelOrdinal < last || currentLevelOrdinal - last >= kPromptRestLevels;
+}
+void SetPromptShown() { SetAndSave(PrefKeys::LAST_PROMPT_LEVEL, currentLevelOrdinal); }
 bool CanShowReviewAlert() {
-  if (DidRate()) return false;
+  if (DidRate() || !PromptRested()) return false;
   return std::find(kReviewLevels.begin(), kReviewLevels.end(), currentLevelOrdinal) != kReviewLevels.end();
 }
 bool DoSetRatingAfterChoosing5Star() { return RemoteBool("DoSetRatingAfterChoosing5Star", false); }
 bool ShouldShowPreferDialog() {
   if (isDevelopmentBuild) return false;
+  // A player who rated the game, or was asked a moment ago, is not asked what they think.
+  if (DidRate() || !PromptRested()) return false;
   return currentLevelOrdinal > 5 && eng::Random::Range(0, 10) == 0;
 }
 

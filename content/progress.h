@@ -78,6 +78,11 @@ void SetDidRate(bool value);
 bool CanShowReviewAlert();
 bool DoSetRatingAfterChoosing5Star();
 bool ShouldShowPreferDialog();
+// The clear dialogs' prompts (rating, opinion) rest this many levels after one was shown.
+inline constexpr int kPromptRestLevels = 10;
+bool PromptRested();
+// A prompt was shown at the current level.
+void SetPromptShown();
 
 // Ads thresholds
 bool WillShowAdFromThisLevel();

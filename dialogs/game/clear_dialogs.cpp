@@ -111,6 +111,7 @@ std::string ClearedLevel(const std::shared_ptr<P>& param) {
 
 // The preference prompt over the clear dialog.
 void ShowPreferPrompt() {
+  Game::SetPromptShown();
   if (DialogController* dialogs = DialogController::Instance())
     dialogs->ShowDialog(DialogType::PreferDialog, DialogShow::OVER_CURRRENT,
                         std::make_shared<PreferDialogParam>("Main"));
@@ -384,12 +385,13 @@ void LevelClearDialog::ShowButtons() {
   if (Game::CanShowReviewAlert()) {
     followUp_ = "rate";
     eng::log::Info("level clear: rating prompt");
+    Game::SetPromptShown();
     if (dialogs) dialogs->ShowDialog(DialogType::RateUs, DialogShow::OVER_CURRRENT);
     ++AdsStatus::levelPlayedWithoutAds;
   } else if (AdsStatus::CanShowIntestial()) {
+    // Decided now, shown once the player goes on: the ad never covers the level's result.
     followUp_ = "interstitial";
-    eng::log::Info("will show ad now");
-    AdsStatus::ShowInterstial();
+    interstitialDue_ = true;
   } else {
     ++AdsStatus::levelPlayedWithoutAds;
     if (Game::ShouldShowPreferDialog()) {
@@ -412,6 +414,11 @@ void LevelClearDialog::ContinueAndClose() {
   Close();
   Reg::EventDispatcher().DispatchEvent(events::kClearDialogClosed);
   Continue(currentParam);
+  if (interstitialDue_) {
+    interstitialDue_ = false;
+    eng::log::Info("will show ad now");
+    AdsStatus::ShowInterstial();
+  }
 }
 
 void LevelClearDialog::OnFeedbackClicked() { ShowFeedbackOver("LevelClearDialog"); }

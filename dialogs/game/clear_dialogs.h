@@ -134,8 +134,8 @@ class LevelClearDialog : public ClearDialogBase {
   void OnFeedbackClicked() override;
   void SkipToButtons() override;
 
-  // Which follow-up the buttons chose: "rate", "interstitial", "prefer" or "" (none yet or
-  // nothing).
+  // Which follow-up the buttons chose: "rate", "interstitial" (shown when continue is pressed),
+  // "prefer" or "" (none yet or nothing).
   const std::string& followUp() const { return followUp_; }
 
  protected:
@@ -144,6 +144,7 @@ class LevelClearDialog : public ClearDialogBase {
 
  private:
   bool xpDue_ = false;
+  bool interstitialDue_ = false;  // shown when the player goes on
   eng::tween::SequencePtr xpSeq_;
   std::string followUp_;
 };

@@ -635,6 +635,18 @@ bool Prefs::Open(const fs::path& file) {
 bool Prefs::IsPersistent() { return !Current() || !Current()->Path().empty(); }
 
 bool Prefs::OpenDefault() { return Open(Files::DataDir() / "prefs.sqlite"); }
+
+void Prefs::OpenCopyOf(const fs::path& file) {
+  Current().reset();
+  auto store = std::make_unique<Store>();
+  std::string why;
+  store->OpenMemory(why);
+  std::error_code ec;
+  const int read = fs::is_regular_file(file, ec) ? store->CopyRowsFrom(file) : 0;
+  log::Info("preference store: a copy in memory of " + file.string() + " (" + std::to_string(read) +
+            " values); nothing set in this run is kept");
+  Current() = std::move(store);
+}
 void Prefs::Close() { Current().reset(); }
 bool Prefs::IsOpen() { return Current() != nullptr; }
 fs::path Prefs::Path() { return Current() ? Current()->Path() : fs::path(); }

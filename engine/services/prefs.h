@@ -46,6 +46,9 @@ class Prefs {
   static bool IsPersistent();
   // Opens "prefs.sqlite" in the persistent data directory (Files::DataDir()).
   static bool OpenDefault();
+  // A store in memory holding what `file` holds now (nothing when it is absent or unreadable):
+  // the run reads the stored values and keeps its changes to itself; the file is not touched.
+  static void OpenCopyOf(const std::filesystem::path& file);
   // Closes the store; the next call of any operation opens the default store.
   static void Close();
   static bool IsOpen();

@@ -48,13 +48,18 @@ TEST(GameStart, HelpAndBadFlags) {
   EXPECT_NE(bad.output.find("usage: wordfarer"), std::string::npos);
 }
 
+// At any frame, also one the screen change from the splash to home does not draw (it keeps the
+// frame before it up): the picture is the frame on show.
 TEST(GameStart, HeadlessRunWritesAScreenshot) {
-  fs::path dir = TempDir("start_headless");
-  Outcome r = Start("--headless --data-dir " + (dir / "data").string() + " --frames 3 --screenshot " +
-                (dir / "shot.png").string());
-  EXPECT_EQ(r.status, 0) << r.output;
-  EXPECT_TRUE(fs::exists(dir / "shot.png")) << r.output;
-  EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+  for (int frames : {3, 10, 11}) {
+    SCOPED_TRACE(frames);
+    fs::path dir = TempDir("start_headless_" + std::to_string(frames));
+    Outcome r = Start("--headless --data-dir " + (dir / "data").string() + " --frames " + std::to_string(frames) +
+                      " --screenshot " + (dir / "shot.png").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "shot.png")) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "data" / "prefs.sqlite"));
+  }
 }
 
 TEST(GameStart, MissingBuiltInContentStopsWithTheFileName) {

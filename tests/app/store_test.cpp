@@ -112,4 +112,29 @@ TEST(GameStore, ASecondGameOnTheSameDataFolderExits) {
   EXPECT_EQ(Shell(Bin().string() + " --headless --frames 2 --data-dir " + data.string() + " >/dev/null 2>&1"), 0);
 }
 
+// The development switches play on a copy of the stored progress: a run with --dev that plays
+// levels (here the demo, which solves them by itself) leaves the store as it was, and a normal
+// start goes on where the player was.
+TEST(GameStore, ADevelopmentRunChangesNothingANormalStartFinds) {
+  const fs::path dir = TempDir("store_dev_copy");
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  ASSERT_TRUE(eng::Prefs::Open(data / "prefs.sqlite"));
+  eng::Prefs::SetInt("keyCrossMaxLevelOridnal_en", 3);
+  eng::Prefs::SetInt("currency_amount", 777);
+  eng::Prefs::Close();
+  const fs::path out = dir / "out.txt";
+  ASSERT_EQ(Shell(Bin().string() + " --headless --dev --demo --lang en --frames 3000 --data-dir " + data.string() +
+                  " >" + out.string() + " 2>&1"),
+            0)
+      << ReadAll(out);
+  const std::string log = ReadAll(out);
+  EXPECT_NE(log.find("nothing set in this run is kept"), std::string::npos) << log;
+  EXPECT_NE(log.find("Demo: level"), std::string::npos) << "the demo solved a level";
+  ASSERT_TRUE(eng::Prefs::Open(data / "prefs.sqlite"));
+  EXPECT_EQ(eng::Prefs::GetInt("keyCrossMaxLevelOridnal_en", -1), 3);
+  EXPECT_EQ(eng::Prefs::GetInt("currency_amount", -1), 777);
+  eng::Prefs::Close();
+}
+
 }  // namespace

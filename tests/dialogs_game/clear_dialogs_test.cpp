@@ -157,7 +157,12 @@ TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
     ++asked;
     return true;
   };
-  AdsStatus::showInterstial = [] {};
+  int shown = 0;
+  bool shownOverTheDialog = false;
+  AdsStatus::showInterstial = [&] {
+    ++shown;
+    shownOverTheDialog = Dialogs()->IsDialogShowing(T::LevelClear);
+  };
   Game::currentLevelOrdinal = 27;  // a level at which the rating prompt is due
   Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
                         std::make_shared<LevelClearDialogParam>(4, 8, 3, 27, 0));
@@ -185,8 +190,59 @@ TEST_F(ClearDialogs, ARatingDueAtTheLevelOpensNoInterstitial) {
   UntilContinue(d);
   EXPECT_EQ(d->followUp(), "interstitial");
   EXPECT_EQ(asked, 1);
+  // Decided with the buttons, shown when the player goes on: never over the level's result.
+  ScenePlayer::Seconds(1);
+  EXPECT_EQ(shown, 0);
+  Tap(d->continueButton);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(shownOverTheDialog);
   AdsStatus::canShowIntestial = nullptr;
   AdsStatus::showInterstial = nullptr;
+}
+
+// A prompt (rating or opinion) rests ten levels after one was shown, and a player who rated
+// is not asked for an opinion: no two prompts in two levels.
+TEST_F(ClearDialogs, PromptsRestAfterOneWasShownAndNoOpinionIsAskedOfAPlayerWhoRated) {
+  struct Case {
+    int shownAt;  // 0: none yet
+    int level;
+    bool rated;
+    bool rests;
+  };
+  const Case cases[] = {{0, 27, false, false}, {26, 27, false, true}, {17, 27, false, false}, {58, 60, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.shownAt) + " -> " + std::to_string(c.level));
+    CPlayerPrefs::DeleteKey(PrefKeys::LAST_PROMPT_LEVEL);
+    Game::SetDidRate(c.rated);
+    if (c.shownAt > 0) {
+      Game::currentLevelOrdinal = c.shownAt;
+      Game::SetPromptShown();
+    }
+    Game::currentLevelOrdinal = c.level;
+    EXPECT_EQ(Game::PromptRested(), !c.rests);
+    if (c.level == 27) {
+      EXPECT_EQ(Game::CanShowReviewAlert(), !c.rests);
+    }
+  }
+  // Rated: never an opinion prompt, whatever the draw.
+  CPlayerPrefs::DeleteKey(PrefKeys::LAST_PROMPT_LEVEL);
+  Game::SetDidRate(true);
+  Game::currentLevelOrdinal = 40;
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(Game::ShouldShowPreferDialog());
+  // The clear dialog's rating prompt is counted as shown.
+  Game::SetDidRate(false);
+  Game::currentLevelOrdinal = 27;
+  Dialogs()->ShowDialog(T::LevelClear, DialogShow::REPLACE_CURRENT,
+                        std::make_shared<LevelClearDialogParam>(4, 8, 3, 27, 0));
+  ScenePlayer::Frames(1);
+  auto* d = CurrentAs<LevelClearDialog>();
+  ASSERT_NE(d, nullptr);
+  UntilContinue(d);
+  EXPECT_EQ(d->followUp(), "rate");
+  EXPECT_EQ(CPlayerPrefs::GetInt(PrefKeys::LAST_PROMPT_LEVEL, 0), 27);
+  Game::currentLevelOrdinal = 28;
+  EXPECT_FALSE(Game::PromptRested());
+  for (int i = 0; i < 50; ++i) EXPECT_FALSE(Game::ShouldShowPreferDialog()) << "not the level after";
 }
 
 TEST_F(ClearDialogs, TheChapterGiftOpensOnATapIsPaidOnceAndTheNextChapterWaitsForContinue) {
