@@ -279,6 +279,10 @@ TEST_F(ProgressTest, ReviewAndPreferPrompts) {
   Game::currentLevelOrdinal = 27;
   Game::SetDidRate(true);
   EXPECT_FALSE(Game::CanShowReviewAlert());
+  // A player who rated is asked for no opinion either.
+  Game::currentLevelOrdinal = 6;
+  for (int i = 0; i < 200; ++i) EXPECT_FALSE(Game::ShouldShowPreferDialog());
+  Game::SetDidRate(false);
 
   // One chance in ten, never at level 5 or below.
   eng::Random::Seed(7);

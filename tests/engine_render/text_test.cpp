@@ -320,7 +320,9 @@ TEST_F(RenderText, UnknownOrUnsafeFontNamesFallBackToTheDefault) {
 class WidthFile : public ::testing::Test {
  protected:
   std::filesystem::path dir = wf_test::ScratchDirFor("width_file");
-  std::filesystem::path file = dir / "text-widths";
+  // One file per test: CTest runs the tests of this fixture side by side.
+  std::filesystem::path file = dir / (std::string("text-widths-") +
+                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::vector<std::pair<std::string, TextStyle>> texts = [] {
     std::vector<std::pair<std::string, TextStyle>> t;
     const char* words[] = {"Level 21", "Grand Canyon", "600", "\xd8\xa7\xd9\x84\xd9\x85\xd8\xb3\xd8\xaa\xd9\x88\xd9\x89 7",
