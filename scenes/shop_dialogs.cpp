@@ -13,6 +13,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/animate_text.h"
+#include "monetisation/payment_controller.h"
 #include "scenes/art.h"
 #include "scenes/dialog_parts.h"
 #include "scenes/play_scene.h"
@@ -147,6 +148,18 @@ GameObject* ShopRow(GameObject* parent) {
   return row;
 }
 
+// Why the shop opened: a hint the balance could not pay for.
+GameObject* ReasonRow(GameObject* parent) {
+  const Vec2 size{860, 110};
+  GameObject* row = art::Node(parent, "reason", {0, 0}, size);
+  art::Panel(row, "face", {0, 0}, size, Color::Hex(0xFFF1D6), 40);
+  art::Glyph(row, "diamond", At(-370, 0), 48, art::icon::kDiamond, pal::kDiamond);
+  Text* text = art::Label(row, "Text", At(30, 2), {700, 90}, "", 46, pal::kAccentDeep, true);
+  text->minFontSize = 24;
+  art::Localize(text, ShopDialog::kReasonTerm, "main_font_bold");
+  return row;
+}
+
 GameObject* WatchAdRow(GameObject* parent) {
   const Vec2 size{860, 210};
   GameObject* row = art::Node(parent, "watch ad", {0, 0}, size);
@@ -263,6 +276,7 @@ GameObject* MakeShopDialog(GameObject* parent) {
   d->viewPortLayoutElement = RectOf(scroll);
   d->itemTemplate = ShopRow;
   d->watchAdTemplate = WatchAdRow;
+  d->reasonTemplate = ReasonRow;
   return root;
 }
 
@@ -277,7 +291,7 @@ GameObject* MakePaymentSuccessDialog(GameObject* parent) {
 
   GameObject* dim = art::Fill(content, "succeed");
   auto* dimImg = dim->AddComponent<Image>();
-  dimImg->color = Color(0, 0, 0, 0.5f);
+  dimImg->color = Color(0.02f, 0.03f, 0.08f, PaymentSuccessDialog::kScrimAlpha);
   dimImg->raycastTarget = true;
   auto* tap = dim->AddComponent<eng::ui::Button>();
   tap->targetGraphic = dimImg;
@@ -327,6 +341,8 @@ void RegisterShopDialogs(DialogRegistry& registry) {
 // --- the sandbox purchase sheet --------------------------------------------------------------
 
 namespace {
+
+constexpr const char* kPackTitle = "{[num]} diamonds";
 
 bool SheetOpen(int serial) {
   auto open = eng::Store::OpenSheet();
@@ -402,11 +418,17 @@ void ShowSheet(eng::Handle<GameObject> rootHandle, const eng::PurchaseSheet& she
   GameObject* pic = art::Node(sheetGo, "picture", At(-300, 140), {170, 170});
   art::Circle(pic, "glow", {0, 0}, 160, Color(0.6f, 0.88f, 1, 0.35f));
   Pile(3)(pic);
-  Text* product = art::Label(sheetGo, "product", At(80, 175), {580, 70}, sheet.productId, 40, pal::kInk, true);
-  product->font = eng::render::kDefaultFont;
+  // The pack's title as the shop shows it (its store id only for a product the catalogue lacks).
+  Text* product = art::Label(sheetGo, "product", At(80, 175), {580, 70}, sheet.productId, 46, pal::kInk, true);
   product->minFontSize = 18;
   product->wrap = false;
   product->alignment = Dir() > 0 ? eng::render::TextAlign::Left : eng::render::TextAlign::Right;
+  product->font = eng::render::kDefaultFont;
+  for (const SkuInfo& pack : PaymentController::SkuInfos())
+    if (pack.Pack == sheet.productId) {
+      art::Localize(product, kPackTitle, "main_font_bold")->SetParameter("num", std::to_string(pack.Diamond));
+      break;
+    }
   Text* price = art::Label(sheetGo, "price", At(80, 95), {580, 90}, sheet.price, 72, pal::kInk, true);
   price->font = eng::render::kDefaultFont;
   price->wrap = false;

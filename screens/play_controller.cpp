@@ -180,9 +180,10 @@ void MainController::LinkPieces(LayoutWords* board, Pan* wheel) {
   if (wheel) JoinWheelAndBoard(*wheel, *board);
   BoardLinks& links = board->links;
   links.isDialogShowing = dialogShowing;
+  // A hint the balance cannot pay for: the shop says why, and offers the free video first.
   links.openShop = [] {
     if (DialogController* dialogs = DialogController::Instance())
-      dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, ShopDialogParam::Play());
+      dialogs->ShowDialog(DialogType::Shop, DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, ShopDialogParam::Hint());
   };
   links.openDictionary = [](const std::vector<std::u16string>& words) {
     auto param = MakeDictionaryParam(words);

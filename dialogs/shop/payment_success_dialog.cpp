@@ -64,7 +64,7 @@ void PaymentSuccessDialog::OnShow() {
   if (succeedImage) {
     succeedImage->gameObject()->SetActive(true);
     succeedImage->color.a = 0;
-    showSeq_->Insert(0, eng::ui::tweens::Fade(succeedImage, 0.5f, duration));
+    showSeq_->Insert(0, eng::ui::tweens::Fade(succeedImage, kScrimAlpha, duration));
   }
   if (diamond) showSeq_->Insert(0, tw::Scale(diamond, 1.f, duration));
   if (GameObject* number = newNumObj) showSeq_->Insert(duration, tw::Scale(number, 1.f, duration));

@@ -23,6 +23,9 @@ class PaymentSuccessDialogParam : public IDialogParam {
 
 class PaymentSuccessDialog : public Dialog {
  public:
+  // The scrim over the screen: dark enough that the shop under it does not show through the
+  // texts drawn on it.
+  static constexpr float kScrimAlpha = 0.95f;
   static constexpr int kSignGlyph = 10;
   static constexpr float kDigitStep = 50;
 

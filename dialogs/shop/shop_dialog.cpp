@@ -214,7 +214,24 @@ void ShopDialog::Setup() {
   watchAd = nullptr;
   if (itemsContainer) DestroyChildren(itemsContainer);
 
-  // 2. A row per listed pack, top down.
+  // 2. A row per listed pack, top down (under the reason and the video when the shop was
+  //    opened for a hint the player could not pay).
+  float top = 20, extra = 0;
+  if (OutOfDiamonds() && itemsContainer) {
+    if (reasonTemplate) {
+      if (GameObject* reason = eng::Instantiate(reasonTemplate, itemsContainer)) {
+        reason->SetActive(true);
+        PlaceRow(reason, top);
+        if (GameObject* text = reason->Find("Text"))
+          if (auto* loc = text->GetComponent<eng::ui::LocalizedText>()) loc->SetTerm(kReasonTerm);
+        top += kReasonHeight;
+        extra += kReasonHeight;
+      }
+    }
+    top += kRowHeight;  // the video's row
+    extra += kRowHeight;
+  }
+  const float videoTop = top - kRowHeight;
   int listed = 0;
   eng::Handle<ShopDialog> self(this);
   for (const SkuInfo& pack : PaymentController::SkuInfos()) {
@@ -222,7 +239,7 @@ void ShopDialog::Setup() {
     GameObject* row = eng::Instantiate(itemTemplate, itemsContainer);
     if (!row) continue;
     row->SetActive(true);
-    PlaceRow(row, 20 + static_cast<float>(listed) * kRowHeight);
+    PlaceRow(row, top + static_cast<float>(listed) * kRowHeight);
     auto* item = row->GetComponent<ShopItem>();
     if (!item) continue;
     item->SetInfo(pack);
@@ -236,7 +253,7 @@ void ShopDialog::Setup() {
   }
 
   // 3, 4. The heights.
-  const float content = ContentHeight(listed);
+  const float content = ContentHeight(listed) + (OutOfDiamonds() ? extra - kRowHeight : 0);
   const float scroll = ScrollHeight(static_cast<float>(eng::ui::Screen::width()),
                                     static_cast<float>(eng::ui::Screen::height()));
   for (eng::ui::RectTransform* rt : {contentLayoutElement, contentTransform})
@@ -244,11 +261,11 @@ void ShopDialog::Setup() {
   for (eng::ui::RectTransform* rt : {scrollLayoutElement, viewPortLayoutElement})
     if (rt) rt->SetSizeDelta({rt->sizeDelta().x, scroll});
 
-  // 5. The watch-ad row after the packs.
+  // 5. The watch-ad row after the packs (before them for a hint).
   if (watchAdTemplate && itemsContainer) {
     if (GameObject* row = eng::Instantiate(watchAdTemplate, itemsContainer)) {
       row->SetActive(true);
-      PlaceRow(row, 20 + static_cast<float>(listed) * kRowHeight);
+      PlaceRow(row, OutOfDiamonds() ? videoTop : top + static_cast<float>(listed) * kRowHeight);
       watchAd = row->GetComponent<WatchAd>();
       if (watchAd) {
         if (canWatchAd)

@@ -1,7 +1,8 @@
 #pragma once
 // The diamond shop: one row per pack of the catalogue (price, diamonds, bonus), then the
 // watch-ad row, under a copy of the top bar with the diamond counter. A tapped pack starts its
-// purchase (PaymentController::GotoPayment).
+// purchase (PaymentController::GotoPayment). Opened for a hint that the balance cannot pay for
+// (source "hint"), it says so first and offers the free video before the packs.
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,12 +81,17 @@ class ShopDialog : public Dialog {
  public:
   static constexpr float kRowHeight = 225;
   static constexpr float kHeaderHeight = 270;  // 210 + 20 + 40
+  static constexpr float kReasonHeight = 130;
+  static constexpr const char* kReasonTerm = "Not enough diamonds";
 
   // --- set in the template
   eng::GameObject* itemsContainer = nullptr;
   CoinGroup* coinGroup = nullptr;
   eng::Template itemTemplate;
   eng::Template watchAdTemplate;
+  // Opened by a hint the balance could not pay for ("hint"): this row says so at the top (its
+  // "Text" shows the term), and the free video comes right under it.
+  eng::Template reasonTemplate;
   eng::ui::RectTransform* contentTransform = nullptr;
   eng::ui::RectTransform* scrollLayoutElement = nullptr;
   eng::ui::RectTransform* viewPortLayoutElement = nullptr;
@@ -103,6 +109,7 @@ class ShopDialog : public Dialog {
   void OnCloseButtonClick();
   // The heights Setup gives the content and the scroll area.
   static float ContentHeight(int listedPacks);
+  bool OutOfDiamonds() const { return currentSource == "hint"; }
   static float ScrollHeight(float screenWidth, float screenHeight);
 
   void Awake() override;

@@ -20,6 +20,9 @@
 #include "engine/ui/events.h"
 #include "monetisation/ads_manager.h"
 #include "monetisation/payment_controller.h"
+#include "content/currency.h"
+#include "content/progress.h"
+#include "play/layout_words.h"
 #include "tests/play_scene/shot_program.h"
 
 namespace fs = std::filesystem;
@@ -122,6 +125,14 @@ int main(int argc, char** argv) {
     });
     ok &= Shoot(lang, "purchase_sheet", OpenSheet);
     ok &= Shoot(lang, "purchase_success", Bought);
+    // Out of diamonds: the hint opens the shop, which says why and offers the video first.
+    ok &= Shoot(lang, "shop_out_of_diamonds", [](ScenePlayer& p) {
+      ScenePlayer::Seconds(1.0f);  // a video is filled
+      for (int i = 0; i < 20 && Game::GetEffectiveHintCost() == 0; ++i) Game::IncreaseFreeHintsUsed();
+      CurrencyController::SetBalance(Game::GetEffectiveHintCost() - 1, true);
+      p.Tap(LayoutWords::instance->part->parent());
+      ScenePlayer::Seconds(1.0f);
+    });
   }
   for (const char* lang : {"en", "ar"}) {
     // The back key on the sheet cancels it and leaves the shop open.

@@ -98,7 +98,7 @@ class Shop : public DialogScene {
   Heard paid_, failed_;
 };
 
-TEST_F(Shop, OpensFromThePlusAndFromTheHintButtonAsThePlayShop) {
+TEST_F(Shop, OpensFromThePlusAsThePlayShopAndFromTheHintSayingWhy) {
   ASSERT_TRUE(PaymentController::Instance()->IsInitialized());
   ScenePlayer::Seconds(1.0f);  // the local ad service fills a video
   ShopDialog* shop = OpenShopWithPlus();
@@ -147,7 +147,17 @@ TEST_F(Shop, OpensFromThePlusAndFromTheHintButtonAsThePlayShop) {
   ScenePlayer::Seconds(0.7f);
   shop = CurrentAs<ShopDialog>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->currentSource, "play");
+  // It says why it opened, and the free video comes first, above the packs.
+  EXPECT_EQ(shop->currentSource, "hint");
+  eng::GameObject* reason = shop->itemsContainer->Find("reason");
+  ASSERT_NE(reason, nullptr);
+  EXPECT_EQ(reason->Find("Text")->GetComponent<eng::ui::LocalizedText>()->term(), ShopDialog::kReasonTerm);
+  ASSERT_NE(shop->watchAd, nullptr);
+  auto top = [](eng::GameObject* go) { return eng::ui::RectOf(go)->ScreenRect().y; };
+  EXPECT_LT(top(reason), top(shop->watchAd->gameObject()));
+  EXPECT_LT(top(shop->watchAd->gameObject()), top(shop->goodsItems.front()->gameObject()));
+  EXPECT_FLOAT_EQ(shop->contentTransform->sizeDelta().y,
+                  ShopDialog::ContentHeight(static_cast<int>(shop->goodsItems.size())) + ShopDialog::kReasonHeight);
 }
 
 // The rows' sparkles start hidden, and then play only for rows near the middle of the screen:

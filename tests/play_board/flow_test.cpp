@@ -84,7 +84,7 @@ class BoardFlow : public BoardTest {
   DialogRegistry* registry_ = nullptr;
 };
 
-TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
+TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopForAHint) {
   AddController();
   UseFreeHints();
   Load(CatLevel());
@@ -95,7 +95,7 @@ TEST_F(BoardFlow, AHintWithTooFewDiamondsAsksForTheShopFromPlay) {
   EXPECT_EQ(CurrencyController::GetBalance(), 40);
   auto param = DialogParamAs<ShopDialogParam>(controller_->GetCurrentDialog()->dialogParam());
   ASSERT_NE(param, nullptr);
-  EXPECT_EQ(param->Source, "play");
+  EXPECT_EQ(param->Source, "hint") << "the shop says why it opened";
   // Not over another dialog.
   board_->ShowHint();
   Frames(1);
