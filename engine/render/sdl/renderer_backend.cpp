@@ -13,6 +13,30 @@ SdlTexture::~SdlTexture() {
   if (device_->alive && texture_) SDL_DestroyTexture(texture_);
 }
 
+namespace {
+
+SDL_Texture* MakeSdlTexture(SDL_Renderer* r, int w, int h, bool smooth) {
+  // ARGB8888 is the layout both SDL's GPU and software paths blend fastest.
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) {
+    log::Error(std::string("render: cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return t;
+}
+
+}  // namespace
+
+SDL_Texture* SdlTexture::Ensure() const {
+  if (texture_ || !device_->alive || !device_->renderer || !texels_) return texture_;
+  texture_ = MakeSdlTexture(device_->renderer, width_, height_, smooth_);
+  if (texture_ && SDL_UpdateTexture(texture_, nullptr, texels_.get(), width_ * 4) != 0)
+    log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
+  return texture_;
+}
+
 RendererBackend::~RendererBackend() { Detach(); }
 
 void RendererBackend::Attach(SDL_Renderer* renderer) {
@@ -135,17 +159,12 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
     log::Error("render: cannot make a texture from empty pixels");
     return nullptr;
   }
-  // ARGB8888 is the layout both SDL's GPU and software paths blend fastest.
-  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     pixels.width, pixels.height);
-  if (!t) {
-    log::Error(std::string("render: cannot make a texture: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  auto texture = std::make_shared<SdlTexture>(device_, t, pixels.width, pixels.height);
-  Upload(*texture, pixels);
+  // A software target draws nearly every texture itself, from the texels: SDL's own copy is
+  // made when SDL first draws with it (a rotated sprite, say), and most textures never have one.
+  SDL_Texture* t = nullptr;
+  if (!keepTexels_ && !(t = MakeSdlTexture(r, pixels.width, pixels.height, smooth))) return nullptr;
+  auto texture = std::make_shared<SdlTexture>(device_, t, pixels.width, pixels.height, smooth);
+  if (!Upload(*texture, pixels) && keepTexels_) return nullptr;
   return texture;
 }
 
@@ -154,17 +173,17 @@ bool RendererBackend::Upload(SdlTexture& texture, const Pixels& pixels) {
   // that is freed otherwise (a kept scratch buffer would hold on to the largest picture ever).
   // (A plain loop: SDL's converter takes each pixel apart through its format tables.)
   const std::size_t n = static_cast<size_t>(pixels.width) * pixels.height;
-  std::vector<std::uint32_t> texels(n);
+  auto texels = std::make_unique_for_overwrite<std::uint32_t[]>(n);
   const std::uint8_t* in = pixels.rgba.data();
   for (std::size_t i = 0; i < n; ++i, in += 4)
     texels[i] = static_cast<std::uint32_t>(in[3]) << 24 | static_cast<std::uint32_t>(in[0]) << 16 |
                 static_cast<std::uint32_t>(in[1]) << 8 | in[2];
-  if (SDL_UpdateTexture(texture.Raw(), nullptr, texels.data(), pixels.width * 4) != 0) {
+  if (texture.Raw() && SDL_UpdateTexture(texture.Raw(), nullptr, texels.get(), pixels.width * 4) != 0) {
     log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
-    texture.SetTexels({});
+    texture.SetTexels(nullptr);
     return false;
   }
-  texture.SetTexels(keepTexels_ ? std::move(texels) : std::vector<std::uint32_t>{});
+  texture.SetTexels(keepTexels_ ? std::move(texels) : nullptr);
   return true;
 }
 
@@ -501,7 +520,7 @@ void RendererBackend::DrawOwn(const SdlTexture* texture, std::span<const Vertex>
   ToSdl(vertices, scratch_);
   const std::vector<SDL_Vertex>& sdl = scratch_;
   QuadTexture tex;  // without a copy of its texels a texture is left to SDL
-  if (texture && !texture->Texels().empty()) tex = {texture->Texels().data(), texture->Width(), texture->Height()};
+  if (texture && texture->Texels()) tex = {texture->Texels(), texture->Width(), texture->Height()};
   const Target target{frame_.data(), targetSize_.width, targetSize_.height, TargetClip()};
   // Triangles SDL has not drawn yet start at `pending`; each pair that makes a quad we can
   // draw ourselves first lets SDL draw what came before it, keeping the order.
@@ -553,7 +572,9 @@ void RendererBackend::RenderSdl(const SdlTexture* texture, std::span<const SDL_V
                                 std::span<const int> indices) {
   SDL_Renderer* r = Renderer();
   if (!r || indices.empty()) return;
-  if (SDL_RenderGeometry(r, texture ? texture->Raw() : nullptr, vertices.data(),
+  SDL_Texture* raw = texture ? texture->Ensure() : nullptr;
+  if (texture && !raw) return;
+  if (SDL_RenderGeometry(r, raw, vertices.data(),
                          static_cast<int>(vertices.size()), indices.data(),
                          static_cast<int>(indices.size())) != 0)
     log::Error(std::string("render: drawing failed: ") + SDL_GetError());

@@ -29,25 +29,30 @@ struct Device {
 
 class SdlTexture final : public Texture {
  public:
-  SdlTexture(std::shared_ptr<Device> device, SDL_Texture* texture, int w, int h)
-      : device_(std::move(device)), texture_(texture), width_(w), height_(h) {}
+  SdlTexture(std::shared_ptr<Device> device, SDL_Texture* texture, int w, int h, bool smooth)
+      : device_(std::move(device)), texture_(texture), width_(w), height_(h), smooth_(smooth) {}
   ~SdlTexture() override;
   int Width() const override { return width_; }
   int Height() const override { return height_; }
+  // SDL's texture; on a software target made only when SDL first draws with it (Ensure).
   SDL_Texture* Raw() const { return texture_; }
   const Device* Owner() const { return device_.get(); }
+  bool Smooth() const { return smooth_; }
   // A copy of the pixels as 0xAARRGGBB words (straight alpha), row after row; kept only for a
-  // backend that draws some textures itself (see RendererBackend::SetKeepTexels), else empty.
-  const std::vector<std::uint32_t>& Texels() const { return texels_; }
-  void SetTexels(std::vector<std::uint32_t> texels) { texels_ = std::move(texels); }
+  // backend that draws some textures itself (see RendererBackend::SetKeepTexels), else null.
+  const std::uint32_t* Texels() const { return texels_.get(); }
+  void SetTexels(std::unique_ptr<std::uint32_t[]> texels) { texels_ = std::move(texels); }
+  // SDL's texture, made from the texels when there is none yet (null when it cannot be).
+  SDL_Texture* Ensure() const;
   // The pixels changed.
   void Changed() { Touch(); }
 
  private:
   std::shared_ptr<Device> device_;
-  SDL_Texture* texture_;
+  mutable SDL_Texture* texture_;
   int width_, height_;
-  std::vector<std::uint32_t> texels_;
+  bool smooth_;
+  std::unique_ptr<std::uint32_t[]> texels_;
 };
 
 class RendererBackend : public Backend {
