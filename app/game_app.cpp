@@ -94,17 +94,22 @@ bool ReportFirstInteractiveFrame(int frames) {
 // while something the player set going moves; at the ambient rate while only ambient motion
 // does; with nothing moving, until a routine or a tween needs a frame (kIdlePoll at most:
 // routines waiting on a condition, such as a download, and the stop signal are looked at that
-// often).
-double WaitForNextFrame(eng::render::Backend& backend, std::chrono::steady_clock::time_point frameStart) {
+// often). No wait ever outlasts a routine's timed step. `starting`: before the first
+// interactive frame, frames with work to do follow each other at once (the start-up's frames
+// load; they show nothing that moves).
+double WaitForNextFrame(eng::render::Backend& backend, std::chrono::steady_clock::time_point frameStart,
+                        bool starting) {
   const eng::tween::Manager::Activity tweens = eng::tween::Manager::CurrentActivity();
   const double routines = eng::Engine::SecondsUntilRoutinesNeedAFrame(kIdlePoll);
-  const bool lively = eng::Engine::FullRateAsked() || routines <= 0 || tweens.foreground ||
+  const bool lively = eng::Engine::FullRateAsked() || eng::Engine::HasWorkForNextFrame() || routines <= 0 ||
+                      tweens.foreground ||
                       eng::ui::Pointer::isDown() || eng::ui::Ui::SecondsSinceInput() < kLivelySeconds ||
                       !backend.Input().Empty();
-  double frame = kFrameSeconds;
+  double frame = starting && lively ? 0.0 : kFrameSeconds;
   if (!lively)
     frame = !eng::ui::Ui::lastFrame().skipped || tweens.ambient ? kAmbientFrameSeconds
                                                                  : std::min({routines, tweens.quietFor, kIdlePoll});
+  frame = std::min(frame, routines);
   const double wait =
       frame - std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count();
   if (wait > 0.001 && !StopRequested()) backend.WaitForEvents(wait);
@@ -221,7 +226,7 @@ int RunGame(const Flags& flags) {
     eng::Engine::Step(dt);
     if (!interactive && (interactive = ReportFirstInteractiveFrame(++frames))) fonts.SaveWidthFile();
     if (framesLeft == 0) break;
-    if (!flags.headless) planned = WaitForNextFrame(*backend, last);
+    if (!flags.headless) planned = WaitForNextFrame(*backend, last, !interactive);
   }
 
   fonts.SaveWidthFile();

@@ -2,9 +2,14 @@
 // in the first frame in which the player can act on the first screen ("first interactive
 // frame", written once no screen change runs and a screen's controller has taken over), with
 // the English and the Arabic built-in content (Arabic's extra-word list is the largest), a
-// data folder of an earlier run. Goal: English median under 250 ms.
+// data folder of an earlier run. Goals: headless 70 ms (en) and 90 ms (ar), in a window
+// 150 ms and 180 ms (medians).
 //
-//   BM_ColdStart/<lang>              process start to the first interactive frame (wall time)
+//   BM_ColdStart/<lang>/window:0     process start to the first interactive frame (wall time),
+//                                    headless
+//   BM_ColdStart/<lang>/window:1     the same in a window on $DISPLAY (run it under xvfb-run;
+//                                    without a display it reports an error); SDL_AUDIODRIVER
+//                                    and WF_RENDERER pass through
 //   BM_PeakMemory300Frames/<lang>/<start>  peak resident memory of a headless run of 300 frames,
 //                                    first start and later start (counter peak_MB; goal under
 //                                    100 MB)
@@ -98,9 +103,15 @@ bool WaitForLine(int fd, const std::string& line) {
 
 void BM_ColdStart(benchmark::State& state) {
   const std::string lang = kLangs[state.range(0)];
-  const fs::path data = Tmp() / ("data_" + lang);
+  const bool window = state.range(1) != 0;
+  if (window && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display (run it under xvfb-run)");
+    return;
+  }
+  const fs::path data = Tmp() / ("data_" + lang + (window ? "_window" : ""));
   fs::remove_all(data);
-  const std::vector<std::string> args = {"--headless", "--lang", lang, "--data-dir", data.string()};
+  std::vector<std::string> args = {"--lang", lang, "--data-dir", data.string()};
+  if (!window) args.insert(args.begin(), "--headless");
   {  // a first run makes the store; cold start is measured on the runs after it
     int fd = -1;
     pid_t pid = Spawn(args, fd);
@@ -128,10 +139,10 @@ void BM_ColdStart(benchmark::State& state) {
       return;
     }
   }
-  state.SetLabel(lang);
+  state.SetLabel(lang + (window ? " window" : " headless"));
 }
-BENCHMARK(BM_ColdStart)->ArgName("lang")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)
-    ->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColdStart)->ArgNames({"lang", "window"})->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()
+    ->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
 
 // One headless run of 300 frames; its peak resident memory in MB, or a negative number when the
 // run failed.

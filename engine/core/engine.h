@@ -43,6 +43,9 @@ class Engine {
   // rate (the loop of a window runs ambient motion at a lower one). Cleared as a frame begins.
   static void AskForFullRate();
   static bool FullRateAsked();
+  // The next frame has work waiting: components made since the last frame's starts (their
+  // Start runs then), a scene to load.
+  static bool HasWorkForNextFrame();
 
   // Hooks run in the order added within their phase. They are cleared by Reset.
   static HookId AddFrameHook(Phase phase, std::function<void()> hook);

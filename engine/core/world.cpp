@@ -103,6 +103,7 @@ class LiveBits {
 
 struct World {
   bool fullRateAsked = false;
+  bool startsPending = false;  // components made since the last start pass began
   std::unique_ptr<Scene> active = std::make_unique<Scene>("");
   std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
   std::vector<Component*> registry;
@@ -138,6 +139,7 @@ std::vector<std::function<void()>>& ResetHooks() {
 
 
 void Register(Component* c, std::size_t& index) {
+  W().startsPending = true;
   index = W().registry.size();
   W().registry.push_back(c);
   W().live.push_back(false);  // not enabled before it wakes
@@ -432,6 +434,7 @@ void WorldAccess::SetEnabledState(Component* c, bool on) {
 
 void WorldAccess::StartPass() {
   auto& w = W();
+  w.startsPending = false;
   // Components made by a Start are started in the same pass.
   w.live.ForEach([&w] { return w.registry.size(); },
                  [&w](std::size_t i) {
@@ -878,6 +881,7 @@ void Engine::RemoveFrameHook(HookId id) {
 double Engine::SecondsUntilRoutinesNeedAFrame(double poll) { return detail::SecondsUntilRoutineWake(poll); }
 
 void Engine::AskForFullRate() { W().fullRateAsked = true; }
+bool Engine::HasWorkForNextFrame() { return W().startsPending || !W().loads.empty(); }
 bool Engine::FullRateAsked() { return W().fullRateAsked; }
 
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
