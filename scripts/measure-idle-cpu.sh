@@ -3,7 +3,8 @@
 # display size, with each game binary: starts a private virtual X server of that size, opens the
 # game in a fresh data folder on that screen (the game's --open), leaves it alone to settle,
 # then reads the process's CPU time (user + system, from /proc, every thread counted) over the
-# next seconds. Prints each run, then the median of the rounds as the share of one core.
+# next seconds. Prints each run (with the process's peak resident memory), then the median of
+# the rounds as the share of one core.
 #
 #   scripts/measure-idle-cpu.sh [--bin PATH]... [--size phone|desktop|WxH]... [--rounds N]
 #                               [--seconds S] [--settle S] [--lang CODE] [SCREEN...]
@@ -70,7 +71,7 @@ hz=$(getconf CLK_TCK)
 results=$work/results
 : >"$results"
 
-# One measurement: sets pct, window and renderer.
+# One measurement: sets pct, window, renderer and peak (the process's peak resident MB).
 measure() {
   local bin=$1 screen=$2 display=$3 run=$work/run
   rm -rf "$run"
@@ -93,6 +94,7 @@ measure() {
   t0=$(awk '{print $14 + $15}' "/proc/$game/stat")
   sleep "$seconds"
   t1=$(awk '{print $14 + $15}' "/proc/$game/stat")
+  peak=$(awk '/^VmHWM:/ { printf "%.1f", $2 / 1024 }' "/proc/$game/status")
   window=$(sed -n 's/.*render: window \([0-9]*x[0-9]*\) on \([^ ]*\).*/\1/p' "$run/game.log" | head -n1)
   renderer=$(sed -n 's/.*render: window \([0-9]*x[0-9]*\) on \([^ ]*\).*/\2/p' "$run/game.log" | head -n1)
   stop_all
@@ -106,9 +108,9 @@ for ((round = 1; round <= rounds; ++round)); do
       display=$(display_of "$size")
       for i in "${!bins[@]}"; do
         measure "${bins[$i]}" "$screen" "$display"
-        printf 'round %d  %-8s %-9s %-10s bin %d (%s): %5.1f %% of one core\n' \
-          "$round" "$screen" "$size" "$window" "$i" "$renderer" "$pct"
-        echo "$screen $size $i $pct $window $renderer" >>"$results"
+        printf 'round %d  %-8s %-9s %-10s bin %d (%s): %5.1f %% of one core, peak %s MB\n' \
+          "$round" "$screen" "$size" "$window" "$i" "$renderer" "$pct" "$peak"
+        echo "$screen $size $i $pct $window $renderer $peak" >>"$results"
       done
     done
   done
@@ -122,7 +124,7 @@ for screen in "${screens[@]}"; do
     for i in "${!bins[@]}"; do
       m=$(awk -v s="$screen" -v z="$size" -v b="$i" '$1 == s && $2 == z && $3 == b { print $4 }' "$results" |
         sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f", (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-      w=$(awk -v s="$screen" -v z="$size" -v b="$i" '$1 == s && $2 == z && $3 == b { print $5 " " $6; exit }' "$results")
+      w=$(awk -v s="$screen" -v z="$size" -v b="$i" '$1 == s && $2 == z && $3 == b { print $5 " " $6 ", peak " $7 " MB"; exit }' "$results")
       line+=$(printf '  bin %d: %5.1f %% (%s)' "$i" "$m" "$w")
     done
     echo "$line"
