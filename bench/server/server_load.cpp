@@ -10,7 +10,10 @@
 // scripts/nginx_temp.sh.
 //
 //   build/bin/server_load [--quick] [--seconds S] [--levels 1,4,16,...] [--server-bin PATH]
-//                         [--only sqlite,processes,nginx,idle]
+//                         [--only sqlite,files,processes,nginx,idle,goal]
+//                         [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async]]...
+//                         [--loops N] [--rate R] [--thread-generator]
+#include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -274,8 +277,14 @@ void Print(const char* what, const wf_bench::LoadResult& r) {
 // workers, PostgreSQL's postmaster and backends); 0 for one that is gone.
 double CpuSeconds(pid_t root) {
   auto ticks = [](const std::string& statPath, pid_t* parent) -> double {
-    std::ifstream in(statPath);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A process may end while it is read: plain reads, no stream that throws.
+    const int fd = ::open(statPath.c_str(), O_RDONLY);
+    if (fd < 0) return -1;
+    char buf[1024];
+    const ssize_t n = ::read(fd, buf, sizeof buf - 1);
+    ::close(fd);
+    if (n <= 0) return -1;
+    const std::string text(buf, static_cast<std::size_t>(n));
     const auto close = text.rfind(')');
     if (close == std::string::npos) return -1;
     std::istringstream rest(text.substr(close + 2));
@@ -414,7 +423,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: server_load [--quick] [--seconds S] [--levels 1,4,16] [--server-bin PATH]\n"
-                   "                   [--only sqlite,processes,nginx,idle,goal]\n"
+                   "                   [--only sqlite,files,processes,nginx,idle,goal]\n"
                    "                   [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async]]...\n"
                    "                   [--loops N] [--rate R] [--thread-generator]\n");
       return 2;
@@ -453,6 +462,18 @@ int main(int argc, char** argv) {
       std::printf("idle: %zu of them still open\n", StillOpen(idle));
     }
     StopServers(s);
+  }
+  if (Wanted(only, "files")) {
+    // Files served by the server itself, by the size of the pieces it reads and sends them in
+    // (4 KB: what Beast's own file body does), side by side.
+    for (int kb : {4, 64, 256}) {
+      Server s = StartServers("sqlite:" + (work / "files.sqlite").string(), root, 1, threads, work,
+                              "\"file_read_kb\": " + std::to_string(kb) + ", \"log_requests\": false");
+      const std::string what = std::to_string(kb) + " KB pieces: ";
+      for (int c : {1, 8}) Print((what + "/game_data/en.txt").c_str(), Measure(s, c, file, true));
+      Print((what + "picture").c_str(), Measure(s, 8, pic, true));
+      StopServers(s);
+    }
   }
   fs::path pgDir = work / "pg";
   std::string url;

@@ -62,6 +62,27 @@ TEST(ServerTransport, ManyRangesGetTheWholeFileOnce) {
   EXPECT_EQ(answer.size(), answer.find("\r\n\r\n") + 4 + 100000) << "the file once, not once a range";
 }
 
+// A file goes out in pieces: every byte arrives, in order, whatever its size against the piece.
+TEST(ServerTransport, FilesArriveWholeAcrossTheirPieces) {
+  for (int pieceKb : {4, 64}) {
+    wfs::ServerConfig config;
+    config.fileReadKb = pieceKb;
+    Served s(config);
+    const std::size_t piece = static_cast<std::size_t>(pieceKb) * 1024;
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, piece - 1, piece, piece + 1, 3 * piece + 17}) {
+      SCOPED_TRACE(std::to_string(pieceKb) + " KB pieces, " + std::to_string(size) + " bytes");
+      std::string bytes(size, '\0');
+      for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 977) & 0xff);
+      std::ofstream(s.dir / "root/statics/countries/X/finals/b.jpg", std::ios::binary) << bytes;
+      std::string answer = Exchange(s.port(), "GET /countries/X/finals/b.jpg HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+      ASSERT_EQ(StatusOf(answer), 200) << answer.substr(0, 200);
+      const auto head = answer.find("\r\n\r\n");
+      EXPECT_NE(answer.find("Content-Length: " + std::to_string(size) + "\r\n"), std::string::npos);
+      EXPECT_TRUE(answer.compare(head + 4, std::string::npos, bytes) == 0) << "the bytes as on disk";
+    }
+  }
+}
+
 TEST(ServerTransport, SlowClientsHoldUpNobodyAndAreCutOff) {
   wfs::ServerConfig config;
   config.threads = 4;
@@ -214,6 +235,7 @@ TEST(ServerSettings, PortThreadsAndTheOtherNumbersAreRangeChecked) {
   const std::vector<std::string> bad = {
       R"({"port": 99999})", R"({"port": -1})", R"({"threads": 100000})", R"({"threads": 0})",
       R"({"keep_alive_seconds": 0})", R"({"db_connections": 5000})", R"({"max_connections": 0})",
+      R"({"file_read_kb": 2})", R"({"file_read_kb": 4096})",
   };
   for (const auto& text : bad) {
     std::ofstream(dir / "c.json") << text;

@@ -104,9 +104,67 @@ struct Route {
   std::size_t maxBody = 0;
 };
 
+// A file streamed in pieces of up to Limits::filePieceBytes (Beast's own file body reads 4 KB
+// at a time: a content file of 400 KB took a hundred reads and writes, each a turn of the event
+// loop). The piece is read into a buffer of the answer's own, sized to the file up to that
+// bound, so an answer never holds more than one piece of its file in memory.
+
+struct PiecedFileBody {
+  class value_type {
+   public:
+    void open(const char* path, std::size_t pieceBytes, beast::error_code& ec) {
+      file_.open(path, beast::file_mode::scan, ec);
+      if (!ec) size_ = file_.size(ec);
+      piece_ = std::max<std::size_t>(1, pieceBytes);
+    }
+    std::uint64_t size() const { return size_; }
+
+   private:
+    friend struct PiecedFileBody;
+    beast::file file_;
+    std::uint64_t size_ = 0;
+    std::size_t piece_ = 4096;
+  };
+
+  static std::uint64_t size(const value_type& body) { return body.size_; }
+
+  class writer {
+   public:
+    using const_buffers_type = asio::const_buffer;
+    template <bool isRequest, class Fields>
+    writer(bhttp::header<isRequest, Fields>&, value_type& body) : body_(body) {}
+    void init(beast::error_code& ec) {
+      left_ = body_.size_;
+      piece_.resize(static_cast<std::size_t>(std::min<std::uint64_t>(left_, body_.piece_)));
+      ec = {};
+    }
+    boost::optional<std::pair<const_buffers_type, bool>> get(beast::error_code& ec) {
+      if (left_ == 0) {
+        ec = {};
+        return boost::none;
+      }
+      const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(left_, piece_.size()));
+      const std::size_t got = body_.file_.read(piece_.data(), want, ec);
+      if (ec) return boost::none;
+      if (got == 0) {  // the file shrank under us
+        ec = bhttp::error::short_read;
+        return boost::none;
+      }
+      left_ -= got;
+      ec = {};
+      return {{asio::const_buffer(piece_.data(), got), left_ > 0}};
+    }
+
+   private:
+    value_type& body_;
+    std::uint64_t left_ = 0;
+    std::vector<char> piece_;
+  };
+};
+
 // An answer on its way out: a text body, a file, or a file's head (HEAD).
 using StringAnswer = bhttp::response<bhttp::string_body>;
-using FileAnswer = bhttp::response<bhttp::file_body>;
+using FileAnswer = bhttp::response<PiecedFileBody>;
 using HeadAnswer = bhttp::response<bhttp::empty_body>;
 using Answer = std::variant<StringAnswer, FileAnswer, HeadAnswer>;
 
@@ -414,7 +472,7 @@ Answer Server::Impl::Handle(Request& req, bool head) {
       }
       FileAnswer f{bhttp::status::ok, version};
       beast::error_code ec;
-      f.body().open(file->c_str(), beast::file_mode::scan, ec);
+      f.body().open(file->c_str(), opt.limits.filePieceBytes, ec);
       if (ec) return Text(404, "", version);
       f.set(bhttp::field::content_type, MimeType(*file));
       return f;

@@ -60,6 +60,7 @@ struct Limits {
   int requestSeconds = 10;                // to send a request once its first byte is in
   int writeSeconds = 30;                  // to take an answer
   int drainSeconds = 10;                  // on stop: for the requests in flight
+  std::size_t filePieceBytes = 64 * 1024;  // a static file is read and sent in pieces of this
 };
 
 // What the server counts, for /metrics.

@@ -397,6 +397,7 @@ void LoadConfigFile(const std::string& path, ServerConfig& c) {
       else if (key == "max_connections") c.maxConnections = v.get<int>();
       else if (key == "connections_per_address") c.connectionsPerAddress = v.get<int>();
       else if (key == "db_connections") c.dbConnections = v.get<int>();
+      else if (key == "file_read_kb") c.fileReadKb = v.get<int>();
       else if (key == "transfer_tries_per_hour") c.transferTriesPerHour = v.get<int>();
       else if (key == "transfer_codes_per_day") c.transferCodesPerDay = v.get<int>();
       else if (key == "geoip_v4") c.geoipV4 = v.get<std::string>();
@@ -425,6 +426,7 @@ void ValidateConfig(const ServerConfig& c) {
   check("max_connections", c.maxConnections, 1, 1000000);
   check("connections_per_address", c.connectionsPerAddress, 1, 1000000);
   check("db_connections", c.dbConnections, 0, 1024);
+  check("file_read_kb", c.fileReadKb, 4, 1024);
   check("rate_limit_per_minute", c.rateLimitPerMinute, 0, 1000000000);
   check("transfer_tries_per_hour", c.transferTriesPerHour, 1, 1000000);
   check("transfer_codes_per_day", c.transferCodesPerDay, 1, 1000);
@@ -468,6 +470,7 @@ GameServer::GameServer(ServerConfig config, std::unique_ptr<Store> store, Clock 
   o.limits.requestSeconds = config_.requestSeconds;
   o.limits.maxConnections = static_cast<std::size_t>(config_.maxConnections);
   o.limits.connectionsPerAddress = static_cast<std::size_t>(config_.connectionsPerAddress);
+  o.limits.filePieceBytes = static_cast<std::size_t>(config_.fileReadKb) * 1024;
   o.unboundedAddresses = config_.trustedProxies;
   http_ = std::make_unique<http::Server>(o);
   if (!geo_->HasDatabase())

@@ -43,6 +43,7 @@ struct ServerConfig {
   int maxConnections = 16384;
   int connectionsPerAddress = 64;  // trusted proxies are not bounded
   int dbConnections = 0;    // PostgreSQL connections; 0: as many as threads
+  int fileReadKb = 64;      // a static file served by the server itself goes out in pieces of this
   // Transfer codes: tries (looking a code up or redeeming it) per hour, counted per client
   // address and per install; codes an install may ask for per day.
   int transferTriesPerHour = 20;
