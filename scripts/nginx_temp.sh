@@ -9,7 +9,7 @@
 # NGINX_WORKERS sets the worker processes (default 2), NGINX_CONNECTIONS the connections of
 # each (default 16384), NGINX_PER_ADDRESS the connections of one client address (default 64;
 # a load generator on one address needs more), NGINX_UPSTREAM_KEEPALIVE the idle connections to
-# the server each worker keeps (default 64). Exit status 3: nginx is not installed.
+# the server each worker keeps (default 1024). Exit status 3: nginx is not installed.
 set -euo pipefail
 cmd=${1:-}
 dir=${2:-}
@@ -61,7 +61,7 @@ http {
   types { image/jpeg jpg jpeg; image/png png; application/octet-stream txt; }
   default_type application/octet-stream;
   include $here/../deploy/nginx/wordfarer-proxy.conf;
-  upstream wordfarer { server 127.0.0.1:$backend; keepalive ${NGINX_UPSTREAM_KEEPALIVE:-64}; }
+  upstream wordfarer { server 127.0.0.1:$backend; keepalive ${NGINX_UPSTREAM_KEEPALIVE:-1024}; }
   server {
     listen 127.0.0.1:$port backlog=4096;
     limit_conn wf_per_address ${NGINX_PER_ADDRESS:-64};

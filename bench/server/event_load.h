@@ -38,6 +38,9 @@ struct EventLoad {
   double perConnection = 0;        // requests a second per connection; 0: closed loop
   int loops = 2;                   // generator threads
   double seconds = 3;
+  // First the connections open and the first requests go out, not counted: a thousand
+  // connections opened at once to nginx wait for their accepts, which no player meets twice.
+  double warmupSeconds = 1;
   long maxRequests = 2'000'000;
   std::function<std::string(std::mt19937&)> target;  // path and query
 };
@@ -93,8 +96,8 @@ struct Loop {
   long errors = 0;
 };
 
-inline void RunLoop(const EventLoad& load, Loop& loop, Clock::time_point start, Clock::time_point end,
-                    std::atomic<long>& total) {
+inline void RunLoop(const EventLoad& load, Loop& loop, Clock::time_point start, Clock::time_point counted,
+                    Clock::time_point end, std::atomic<long>& total) {
   const int ep = ::epoll_create1(0);
   const auto interval = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(load.perConnection > 0 ? 1.0 / load.perConnection : 0));
@@ -188,9 +191,11 @@ inline void RunLoop(const EventLoad& load, Loop& loop, Clock::time_point start, 
         c.in.erase(0, whole);
         c.busy = false;
         const auto t1 = Clock::now();
-        loop.latencies.push_back(std::chrono::duration<float, std::milli>(t1 - c.started).count());
-        if (status != 200) ++loop.errors;
-        total.fetch_add(1, std::memory_order_relaxed);
+        if (c.started >= counted) {
+          loop.latencies.push_back(std::chrono::duration<float, std::milli>(t1 - c.started).count());
+          if (status != 200) ++loop.errors;
+          total.fetch_add(1, std::memory_order_relaxed);
+        }
         if (load.perConnection > 0) {
           c.due += interval;
           dues.push({c.due, i});
@@ -200,9 +205,11 @@ inline void RunLoop(const EventLoad& load, Loop& loop, Clock::time_point start, 
       }
       if (closed) {
         if (c.busy) {  // an answer cut off counts as an error, and the request as late
-          ++loop.errors;
-          loop.latencies.push_back(std::chrono::duration<float, std::milli>(Clock::now() - c.started).count());
-          total.fetch_add(1, std::memory_order_relaxed);
+          if (c.started >= counted) {
+            ++loop.errors;
+            loop.latencies.push_back(std::chrono::duration<float, std::milli>(Clock::now() - c.started).count());
+            total.fetch_add(1, std::memory_order_relaxed);
+          }
           c.due += interval;
         }
         open(i);
@@ -229,12 +236,14 @@ inline LoadResult Measure(const EventLoad& load) {
     parts[static_cast<std::size_t>(i % loops)].conns.push_back(std::move(c));
   }
   std::atomic<long> total{0};
+  auto span = [](double s) { return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)); };
   const auto start = Clock::now();
-  const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(load.seconds));
+  const auto counted = start + span(load.warmupSeconds);
+  const auto end = counted + span(load.seconds);
   std::vector<std::thread> threads;
-  for (auto& p : parts) threads.emplace_back([&, pp = &p] { detail::RunLoop(load, *pp, start, end, total); });
+  for (auto& p : parts) threads.emplace_back([&, pp = &p] { detail::RunLoop(load, *pp, start, counted, end, total); });
   for (auto& t : threads) t.join();
-  const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+  const double elapsed = std::chrono::duration<double>(Clock::now() - counted).count();
   std::vector<float> all;
   LoadResult r;
   r.connections = load.connections;

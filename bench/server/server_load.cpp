@@ -11,8 +11,8 @@
 //
 //   build/bin/server_load [--quick] [--seconds S] [--levels 1,4,16,...] [--server-bin PATH]
 //                         [--only sqlite,files,processes,nginx,idle,goal]
-//                         [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async]]...
-//                         [--loops N] [--rate R] [--thread-generator]
+//                         [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async][/durable][/prio]]...
+//                         [--loops N] [--rate R] [--thread-generator] [--direct]
 #include <fcntl.h>
 #include <httplib.h>
 #include <signal.h>
@@ -309,6 +309,30 @@ double CpuSeconds(pid_t root) {
   return total / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Sets the nice value of a process, every thread of it, and its direct children (and theirs).
+void Renice(pid_t root, int value) {
+  auto threadsOf = [value](const std::string& pid) {
+    std::error_code ec;
+    for (const auto& t : fs::directory_iterator("/proc/" + pid + "/task", ec))
+      setpriority(PRIO_PROCESS, static_cast<id_t>(std::atoi(t.path().filename().c_str())), value);
+  };
+  threadsOf(std::to_string(root));
+  for (const auto& e : fs::directory_iterator("/proc")) {
+    const std::string name = e.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream in(e.path() / "stat");
+    std::string text;
+    std::getline(in, text);
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(text.substr(close + 2));
+    std::string state;
+    long ppid = 0;
+    rest >> state >> ppid;
+    if (ppid == root) threadsOf(name);
+  }
+}
+
 pid_t PidFromFile(const fs::path& file) {
   std::ifstream in(file);
   long pid = 0;
@@ -338,20 +362,87 @@ struct CpuShare {
   static double Seconds() { return std::chrono::duration<double>(Clock::now().time_since_epoch()).count(); }
 };
 
+// How late a thread that asks to wake every millisecond wakes, while a measurement runs: the
+// wait for a free core that every hand-off of a request (generator, nginx, server, PostgreSQL
+// and back) may meet on a shared machine.
+class WakeProbe {
+ public:
+  WakeProbe() : thread_([this] {
+    while (!stop_) {
+      const auto due = Clock::now() + std::chrono::milliseconds(1);
+      std::this_thread::sleep_until(due);
+      late_.push_back(std::chrono::duration<float, std::milli>(Clock::now() - due).count());
+    }
+  }) {}
+  void Print() {
+    stop_ = true;
+    thread_.join();
+    std::sort(late_.begin(), late_.end());
+    if (late_.empty()) return;
+    std::printf("    wake-ups 1 ms apart came late by: p50 %.2f ms, p99 %.2f ms, max %.1f ms\n", late_[late_.size() / 2],
+                late_[late_.size() * 99 / 100], late_.back());
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::vector<float> late_;
+  std::thread thread_;
+};
+
+// The server's own duration histogram (/metrics: first byte to answer written), cumulative
+// counts by upper bound in ms.
+std::vector<std::pair<double, double>> ServerHistogram(int port) {
+  std::vector<std::pair<double, double>> out;
+  httplib::Client c("127.0.0.1", port);
+  auto r = c.Get("/metrics");
+  if (!r) return out;
+  std::istringstream in(r->body);
+  const std::string key = "wordfarer_request_duration_seconds_bucket{le=\"";
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind(key, 0) != 0) continue;
+    const std::string le = line.substr(key.size(), line.find('"', key.size()) - key.size());
+    const double bound = le == "+Inf" ? 1e9 : std::atof(le.c_str()) * 1000;
+    out.emplace_back(bound, std::atof(line.substr(line.rfind(' ') + 1).c_str()));
+  }
+  return out;
+}
+
+// What share of the answers of a measurement the server itself took at most 1, 5, 10, 25 ms
+// over, and the bound its p99 lies under.
+void PrintServerShare(const std::vector<std::pair<double, double>>& before,
+                      const std::vector<std::pair<double, double>>& after) {
+  if (before.size() != after.size() || after.empty()) return;
+  const double total = after.back().second - before.back().second;
+  if (total <= 0) return;
+  std::string text;
+  double p99 = 0;
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    const double share = (after[i].second - before[i].second) / total;
+    if (p99 == 0 && share >= 0.99) p99 = after[i].first;
+    const double b = after[i].first;
+    if (b == 1 || b == 5 || b == 10 || b == 25)
+      text += " " + std::to_string(static_cast<int>(share * 1000) / 10.0).substr(0, 4) + "% <= " +
+              std::to_string(static_cast<int>(b)) + " ms,";
+  }
+  std::printf("    the server's own time:%s p99 <= %g ms\n", text.c_str(), p99);
+}
+
 // One arrangement of the goal's measurement: the server's worker threads, event loops and
 // PostgreSQL connections, nginx's workers and kept-alive upstream connections (per worker),
 // whether the access log is on and whether PostgreSQL waits for the disk at each commit.
 struct Setup {
   int threads = 64, io = 2, db = 0, nginxWorkers = 4, upstreamKeepalive = 64;
-  bool accessLog = true, syncCommit = true;
+  bool accessLog = true, syncCommit = true, durableProgress = false, priority = false;
   std::string Name() const {
     return "t" + std::to_string(threads) + " io" + std::to_string(io) + " db" + std::to_string(db ? db : threads) +
            " ngx" + std::to_string(nginxWorkers) + "x" + std::to_string(upstreamKeepalive) + (accessLog ? "" : " nolog") +
-           (syncCommit ? "" : " async");
+           (syncCommit ? "" : " async") + (durableProgress ? " durable" : "") + (priority ? " prio" : "");
   }
 };
 
-// "threads/io/db/nginx workers/upstream keep-alive[/nolog][/async]", e.g. "64/2/64/4/64".
+// "threads/io/db/nginx workers/upstream keep-alive[/nolog][/async][/durable][/prio]", e.g. "64/2/64/4/64".
+// async: the whole database commits without waiting for the disk; durable: the server's
+// progress reports wait for it too (by default they do not).
 bool ParseSetup(const std::string& text, Setup& s) {
   std::vector<std::string> parts;
   std::stringstream ss(text);
@@ -365,6 +456,8 @@ bool ParseSetup(const std::string& text, Setup& s) {
   for (std::size_t i = 5; i < parts.size(); ++i) {
     if (parts[i] == "nolog") s.accessLog = false;
     else if (parts[i] == "async") s.syncCommit = false;
+    else if (parts[i] == "durable") s.durableProgress = true;
+    else if (parts[i] == "prio") s.priority = true;
     else return false;
   }
   return true;
@@ -381,14 +474,14 @@ int main(int argc, char** argv) {
   std::vector<std::string> only;
   std::vector<Setup> setups;
   int loops = 2;
-  bool threadGenerator = false;
+  bool threadGenerator = false, direct = false;
   double rate = 10;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--setup" && i + 1 < argc) {
       Setup setup;
       if (!ParseSetup(argv[++i], setup)) {
-        std::fprintf(stderr, "--setup threads/io/db/nginx-workers/upstream-keepalive[/nolog][/async]\n");
+        std::fprintf(stderr, "--setup threads/io/db/nginx-workers/upstream-keepalive[/nolog][/async][/durable][/prio]\n");
         return 2;
       }
       setups.push_back(setup);
@@ -404,6 +497,10 @@ int main(int argc, char** argv) {
     }
     if (a == "--thread-generator") {
       threadGenerator = true;
+      continue;
+    }
+    if (a == "--direct") {
+      direct = true;
       continue;
     }
     if (a == "--quick") {
@@ -424,8 +521,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr,
                    "usage: server_load [--quick] [--seconds S] [--levels 1,4,16] [--server-bin PATH]\n"
                    "                   [--only sqlite,files,processes,nginx,idle,goal]\n"
-                   "                   [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async]]...\n"
-                   "                   [--loops N] [--rate R] [--thread-generator]\n");
+                   "                   [--setup T/IO/DB/NGINX_WORKERS/UPSTREAM_KEEPALIVE[/nolog][/async][/durable][/prio]]...\n"
+                   "                   [--loops N] [--rate R] [--thread-generator] [--direct]\n");
       return 2;
     }
   }
@@ -537,7 +634,8 @@ int main(int argc, char** argv) {
       psql(std::string("ALTER SYSTEM SET synchronous_commit = ") + (setup.syncCommit ? "on" : "off"));
       std::string settings = "\"io_threads\": " + std::to_string(setup.io) +
                              ", \"db_connections\": " + std::to_string(setup.db) +
-                             ", \"log_requests\": " + (setup.accessLog ? "true" : "false");
+                             ", \"log_requests\": " + (setup.accessLog ? "true" : "false") +
+                             ", \"durable_progress\": " + (setup.durableProgress ? "true" : "false");
       Server s = StartServers(url, root, 1, setup.threads, work, settings);
       fs::path ngDir = work / "nginx-goal";
       const int port = FreePort();
@@ -560,9 +658,30 @@ int main(int argc, char** argv) {
       cpu.nginx = PidFromFile(ngDir / "nginx.pid");
       cpu.server = s.pids[0];
       cpu.postgres = PidFromFile(pgDir / "data/postmaster.pid");
+      // prio: the generator, nginx, the server and PostgreSQL ahead of the machine's other work
+      // (other builds), as on a machine of their own.
+      const int nice = setup.priority ? -10 : 0;
+      for (pid_t p : {cpu.nginx, cpu.server, cpu.postgres}) Renice(p, nice);
+      setpriority(PRIO_PROCESS, 0, nice);  // this thread: the generator's threads start from it
       cpu.Start();
-      Print((name + ", " + std::to_string(static_cast<int>(rate)) + "/s x 1000").c_str(), wf_bench::Measure(load));
-      cpu.Print();
+      auto histogram = ServerHistogram(s.ports[0]);
+      {
+        WakeProbe probe;
+        Print((name + ", " + std::to_string(static_cast<int>(rate)) + "/s x 1000").c_str(), wf_bench::Measure(load));
+        cpu.Print();
+        probe.Print();
+      }
+      PrintServerShare(histogram, ServerHistogram(s.ports[0]));
+      if (direct) {
+        // The same players straight to the server: what nginx adds.
+        wf_bench::EventLoad straight = load;
+        straight.ports = {s.ports[0]};
+        cpu.Start();
+        auto before = ServerHistogram(s.ports[0]);
+        Print((name + ", no nginx").c_str(), wf_bench::Measure(straight));
+        cpu.Print();
+        PrintServerShare(before, ServerHistogram(s.ports[0]));
+      }
       load.perConnection = 0;
       cpu.Start();
       Print((name + ", closed loop").c_str(), wf_bench::Measure(load));

@@ -402,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values("sqlite", "postgre
 TEST(PostgresStore, ARestartOfTheDatabaseFailsNoRequest) {
   auto& pg = wf_test::TempPostgres::Get();
   if (!pg.ok()) WF_SKIP_MISSING_PART(pg.why());
-  auto s = wfs::OpenStore(pg.FreshDatabase(), 4);
+  auto s = wfs::OpenStore(pg.FreshDatabase(), 4, /*durableProgress=*/true);  // reports wait for the disk here
   const std::string id = "abcdefabcdefabcdefabcdefabcdefab";
   s->AddUser(id, {"a", "m", "o", "en"}, 1);
   ASSERT_TRUE(pg.Restart());

@@ -242,11 +242,15 @@ TEST(ServerSettings, PortThreadsAndTheOtherNumbersAreRangeChecked) {
     wfs::ServerConfig c;
     EXPECT_THROW(wfs::LoadConfigFile((dir / "c.json").string(), c), std::runtime_error) << text;
   }
-  std::ofstream(dir / "c.json") << R"({"port": 8443, "threads": 64, "io_threads": 4})";
+  std::ofstream(dir / "c.json")
+      << R"({"port": 8443, "threads": 64, "io_threads": 4, "file_read_kb": 256, "durable_progress": true})";
   wfs::ServerConfig c;
+  EXPECT_FALSE(c.durableProgress) << "progress reports do not wait for the disk by default";
   wfs::LoadConfigFile((dir / "c.json").string(), c);
   EXPECT_EQ(c.port, 8443);
   EXPECT_EQ(c.threads, 64);
+  EXPECT_EQ(c.fileReadKb, 256);
+  EXPECT_TRUE(c.durableProgress);
   testing::internal::CaptureStderr();
   EXPECT_EQ(wfs::RunCommand({"--store", "sqlite:" + (dir / "s.sqlite").string(), "serve", "--threads", "100000"}), 2);
   testing::internal::GetCapturedStderr();

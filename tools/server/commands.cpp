@@ -407,7 +407,7 @@ int RunCommand(const std::vector<std::string>& args) {
       }
       ValidateConfig(config);
       int connections = config.dbConnections > 0 ? config.dbConnections : config.threads;
-      auto store = OpenStore(config.store, connections);
+      auto store = OpenStore(config.store, connections, config.durableProgress);
       AdoptServedContent(config.root, *store);
       GameServer server(config, std::move(store));
       int port = server.Bind();

@@ -403,6 +403,7 @@ void LoadConfigFile(const std::string& path, ServerConfig& c) {
       else if (key == "geoip_v4") c.geoipV4 = v.get<std::string>();
       else if (key == "geoip_v6") c.geoipV6 = v.get<std::string>();
       else if (key == "log_requests") c.logRequests = v.get<bool>();
+      else if (key == "durable_progress") c.durableProgress = v.get<bool>();
       else if (key == "thanks_diamonds") c.thanksDiamonds = v.get<int>();
       else throw std::runtime_error("unknown setting \"" + key + "\"");
     }

@@ -51,6 +51,8 @@ struct ServerConfig {
   std::string geoipV4 = "/usr/share/GeoIP/GeoIP.dat";
   std::string geoipV6 = "/usr/share/GeoIP/GeoIPv6.dat";
   bool logRequests = true;  // the access log, a line per answer on standard error
+  // PostgreSQL: progress reports wait for the disk at their commit too (see OpenStore).
+  bool durableProgress = false;
   // The diamonds a player gets with the thank-you for a missing word that made it into the
   // content (granted once per player and word by `publish`).
   int thanksDiamonds = kThanksDiamonds;

@@ -256,9 +256,14 @@ void StoreHook(const char* where);
 
 // "sqlite:PATH" or "postgresql://..." / "postgres://..." (libpq's URI form). Runs the
 // migrations. `connections` is the number of database connections a PostgreSQL store keeps.
-std::unique_ptr<Store> OpenStore(const std::string& url, int connections = 8);
+// `durableProgress`: a PostgreSQL store's progress reports (Update) wait for the disk at their
+// commit like every other write; by default they do not (PostgreSQL's asynchronous commit: a
+// crash of the database, never of the server, may lose the last fraction of a second of
+// reports, which every game sends again at its next start or focus change; nothing else is
+// written that way). A SQLite store is not changed by it.
+std::unique_ptr<Store> OpenStore(const std::string& url, int connections = 8, bool durableProgress = false);
 
 std::unique_ptr<Store> OpenSqliteStore(const std::string& path);
-std::unique_ptr<Store> OpenPostgresStore(const std::string& conninfo, int connections);
+std::unique_ptr<Store> OpenPostgresStore(const std::string& conninfo, int connections, bool durableProgress = false);
 
 }  // namespace wfs

@@ -141,15 +141,17 @@ const char* const kSql[kSqlCount] = {
     "INSERT INTO users (id, app_id, device_model, os, lang, registered_at) "
     "VALUES ($1, $2, $3, $4, $5, $6)",
     // One round trip: the report and the offer of the grants not claimed yet (a row with a
-    // NULL grant when there is none; the first column tells whether the user is known).
-    "WITH u AS (UPDATE users SET coins = $1, max_level = $2, focus = $3, app_version = $4, "
+    // NULL grant when there is none; the first column tells whether the user is known). $11 is
+    // this statement's synchronous_commit: "off" lets its commit return before the disk has it.
+    "WITH c AS (SELECT set_config('synchronous_commit', $11, true)), "
+    "u AS (UPDATE users SET coins = $1, max_level = $2, focus = $3, app_version = $4, "
     "device_model = $5, os = $6, lang = $7, updated_at = $8, updates = updates + 1 "
     "WHERE id = $9 RETURNING id), "
     "o AS (SELECT id, diamonds, COALESCE(thanks_word, '') AS word, COALESCE(thanks_lang, '') AS lang, "
     "COALESCE(thanks_version, 0) AS version FROM grants WHERE user_id = $9 AND claimed_at IS NULL AND "
     "EXISTS (SELECT 1 FROM u) ORDER BY id LIMIT $10), "
     "g AS (UPDATE grants SET given_at = $8 WHERE id IN (SELECT id FROM o) AND given_at IS NULL) "
-    "SELECT (SELECT COUNT(*) FROM u), o.id, o.diamonds, o.word, o.lang, o.version FROM (SELECT 1) AS one "
+    "SELECT (SELECT COUNT(*) FROM u), o.id, o.diamonds, o.word, o.lang, o.version FROM c "
     "LEFT JOIN o ON true ORDER BY o.id",
     "SELECT 1 FROM users WHERE id = $1",
     "UPDATE grants SET claimed_at = $1 WHERE user_id = $2 AND given_at IS NOT NULL AND "
@@ -349,7 +351,8 @@ std::string Num(std::int64_t v) { return std::to_string(v); }
 
 class PostgresStore final : public Store {
  public:
-  PostgresStore(const std::string& conninfo, int connections) : conninfo_(conninfo) {
+  PostgresStore(const std::string& conninfo, int connections, bool durableProgress)
+      : conninfo_(conninfo), durableProgress_(durableProgress) {
     if (connections < 1) connections = 1;
     size_ = connections;
     {
@@ -381,7 +384,8 @@ class PostgresStore final : public Store {
                                      std::int64_t now, std::vector<GrantOffer>* offered) override {
     return Once([&](Connection* c) -> std::optional<std::int64_t> {
       Result res = c->Run(kUpdate, {Num(r.coins), Num(r.maxLevel), Num(r.focus), r.appVersion, r.deviceModel, r.os,
-                                    r.lang, Num(now), id, Num(static_cast<std::int64_t>(kMaxGrantsOffered))});
+                                    r.lang, Num(now), id, Num(static_cast<std::int64_t>(kMaxGrantsOffered)),
+                                    std::string(durableProgress_ ? "on" : "off")});
       if (res.Rows() == 0 || res.Int(0, 0) == 0) return std::nullopt;
       std::int64_t sum = 0;
       std::vector<GrantOffer> grants;
@@ -886,6 +890,7 @@ class PostgresStore final : public Store {
   }
 
   std::string conninfo_;
+  bool durableProgress_ = false;
   int size_ = 1;
   std::mutex mu_;
   std::condition_variable cv_;
@@ -894,8 +899,8 @@ class PostgresStore final : public Store {
 
 }  // namespace
 
-std::unique_ptr<Store> OpenPostgresStore(const std::string& conninfo, int connections) {
-  return std::make_unique<PostgresStore>(conninfo, connections);
+std::unique_ptr<Store> OpenPostgresStore(const std::string& conninfo, int connections, bool durableProgress) {
+  return std::make_unique<PostgresStore>(conninfo, connections, durableProgress);
 }
 
 }  // namespace wfs

@@ -784,14 +784,14 @@ std::unique_ptr<Store> OpenSqliteStore(const std::string& path) {
   return std::make_unique<SqliteStore>(path);
 }
 
-std::unique_ptr<Store> OpenStore(const std::string& url, int connections) {
+std::unique_ptr<Store> OpenStore(const std::string& url, int connections, bool durableProgress) {
   if (url.rfind("sqlite:", 0) == 0) {
     std::string path = url.substr(7);
     if (path.empty()) throw StoreError("store: sqlite: needs a file name (sqlite:PATH)");
     return OpenSqliteStore(path);
   }
   if (url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0)
-    return OpenPostgresStore(url, connections);
+    return OpenPostgresStore(url, connections, durableProgress);
   throw StoreError("store: unknown store address (use sqlite:PATH or postgresql://...)");
 }
 
