@@ -33,6 +33,7 @@
 #include "engine/ui/ui.h"
 #include "flow/game_manager_script.h"
 #include "flow/scenes_controller.h"
+#include "scenes/desktop_bridge.h"
 #include "scenes/play_bot.h"
 #include "scenes/scenes.h"
 #include "scenes/screen_opener.h"
@@ -159,6 +160,8 @@ int RunGame(const Flags& flags) {
   // Changes that met another process's lock are written within a second once it is free.
   eng::Prefs::InstallRetryOnFrames();
   ServerUtils::InstallServerClient();
+  // Links and shares go to the system (a phone's native layer would take them there).
+  scenes::InstallDesktopBridge();
   // The play screen's landmark pictures that are not built in come through the server client.
   MainController::Landmarks().IsAlreadyDownloaded = ServerUtils::IsAlreadyDownloaded;
   MainController::Landmarks().DownloadImageIfNeeded = ServerUtils::DownloadImageIfNeeded;

@@ -11,6 +11,7 @@
 #include "engine/services/images.h"
 #include "engine/services/resources.h"
 #include "engine/services/settings.h"
+#include "engine/services/system.h"
 
 namespace wf {
 
@@ -173,7 +174,8 @@ std::string Escape(std::string_view s) {
 
 std::string BuildEmailLink() {
   const std::string product = eng::Settings::GetString("product_name", "Wordfarer");
-  const std::string subject = product + ", android, Contact Us";
+  // The platform the player writes from, as the system names it.
+  const std::string subject = product + ", " + eng::System::PlatformName() + ", Contact Us";
   return "mailto:" + eng::Settings::GetString("support_email", "") + "?subject=" + Escape(subject) +
          "&body=" + Escape("");
 }

@@ -28,6 +28,8 @@ using parts::TermLabel;
 
 namespace {
 
+constexpr const char* kNoWordsYet = "No words found in this level yet";
+
 namespace glyph = art::icon;
 
 constexpr Color kWell = Color::Hex(0xF4F6FA);
@@ -149,6 +151,10 @@ GameObject* MakeSubmitDifficultWordsDialog(GameObject* parent) {
       TermLabel(s.panel, "intro", {0, 450}, {size.x - 140, 120}, "Tap the words that are too difficult", 42, kMuted);
   intro->wrap = true;
   SubmitParts(d, s, size, {0, 20}, {size.x - 80, 720});
+  // Before any word of the level is found there is nothing to mark.
+  Text* empty = TermLabel(s.panel, "empty", {0, 20}, {size.x - 200, 200}, kNoWordsYet, 42, kMuted);
+  empty->wrap = true;
+  d->emptyNote = empty->gameObject();
   return s.root;
 }
 

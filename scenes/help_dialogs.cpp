@@ -294,6 +294,9 @@ GameObject* MakeExtraWordBonusDialog(GameObject* parent) {
   d->extraWordsContainerRectTransform = containerRt;
   d->itemTemplate = MakeExtraWordRow;
   d->itemSize = {280, 92};
+  Text* empty = Paragraph(list, "empty", {0, 0}, {760, 200}, "No extra words found in this level yet", 40,
+                          Color::Hex(0x8A93A8));
+  d->emptyNote = empty->gameObject();
 
   Text* label = nullptr;
   d->collectButton = PillButton(f.panel, "collect", {0, -kSize.y / 2 + 110}, {460, 120}, "Close", pal::kAccent,

@@ -8,6 +8,7 @@
 #include "content/progress.h"
 #include "core/audio_manager.h"
 #include "core/frame_timer.h"
+#include "core/toast.h"
 #include "core/ui_effects.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/help/help_dialog_params.h"
@@ -15,6 +16,9 @@
 #include "engine/core/scene.h"
 #include "engine/render/text.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/localized_text.h"
+#include "engine/ui/ui_tweens.h"
+#include "engine/ui/widgets.h"
 #include "flow/game_manager_script.h"
 #include "flow/loading_panel.h"
 #include "flow/scenes_controller.h"
@@ -35,6 +39,7 @@ using eng::GameObject;
 using eng::Vec2;
 using eng::ui::Image;
 using eng::ui::RectOf;
+using eng::ui::Text;
 
 namespace {
 
@@ -184,6 +189,46 @@ DialogController* DialogsOnASettledScreen() {
 
 // The purchases' and the ads' ways into the screens: the screen loader's busy overlay, and the
 // dialogs that a purchase and a watched video open.
+// Messages over everything (core/toast.h) show at the top of the screen for a few seconds.
+void InstallToastPresenter(GameObject* root) {
+  eng::Handle<GameObject> handle(root);
+  Toast::presenter() = [handle](const std::string& term, const eng::LocalizationParams& params) {
+    GameObject* parent = handle.get();
+    if (!parent) return;
+    if (GameObject* old = parent->Find("Toast")) eng::Destroy(old);
+    GameObject* card = GameObject::Create("Toast", parent);
+    auto* canvas = card->AddComponent<eng::ui::Canvas>();
+    canvas->sortingLayerName = "Transition";
+    canvas->sortingOrder = 260;  // over the dialogs, the curtain and the sheet
+    auto* group = card->AddComponent<eng::ui::CanvasGroup>();
+    group->blocksRaycasts = false;
+    GameObject* safe = art::Fill(card, "safe");
+    safe->AddComponent<eng::ui::SafeArea>();
+    GameObject* pill = GameObject::Create("pill", safe);
+    {
+      auto* rt = RectOf(pill);
+      rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+      rt->SetPivot({0.5f, 1});
+      rt->SetSizeDelta({960, 190});
+      rt->SetAnchoredPosition({0, -200});
+    }
+    art::Panel(pill, "bg", {0, 0}, {960, 190}, Color(0.08f, 0.1f, 0.18f, 0.94f), 48)->raycastTarget = false;
+    Text* text = art::Label(pill, "Text", {0, 2}, {880, 166}, "", 44, Color::White());
+    text->wrap = true;
+    text->minFontSize = 24;
+    art::Localize(text, "", "main_font")->SetParameters(params);
+    text->GetComponent<eng::ui::LocalizedText>()->SetTerm(term);
+    eng::Handle<GameObject> h(card);
+    auto seq = eng::tween::Sequence::Create();
+    seq->AppendInterval(3.f);
+    seq->Append(eng::ui::tweens::Fade(group, 0, 0.6f));
+    seq->OnComplete([h] {
+      if (GameObject* g = h.get()) eng::Destroy(g);
+    });
+    seq->SetLink(eng::ObjectHandle(card));
+  };
+}
+
 void LinkMonetisation(PaymentController& payment, AdsManager& ads) {
   payment.screens.showBusy = [](bool shown) {
     ScenesController* scenes = ScenesController::Instance();
@@ -223,6 +268,7 @@ GameObject* MakePersistentRoot(GameObject* parent) {
   InstallAdCardPresenter(root);
   InstallBannerBar(root);
   InstallPurchaseSheetPresenter(root);
+  InstallToastPresenter(root);
 
   GameObject* leavesCanvas = GameObject::Create("LeavesCanvas", root);
   auto* lc = leavesCanvas->AddComponent<eng::ui::Canvas>();

@@ -367,11 +367,14 @@ void BuildHomeScene() {
 
 // --- the level list ---------------------------------------------------------------------------
 
+// Two lines at most: a locked landmark names the one to finish first.
 GameObject* MakeListTip(GameObject* parent) {
-  GameObject* root = art::Node(parent, "tip", {0, 0}, {760, 110});
+  GameObject* root = art::Node(parent, "tip", {0, 0}, {900, 150});
   root->AddComponent<eng::ui::CanvasGroup>()->blocksRaycasts = false;
-  art::Panel(root, "bg", {0, 0}, {760, 110}, Color(0.08f, 0.1f, 0.18f, 0.88f), 55);
-  auto* t = art::Label(root, "Text", {0, 2}, {700, 96}, "", 46, Color::White());
+  art::Panel(root, "bg", {0, 0}, {900, 150}, Color(0.08f, 0.1f, 0.18f, 0.88f), 55);
+  auto* t = art::Label(root, "Text", {0, 2}, {840, 136}, "", 44, Color::White());
+  t->wrap = true;
+  t->minFontSize = 24;
   t->font = art::LanguageFont();
   t->gameObject()->AddComponent<eng::ui::LocalizedText>();
   return root;

@@ -118,6 +118,16 @@ void CountryItem::CreateLandmarks() {
       SetActiveIfChanged(tile->Find("bg"), false);
       SetActiveIfChanged(text, false);
       SetActiveIfChanged(tile->Find("lock_bg"), true);
+      // Tapped, it says what opens it.
+      if (auto* button = tile->GetComponent<eng::ui::Button>()) {
+        if (GameObject* lock = tile->Find("lock_bg")) button->targetGraphic = lock->GetComponent<eng::ui::Image>();
+        button->onClick.AddListener([] {
+          if (CountriesController* map = CountriesController::Instance) {
+            screen_helpers::PlayButtonSound();
+            map->ShowTip(LevelListController::kChapterLockedTip, LevelListController::LockedChapterParams());
+          }
+        });
+      }
     } else {
       SetActiveIfChanged(tile->Find("lock_bg"), false);
       SetActiveIfChanged(text, true);
@@ -417,7 +427,7 @@ void CountriesController::LevelClicked(int levelOrdinal) {
   eng::log::Info("LevelClicked " + std::to_string(levelOrdinal));
   PlayButtonSound();
   if (levelOrdinal > Game::GetUnlockedLevelOrdinal()) {
-    ShowTip("Level locked.");
+    ShowTip(LevelListController::kLevelLockedTip, LevelListController::LockedLevelParams());
     return;
   }
   Game::currentLevelOrdinal = levelOrdinal;
@@ -425,21 +435,8 @@ void CountriesController::LevelClicked(int levelOrdinal) {
   SceneHelper::GotoMainScene(true);
 }
 
-void CountriesController::ShowTip(const std::string& text) {
-  GameObject* parent = tipPanelTransform ? tipPanelTransform->gameObject() : nullptr;
-  GameObject* tip = eng::Instantiate(titleTemplate, parent);
-  if (!tip) return;
-  if (GameObject* t = tip->Find("Text")) LocalizedOf(t)->SetTerm(text);
-  auto* group = tip->GetComponent<eng::ui::CanvasGroup>();
-  if (!group) group = tip->AddComponent<eng::ui::CanvasGroup>();
-  eng::Handle<GameObject> h(tip);
-  auto seq = tw::Sequence::Create();
-  seq->AppendInterval(1);
-  seq->Append(eng::ui::tweens::Fade(group, 0, 1));
-  seq->OnComplete([h] {
-    if (GameObject* g = h.get()) eng::Destroy(g);
-  });
-  seq->SetLink(eng::ObjectHandle(tip));
+void CountriesController::ShowTip(const std::string& text, const eng::LocalizationParams& params) {
+  screen_helpers::ShowFadingTip(titleTemplate, tipPanelTransform, text, params, 1.5f);
 }
 
 void CountriesController::OnBackButtonClick() {

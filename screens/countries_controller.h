@@ -122,7 +122,7 @@ class CountriesController : public BaseController {
   void Layout(bool animated);
   void LandmarkClicked(int chapter);
   void LevelClicked(int levelOrdinal);
-  void ShowTip(const std::string& text);
+  void ShowTip(const std::string& text, const eng::LocalizationParams& params = {});
   void OnBackButtonClick();
   void OnHomeButtonClick();
   // Another game language: its countries, landmarks and progress at once, the unlocked

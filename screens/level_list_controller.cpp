@@ -459,7 +459,7 @@ void LevelListController::OnChaptersButtonClick(ChapterItem* item) {
   if (!item) return;
   const int chapter = item->itemData.chapter;
   if (chapter > currentChapter) {
-    ShowTip("Chapter locked.");
+    ShowTip(kChapterLockedTip, LockedChapterParams());
     return;
   }
   if (chapter == currentUnfurledChapter) {
@@ -478,26 +478,21 @@ void LevelListController::OnLevelButtonClick(int chapter, int level) {
     Game::LoadCurrentLevelState();
     SceneHelper::GotoMainScene(true);
   } else {
-    ShowTip("Level locked.");
+    ShowTip(kLevelLockedTip, LockedLevelParams());
   }
 }
 
-void LevelListController::ShowTip(const std::string& text) {
-  GameObject* parent = tipPanelTransform ? tipPanelTransform->gameObject() : nullptr;
-  GameObject* tip = eng::Instantiate(titleTemplate, parent);
-  if (!tip) return;
-  if (GameObject* t = tip->Find("Text"))
-    if (auto* loc = Loc(t->GetComponent<eng::ui::Text>())) loc->SetTerm(text);
-  auto* group = tip->GetComponent<eng::ui::CanvasGroup>();
-  if (!group) group = tip->AddComponent<eng::ui::CanvasGroup>();
-  eng::Handle<GameObject> h(tip);
-  auto seq = tw::Sequence::Create();
-  seq->AppendInterval(1);
-  seq->Append(eng::ui::tweens::Fade(group, 0, 1));
-  seq->OnComplete([h] {
-    if (GameObject* g = h.get()) eng::Destroy(g);
-  });
-  seq->SetLink(eng::ObjectHandle(tip));
+void LevelListController::ShowTip(const std::string& text, const eng::LocalizationParams& params) {
+  screen_helpers::ShowFadingTip(titleTemplate, tipPanelTransform, text, params, 1.5f);
+}
+
+eng::LocalizationParams LevelListController::LockedLevelParams() {
+  return {{"num", std::to_string(Game::GetUnlockedLevelOrdinal())}};
+}
+
+eng::LocalizationParams LevelListController::LockedChapterParams() {
+  const std::optional<int> chapter = Game::FindUnlockedChapter();
+  return {{"num", chapter ? Game::FindChapterName(*chapter).value_or("") : std::string()}};
 }
 
 std::string LevelListController::PopBackTarget() {

@@ -121,7 +121,13 @@ class LevelListController : public BaseController {
   void CenterToSelected(float targetY, bool animated);
   void OnChaptersButtonClick(ChapterItem* item);
   void OnLevelButtonClick(int chapter, int level);
-  void ShowTip(const std::string& text);
+  void ShowTip(const std::string& text, const eng::LocalizationParams& params = {});
+  // What a locked level or landmark says when tapped: what opens it.
+  static constexpr const char* kLevelLockedTip = "Locked: solve level {[num]} first";
+  static constexpr const char* kChapterLockedTip = "Locked: finish {[num]} first";
+  // Its parameters: the journey's level, and its landmark's name.
+  static eng::LocalizationParams LockedLevelParams();
+  static eng::LocalizationParams LockedChapterParams();
   void OnBackButtonClick();
   void OnHomeButtonClick();
   void OnGoToCurrentChapterButtonClick();

@@ -213,6 +213,7 @@ void SubmitWordsDialog::FillList(const std::vector<std::u16string>& words, const
     grid.Place(item);
   }
   grid.FitHeight();
+  if (emptyNote) emptyNote->SetActive(words.empty());
 }
 
 void SubmitWordsDialog::Send(const char* endpoint, const std::vector<std::u16string>& words,

@@ -57,6 +57,8 @@ class SubmitWordsDialog : public Dialog {
   eng::Vec2 itemSize{260, 104};
   eng::ui::RectTransform* extraWordsContainerRectTransform = nullptr;
   eng::Color itemTextColor = eng::Color::Hex(0x323A4D);
+  // Shown in the list's place while it has no word (its text says why, a term of its own).
+  eng::GameObject* emptyNote = nullptr;
 
   // --- state
   bool isInited = false;

@@ -114,6 +114,7 @@ void ExtraWordBonusDialog::UpdateView() {
   // A container stretched across keeps its width; its height follows the rows when it is not
   // stretched vertically.
   grid.FitHeight();
+  if (emptyNote) emptyNote->SetActive(Items().empty());
 }
 
 std::vector<ExtraWordItem*> ExtraWordBonusDialog::Items() const {

@@ -39,6 +39,8 @@ class ExtraWordBonusDialog : public Dialog {
   eng::ui::Text* collectButtonLabel = nullptr;
   eng::Template itemTemplate;
   eng::ui::RectTransform* extraWordsContainerRectTransform = nullptr;
+  // Shown in the list's place while the level has no extra word found.
+  eng::GameObject* emptyNote = nullptr;
   bool collectable = false;
   int threshold = 5;
   int bonusCount = 100;

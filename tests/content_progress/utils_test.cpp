@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/services/images.h"
 #include "engine/services/settings.h"
+#include "engine/services/system.h"
 #include "tests/content_progress/progress_env.h"
 
 namespace wf {
@@ -69,7 +70,10 @@ TEST_F(UtilsTest, MailLinkEscapesSpacesAsPercent20) {
   eng::Settings::Set("product_name", "Word Farer Deluxe");
   eng::Settings::Set("support_email", "help@example.org");
   const std::string link = MiscUtils::BuildEmailLink();
-  EXPECT_EQ(link, "mailto:help@example.org?subject=Word%20Farer%20Deluxe%2C%20android%2C%20Contact%20Us&body=");
+  // The subject names the platform the player writes from.
+  EXPECT_EQ(link, "mailto:help@example.org?subject=Word%20Farer%20Deluxe%2C%20" + MiscUtils::Escape(eng::System::PlatformName()) +
+                      "%2C%20Contact%20Us&body=");
+  EXPECT_EQ(link.find("android"), std::string::npos);
   EXPECT_EQ(link.find('+'), std::string::npos);
   EXPECT_EQ(MiscUtils::Escape("a+b c"), "a%2Bb%20c");
   std::string opened;

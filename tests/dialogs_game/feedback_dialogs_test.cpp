@@ -353,6 +353,8 @@ TEST_F(FeedbackDialogs, DifficultWordsAreTickedUntickedAndSentInTheOrderTheyWere
   ASSERT_GE(words.size(), 2u);
   ASSERT_EQ(d->Items().size(), words.size());
   EXPECT_EQ(Label(d), "Close");
+  ASSERT_NE(d->emptyNote, nullptr);
+  EXPECT_FALSE(d->emptyNote->activeSelf()) << "words listed: no note";
 
   TapItem(d, 0);
   EXPECT_EQ(d->selectedWords, std::vector<std::u16string>{words[0]});
@@ -375,6 +377,19 @@ TEST_F(FeedbackDialogs, DifficultWordsAreTickedUntickedAndSentInTheOrderTheyWere
   EXPECT_EQ(subs[0].kind, "difficult");
   EXPECT_EQ(subs[0].words, (std::vector<std::string>{U8(words[1]), U8(words[0])}));
   EXPECT_EQ(subs[0].levelOrdinal, 2);
+}
+
+// Before any word of the level in play is found the difficult words' list says so.
+TEST_F(FeedbackDialogs, AnEmptyListOfDifficultWordsSaysWhy) {
+  Game::currentLevelOrdinal = Game::GetUnlockedLevelOrdinal();
+  Game::LoadCurrentLevelState();
+  ASSERT_TRUE(Game::levelState.GetSolvedWordsForDifficultWordsDialog().empty());
+  auto* d = Open<SubmitDifficultWordsDialog>(T::SubmitDifficultWordsDialog);
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->Items().empty());
+  ASSERT_NE(d->emptyNote, nullptr);
+  EXPECT_TRUE(d->emptyNote->activeInHierarchy());
+  EXPECT_EQ(d->emptyNote->GetComponent<eng::ui::LocalizedText>()->term(), "No words found in this level yet");
 }
 
 TEST_F(FeedbackDialogs, AFailedOrRefusedSubmissionKeepsTheDialogAndTheList) {

@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,6 +19,10 @@
 #include "engine/services/sound.h"
 #include "engine/ui/localized_text.h"
 #include "flow/scenes_controller.h"
+#include "core/toast.h"
+#include "scenes/desktop_bridge.h"
+#include "engine/services/system.h"
+#include "content/utils.h"
 #include "tests/dialogs_game/dialog_scene.h"
 
 namespace wf::scene_test {
@@ -212,6 +219,66 @@ TEST_F(FrameDialogs, ShareSendsTheProductNameAndTheStorePage) {
   OpenPause();
   Tap(Part(Current(), "share"));
   EXPECT_EQ(shared, "Wordfarer  https://play.google.com/store/apps/details?id=com.wordfarer.game");
+}
+
+// On a desktop the contact button opens the mail program, and the five stars' button the store
+// page, with the system's opener (a stand-in `xdg-open` on PATH here, which records its
+// argument and answers as told); the mail names the real platform. When nothing opens it, a
+// message says so. A share goes to the clipboard, or says that it cannot.
+TEST_F(FrameDialogs, TheDesktopOpensTheMailAndTheStorePageWithTheSystemsOpenerOrSaysItCannot) {
+  const std::filesystem::path bin = dataDir_ / "bin";
+  std::filesystem::create_directories(bin);
+  const std::filesystem::path seen = dataDir_ / "opened.txt";
+  {
+    std::ofstream script(bin / "xdg-open");
+    script << "#!/bin/sh\nprintf '%s' \"$1\" > '" << seen.string() << "'\nexit ${WF_FAKE_OPEN_EXIT:-0}\n";
+  }
+  std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+  const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+  scenes::InstallDesktopBridge();
+  struct Case {
+    const char* exit;
+    const char* button;  // in the settings dialog
+    const char* opens;   // the beginning of what the opener gets
+    const char* toast;   // nullptr: none
+  };
+  const Case cases[] = {
+      {"0", "contact", "mailto:", nullptr},
+      {"3", "contact", "mailto:", scenes::kNoMailTip},
+      {"4", "store", "https://", scenes::kNoPageTip},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.button) + " " + c.exit);
+    setenv("WF_FAKE_OPEN_EXIT", c.exit, 1);
+    std::filesystem::remove(seen);
+    Toast::last().clear();
+    if (std::string(c.button) == "contact") {
+      Show(T::Setting);
+      Tap(Part(Current(), "contact"));
+    } else {
+      MiscUtils::OpenURL(MiscUtils::GetReviewURL());  // as the five stars' dialog does
+    }
+    ASSERT_TRUE(eng::Engine::RunUntil([&] { return std::filesystem::exists(seen); }, kDt, 300)) << "not opened";
+    ScenePlayer::Seconds(0.5f);
+    std::ifstream in(seen);
+    const std::string opened((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(opened.rfind(c.opens, 0), 0u) << opened;
+    if (std::string(c.opens) == "mailto:") {
+      EXPECT_NE(opened.find(eng::System::PlatformName()), std::string::npos) << opened;
+      EXPECT_EQ(opened.find("android"), std::string::npos) << opened;
+    }
+    EXPECT_EQ(Toast::last(), c.toast ? c.toast : "");
+    Dialogs()->CloseCurrentDialog();
+    ScenePlayer::Seconds(0.5f);
+  }
+  setenv("PATH", path.c_str(), 1);
+  unsetenv("WF_FAKE_OPEN_EXIT");
+  // No window here: no clipboard, and the share says so.
+  OpenPause();
+  Tap(Part(Current(), "share"));
+  EXPECT_EQ(Toast::last(), scenes::kNoShareTip);
+  MiscUtils::SetUrlOpener(nullptr);
 }
 
 TEST_F(FrameDialogs, TheBackKeyClosesPauseAndQuitAndAsksSettings) {

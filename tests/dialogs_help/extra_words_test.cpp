@@ -50,6 +50,8 @@ TEST_F(ExtraWordsScene, ListsTheFoundExtraWordsOfTheLevelWithTheirMarks) {
   ExtraWordBonusDialog* d = Open();
   ASSERT_NE(d, nullptr) << "the extra-words button opens its dialog";
   EXPECT_TRUE(d->Items().empty());
+  ASSERT_NE(d->emptyNote, nullptr);
+  EXPECT_TRUE(d->emptyNote->activeInHierarchy()) << "an empty list says so";
   EXPECT_EQ(Num(d->countLabel), "0/5");
   d->OnCloseClicked();
   ScenePlayer::Frames(2);
@@ -71,6 +73,7 @@ TEST_F(ExtraWordsScene, ListsTheFoundExtraWordsOfTheLevelWithTheirMarks) {
     return TextUtils::Utf16ToUtf8(LanguageUtils::GetCultureUpper(Game::WrittenWord(w)));
   };
   EXPECT_EQ(Rows(d), (std::vector<std::string>{upper(extras[0]) + " +", upper(extras[2])}));
+  EXPECT_FALSE(d->emptyNote->activeSelf());
   EXPECT_EQ(Num(d->countLabel), "2/5");
 
   // Asked for while another dialog is showing, it is not shown.

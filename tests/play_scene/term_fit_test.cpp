@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dialogs/daily/daily_dialogs.h"
+#include "core/toast.h"
 #include "dialogs/dialog.h"
 #include "dialogs/dialog_controller.h"
 #include "dialogs/dialog_registry.h"
@@ -25,6 +26,7 @@
 #include "engine/services/settings.h"
 #include "engine/ui/localized_text.h"
 #include "play/compliment.h"
+#include "scenes/desktop_bridge.h"
 #include "screens/countries_controller.h"
 #include "screens/home_controller.h"
 #include "screens/level_list_controller.h"
@@ -181,10 +183,18 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
       ASSERT_TRUE(RunUntilScene(SceneHelper::kLevel)) << "no level screen";
       ScenePlayer::Frames(30);
       check.CheckLive();
-      for (const char* tip : {"Chapter locked.", "Level locked."}) {
+      for (const char* tip : {LevelListController::kChapterLockedTip, LevelListController::kLevelLockedTip}) {
+        // The longest landmark name of the content, and a long address.
+        std::string longest;
+        for (int c = 1; c <= Game::GetTotalChapters(); ++c) {
+          const std::string name = Game::FindChapterName(c).value_or("");
+          if (name.size() > longest.size()) longest = name;
+        }
+        const eng::LocalizationParams params{
+            {"num", tip == LevelListController::kChapterLockedTip ? longest : std::string("8888")}};
         for (GameObject* root : eng::SceneManager::AllRoots()) {
-          for (auto* list : root->GetComponentsInChildren<LevelListController>()) list->ShowTip(tip);
-          for (auto* map : root->GetComponentsInChildren<CountriesController>()) map->ShowTip(tip);
+          for (auto* list : root->GetComponentsInChildren<LevelListController>()) list->ShowTip(tip, params);
+          for (auto* map : root->GetComponentsInChildren<CountriesController>()) map->ShowTip(tip, params);
         }
         ScenePlayer::Frames(2);
         check.CheckLive();
@@ -198,6 +208,12 @@ TEST(TermFit, EveryTermOfEveryLanguageFitsTheBoxItIsDrawnIn) {
         << "no play screen";
     ScenePlayer::Frames(10);
     check.CheckLive();
+    // The messages over the screen of the desktop's ways out, each in its box.
+    for (const char* toast : {scenes::kNoMailTip, scenes::kNoPageTip, scenes::kSharedTip, scenes::kNoShareTip}) {
+      Toast::Show(toast, {{"num", "wordfarer.support@example.com"}});
+      ScenePlayer::Frames(2);
+      check.CheckLive();
+    }
     // The dialogs that open without parameters, shown as the game shows them (their texts are
     // set as they open).
     for (DialogType type : {DialogType::Pause, DialogType::Setting, DialogType::PromptQuit, DialogType::Shop,

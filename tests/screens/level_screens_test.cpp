@@ -65,13 +65,14 @@ TEST_F(LevelList, FromHomeUnfoldsTheCurrentChapterLocksReplaysAndGoesBack) {
   EXPECT_EQ(list->levelButtonList[0]->transform().parent(), &RowOf(chapter)->gameObject()->transform());
   EXPECT_EQ(TextOf(list->levelButtonList[level - 1]->Find("LevelText")), "Level 12");
 
-  // A locked level shows its tip and opens nothing.
+  // A locked level says what opens it (the journey's level) and opens nothing.
   GameObject* locked = list->levelButtonList[level];
   list->CenterToSelected(RowOf(chapter)->itemData.position * 256.f + 226 + 185.f * level, false);
   ScenePlayer::Frames(2);
   player_.Tap(locked->Find("Image"));
-  EXPECT_EQ(Tips(list->tipPanelTransform), (std::vector<std::string>{"Level locked."}));
-  ScenePlayer::Seconds(2.2f);
+  EXPECT_EQ(Tips(list->tipPanelTransform),
+            (std::vector<std::string>{"Locked: solve level " + std::to_string(Game::GetUnlockedLevelOrdinal()) + " first"}));
+  ScenePlayer::Seconds(2.8f);
   EXPECT_TRUE(Tips(list->tipPanelTransform).empty()) << "the tip fades out and goes";
   EXPECT_EQ(ActiveScene(), "Level");
 
@@ -151,12 +152,13 @@ TEST_F(LevelList, FoldingKeepsTheButtonsAndLockedChaptersStayShut) {
   EXPECT_EQ(list->levelButtonList, before) << "the same buttons unfold again";
   for (GameObject* b : list->levelButtonList) EXPECT_TRUE(b->activeSelf());
 
-  // A locked chapter: its tip, nothing else.
+  // A locked chapter says which landmark to finish first, and nothing else.
   ScrollTo(list->contentTransform, 900);
   player_.Tap(RowOf(3)->toggleButton->gameObject());
   EXPECT_EQ(list->currentUnfurledChapter, 2);
   EXPECT_TRUE(list->isExpanding);
-  EXPECT_EQ(Tips(list->tipPanelTransform), (std::vector<std::string>{"Chapter locked."}));
+  EXPECT_EQ(Tips(list->tipPanelTransform),
+            (std::vector<std::string>{"Locked: finish " + Game::FindChapterName(2).value_or("?") + " first"}));
 
   // Another unlocked chapter: its own buttons, from the pool.
   ScrollTo(list->contentTransform, 0);
@@ -290,11 +292,13 @@ TEST_F(CountriesMap, OpensTheUnlockedLandmarkClosesItAndPlaysItsLevels) {
   EXPECT_TRUE(TileOf(chapter)->Find("frame")->activeSelf());
   ASSERT_EQ(static_cast<int>(LevelCircles(panel).size()), Game::GetLevelNumInChapters(chapter));
 
-  // A locked landmark does nothing.
+  // A locked landmark opens nothing and says which landmark to finish first.
   GameObject* lockedTile = TileOf(chapter + 1);
   ASSERT_TRUE(lockedTile->Find("lock_bg")->activeSelf());
   player_.Tap(lockedTile);
   EXPECT_EQ(map->openChapterIndex, chapter);
+  EXPECT_EQ(Tips(map->tipPanelTransform),
+            (std::vector<std::string>{"Locked: finish " + Game::FindChapterName(chapter).value_or("?") + " first"}));
 
   // The open landmark closes: every panel 560, the map to the top.
   player_.Tap(TileOf(chapter));
