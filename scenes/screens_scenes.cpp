@@ -25,6 +25,7 @@
 #include "screens/countries_controller.h"
 #include "screens/home_background.h"
 #include "screens/home_controller.h"
+#include "screens/landmark_thumbnail.h"
 #include "screens/level_list_controller.h"
 #include "screens/reading_side.h"
 #include "server_client/thumbnails.h"
@@ -405,6 +406,15 @@ GameObject* MakeChapterRow(GameObject* parent) {
   thumb->gradientColor = Color::Hex(0xE0C3FC);
   thumb->raycastTarget = false;
   item->thumbnailImage = thumb;
+  // While the landmark's picture downloads, the thumbnail's place says so.
+  GameObject* coming = art::Node(thumbFrame, "coming", {0, 0}, {92, 188});
+  art::Glyph(coming, "glyph", {0, 50}, 40, glyph::kImage, Color(1, 1, 1, 0.9f));
+  Text* comingText = art::Label(coming, "Text", {0, -30}, {90, 110}, "", 20, Color::White(), true);
+  comingText->wrap = true;
+  comingText->minFontSize = 11;
+  art::Localize(comingText, kPictureComingTerm, "main_font_bold");
+  coming->SetActive(false);
+  item->pictureComing = coming;
 
   auto* name = art::Label(toggle, "name", {side * -90, 34}, {500, 76}, "", 52, pal::kInk, true);
   name->alignment = eng::render::TextAlign::Left;
@@ -655,6 +665,14 @@ GameObject* MakeLandmarkTile(GameObject* parent) {
   // The name on a dark pill at the foot of the picture (the pill goes with the picture).
   auto* pill = art::Panel(bgGo, "name pill", {0, -150}, {204, 74}, Color(0.05f, 0.07f, 0.18f, 0.7f), 22);
   pill->raycastTarget = false;
+  // While the landmark's picture downloads (one not built in, not at hand yet), the sky says so.
+  GameObject* coming = art::Node(go, "coming", {0, 40}, {200, 220});
+  art::Glyph(coming, "glyph", {0, 40}, 64, glyph::kImage, Color(1, 1, 1, 0.9f));
+  Text* comingText = art::Label(coming, "Text", {0, -50}, {190, 100}, "", 26, Color::White(), true);
+  comingText->wrap = true;
+  comingText->minFontSize = 14;
+  art::Localize(comingText, kPictureComingTerm, "main_font_bold");
+  coming->SetActive(false);
   auto* name = art::Label(go, "Text", {0, -149}, {192, 66}, "", 30, Color::White(), true);
   name->wrap = true;
   name->minFontSize = 14;

@@ -1,4 +1,5 @@
 #include "screens/countries_controller.h"
+#include "screens/landmark_thumbnail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,13 +138,12 @@ void CountryItem::CreateLandmarks() {
         });
       const auto* landmark = Game::FindLandmark(c);
       const std::string url = landmark ? landmark->url() : std::string();
-      if (landmark && ServerUtils::ThumbnailExists(url)) {
-        eng::log::Info("thumbnail exist");
-        // Read later, one per frame, so that opening the map stays quick.
+      if (landmark) {
+        eng::log::Info(ServerUtils::ThumbnailExists(url) ? "thumbnail exist" : "thumbnail doesn't exist");
+        // Read (or made from the picture) later, one per frame, so that opening the map stays
+        // quick.
         if (CountriesController::Instance)
-          CountriesController::Instance->pendingThumbnails.push_back({eng::Handle<GameObject>(tile), url});
-      } else {
-        eng::log::Info("thumbnail doesn't exist");
+          CountriesController::Instance->pendingThumbnails.push_back({eng::Handle<GameObject>(tile), url, c});
       }
     }
     tile->transform().localPosition.z = 0;
@@ -290,21 +290,26 @@ void CountriesController::Update() {
     if (isEscActive) MakeCountries();
   }
   CullPanels();
-  // One stored thumbnail read per frame.
+  // One thumbnail read or made per frame.
   while (!pendingThumbnails.empty()) {
     PendingThumb next = pendingThumbnails.front();
     pendingThumbnails.pop_front();
     GameObject* tile = next.tile.get();
     if (!tile || tile->IsDestroying()) continue;
-    if (auto pixels = ServerUtils::LoadThumbnail(next.url)) {
-      if (GameObject* bg = tile->Find("bg"))
+    eng::Handle<GameObject> h = next.tile;
+    FetchLandmarkThumbnail(next.chapter, [h](std::optional<eng::Pixels> pixels, bool coming) {
+      GameObject* t = h.get();
+      if (!t || t->IsDestroying()) return;
+      SetActiveIfChanged(t->Find("coming"), !pixels && coming);
+      if (!pixels) return;
+      if (GameObject* bg = t->Find("bg"))
         if (auto* image = bg->GetComponent<eng::ui::Image>()) {
           image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
           image->aspect = eng::ui::AspectMode::Cover;
           image->color = eng::Color::White();
           image->gradient = false;
         }
-    }
+    });
     break;
   }
 }

@@ -131,10 +131,12 @@ class CountriesController : public BaseController {
 
   // The screen's safe area with the banner's height taken off its bottom.
   static eng::render::RectF GetMySafeArea();
-  // Thumbnails waiting to be read (one per frame): the tile's "bg" image and the url.
+  // Thumbnails waiting to be read or made (one per frame): the tile's "bg" image, the url and
+  // the chapter. A tile whose picture is not at hand shows its child "coming" instead.
   struct PendingThumb {
     eng::Handle<eng::GameObject> tile;
     std::string url;
+    int chapter = 0;
   };
   std::deque<PendingThumb> pendingThumbnails;
   int layoutsDone() const { return layouts_; }

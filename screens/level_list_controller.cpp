@@ -19,6 +19,7 @@
 #include "platform/platform_utils.h"
 #include "platform/report_helper.h"
 #include "screens/reading_side.h"
+#include "screens/landmark_thumbnail.h"
 #include "screens/screen_helpers.h"
 #include "server_client/thumbnails.h"
 
@@ -111,8 +112,9 @@ void ChapterItem::Invalidate() {
   thumbChapter_ = -1;
 }
 
-void ChapterItem::SetThumbnail(const eng::ui::SpritePtr& sprite) {
+void ChapterItem::SetThumbnail(const eng::ui::SpritePtr& sprite, bool coming) {
   thumbChapter_ = itemData.chapter;
+  SetActiveIfChanged(pictureComing, coming);
   if (!thumbnailImage) return;
   thumbnailImage->sprite = sprite;
   thumbnailImage->aspect = eng::ui::AspectMode::Cover;
@@ -562,15 +564,23 @@ void LevelListController::Update() {
     if (it == thumbnails_.end()) {
       if (readOne) continue;
       readOne = true;
-      eng::ui::SpritePtr sprite;
-      if (const auto* landmark = Game::FindLandmark(chapter)) {
-        if (auto pixels = ServerUtils::LoadThumbnail(landmark->url())) sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
-      } else {
-        eng::log::Warning("no thumbnail for chapter: no such chapter");
-      }
-      it = thumbnails_.emplace(chapter, sprite).first;
+      if (!Game::FindLandmark(chapter)) eng::log::Warning("no thumbnail for chapter: no such chapter");
+      // Read, or made from the picture at hand; a picture on its way is said so (and asked
+      // for again the next time the list opens).
+      thumbnails_.emplace(chapter, Thumb{});
+      eng::Handle<LevelListController> self(this);
+      FetchLandmarkThumbnail(chapter, [self, chapter](std::optional<eng::Pixels> pixels, bool coming) {
+        LevelListController* list = self.get();
+        if (!list) return;
+        Thumb& t = list->thumbnails_[chapter];
+        t.ready = true;
+        t.coming = !pixels && coming;
+        if (pixels) t.sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
+      });
+      continue;
     }
-    item->SetThumbnail(it->second);
+    if (!it->second.ready) continue;
+    item->SetThumbnail(it->second.sprite, it->second.coming);
   }
 }
 

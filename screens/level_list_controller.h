@@ -51,6 +51,7 @@ class ChapterItem : public eng::Component {
   eng::GameObject* maskBgImage = nullptr;
   eng::GameObject* lockImage = nullptr;
   eng::ui::Image* thumbnailImage = nullptr;   // the landmark's thumbnail (may be null)
+  eng::GameObject* pictureComing = nullptr;   // shown while the landmark's picture downloads
   ScreenSprite openSprite, closeSprite, lockedBGSprite, unclearSprite, clearSprite;
 
   ChapterItemData itemData;
@@ -59,7 +60,7 @@ class ChapterItem : public eng::Component {
   void SetData(const ChapterItemData& data, bool expanding);
   void Initialize() {}
   // The thumbnail shown for itemData.chapter (null: the template's picture).
-  void SetThumbnail(const eng::ui::SpritePtr& sprite);
+  void SetThumbnail(const eng::ui::SpritePtr& sprite, bool coming = false);
   int thumbnailChapter() const { return thumbChapter_; }
   // Forgets what the row shows (another language: the same chapter number names another
   // landmark), so the next SetData fills it in again.
@@ -157,7 +158,12 @@ class LevelListController : public BaseController {
   int buttonsMade_ = 0;
   bool inLayout_ = false;
   // Decoded thumbnails by chapter (null: none stored); at most one is read per frame.
-  std::unordered_map<int, eng::ui::SpritePtr> thumbnails_;
+  struct Thumb {
+    eng::ui::SpritePtr sprite;
+    bool coming = false;  // the picture is being downloaded
+    bool ready = false;   // read or made (or found missing)
+  };
+  std::unordered_map<int, Thumb> thumbnails_;
 };
 
 }  // namespace wf
