@@ -14,7 +14,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/game_object.h"
 #include "engine/core/pixels.h"
+#include "engine/ui/graphics.h"
 
 namespace wf {
 
@@ -32,5 +34,39 @@ std::pair<int, int> LandmarkPictureSize();
 // loads the stored copy (unset: ServerUtils::LoadDownloadedPicture). A caller that may be gone
 // by the time `done` runs checks its handle there.
 void LoadLandmarkPicture(const std::string& url, PictureDone done, const LoadDownloadedPicture& loadDownloaded = nullptr);
+
+// A blurred, darkened copy of a picture, small (a screen draws it scaled up smoothly): the
+// backdrop around a whole picture on a wide window.
+eng::ui::SpritePtr BlurredBackdrop(const eng::Pixels& picture);
+
+// A landmark picture in a box (its object's rect): covering the box while the box has about
+// the picture's shape; whole (contained) when the box is much wider or taller, over the
+// blurred copy that fills the rest, so that on a wide window the landmark still reads as
+// itself rather than as an upscaled fragment. It follows the box: a window that turns lays it
+// out again.
+class PictureFit : public eng::Component {
+ public:
+  // From how much wider (or taller) than the picture a box shows it whole.
+  static constexpr float kWideRatio = 1.25f;
+
+  eng::ui::Image* picture = nullptr;   // a child, placed and sized by this component
+  eng::ui::Image* backdrop = nullptr;  // the blurred copy over the whole box (may be null)
+  bool alwaysWhole = false;            // never covered (a picture beside the board)
+  float alignX = 0.5f;                 // where a whole picture stands in a wider box: 0 left
+
+  // Shows `sprite` (with its blurred copy) / nothing.
+  void Show(eng::ui::SpritePtr sprite, eng::ui::SpritePtr blurred);
+  void Clear();
+  // The picture is shown whole (not covering the box).
+  bool whole() const { return whole_; }
+  void LateUpdate() override;
+
+ private:
+  void Layout();
+  eng::ui::SpritePtr sprite_, blurred_;
+  eng::Vec2 laidOutFor_{-1, -1};
+  float laidOutAlign_ = -1;
+  bool whole_ = false;
+};
 
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/letter.h"
+#include "play/landmark_picture.h"
 #include "scenes/art.h"
 #include "scenes/dialog_parts.h"
 #include "scenes/preview_pill.h"
@@ -212,6 +213,18 @@ GameObject* MakeImageDialog(GameObject* parent) {
   auto* image = picture->AddComponent<Image>();
   image->raycastTarget = true;  // takes the touches behind it
   d->canvasBG = RectOf(picture);
+  // The landmark itself: covering the screen, or whole over its blurred copy on a window of
+  // another shape.
+  auto* fit = picture->AddComponent<PictureFit>();
+  GameObject* backdrop = art::Fill(picture, "backdrop");
+  fit->backdrop = backdrop->AddComponent<Image>();
+  fit->backdrop->raycastTarget = false;
+  GameObject* whole = art::Node(picture, "landmark", {0, 0}, {10, 10});
+  fit->picture = whole->AddComponent<Image>();
+  fit->picture->raycastTarget = false;
+  backdrop->SetActive(false);
+  whole->SetActive(false);
+  d->pictureFit = fit;
   d->defaultBG = {Color::Hex(0xBFE3FF), true, Color::Hex(0xFFE9C7), nullptr};
   d->defaultBGForDarkMode = {Color::Hex(0x2A3470), true, Color::Hex(0x10152E), nullptr};
 

@@ -104,6 +104,7 @@ void ImageDialog::SetLandmarkBG() {
 }
 
 void ImageDialog::SetDefaultBGIfNeeded() {
+  if (pictureFit) pictureFit->Clear();
   const bool light = WheelLevelIsLight();
   if (light && whatBGIsUsed != 0) {
     BGSetter::Apply(Area(), defaultBG);
@@ -119,6 +120,13 @@ void ImageDialog::setSprite(eng::Pixels bg) {
   const auto start = std::chrono::steady_clock::now();
   eng::ui::Image* image = Area();
   if (!image) return;
+  if (pictureFit) {
+    // The whole picture, laid out for the window's shape whenever it changes.
+    eng::ui::SpritePtr blurred = BlurredBackdrop(bg);
+    pictureFit->Show(eng::ui::Sprite::FromPixels(std::move(bg)), std::move(blurred));
+    eng::log::Info("width " + std::to_string(canvasBG->rect().width) + " height " + std::to_string(canvasBG->rect().height));
+    return;
+  }
   const eng::ui::Rect area = canvasBG->rect();
   eng::log::Info("width " + std::to_string(area.width) + " height " + std::to_string(area.height));
   const ServerUtils::Crop c = ServerUtils::CenteredCrop(area.width, area.height, static_cast<float>(bg.width),

@@ -1,7 +1,9 @@
 #pragma once
 // The current chapter's landmark picture over the whole screen (from the home screen's and the
-// play screen's title): the built-in or downloaded picture cut to the screen's shape, or the
-// level's default background while the picture downloads (it shows as soon as it arrives).
+// play screen's title): the built-in or downloaded picture covering the screen, or on a screen
+// of another shape (a wide window) whole over its blurred copy, following the window when it
+// turns; the level's default background while the picture downloads (it shows as soon as it
+// arrives).
 // Its buttons close it or go to the level list.
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "engine/core/pixels.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/widgets.h"
+#include "play/landmark_picture.h"
 #include "play/level_look.h"
 
 namespace wf {
@@ -20,6 +23,7 @@ class ImageDialog : public Dialog {
   eng::ui::RectTransform* canvasBG = nullptr;  // the display area (an Image on it shows the picture)
   BGSetter::Look defaultBG, defaultBGForDarkMode;
   eng::ui::Text* titleText = nullptr;  // the chapter's name (optional)
+  PictureFit* pictureFit = nullptr;     // the picture itself (optional: without, the area shows it)
 
   // --- state
   std::string lastUsedPath;
@@ -33,7 +37,7 @@ class ImageDialog : public Dialog {
   void OnLevelListClicked();
   void OnImageDownloaded(AppEventOf<int>& e);
 
-  // Shows `bg` in the display area, cut to its shape from the picture's middle.
+  // Shows `bg` in the display area (without a PictureFit: cut to its shape from the middle).
   void setSprite(eng::Pixels bg);
 
   void Awake() override;

@@ -435,7 +435,9 @@ TEST_F(FeedbackDialogs, AFailedOrRefusedSubmissionKeepsTheDialogAndTheList) {
 
 class ImageDialogs : public FeedbackDialogs {};
 
-TEST_F(ImageDialogs, ThePlayScreensTitleShowsTheChaptersPictureCutToTheScreenAndMakesItsThumbnail) {
+// On the phone the picture covers the screen; on a window of another shape (turned wide, a
+// tablet across) it shows whole over its blurred copy, and it follows the window as it turns.
+TEST_F(ImageDialogs, ThePlayScreensTitleShowsTheChaptersPictureForTheWindowsShapeAndMakesItsThumbnail) {
   const int chapter = Game::GetCurrentChapter();
   const std::string url = Game::GetLandmark(chapter).url();
   fs::remove(fs::path(dataDir_) / ServerUtils::ThumbnailFile(url));
@@ -447,11 +449,29 @@ TEST_F(ImageDialogs, ThePlayScreensTitleShowsTheChaptersPictureCutToTheScreenAnd
   ASSERT_NE(d, nullptr);
   EXPECT_EQ(d->whatBGIsUsed, 2);
   EXPECT_EQ(d->lastUsedPath, url);
-  auto* image = d->canvasBG->GetComponent<eng::ui::Image>();
+  ASSERT_NE(d->pictureFit, nullptr);
+  eng::ui::Image* image = d->pictureFit->picture;
   ASSERT_NE(image->sprite, nullptr);
-  const eng::ui::Rect area = d->canvasBG->rect();
-  EXPECT_NEAR(image->sprite->width() / image->sprite->height(), area.width / area.height, 0.01f) << "cut to the screen";
+  auto covers = [&] {
+    const auto pic = eng::ui::RectOf(image->gameObject())->ScreenRect();
+    const auto area = d->canvasBG->ScreenRect();
+    return !d->pictureFit->whole() && pic.w >= area.w - 1 && pic.h >= area.h - 1 &&
+           image->aspect == eng::ui::AspectMode::Cover;
+  };
+  EXPECT_TRUE(covers()) << "on the phone it covers the screen";
+  EXPECT_FALSE(d->pictureFit->backdrop->gameObject()->activeSelf());
   EXPECT_TRUE(ServerUtils::ThumbnailExists(url));
+  // The window turns wide: the whole landmark, over its blurred copy; and back.
+  eng::ui::Screen::SetSize(1920, 1080);
+  ScenePlayer::Frames(2);
+  EXPECT_TRUE(d->pictureFit->whole());
+  EXPECT_TRUE(d->pictureFit->backdrop->gameObject()->activeInHierarchy());
+  const auto pic = eng::ui::RectOf(image->gameObject())->ScreenRect();
+  EXPECT_NEAR(pic.w / pic.h, image->sprite->width() / image->sprite->height(), 0.01f) << "not cut";
+  EXPECT_NEAR(pic.h, 1080, 1.5f) << "as tall as the window";
+  eng::ui::Screen::SetSize(540, 960);
+  ScenePlayer::Frames(2);
+  EXPECT_TRUE(covers()) << "back on the phone's shape";
   std::weak_ptr<eng::ui::Sprite> shown = image->sprite;
   Tap(d->gameObject()->FindInChildren("close"));
   EXPECT_FALSE(Dialogs()->IsDialogShowing());
