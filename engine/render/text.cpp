@@ -149,6 +149,11 @@ bool ArabicScriptExtent(TTF_Font* font, int& top, int& depth) {
   return top > 0;
 }
 
+// Where a face's ArabicScriptExtent is kept among its widths: keys that are not UTF-8, so no
+// text measured can have them.
+const std::string kExtentTopKey = "\xFF" "arabic top";
+const std::string kExtentDepthKey = "\xFF" "arabic depth";
+
 constexpr std::size_t kWidthCacheLimit = 4096;
 constexpr std::size_t kMeasureCacheLimit = 2048;
 constexpr int kMaxTextPixels = 4096;
@@ -243,7 +248,7 @@ struct FontLibrary::Impl {
         face->descent = -TTF_FontDescent(font);
         face->lineSkip = TTF_FontLineSkip(font);
         face->glyphAscent = face->ascent;
-        if (int top = 0, depth = 0; ArabicScriptExtent(font, top, depth)) {
+        if (int top = 0, depth = 0; ArabicExtent(*face, top, depth)) {
           // A little room over and under the letters, and between two lines for the dots of
           // the letters of the next line.
           const int pad = std::max(1, size / 25);
@@ -261,6 +266,27 @@ struct FontLibrary::Impl {
     }
     index[key] = result;
     return result;
+  }
+
+  // ArabicScriptExtent of a face just opened, from the width file when it holds it: finding it
+  // loads a few hundred hinted glyphs, for every size a text is fitted at.
+  bool ArabicExtent(Face& face, int& top, int& depth) {
+    if (face.kept) {
+      const auto t = face.kept->find(kExtentTopKey), d = face.kept->find(kExtentDepthKey);
+      if (t != face.kept->end() && d != face.kept->end()) {
+        top = t->second;
+        depth = d->second;
+        return top > 0;
+      }
+    }
+    ++measuredCount;
+    if (!ArabicScriptExtent(face.font, top, depth)) top = depth = 0;
+    if (face.kept && keptCount + 2 <= kWidthFileEntries) {
+      keptCount += face.kept->insert_or_assign(kExtentTopKey, top).second;
+      keptCount += face.kept->insert_or_assign(kExtentDepthKey, depth).second;
+      widthsChanged = true;
+    }
+    return top > 0;
   }
 
   int Width(int face, const std::string& utf8) {

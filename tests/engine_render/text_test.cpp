@@ -335,6 +335,13 @@ class WidthFile : public ::testing::Test {
         s.richText = true;
         t.emplace_back(w, s);
       }
+    // Lines of the Arabic font take the height of its letters, which is kept in the file too.
+    for (float size : {24.f, 57.f}) {
+      TextStyle s;
+      s.size = size;
+      s.font = kArabicFont;
+      t.emplace_back(words[3], s);
+    }
     return t;
   }();
   void SetUp() override { std::filesystem::remove(file); }
