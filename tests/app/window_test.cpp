@@ -1,6 +1,7 @@
 // The game's window under a private X server of 1280 x 1024 (with_xvfb.sh): it opens at the
 // largest 9:16 size the display holds, or where the player left it, remembered in the data
 // folder; a remembered place that no display shows, or a damaged file, opens the default.
+// Without a window manager it does not wait for a frame that will not come.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -60,9 +61,13 @@ TEST(GameWindow, OpensAtTheLargestPhoneShapeOrWhereThePlayerLeftIt) {
   fs::remove_all(data);
   const std::string args = "--frames 5 --data-dir " + data.string();
 
-  // First run: 1024 high (the whole display) and 576 wide, 9:16; the place is remembered.
+  // First run: 1024 high (the whole display) and 576 wide, 9:16; the place is remembered. No
+  // window manager runs on this display: the window does not wait for a frame to be added.
+  setenv("WF_LOG", "debug", 1);
   std::string log = RunGame(args);
+  unsetenv("WF_LOG");
   EXPECT_EQ(WindowSize(log), "576x1024") << log;
+  EXPECT_NE(log.find("window: no window manager"), std::string::npos) << log;
   const std::string saved = Read(data / "window.json");
   EXPECT_NE(saved.find("\"width\":576"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"height\":1024"), std::string::npos) << saved;

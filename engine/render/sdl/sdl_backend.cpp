@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sdl/renderer_backend.h"
 #include "engine/render/sdl/sdl_input.h"
+#include "engine/render/sdl/window_manager.h"
 
 namespace eng::render {
 namespace {
@@ -83,9 +84,13 @@ class SdlBackend final : public detail::RendererBackend {
  public:
   // A window manager adds the frame when it shows the window, and may have put the window's
   // inside where the display began, the frame pushing its bottom off the screen: once the
-  // frame is known (a short wait, none without a window manager), the window and its frame
+  // frame is known (a short wait; none without a window manager), the window and its frame
   // are moved (and shrunk) into the display's usable area.
   void KeepFrameOnTheDisplay(const WindowPlace& place) {
+    if (detail::NoWindowManager(window_)) {
+      log::Debug("window: no window manager, so no frame to wait for");
+      return;
+    }
     FrameSize frame;
     for (int i = 0; i < 20; ++i) {
       SDL_PumpEvents();
