@@ -85,10 +85,16 @@ eng::ui::Button* PillButton(GameObject* parent, const std::string& name, Vec2 po
   bg->gradient = true;
   bg->gradientColor = face2;
   bg->raycastTarget = true;
-  if (icon) art::Glyph(go, "icon", {-size.x / 2 + size.y * 0.55f, 0}, size.y * 0.4f, icon, Color::White());
+  Text* iconText = icon ? art::Glyph(go, "icon", {-size.x / 2 + size.y * 0.55f, 0}, size.y * 0.4f, icon, Color::White())
+                        : nullptr;
   auto* label = art::Label(go, "label", {icon ? size.y * 0.25f : 0, 2}, {size.x - size.y * 1.3f, size.y * 0.8f}, term,
                            fontSize, Color::White(), true);
   art::Localize(label, term, "main_font_bold");
+  // Right to left the icon stands at the other end.
+  auto* reading = go->AddComponent<ReadingSide>();
+  if (iconText) reading->Add(iconText->gameObject());
+  reading->Add(label->gameObject());
+  reading->Apply(eng::Localization::IsRightToLeft());
   auto* button = go->AddComponent<eng::ui::Button>();
   button->targetGraphic = bg;
   button->pressedScale = 0.95f;
@@ -153,8 +159,8 @@ GameObject* MakeHomeTip(GameObject* parent) {
   return root;
 }
 
-// The home screen's top bar: settings and XP on the left, diamonds on the right. Returns the
-// counter's diamond, where the reward flights land.
+// The home screen's top bar: settings and XP on the left, diamonds on the right (the other way
+// round right to left). Returns the counter's diamond, where the reward flights land.
 eng::ui::RectTransform* BuildHomeTopBar(GameObject* safe, HomeController* controller) {
   eng::Handle<HomeController> self(controller);
   auto* settings = art::IconButton(Anchored(safe, "settings slot", {0, 1}, {0.5f, 0.5f}, {96, -96}, {120, 120}),
@@ -187,6 +193,10 @@ eng::ui::RectTransform* BuildHomeTopBar(GameObject* safe, HomeController* contro
   pill->onClick.AddListener([self] {
     if (auto* c = self.get()) c->OnCoinsClicked();
   });
+  // Right to left the bar changes sides, as the play screen's does.
+  auto* reading = safe->AddComponent<ReadingSide>();
+  for (GameObject* go : {settings->gameObject()->parent(), xp, pill->gameObject()}) reading->Add(go);
+  reading->Apply(Rtl());
   return diamondIcon;
 }
 
@@ -267,6 +277,10 @@ void BuildPlayButton(GameObject* safe, HomeController* controller) {
   GameObject* star = art::Node(playGo, "flash star", {300, 80}, {90, 90});
   art::Glyph(star, "glyph", {0, 0}, 80, art::icon::kStar, Color::Hex(0xFFE27A));
   star->transform().localScale = {0, 0, 1};
+  // Right to left the icon stands at the other end.
+  auto* playSide = playGo->AddComponent<ReadingSide>();
+  for (const char* part : {"label", "level", "icon bg", "icon", "flash star"}) playSide->Add(playGo->Find(part));
+  playSide->Apply(Rtl());
   auto* playButton = playGo->AddComponent<eng::ui::Button>();
   playButton->targetGraphic = playFace;
   playButton->pressedScale = 0.96f;

@@ -79,6 +79,36 @@ TEST_F(JourneyTest, TheFirstRunChoiceGoesToThePlayScreenThroughTheLoader) {
   }
 }
 
+// Arabic and Persian read the home screen from the right: the bar's settings and XP change
+// sides with the diamonds, and the pills' icons stand at the end their labels start from.
+TEST_F(JourneyTest, TheHomeScreenReadsFromTheRightInArabicAndPersian) {
+  for (const char* lang : {"en", "ar", "fa"}) {
+    SCOPED_TRACE(lang);
+    const bool rtl = std::string(lang) != "en";
+    Prepare("map", lang);
+    LanguageUtils::SetShownLanguageDialog(1);
+    ASSERT_TRUE(StartGame());
+    ScenePlayer::Frames(3);
+    auto centreX = [](eng::GameObject* go) {
+      EXPECT_NE(go, nullptr);
+      if (!go) return 0.f;
+      const auto r = eng::ui::RectOf(go)->ScreenRect();
+      return r.x + r.w / 2;
+    };
+    // +1: the first stands left of the second.
+    auto order = [](float a, float b) { return a < b ? 1 : -1; };
+    const int reading = rtl ? -1 : 1;
+    EXPECT_EQ(order(centreX(FindInScene("settings")), centreX(FindInScene("diamonds"))), reading) << "settings, diamonds";
+    EXPECT_EQ(order(centreX(FindInScene("xp")), centreX(FindInScene("diamonds"))), reading) << "xp, diamonds";
+    for (const char* pill : {"PlayButton", "chapters"}) {
+      eng::GameObject* go = FindInScene(pill);
+      ASSERT_NE(go, nullptr) << pill;
+      EXPECT_EQ(order(centreX(go->Find("icon")), centreX(go->Find("label"))), reading) << pill << ": icon, label";
+    }
+    world_.Stop();
+  }
+}
+
 TEST_F(JourneyTest, HomeShowsTheJourneyAndPlayContinuesTheNextUnsolvedLevel) {
   Prepare("map");
   LanguageUtils::SetShownLanguageDialog(1);
