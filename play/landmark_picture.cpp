@@ -32,9 +32,10 @@ void LoadLandmarkPicture(const std::string& url, PictureDone done, const LoadDow
 
 eng::ui::SpritePtr BlurredBackdrop(const eng::Pixels& picture) {
   if (picture.Empty()) return nullptr;
-  // Halved again and again (each step averages neighbours) down to a few dozen pixels wide.
+  // Halved again and again (each step averages neighbours) down to a couple of dozen pixels:
+  // colours and light, no shapes that would read as a ghost of the picture.
   eng::Pixels small = picture;
-  while (small.width > 64 && small.height > 64)
+  while (small.width > 24 && small.height > 24)
     small = eng::Images::Scale(small, std::max(1, small.width / 2), std::max(1, small.height / 2));
   // Darker, so that what stands on it reads.
   for (std::size_t i = 0; i + 3 < small.rgba.size(); i += 4)
@@ -69,11 +70,15 @@ void PictureFit::Layout() {
   const float boxAspect = box.y > 0 ? box.x / box.y : 1;
   const float ratio = hasPicture ? std::max(boxAspect / pictureAspect, pictureAspect / boxAspect) : 1;
   whole_ = hasPicture && (alwaysWhole || ratio >= kWideRatio);
+  besideShifted_ = false;
+  if (whole_ && backdrop && !blurred_ && sprite_->pixels) blurred_ = BlurredBackdrop(*sprite_->pixels);
   if (backdrop) {
     backdrop->sprite = blurred_;
     backdrop->aspect = eng::ui::AspectMode::Cover;
     backdrop->gameObject()->SetActive(whole_ && blurred_ != nullptr);
   }
+  if (frame) frame->SetActive(whole_ && picture);
+  if (beside) beside->SetAnchoredPosition({0, beside->anchoredPosition().y});
   if (!picture || !hasPicture) return;
   auto* rt = eng::ui::RectOf(picture->gameObject());
   rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
@@ -90,8 +95,26 @@ void PictureFit::Layout() {
   eng::Vec2 size{box.x, box.x / pictureAspect};
   if (size.y > box.y) size = {box.y * pictureAspect, box.y};
   rt->SetSizeDelta(size);
-  rt->SetAnchoredPosition({(alignX - 0.5f) * (box.x - size.x), 0});
+  float align = alignX;
+  if (beside) {
+    besideShifted_ = box.x - size.x >= besideWidth;
+    if (besideShifted_) {
+      // The column in the middle of the room on the other side.
+      const float side = alignX < 0.5f ? 1.f : -1.f;
+      beside->SetAnchoredPosition({side * size.x / 2, beside->anchoredPosition().y});
+    } else {
+      align = 0.5f;
+    }
+  }
+  rt->SetAnchoredPosition({(align - 0.5f) * (box.x - size.x), 0});
   picture->aspect = eng::ui::AspectMode::Stretch;
+  if (frame) {
+    auto* frt = eng::ui::RectOf(frame);
+    frt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    frt->SetPivot({0.5f, 0.5f});
+    frt->SetSizeDelta({size.x + frameGrow.x, size.y + frameGrow.y});
+    frt->SetAnchoredPosition(rt->anchoredPosition());
+  }
 }
 
 }  // namespace wf

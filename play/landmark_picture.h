@@ -53,12 +53,23 @@ class PictureFit : public eng::Component {
   eng::ui::Image* backdrop = nullptr;  // the blurred copy over the whole box (may be null)
   bool alwaysWhole = false;            // never covered (a picture beside the board)
   float alignX = 0.5f;                 // where a whole picture stands in a wider box: 0 left
+  // Sized to a whole picture plus `frameGrow` and placed with it (a rim, a shadow); shown only
+  // with a whole picture. May be null.
+  eng::GameObject* frame = nullptr;
+  eng::Vec2 frameGrow;
+  // What stands beside a whole picture (a screen's column, as wide as the box and centred on
+  // it): moved into the room beside the picture when that room is at least `besideWidth`;
+  // otherwise the picture stands in the middle and this stays centred. May be null.
+  eng::ui::RectTransform* beside = nullptr;
+  float besideWidth = 0;
 
-  // Shows `sprite` (with its blurred copy) / nothing.
-  void Show(eng::ui::SpritePtr sprite, eng::ui::SpritePtr blurred);
+  // Shows `sprite` (with its blurred copy, made from the picture when first needed unless
+  // given) / nothing.
+  void Show(eng::ui::SpritePtr sprite, eng::ui::SpritePtr blurred = nullptr);
   void Clear();
-  // The picture is shown whole (not covering the box).
+  // The picture is shown whole (not covering the box); `beside` stands beside it.
   bool whole() const { return whole_; }
+  bool besideThePicture() const { return besideShifted_; }
   void LateUpdate() override;
 
  private:
@@ -66,7 +77,7 @@ class PictureFit : public eng::Component {
   eng::ui::SpritePtr sprite_, blurred_;
   eng::Vec2 laidOutFor_{-1, -1};
   float laidOutAlign_ = -1;
-  bool whole_ = false;
+  bool whole_ = false, besideShifted_ = false;
 };
 
 }  // namespace wf

@@ -19,6 +19,7 @@
 #include "engine/ui/localized_text.h"
 #include "engine/ui/widgets.h"
 #include "play/animate_text.h"
+#include "play/landmark_picture.h"
 #include "play/letter.h"
 #include "scenes/art.h"
 #include "scenes/dialog_stack.h"
@@ -352,14 +353,32 @@ void BuildWayToTheLevels(GameObject* safe, HomeController* controller) {
 
 }  // namespace
 
+// The widest part of the home screen's column (the way to the levels with the daily puzzle).
+constexpr float kHomeColumnWidth = 1000;
+
 void BuildHomeScene() {
   BuildDialogStack();
   GameObject* canvasGo = MakeCanvas();
 
+  // The sky, and over it the landmark: covering the screen, or on a wide window whole at the
+  // reading side over its blurred copy, the column of buttons beside it.
   GameObject* bg = art::Fill(canvasGo, "background");
   Gradient(bg, kSky, kHomeSkyBottom);
+  GameObject* backdrop = art::Fill(bg, "backdrop");
+  auto* backdropImage = backdrop->AddComponent<Image>();
+  backdropImage->raycastTarget = false;
+  backdrop->SetActive(false);
+  GameObject* pictureGo = art::Fill(bg, "landmark picture");
+  auto* picture = pictureGo->AddComponent<Image>();
+  picture->raycastTarget = false;
+  pictureGo->SetActive(false);
+  auto* fit = bg->AddComponent<PictureFit>();
+  fit->picture = picture;
+  fit->backdrop = backdropImage;
+  fit->besideWidth = kHomeColumnWidth;
   auto* homePicture = bg->AddComponent<HomeBackground>();
-  homePicture->image = bg->GetComponent<Image>();
+  homePicture->image = picture;
+  homePicture->fit = fit;
   homePicture->sky = kSky;
   homePicture->skyBottom = kHomeSkyBottom;
   // Light at the top for the bar, darker at the bottom so the buttons stand out.
@@ -370,14 +389,17 @@ void BuildHomeScene() {
   auto* controller = safe->AddComponent<HomeController>();
 
   eng::ui::RectTransform* diamondIcon = BuildHomeTopBar(safe, controller);
-  BuildGameName(safe);
-  BuildJourneyCard(safe, controller);
-  BuildPlayButton(safe, controller);
-  BuildWayToTheLevels(safe, controller);
+  // The name, the card and the buttons in one column under the bar.
+  GameObject* column = art::Fill(safe, "column");
+  fit->beside = RectOf(column);
+  BuildGameName(column);
+  BuildJourneyCard(column, controller);
+  BuildPlayButton(column, controller);
+  BuildWayToTheLevels(column, controller);
   WireRewardFlight(controller, canvasGo, diamondIcon);
   // Tips under the top bar.
   controller->tipTemplate = MakeHomeTip;
-  controller->tipPanel = RectOf(Anchored(safe, "tips", {0.5f, 1}, {0.5f, 0.5f}, {0, -250}, {940, 170}));
+  controller->tipPanel = RectOf(Anchored(column, "tips", {0.5f, 1}, {0.5f, 0.5f}, {0, -250}, {940, 170}));
 }
 
 // --- the level list ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "core/reg.h"
 #include "engine/core/log.h"
 #include "engine/services/files.h"
+#include "engine/services/localization.h"
 #include "play/landmark_picture.h"
 #include "server_client/server_utils.h"
 #include "server_client/thumbnails.h"
@@ -44,10 +45,15 @@ void HomeBackground::Refresh() {
   shownUrl_ = url;
   // The sky of the scene until the picture is there (a downloaded one is decoded off the
   // frame path), and when there is none.
-  image->sprite = nullptr;
-  image->gradient = true;
-  image->color = sky;
-  image->gradientColor = skyBottom;
+  if (fit) {
+    fit->alignX = eng::Localization::IsRightToLeft() ? 1.f : 0.f;
+    fit->Clear();
+  } else {
+    image->sprite = nullptr;
+    image->gradient = true;
+    image->color = sky;
+    image->gradientColor = skyBottom;
+  }
   eng::Handle<HomeBackground> self(this);
   LoadLandmarkPicture(
       url,
@@ -55,6 +61,10 @@ void HomeBackground::Refresh() {
         HomeBackground* me = self.get();
         if (!me || !me->image || !pixels || me->shownUrl_ != url || me->shownChapter_ != chapter) return;
         ServerUtils::saveThumbnail(*pixels, chapter);
+        if (me->fit) {
+          me->fit->Show(eng::ui::Sprite::FromPixels(std::move(*pixels)));
+          return;
+        }
         me->image->sprite = eng::ui::Sprite::FromPixels(std::move(*pixels));
         me->image->aspect = eng::ui::AspectMode::Cover;
         me->image->gradient = false;
@@ -76,6 +86,10 @@ void HomeBackground::OnDestroy() {
   listening_ = false;
 }
 
-void HomeBackground::OnLanguageChanged(wf::AppEventOf<std::string, std::string>&) { Refresh(); }
+void HomeBackground::OnLanguageChanged(wf::AppEventOf<std::string, std::string>&) {
+  // The picture changes sides with the reading direction even when the landmark stays.
+  if (fit) fit->alignX = eng::Localization::IsRightToLeft() ? 1.f : 0.f;
+  Refresh();
+}
 
 }  // namespace wf

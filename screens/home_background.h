@@ -2,17 +2,21 @@
 // The home screen's background: the picture of the journey's current landmark (the unlocked
 // chapter), built in or downloaded, its thumbnail made once it is shown; the scene's sky
 // (`sky` to `skyBottom`) while there is none. Another game language shows its own landmark.
+// With a PictureFit the picture is fitted to the window: on a wide one whole, at the side the
+// text is read from, with the screen's column beside it.
 #include <string>
 
 #include "core/app_event.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/graphics.h"
+#include "play/landmark_picture.h"
 
 namespace wf {
 
 class HomeBackground : public eng::Component {
  public:
   eng::ui::Image* image = nullptr;  // the Image on the same object when unset
+  PictureFit* fit = nullptr;        // fits `image` (its picture) when set
   eng::Color sky, skyBottom;        // the gradient without a picture
 
   void Refresh();

@@ -3,6 +3,7 @@
 #include "content/player_prefs.h"
 #include "dialogs/help/help_dialog_params.h"
 #include "dialogs/help/language_dialog.h"
+#include "play/landmark_picture.h"
 #include "screens/play_controller.h"
 #include "tests/screens/journey_fixture.h"
 
@@ -104,6 +105,58 @@ TEST_F(JourneyTest, TheHomeScreenReadsFromTheRightInArabicAndPersian) {
       eng::GameObject* go = FindInScene(pill);
       ASSERT_NE(go, nullptr) << pill;
       EXPECT_EQ(order(centreX(go->Find("icon")), centreX(go->Find("label"))), reading) << pill << ": icon, label";
+    }
+    world_.Stop();
+  }
+}
+
+// The landmark reads as itself on every window: covering a phone's screen; on a wide window
+// whole at the reading side, over its blurred copy, the buttons beside it and on the screen.
+TEST_F(JourneyTest, HomeFitsTheLandmarkToTheWindow) {
+  struct Case {
+    const char* lang;
+    int width, height;
+    bool whole;
+  };
+  for (const Case c : {Case{"en", 540, 960, false}, Case{"en", 1920, 1080, true}, Case{"en", 1024, 768, true},
+                       Case{"ar", 1920, 1080, true}}) {
+    SCOPED_TRACE(std::string(c.lang) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+    world_.width = c.width;
+    world_.height = c.height;
+    Prepare("map", c.lang);
+    LanguageUtils::SetShownLanguageDialog(1);
+    ASSERT_TRUE(StartGame());
+    ScenePlayer::Frames(3);
+    auto rect = [](const std::string& name) {
+      eng::GameObject* go = FindInScene(name);
+      EXPECT_NE(go, nullptr) << name;
+      return go ? eng::ui::RectOf(go)->ScreenRect() : eng::render::RectF{};
+    };
+    auto* fit = FindInScene("background")->GetComponent<PictureFit>();
+    ASSERT_NE(fit, nullptr);
+    auto* picture = FindInScene("landmark picture")->GetComponent<eng::ui::Image>();
+    ASSERT_TRUE(picture->gameObject()->activeInHierarchy());
+    ASSERT_NE(picture->sprite, nullptr);
+    EXPECT_EQ(fit->whole(), c.whole);
+    EXPECT_EQ(FindInScene("backdrop")->activeInHierarchy(), c.whole);
+    const auto p = rect("landmark picture");
+    if (!c.whole) {
+      EXPECT_GE(p.w, c.width - 0.5f) << "covers the screen";
+      EXPECT_GE(p.h, c.height - 0.5f) << "covers the screen";
+      world_.Stop();
+      continue;
+    }
+    EXPECT_NEAR(p.w / p.h, picture->sprite->width() / picture->sprite->height(), 0.01f) << "in its own shape";
+    EXPECT_NEAR(p.h, c.height, 1.f) << "as tall as the window";
+    const bool rtl = std::string(c.lang) == "ar";
+    EXPECT_NEAR(rtl ? p.x + p.w : p.x, rtl ? c.width : 0, 1.f) << "at the reading side";
+    for (const char* n : {"title", "journey", "PlayButton", "chapters", "DailyButton", "settings", "xp", "diamonds"}) {
+      const auto r = rect(n);
+      EXPECT_GE(r.x, -0.5f) << n;
+      EXPECT_LE(r.x + r.w, c.width + 0.5f) << n;
+      if (std::string(n) == "settings" || std::string(n) == "xp" || std::string(n) == "diamonds") continue;
+      const bool overlap = r.x < p.x + p.w && p.x < r.x + r.w;
+      EXPECT_FALSE(overlap) << n << " stands on the picture";
     }
     world_.Stop();
   }
