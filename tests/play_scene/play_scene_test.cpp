@@ -87,6 +87,16 @@ class PlayScene : public ::testing::Test {
       if (!root->IsDestroying()) ++n;
     return n;
   }
+  // The shop's own screen comes with the store; a plain dialog stands in for it.
+  static void StandInShop() {
+    DialogRegistry::Instance()->Register(DialogType::Shop, [](GameObject* parent) {
+      GameObject* root = GameObject::Create("shop", parent);
+      eng::ui::RectOf(root)->Stretch();
+      root->AddComponent<eng::ui::Canvas>();
+      root->AddComponent<Dialog>()->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
+      return root;
+    });
+  }
   static int Balance() { return CurrencyController::GetBalance(); }
   static bool Solved(int i) { return Game::levelState.IsSolved(i); }
   static bool Extra(int i) { return Game::levelState.extraSolved.at(static_cast<std::size_t>(i)); }
@@ -209,14 +219,7 @@ TEST_F(PlayScene, HintsFromTheButtonCompleteACrossingAnswerAndFinishTheLevel) {
 }
 
 TEST_F(PlayScene, AHintWithTooFewDiamondsOpensTheShopAndChangesNothing) {
-  // The shop's own screen comes with the store; a plain dialog stands in for it here.
-  DialogRegistry::Instance()->Register(DialogType::Shop, [](GameObject* parent) {
-    GameObject* root = GameObject::Create("shop", parent);
-    eng::ui::RectOf(root)->Stretch();
-    root->AddComponent<eng::ui::Canvas>();
-    root->AddComponent<Dialog>()->canvasGroup = root->AddComponent<eng::ui::CanvasGroup>();
-    return root;
-  });
+  StandInShop();
   for (int i = 0; i < 20 && Game::GetEffectiveHintCost() == 0; ++i) Game::IncreaseFreeHintsUsed();
   ASSERT_GT(Game::GetEffectiveHintCost(), 0);
   CurrencyController::SetBalance(Game::GetEffectiveHintCost() - 1, true);
@@ -230,6 +233,28 @@ TEST_F(PlayScene, AHintWithTooFewDiamondsOpensTheShopAndChangesNothing) {
   EXPECT_EQ(LayoutWords::instance->hintCostText->color, LayoutWords::red);
   EXPECT_TRUE(DialogController::Instance()->IsDialogShowing(DialogType::Shop));
   EXPECT_EQ(LiveRoots(), roots + 1);
+}
+
+// The top bar: a tap anywhere on the diamond counter (not only its "+") opens the shop, and the
+// home button leads to the home screen.
+TEST_F(PlayScene, TheDiamondCounterOpensTheShopAndTheHomeButtonGoesHome) {
+  StandInShop();
+  GameObject* counter = Named("diamonds");
+  ASSERT_NE(counter, nullptr);
+  player_.Tap(counter->Find("amount"));
+  ScenePlayer::Seconds(0.5f);
+  EXPECT_TRUE(DialogController::Instance()->IsDialogShowing(DialogType::Shop)) << "the number opens the shop";
+  DialogController::Instance()->CloseCurrentDialog();
+  ScenePlayer::Seconds(1.0f);
+  ASSERT_FALSE(DialogController::Instance()->IsDialogShowing(DialogType::Shop));
+  player_.Tap(Named("home"));
+  EXPECT_TRUE(eng::Engine::RunUntil(
+      [] {
+        eng::Scene* scene = eng::SceneManager::GetActiveScene();
+        return scene && scene->name() == SceneHelper::kHome;
+      },
+      kDt, 60 * 5))
+      << "the home button leads home";
 }
 
 // --- the finish
