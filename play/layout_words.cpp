@@ -15,7 +15,6 @@
 #include "content/text_utils.h"
 #include "core/audio_manager.h"
 #include "engine/core/log.h"
-#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/services/prefs.h"
 #include "engine/tween/ease.h"
@@ -569,9 +568,8 @@ void LayoutWords::FinishGame(LevelState& state) {
 
 void LayoutWords::SetDictionaryButton() {
   if (!dictionaryButton) return;
-  eng::Scene* scene = eng::SceneManager::GetActiveScene();
-  const bool landscape = scene && scene->name() == "Main Landscape";
-  if (landscape || Game::wordsForDict.empty() || !LanguageUtils::DoesSupportDictionary()) {
+  // Shown in landscape too: a wide window keeps every button of the portrait screen.
+  if (Game::wordsForDict.empty() || !LanguageUtils::DoesSupportDictionary()) {
     if (dictionaryPop_) dictionaryPop_->Kill();
     dictionaryButton->SetActive(false);
     return;

@@ -82,13 +82,15 @@ void ShowCard(eng::Handle<GameObject> rootHandle, const eng::AdShow& show) {
 class BannerBar : public eng::Component {
  public:
   GameObject* bar = nullptr;
-  float shownHeight = -1;
+  float shownHeight = -1, shownForScreen = -1;
   void Update() override {
     const float reserved = AdsStatus::GetBannerHeight();
     const float height = reserved > 0 ? std::max(0.f, reserved - kGap) : 0.f;
-    if (height == shownHeight) return;
-    shownHeight = height;
+    // Its anchors are a share of the screen's height: a window that turns needs another share.
     const float screenH = static_cast<float>(eng::ui::Screen::height());
+    if (height == shownHeight && screenH == shownForScreen) return;
+    shownHeight = height;
+    shownForScreen = screenH;
     bar->SetActive(height > 0 && screenH > 0);
     if (!bar->activeSelf()) return;
     auto* rt = eng::ui::RectOf(bar);

@@ -19,6 +19,8 @@
 #include "play/cell.h"
 #include "play/compliment.h"
 #include "play/extra_word_bonus.h"
+#include "play/landmark_picture.h"
+#include "play/landscape_columns.h"
 #include "play/layout_words.h"
 #include "play/letter.h"
 #include "play/line_drawer.h"
@@ -332,8 +334,9 @@ struct PlayScene {
   eng::ui::RectTransform* canvasRect = nullptr;
   GameObject* bg = nullptr;  // the landmark picture
   GameObject* safe = nullptr;
-  GameObject* boardSide = nullptr;  // the safe area, or its left half in landscape
-  GameObject* wheelSide = nullptr;  // the safe area, or its right half in landscape
+  GameObject* boardSide = nullptr;  // the safe area, or its column in landscape
+  GameObject* wheelSide = nullptr;  // the safe area, or its column in landscape
+  PictureFit* postcard = nullptr;   // landscape: the landmark whole beside the board
   Text* levelText = nullptr;
   Text* titleText = nullptr;
   GameObject* dailyLook = nullptr;  // the title's daily puzzle look
@@ -359,8 +362,51 @@ struct PlayScene {
   ReadingSide* reading = nullptr;
 };
 
-// The canvas, the background (the landmark picture and a soft overlay) and the safe area,
-// halved in landscape.
+// Landscape: the landmark's picture whole in its column, on a white rim with a shadow, and a tap
+// on it shows it full screen.
+void BuildPostcard(PlayScene& s, GameObject* column) {
+  using C = LandscapeColumns;
+  GameObject* postcard = art::Fill(column, "postcard");
+  {
+    auto* rt = RectOf(postcard);
+    rt->SetSizeDelta({-2 * C::kSideRoom, -(C::kTopRoom + C::kBottomRoom)});
+    rt->SetAnchoredPosition({0, (C::kBottomRoom - C::kTopRoom) / 2});
+  }
+  GameObject* frame = GameObject::Create("frame", postcard);
+  GameObject* shadow = art::Fill(frame, "shadow", -4);
+  RectOf(shadow)->SetAnchoredPosition({0, -10});
+  auto* shadowImage = shadow->AddComponent<Image>();
+  shadowImage->shape = eng::ui::ImageShape::RoundedRect;
+  shadowImage->cornerRadius = 30;
+  shadowImage->color = Color(0, 0, 0, 0.22f);
+  shadowImage->raycastTarget = false;
+  GameObject* rim = art::Fill(frame, "rim");
+  auto* rimImage = rim->AddComponent<Image>();
+  rimImage->shape = eng::ui::ImageShape::RoundedRect;
+  rimImage->cornerRadius = 26;
+  rimImage->color = Color(1, 1, 1, 0.95f);
+  rimImage->raycastTarget = false;
+  GameObject* pictureGo = GameObject::Create("picture", postcard);
+  auto* picture = pictureGo->AddComponent<Image>();
+  picture->raycastTarget = true;
+  auto* fit = postcard->AddComponent<PictureFit>();
+  fit->picture = picture;
+  fit->frame = frame;
+  fit->frameGrow = {28, 28};
+  fit->alwaysWhole = true;
+  auto* button = postcard->AddComponent<eng::ui::Button>();
+  button->targetGraphic = picture;
+  button->pressedScale = 0.98f;
+  button->onClick.AddListener([] {
+    if (MainController::instance) MainController::instance->OnImageTitleClicked();
+  });
+  pictureGo->SetActive(false);
+  frame->SetActive(false);
+  s.postcard = fit;
+}
+
+// The canvas, the background (the landmark picture and a soft overlay) and the safe area, in
+// columns in landscape.
 void BuildFrame(PlayScene& s) {
   const bool landscape = s.landscape;
   GameObject* canvasGo = GameObject::Create("Canvas");
@@ -380,24 +426,23 @@ void BuildFrame(PlayScene& s) {
   GameObject* safe = art::Fill(canvasGo, "safe area");
   // The usable area: the safe area less the banner at the bottom.
   safe->AddComponent<ChangeTopPosForIPhoneX>();
-  // Portrait: the board above the wheel. Landscape: the board on the left half, the preview
-  // and the wheel on the right half, both below the top bar.
+  // Portrait: the board above the wheel. Landscape: the landmark's picture whole, the board,
+  // and the preview with the wheel, in columns below the top bar (turned round right to left).
   GameObject* boardSide = safe;
   GameObject* wheelSide = safe;
-  if (landscape) {
-    boardSide = GameObject::Create("left half", safe);
-    RectOf(boardSide)->SetAnchors({0, 0}, {0.5f, 1});
-    RectOf(boardSide)->SetSizeDelta({0, 0});
-    wheelSide = GameObject::Create("right half", safe);
-    RectOf(wheelSide)->SetAnchors({0.5f, 0}, {1, 1});
-    RectOf(wheelSide)->SetSizeDelta({0, 0});
-  }
-  // Right to left: the top bar, the buttons around the wheel and, in landscape, the two halves
-  // change sides (the board mirrors its own grid).
+  // Right to left the top bar and the buttons round the wheel change sides (the board mirrors
+  // its own grid, the columns turn round by themselves).
   s.reading = canvasGo->AddComponent<ReadingSide>();
   if (landscape) {
-    s.reading->Add(boardSide);
-    s.reading->Add(wheelSide);
+    GameObject* pictureSide = GameObject::Create("picture column", safe);
+    boardSide = GameObject::Create("board column", safe);
+    wheelSide = GameObject::Create("wheel column", safe);
+    auto* columns = safe->AddComponent<LandscapeColumns>();
+    columns->picture = pictureSide;
+    columns->board = boardSide;
+    columns->wheel = wheelSide;
+    columns->Layout();
+    BuildPostcard(s, pictureSide);
   }
   s.canvasGo = canvasGo;
   s.canvasRect = canvasRect;
@@ -798,6 +843,7 @@ void BuildController(PlayScene& s) {
   controller->extraStar = extraStar;
   controller->freeHintButton = freeHint;
   controller->canvasBG = RectOf(bg);
+  controller->landscapePicture = s.postcard;
   controller->DimondAnimImage = MakeFlyingDiamond;
   controller->extraWordBonusTemplate = MakeExtraWordBonusLabel;
   controller->extraWordFlyTarget = RectOf(diamondIcon);

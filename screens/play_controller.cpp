@@ -77,6 +77,9 @@ std::string ActiveSceneName() {
 struct PictureCache {
   std::string url;
   eng::ui::SpritePtr sprite;
+  // The blurred copy behind a landscape screen, and the picture it was made of.
+  eng::ui::SpritePtr blurred;
+  std::weak_ptr<eng::ui::Sprite> blurredOf;
 };
 PictureCache& LastPicture() {
   static PictureCache* c = new PictureCache;
@@ -488,7 +491,19 @@ void MainController::ShowTitles() {
 void MainController::ShowPicture(const eng::ui::SpritePtr& sprite) {
   eng::ui::Image* image = canvasBG ? canvasBG->GetComponent<eng::ui::Image>() : nullptr;
   if (!image) return;
-  image->sprite = sprite;
+  eng::ui::SpritePtr background = sprite;
+  if (landscapePicture) {
+    // The picture whole beside the board, its blurred copy behind everything (made once for
+    // each picture: the two variants of the screen share it).
+    PictureCache& cache = LastPicture();
+    if (sprite && sprite->pixels && cache.blurredOf.lock() != sprite) {
+      cache.blurred = BlurredBackdrop(*sprite->pixels);
+      cache.blurredOf = sprite;
+    }
+    landscapePicture->Show(sprite, nullptr);
+    if (sprite && cache.blurred) background = cache.blurred;
+  }
+  image->sprite = background;
   image->aspect = eng::ui::AspectMode::Cover;
   image->gradient = false;
   image->color = eng::Color::White();
@@ -570,6 +585,7 @@ void MainController::SetDefaultBGIfNeeded() {
     whatBGIsUsed = 1;
   }
   if (image) image->aspect = eng::ui::AspectMode::Cover;
+  if (landscapePicture) landscapePicture->Clear();
   // The next landmark picture is shown even when it has the name shown before the default.
   lastUsedPath.clear();
 }

@@ -83,6 +83,8 @@ class MainController : public BaseController {
   eng::ui::RectTransform* bonusBeginPoint = nullptr;
   eng::ui::RectTransform* bonusEndPoint = nullptr;
   eng::ui::RectTransform* canvasBG = nullptr;
+  // Landscape: the landmark shown whole beside the board; canvasBG then shows its blurred copy.
+  PictureFit* landscapePicture = nullptr;
   eng::GameObject* extraStar = nullptr;
   eng::GameObject* dailyBadge = nullptr;  // shown beside the titles while a daily puzzle is played
   BGSetter::Look defaultBG, defaultBGForDarkMode;

@@ -546,7 +546,7 @@ TEST(PlaySceneLayout, PartsStayOnScreenAndApartOnEveryShape) {
   }
 }
 
-// On a window wider than tall the board takes the left half: a tip stays clear of it too.
+// On a window wider than tall the board stands in a column beside the wheel: a tip stays clear of it too.
 TEST(PlaySceneLayout, ATipStaysClearOfTheBoardInLandscape) {
   SceneWorld world;
   world.width = 960;
@@ -571,8 +571,99 @@ TEST(PlaySceneLayout, ATipStaysClearOfTheBoardInLandscape) {
   world.Stop();
 }
 
+// A wide window keeps every button of the portrait screen (not the free-hint video, which the
+// landscape screen leaves out) and shows the landmark whole beside the board, over its blurred
+// copy. Turned back to portrait, the banner keeps its height.
+TEST(PlaySceneLayout, LandscapeKeepsEveryButtonAndTheWholeLandmark) {
+  struct Shape {
+    int w, h;
+  };
+  for (const Shape shape : {Shape{1920, 1080}, Shape{1024, 768}}) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    SceneWorld world;
+    world.width = shape.w;
+    world.height = shape.h;
+    ASSERT_TRUE(world.Start("en", TmpRoot() / ("play_landscape_" + std::to_string(::getpid()))));
+    ScenePlayer player(world);
+    // A level far enough on for the banner; a word found for the dictionary.
+    Game::SetUnlockedLevelOrdinal(21);
+    Game::currentLevelOrdinal = 21;
+    Game::LoadCurrentLevelState();
+    MainController::instance->SetGame();
+    ScenePlayer::Frames(3);
+    ASSERT_EQ(eng::SceneManager::GetActiveScene()->name(), "Main Landscape");
+    player.Swipe(Game::levelState.gameLevel.answers.at(0));
+    ScenePlayer::Seconds(1.5f);
+
+    auto find = [](const std::string& name) {
+      for (GameObject* root : eng::SceneManager::AllRoots())
+        if (GameObject* g = root->FindInChildren(name)) return g;
+      return static_cast<GameObject*>(nullptr);
+    };
+    auto rect = [&](const std::string& name) {
+      GameObject* g = find(name);
+      EXPECT_NE(g, nullptr) << name;
+      return g ? eng::ui::RectOf(g)->ScreenRect() : eng::render::RectF{};
+    };
+    auto shown = [&](const std::string& name, int w, int h) {
+      GameObject* g = find(name);
+      ASSERT_NE(g, nullptr) << name;
+      EXPECT_TRUE(g->activeInHierarchy()) << name << " is hidden";
+      const auto r = rect(name);
+      EXPECT_GE(r.x, -0.5f) << name;
+      EXPECT_GE(r.y, -0.5f) << name;
+      EXPECT_LE(r.x + r.w, w + 0.5f) << name;
+      EXPECT_LE(r.y + r.h, h + 0.5f) << name;
+    };
+    auto apart = [&](const std::string& a, const std::string& b) {
+      const auto ra = rect(a), rb = rect(b);
+      const bool overlap = ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h;
+      EXPECT_FALSE(overlap) << a << " overlaps " << b;
+    };
+    for (const char* n : {"pause", "home", "title", "diamonds", "board area", "pan bg", "shuffle", "extra words",
+                          "feedback", "dictionary", "hint", "price", "picture"})
+      shown(n, shape.w, shape.h);
+    EXPECT_FALSE(find("free hint")->activeSelf()) << "no free-hint video in landscape";
+    apart("picture", "board area");
+    apart("board area", "pan bg");
+    apart("board area", "shuffle");
+    apart("title", "board area");
+    // The picture whole (its own shape), the background its small blurred copy.
+    auto* picture = find("picture")->GetComponent<eng::ui::Image>();
+    ASSERT_NE(picture->sprite, nullptr);
+    const auto rp = rect("picture");
+    EXPECT_NEAR(rp.w / rp.h, picture->sprite->width() / picture->sprite->height(), 0.01f);
+    auto* background = find("background")->GetComponent<eng::ui::Image>();
+    ASSERT_NE(background->sprite, nullptr);
+    EXPECT_LT(background->sprite->width(), picture->sprite->width() / 4);
+
+    // The banner comes, then the window turns to portrait: the bar is as high as before.
+    GameObject* bar = find("BannerBar")->FindInChildren("bar");
+    ASSERT_TRUE(eng::Engine::RunUntil([&] { return bar->activeInHierarchy(); }, kDt, 60 * 20)) << "no banner";
+    ScenePlayer::Frames(2);
+    const float barHeight = eng::ui::RectOf(bar)->ScreenRect().h;
+    EXPECT_GT(barHeight, 10);
+    world.backend()->SetOutputSize(shape.h, shape.w);
+    ASSERT_TRUE(eng::Engine::RunUntil(
+        [] {
+          eng::Scene* scene = eng::SceneManager::GetActiveScene();
+          return scene && scene->name() == "Main" && !ScenesController::Instance()->IsSceneLoading &&
+                 LayoutWords::instance && LayoutWords::instance->levelShown;
+        },
+        kDt, 240));
+    ScenePlayer::Frames(3);
+    EXPECT_NEAR(eng::ui::RectOf(bar)->ScreenRect().h, barHeight, 1.f);
+    const auto banner = eng::ui::RectOf(bar)->ScreenRect();
+    for (const char* n : {"pan bg", "price", "hint"}) {
+      const auto r = rect(n);
+      EXPECT_LE(r.y + r.h, banner.y + 0.5f) << "the banner covers the " << n;
+    }
+    world.Stop();
+  }
+}
+
 // In Arabic and Persian the play screen reads from the right: the top bar and the buttons
-// around the wheel change sides (and in landscape the board takes the right half), and a
+// around the wheel change sides (and in landscape the columns turn round), and a
 // change of language on the screen turns it at once.
 TEST(PlaySceneLayout, RightToLeftMirrorsTheBarAndTheButtonsAroundTheWheel) {
   struct Case {
@@ -608,7 +699,10 @@ TEST(PlaySceneLayout, RightToLeftMirrorsTheBarAndTheButtonsAroundTheWheel) {
       for (const char* n : {"shuffle", "extra words", "feedback"}) EXPECT_EQ(side(centreX(n), wheel), start) << n;
       for (const char* n : {"hint", "dictionary"}) EXPECT_EQ(side(centreX(n), wheel), -start) << n;
       if (c.w > c.h) {
-        EXPECT_EQ(side(centreX("board area"), middle), start) << "the board's half";
+        // The columns in reading order: the picture, the board, the wheel.
+        const float picture = centreX("picture column"), board = centreX("board area");
+        EXPECT_EQ(side(picture, board), start) << "the picture beside the board";
+        EXPECT_EQ(side(board, wheel), start) << "the board before the wheel";
       }
     };
     check(c.rtl);
