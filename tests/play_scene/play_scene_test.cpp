@@ -464,6 +464,30 @@ TEST(PlayDemo, PlaysLevelAfterLevelByItself) {
 namespace wf::scene_test {
 namespace {
 
+// Layout checks by object name, over every root of the scene.
+GameObject* FindAnywhere(const std::string& name) {
+  for (GameObject* root : eng::SceneManager::AllRoots())
+    if (GameObject* g = root->FindInChildren(name)) return g;
+  return nullptr;
+}
+eng::render::RectF ScreenRectOf(const std::string& name) {
+  GameObject* g = FindAnywhere(name);
+  EXPECT_NE(g, nullptr) << name;
+  return g ? eng::ui::RectOf(g)->ScreenRect() : eng::render::RectF{};
+}
+void ExpectOnScreen(const std::string& name, int w, int h) {
+  const auto r = ScreenRectOf(name);
+  EXPECT_GE(r.x, -0.5f) << name;
+  EXPECT_GE(r.y, -0.5f) << name;
+  EXPECT_LE(r.x + r.w, w + 0.5f) << name;
+  EXPECT_LE(r.y + r.h, h + 0.5f) << name;
+}
+void ExpectApart(const std::string& a, const std::string& b) {
+  const auto ra = ScreenRectOf(a), rb = ScreenRectOf(b);
+  const bool overlap = ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h;
+  EXPECT_FALSE(overlap) << a << " overlaps " << b;
+}
+
 // The screen's parts keep apart and on screen, on a 9:16 phone, a taller one and a tablet,
 // with the largest wheel (the level of the content with the most letters among the first
 // hundred).
@@ -486,28 +510,10 @@ TEST(PlaySceneLayout, PartsStayOnScreenAndApartOnEveryShape) {
     MainController::instance->SetGame();
     ScenePlayer::Frames(3);
 
-    auto find = [](const std::string& name) {
-      for (GameObject* root : eng::SceneManager::AllRoots())
-        if (GameObject* g = root->FindInChildren(name)) return g;
-      return static_cast<GameObject*>(nullptr);
-    };
-    auto rect = [&](const std::string& name) {
-      GameObject* g = find(name);
-      EXPECT_NE(g, nullptr) << name;
-      return g ? eng::ui::RectOf(g)->ScreenRect() : eng::render::RectF{};
-    };
-    auto inside = [&](const std::string& name) {
-      const auto r = rect(name);
-      EXPECT_GE(r.x, -0.5f) << name;
-      EXPECT_GE(r.y, -0.5f) << name;
-      EXPECT_LE(r.x + r.w, shape.w + 0.5f) << name;
-      EXPECT_LE(r.y + r.h, shape.h + 0.5f) << name;
-    };
-    auto apart = [&](const std::string& a, const std::string& b) {
-      const auto ra = rect(a), rb = rect(b);
-      const bool overlap = ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h;
-      EXPECT_FALSE(overlap) << a << " overlaps " << b;
-    };
+    auto find = FindAnywhere;
+    auto rect = ScreenRectOf;
+    auto inside = [&](const std::string& name) { ExpectOnScreen(name, shape.w, shape.h); };
+    auto apart = ExpectApart;
     for (const char* n : {"pause", "title", "diamonds", "board area", "pan bg", "shuffle", "extra words", "hint",
                           "dictionary", "price"})
       inside(n);
@@ -595,31 +601,15 @@ TEST(PlaySceneLayout, LandscapeKeepsEveryButtonAndTheWholeLandmark) {
     player.Swipe(Game::levelState.gameLevel.answers.at(0));
     ScenePlayer::Seconds(1.5f);
 
-    auto find = [](const std::string& name) {
-      for (GameObject* root : eng::SceneManager::AllRoots())
-        if (GameObject* g = root->FindInChildren(name)) return g;
-      return static_cast<GameObject*>(nullptr);
-    };
-    auto rect = [&](const std::string& name) {
-      GameObject* g = find(name);
-      EXPECT_NE(g, nullptr) << name;
-      return g ? eng::ui::RectOf(g)->ScreenRect() : eng::render::RectF{};
-    };
+    auto find = FindAnywhere;
+    auto rect = ScreenRectOf;
     auto shown = [&](const std::string& name, int w, int h) {
       GameObject* g = find(name);
       ASSERT_NE(g, nullptr) << name;
       EXPECT_TRUE(g->activeInHierarchy()) << name << " is hidden";
-      const auto r = rect(name);
-      EXPECT_GE(r.x, -0.5f) << name;
-      EXPECT_GE(r.y, -0.5f) << name;
-      EXPECT_LE(r.x + r.w, w + 0.5f) << name;
-      EXPECT_LE(r.y + r.h, h + 0.5f) << name;
+      ExpectOnScreen(name, w, h);
     };
-    auto apart = [&](const std::string& a, const std::string& b) {
-      const auto ra = rect(a), rb = rect(b);
-      const bool overlap = ra.x < rb.x + rb.w && rb.x < ra.x + ra.w && ra.y < rb.y + rb.h && rb.y < ra.y + ra.h;
-      EXPECT_FALSE(overlap) << a << " overlaps " << b;
-    };
+    auto apart = ExpectApart;
     for (const char* n : {"pause", "home", "title", "diamonds", "board area", "pan bg", "shuffle", "extra words",
                           "feedback", "dictionary", "hint", "price", "picture"})
       shown(n, shape.w, shape.h);
