@@ -1,6 +1,7 @@
 // Screenshots of the game's dialogs in a real window (run it under xvfb-run): the level clear
 // dialog after a level played through the wheel, the chapter clear dialog with its gift in
-// flight, the log-in reward, the thank-you for words a player sent, pause, settings, the quit prompt, and the level clear in Arabic;
+// flight, the log-in reward, the thank-you for words a player sent, pause, settings, the quit prompt, the level clear in Arabic,
+// the level and chapter clear in Turkish;
 // the rating prompt (as shown and with three stars chosen), its five-star follow-up and the
 // preference prompt (with its thank-you tip) in English, Russian and Arabic; the settings with
 // the journey's move, the transfer code shown and the restore's confirmation in English and
@@ -163,6 +164,17 @@ int main(int argc, char** argv) {
     UntilButtons();
   });
   ok &= Shoot("ar", "arabic_pause", [](ScenePlayer&) { Show(DialogType::Pause); });
+  // Turkish names a level and a chapter apart (Seviye, Bölüm).
+  ok &= Shoot("tr", "turkish_level_clear", [](ScenePlayer& p) {
+    GoTo(3);
+    SolveLevel(p);
+    UntilButtons();
+  });
+  ok &= Shoot("tr", "turkish_chapter_clear", [](ScenePlayer& p) {
+    GoTo(Game::GetLevelNumInChapters(1));
+    SolveLevel(p);
+    UntilButtons();
+  });
   for (const char* lang : {"en", "ru", "ar", "es", "tr", "pt", "fa"}) {
     const std::string l = lang;
     // Every language with "--only rate_us_xx" and so on; the run shoots three of them.

@@ -157,6 +157,7 @@ class ScenePlayer {
  public:
   explicit ScenePlayer(SceneWorld& world) : world_(world) {}
 
+  SceneWorld& world() const { return world_; }
   static void Frames(int n) { eng::Engine::RunFrames(n, kDt); }
   // One frame drawn, also in a world started without drawing (a screenshot program steps the
   // game undrawn and draws only the frames it takes pictures of).
