@@ -37,6 +37,22 @@ void Backend::PopClip() {
 
 bool Backend::SaveFramePng(const std::filesystem::path& path) { return SavePng(ReadFrame(), path); }
 
+TexturePtr Backend::CreateTextureFromTexels(std::unique_ptr<std::uint32_t[]> texels, int width, int height,
+                                            bool smooth) {
+  if (!texels || width < 1 || height < 1) return CreateTexture(Pixels{}, smooth);
+  Pixels pixels = Pixels::Make(width, height);
+  const std::size_t n = static_cast<std::size_t>(width) * height;
+  std::uint8_t* out = pixels.rgba.data();
+  for (std::size_t i = 0; i < n; ++i, out += 4) {
+    const std::uint32_t t = texels[i];
+    out[0] = static_cast<std::uint8_t>(t >> 16);
+    out[1] = static_cast<std::uint8_t>(t >> 8);
+    out[2] = static_cast<std::uint8_t>(t);
+    out[3] = static_cast<std::uint8_t>(t >> 24);
+  }
+  return CreateTexture(pixels, smooth);
+}
+
 namespace {
 
 // The pixels as an RGBA32 surface that borrows them (no copy).

@@ -64,6 +64,11 @@ class Backend {
   // Textures from straight (not premultiplied) RGBA pixels. `smooth`: linear filtering when
   // drawn scaled, else the nearest pixel.
   virtual TexturePtr CreateTexture(const Pixels& pixels, bool smooth = true) = 0;
+  // The same from `width` x `height` packed words, 0xAARRGGBB (straight alpha), row after row,
+  // which a backend that keeps texels itself takes over without a copy. The default turns them
+  // into pixels for CreateTexture.
+  virtual TexturePtr CreateTextureFromTexels(std::unique_ptr<std::uint32_t[]> texels, int width, int height,
+                                             bool smooth = true);
   // Replaces the pixels of a texture of the same size; false when the size differs.
   virtual bool UpdateTexture(Texture& texture, const Pixels& pixels) = 0;
 

@@ -117,14 +117,17 @@ TEST_F(ScaledPicture, FollowsAResizeButNotEveryFrameOfAnAnimation) {
 }
 
 // A mask holds, pixel for pixel, the coverage of the rounded rectangle's signed distance (a
-// one-pixel soft edge), worked out for every pixel; rows that repeat are copied, not worked
-// out again, and that must not change a pixel.
+// one-pixel soft edge), worked out for every pixel; what is copied rather than worked out
+// again (repeated rows, the mirrored halves, the run between two corners) must not change a
+// pixel, at odd and even sizes alike.
 TEST(ShapeMaskPixels, AreTheCoverageOfTheSignedDistanceEverywhere) {
   struct Case {
     int w, h;
     float radius;
-  } cases[] = {{1, 1, 0}, {3, 2, 0.3f}, {10, 10, 5}, {120, 64, 20}, {64, 300, 0.5f}, {200, 50, 0.4f},
-               {7, 200, 3.3f}, {101, 101, 60}, {640, 9, 4.5f}, {33, 480, 16.25f}};
+  } cases[] = {{1, 1, 0},         {3, 2, 0.3f},   {10, 10, 5},    {120, 64, 20},  {64, 300, 0.5f},
+               {200, 50, 0.4f},   {7, 200, 3.3f}, {101, 101, 60}, {640, 9, 4.5f}, {33, 480, 16.25f},
+               {906, 1446, 56},   {2, 1, 1},      {1, 6, 0.75f},  {35, 34, 17.5f}, {300, 300, 0},
+               {99, 2, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " r " + std::to_string(c.radius));
     const eng::Pixels p = eng::ui::detail::ShapeMaskPixels(c.w, c.h, c.radius);
@@ -144,6 +147,36 @@ TEST(ShapeMaskPixels, AreTheCoverageOfTheSignedDistanceEverywhere) {
       }
     EXPECT_EQ(wrong, 0);
   }
+}
+
+// The cached mask (made straight as the backend's texels) draws exactly as a texture made of
+// its pixels does.
+TEST(ShapeMask, DrawsAsATextureOfItsPixels) {
+  auto backend = render::MakeHeadlessBackend(240, 200);
+  struct Case {
+    int w, h;
+    float radius;
+  } cases[] = {{200, 150, 24}, {77, 77, 40}, {31, 180, 0.3f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " r " + std::to_string(c.radius));
+    auto drawn = [&](const render::Texture* t) {
+      render::Mesh quad;
+      quad.texture = t;
+      render::AddTexturedQuad(quad, {5, 7, static_cast<float>(c.w), static_cast<float>(c.h)}, {0, 0, 1, 1},
+                              render::Color{200, 60, 30, 230});
+      backend->BeginFrame(render::Color{20, 90, 160, 255});
+      backend->Draw(quad);
+      Pixels frame = backend->ReadFrame();
+      backend->EndFrame();
+      return frame;
+    };
+    ui::detail::ClearShapeMasks();
+    const render::Texture* mask = ui::detail::ShapeMask(*backend, c.w, c.h, c.radius);
+    ASSERT_NE(mask, nullptr);
+    const render::TexturePtr plain = backend->CreateTexture(ui::detail::ShapeMaskPixels(c.w, c.h, c.radius), true);
+    EXPECT_EQ(drawn(mask).rgba, drawn(plain.get()).rgba);
+  }
+  ui::detail::ClearShapeMasks();
 }
 
 TEST_F(UiTest, GradientShapesLookAsTheirColoursSayAlsoWhenFaded) {

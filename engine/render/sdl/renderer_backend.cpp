@@ -168,6 +168,24 @@ TexturePtr RendererBackend::CreateTexture(const Pixels& pixels, bool smooth) {
   return texture;
 }
 
+TexturePtr RendererBackend::CreateTextureFromTexels(std::unique_ptr<std::uint32_t[]> texels, int width, int height,
+                                                    bool smooth) {
+  SDL_Renderer* r = Renderer();
+  if (!r || !texels || width < 1 || height < 1) {
+    log::Error("render: cannot make a texture from empty pixels");
+    return nullptr;
+  }
+  SDL_Texture* t = nullptr;
+  if (!keepTexels_ && !(t = MakeSdlTexture(r, width, height, smooth))) return nullptr;
+  auto texture = std::make_shared<SdlTexture>(device_, t, width, height, smooth);
+  if (t && SDL_UpdateTexture(t, nullptr, texels.get(), width * 4) != 0) {
+    log::Error(std::string("render: cannot fill a texture: ") + SDL_GetError());
+    if (keepTexels_) return nullptr;
+  }
+  texture->SetTexels(keepTexels_ ? std::move(texels) : nullptr);
+  return texture;
+}
+
 bool RendererBackend::Upload(SdlTexture& texture, const Pixels& pixels) {
   // Converted into a buffer of its own that the texture keeps when it needs its texels, and
   // that is freed otherwise (a kept scratch buffer would hold on to the largest picture ever).

@@ -61,6 +61,8 @@ class RendererBackend : public Backend {
 
   void BeginFrame(Color clear) override;
   TexturePtr CreateTexture(const Pixels& pixels, bool smooth) override;
+  TexturePtr CreateTextureFromTexels(std::unique_ptr<std::uint32_t[]> texels, int width, int height,
+                                     bool smooth) override;
   bool UpdateTexture(Texture& texture, const Pixels& pixels) override;
   void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
                     std::span<const int> indices) override;
