@@ -258,6 +258,66 @@ TEST(Words, RealEnglishListsKeepAbbreviationsNamesAndRudeWordsOut) {
   EXPECT_LT(en.rank.at(u"the"), en.rank.at(u"house"));
 }
 
+// myspell-fa lists every stem with every ending its generator knew: the forms the language
+// makes stay words, the others go (unless the frequency list has them); Persian words are
+// written with their standard non-joiners. The real inputs.
+TEST(Words, PersianGeneratedFormsAreWordsOnlyWhereTheLanguageMakesThem) {
+  InputPaths paths;
+  paths.nodeModules = WF_LEVELGEN_NODE_MODULES;
+  paths.allowDir = WF_LEVELGEN_ALLOW_DIR;
+  paths.listDir = WF_LEVELGEN_LIST_DIR;
+  const WordData fa = LoadWords(Language("fa"), paths);
+  struct Case {
+    std::u16string word;  // as the wheel spells it
+    bool isWord;
+  } cases[] = {
+      // Endings after a modal, a participle, an infinitive, a noun (comparative), a name; the
+      // negative inside می and after ب; a pronoun joined to a silent heh; ی after ی.
+      {u"بایدهایی", false}, {u"شدهتر", false}, {u"رسیدنت", false}, {u"پسرتر", false}, {u"ایرانش", false},
+      {u"مینکنم", false},   {u"بنروید", false}, {u"کلمهم", false},  {u"نشانهم", false}, {u"معنیی", false},
+      // What the language makes: a frequent noun's plural and pronouns (also after a sounded
+      // heh), an adjective's comparative, verb forms with and without a prefix, base words.
+      {u"کتابها", true},    {u"کتابم", true},   {u"راهم", true},    {u"کوهم", true},    {u"بزرگتر", true},
+      {u"میترسد", true},    {u"بترسد", true},   {u"تنباکو", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fa.valid.count(c.word) > 0, c.isWord) << Utf16ToUtf8(c.word);
+  EXPECT_GT(fa.prunedForms, 0u);
+  // Written out: می‌ and the plural's non-joiner, also where the frequency list (میکنم) or
+  // the dictionary (میترسد) spells the word without; compounds as the dictionary has them.
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"میکنم")), "می\u200cکنم");
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"میترسد")), "می\u200cترسد");
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"نمیکرد")), "نمی\u200cکرد");
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"میوهها")), "میوه\u200cها");
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"همچنین")), "همچنین");
+  EXPECT_EQ(Utf16ToUtf8(Written(fa, u"میلیارد")), "میلیارد");
+}
+
+// Where a Persian word takes a non-joiner that its spelling lacks: after the verb's می and
+// نمی (not in a noun that starts so), before the plural after a silent heh.
+TEST(Words, PersianJoinersGoWhereStandardSpellingPutsThem) {
+  const std::unordered_set<std::u16string> dictionary = {u"میکنم", u"نمیکنم", u"میدان", u"بدان", u"بلیارد",
+                                                         u"خانه", u"میکنید", u"راه", u"بکنند", u"نکنند"};
+  // The frequency list's everyday speech.
+  const std::unordered_set<std::u16string> spoken = {u"میلیارد", u"میشه", u"نمیشه", u"میکنه", u"میکنن",
+                                                     u"نمیکنن", u"میکنین", u"نمیکنین", u"میدون"};
+  auto known = [&](const std::u16string& w) { return dictionary.count(w) > 0 || spoken.count(w) > 0; };
+  struct Case {
+    std::u16string written, expected;
+  } cases[] = {
+      {u"میکنم", u"می\u200cکنم"},      {u"نمیکنم", u"نمی\u200cکنم"},  {u"میدان", u"میدان"},
+      {u"میکنند", u"می\u200cکنند"},
+      {u"میلیارد", u"میلیارد"},         {u"میشه", u"می\u200cشه"},      {u"میکنن", u"می\u200cکنن"},
+      {u"میکنین", u"می\u200cکنین"},    {u"میدون", u"میدون"},           {u"خانهها", u"خانه\u200cها"},
+      {u"راهها", u"راه\u200cها"},      {u"می\u200cروم", u"می\u200cروم"},
+  };
+  for (const auto& c : cases) {
+    std::u16string w = c.written;
+    std::erase(w, u'\u200c');
+    EXPECT_EQ(Utf16ToUtf8(PersianJoiners(c.written, w, dictionary, known)), Utf16ToUtf8(c.expected))
+        << Utf16ToUtf8(c.written);
+  }
+}
+
 // Persian's dictionary lacks numbers and most verb forms: the reviewed list of the frequency
 // list's standard words it lacks makes them words and answers, written as the list writes
 // them, while the frequency list's everyday speech stays extra only. The real inputs.

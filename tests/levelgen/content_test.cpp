@@ -421,6 +421,10 @@ TEST(RealContentWords, ReportedWordsAreWhereTheyBelong) {
       {"ar", u"التعلمين", false, false}, {"fa", u"بخاطر", false, false}, {"fa", u"ادامهها", false, false},
       {"ru", u"жиды", false, false},     {"tr", u"zenci", false, false}, {"en", u"queer", false, false},
       {"en", u"death", false, true},     {"fa", u"پنج", true, true},
+      // Generated forms: Arabic stems of rare or made-up verbs and particles joined in a
+      // row, a Persian comparative of a participle.
+      {"ar", u"يدص", false, false},      {"ar", u"اعتلل", false, false}, {"ar", u"ائسي", false, false},
+      {"ar", u"اككل", false, false},     {"fa", u"شدهتر", false, false},
   };
   std::map<std::string, DataStuff::GameData> content;
   for (const auto& c : cases) {

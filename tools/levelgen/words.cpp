@@ -781,17 +781,201 @@ namespace {
 constexpr size_t kEverydayWords = 5000;
 
 // Whether an Arabic dictionary form stacks joined particles before its stem that nobody
-// writes as one word outside running text: three letters or more of them (وبال, فلل), or the
-// question's hamza before another particle or a verb's prefix (أيتقنع, أنبلد). Hunspell makes
-// them by the hundred thousand; they are no extra words unless the frequency list has them.
+// writes as one word outside running text: three letters or more of them (وبال, فلل), the
+// question's hamza before another particle or a verb's prefix (أيتقنع, أنبلد, أوأضأ), or
+// before a word's own alif (آفك, أأليكما), and a hamza seated after an alif that the stem
+// does not begin with (ائسي, اؤهل). Hunspell makes them by the hundred thousand; they are no
+// extra words unless the frequency list has them.
 bool ArabicPrefixChain(const std::u16string& form, const std::u16string& stem) {
   if (stem.size() < 2 || form.size() <= stem.size() - 1) return false;
+  if (form.compare(0, 2, stem, 0, 2) != 0 &&
+      (form[0] == u'آ' || form.compare(0, 2, u"أأ") == 0 || form.compare(0, 2, u"ائ") == 0 ||
+       form.compare(0, 2, u"اؤ") == 0))
+    return true;
   const size_t at = form.find(stem.substr(0, 2));
   if (at == std::u16string::npos || at == 0) return false;
   if (at >= 3) return true;
-  return form[0] == u'أ' && stem[0] != u'أ' && at >= 2;
+  return form[0] == u'أ' && at >= 2;
 }
+
+// Persian's dictionary (myspell-fa) is a generated list of full forms: every stem with every
+// ending its generator knew, whether or not the language makes the word (بایدهایی, شده‌تر,
+// می‌نکنم, کلمهم). A form is kept when it is attested (the frequency list, the added list),
+// when it is a base (no known ending or verb prefix before another of the list's forms, or
+// a word the list gives a plural), or when one of its readings as stem + ending is one
+// the language makes for a stem of that kind and the stem is a frequent word.
+class PersianForms {
+ public:
+  // `all`: every form of the dictionary as the wheel spells it; `joinedHeh`: the words it
+  // writes with a non-joiner before ها or ای (میوه‌ها, کلمه‌ای).
+  PersianForms(const std::unordered_set<std::u16string>& all, const std::unordered_set<std::u16string>& joinedHeh,
+               const std::unordered_map<std::u16string, int>& rank, int longerListFrom,
+               const std::unordered_set<std::u16string>& added, const std::unordered_set<std::u16string>& names)
+      : all_(all), joinedHeh_(joinedHeh), rank_(rank), longerListFrom_(longerListFrom), added_(added), names_(names) {}
+
+  bool Keep(const std::u16string& f) const {
+    if (rank_.count(f) || added_.count(f)) return true;
+    if (Has(f + u"ها") || Has(f + u"های")) return true;  // a word with a plural of its own
+    if (Conjugated(f)) return true;                        // a verb form (باریدم, نالیم)
+    bool reading = false;
+    for (const auto& e : kEndings) {
+      if (f.size() < e.text.size() + 2 || f.compare(f.size() - e.text.size(), e.text.size(), e.text) != 0) continue;
+      const std::u16string x = f.substr(0, f.size() - e.text.size());
+      if (!Has(x) || (e.kind == Kind::AfterHeh && x.back() != u'ه')) continue;
+      reading = true;
+      if (!EndingJunk(e, x) && StemFrequent(x, e.frequentStem)) return true;
+    }
+    for (const std::u16string p : {u"نمی", u"می", u"ب", u"ن"}) {
+      if (f.size() < p.size() + 2 || f.compare(0, p.size(), p) != 0) continue;
+      const std::u16string x = f.substr(p.size());
+      if (!Has(x)) continue;
+      reading = true;
+      if (!PrefixJunk(p, x)) return true;
+    }
+    return !reading;
+  }
+
+ private:
+  enum class Kind { Plural, Comparative, Stacked, Pronoun, AfterVowel, AfterHeh, Indefinite };
+  struct Ending {
+    std::u16string text;
+    Kind kind;
+    bool frequentStem;  // only after one of the most frequent words
+  };
+  static inline const std::vector<Ending> kEndings = {
+      {u"هایشان", Kind::Plural, true}, {u"هایتان", Kind::Plural, true}, {u"هایمان", Kind::Plural, true},
+      {u"هایش", Kind::Plural, true},   {u"هایت", Kind::Plural, true},   {u"هایم", Kind::Plural, true},
+      {u"هایی", Kind::Plural, false},  {u"های", Kind::Plural, false},   {u"ها", Kind::Plural, false},
+      {u"ترینشان", Kind::Stacked, true}, {u"ترینتان", Kind::Stacked, true}, {u"ترینمان", Kind::Stacked, true},
+      {u"ترینش", Kind::Stacked, true},   {u"ترینت", Kind::Stacked, true},   {u"ترینم", Kind::Stacked, true},
+      {u"ترینها", Kind::Stacked, true},  {u"ترها", Kind::Stacked, true},
+      {u"ترین", Kind::Comparative, true}, {u"تری", Kind::Comparative, true}, {u"تر", Kind::Comparative, true},
+      {u"شان", Kind::Pronoun, true},   {u"تان", Kind::Pronoun, true},   {u"مان", Kind::Pronoun, true},
+      {u"ش", Kind::Pronoun, true},     {u"ت", Kind::Pronoun, true},     {u"م", Kind::Pronoun, true},
+      {u"یشان", Kind::AfterVowel, true}, {u"یتان", Kind::AfterVowel, true}, {u"یمان", Kind::AfterVowel, true},
+      {u"یش", Kind::AfterVowel, true},   {u"یت", Kind::AfterVowel, true},   {u"یم", Kind::AfterVowel, true},
+      {u"ام", Kind::AfterHeh, false},  {u"ات", Kind::AfterHeh, false},  {u"اش", Kind::AfterHeh, false},
+      {u"ای", Kind::AfterHeh, false},  {u"یی", Kind::Indefinite, false}, {u"ی", Kind::Indefinite, false},
+  };
+
+  bool Has(const std::u16string& w) const { return all_.count(w) > 0; }
+  // A silent heh (کلمه, قهوه) takes its endings after a non-joiner (کلمه‌ام), a sounded one
+  // (راه, کوه, توجه) joined (راهم, کوهی): after alif it is sounded; otherwise the dictionary's
+  // spellings tell (میوه‌ها, but کوهها), and a word without such forms has a silent one.
+  bool SilentHeh(const std::u16string& x) const {
+    if (x.size() < 2 || x.back() != u'ه' || x[x.size() - 2] == u'ا') return false;
+    return joinedHeh_.count(x) || (!Has(x + u"ها") && !Has(x + u"ی"));
+  }
+  static bool EndsWith(const std::u16string& w, std::u16string_view e) {
+    return w.size() >= e.size() && w.compare(w.size() - e.size(), e.size(), e) == 0;
+  }
+  // A conjugated verb form: the dictionary has it after می, and after نمی or ب.
+  bool Conjugated(const std::u16string& x) const {
+    return Has(u"می" + x) && (Has(u"نمی" + x) || Has(u"ب" + x));
+  }
+  // A verb's stem or form: conjugated, or an imperative stem (بخوان of می‌خوانم).
+  bool VerbLike(const std::u16string& x) const {
+    return Conjugated(x) || Conjugated(x + u"م") || Conjugated(x + u"د");
+  }
+  bool StemFrequent(const std::u16string& x, bool frequentOnly) const {
+    if (added_.count(x)) return true;
+    auto it = rank_.find(x);
+    if (it == rank_.end() || it->second >= longerListFrom_) return false;
+    return !frequentOnly || it->second < kFrequentRanks;
+  }
+  bool EndingJunk(const Ending& e, const std::u16string& x) const {
+    // Particles and modal verbs take no ending (بایدهایی, نههایش), nor names (ایرانش).
+    static const std::unordered_set<std::u16string> kParticles = {
+        u"باید", u"نباید", u"شاید", u"اگر", u"مگر", u"چون", u"چرا", u"هرگز", u"هنوز", u"همیشه", u"البته",
+        u"حتی", u"خیلی", u"فقط", u"بله", u"نه", u"آره", u"اما", u"ولی", u"که", u"تا", u"از", u"با", u"به",
+        u"در", u"را", u"هم", u"یا", u"پس"};
+    if (kParticles.count(x) || names_.count(x)) return true;
+    // An ending after a verb form (می‌کنمها).
+    if (x.size() > 2 && x.compare(0, 2, u"می") == 0 && Has(u"نمی" + x.substr(2)) &&
+        (EndsWith(x, u"م") || EndsWith(x, u"ی") || EndsWith(x, u"د")))
+      return true;
+    switch (e.kind) {
+      case Kind::Stacked:
+        return true;  // an ending after the comparative (بزرگترینم)
+      case Kind::Comparative:
+        // Only adjectives compare: not an infinitive, a participle (شده‌تر) or a noun that
+        // the frequency list has in the plural (پسرتر).
+        return EndsWith(x, u"دن") || EndsWith(x, u"تن") || EndsWith(x, u"دنی") || EndsWith(x, u"تنی") ||
+               ((EndsWith(x, u"ده") || EndsWith(x, u"ته")) && Has(x.substr(0, x.size() - 1) + u"ن")) ||
+               rank_.count(x + u"ها") > 0;
+      case Kind::Pronoun:
+        // Not after an infinitive (رسیدنت), nor after a silent heh, which takes ‌ام (کلمه‌ام,
+        // not کلمهم).
+        return EndsWith(x, u"دن") || EndsWith(x, u"تن") || SilentHeh(x);
+      case Kind::Indefinite:
+        // After a yeh the indefinite is written ‌ای (معنی‌ای, not معنیی); ی after a long
+        // vowel is a glide (فرمایی).
+        return x.back() == u'ی' && x.size() >= 2 && x[x.size() - 2] != u'ا' && x[x.size() - 2] != u'و' &&
+               x[x.size() - 2] != u'آ';
+      default:
+        return false;
+    }
+  }
+  bool PrefixJunk(const std::u16string& p, const std::u16string& x) const {
+    // The negative goes before می and ب, never after them (می‌نکنم, بنروید).
+    if (x[0] == u'ن' && p != u"ن" && Conjugated(x.substr(1))) return true;
+    if (p == u"نمی") return !Has(u"می" + x);
+    if (p == u"می") return !Has(u"نمی" + x) && !Has(u"ب" + x);
+    // ب and ن before a verb only (not بخود, بموقع: به written apart; not نشانهم).
+    return !VerbLike(x);
+  }
+
+  const std::unordered_set<std::u16string>& all_;
+  const std::unordered_set<std::u16string>& joinedHeh_;
+  const std::unordered_map<std::u16string, int>& rank_;
+  int longerListFrom_;
+  const std::unordered_set<std::u16string>& added_;
+  const std::unordered_set<std::u16string>& names_;
+};
 }  // namespace
+
+std::u16string PersianJoiners(const std::u16string& written, const std::u16string& w,
+                              const std::unordered_set<std::u16string>& dictionary,
+                              const std::function<bool(const std::u16string&)>& known) {
+  const bool listed = dictionary.count(w) > 0;
+  auto endsWith = [](const std::u16string& x, std::u16string_view e) {
+    return x.size() >= e.size() && x.compare(x.size() - e.size(), e.size(), e) == 0;
+  };
+  std::u16string out = written;
+  // می and نمی before a verb form: the rest ends as a verb does (a personal ending, a past
+  // stem; speech's ه of the third person in words the dictionary lacks: می‌شه), and the
+  // language has the form with the other prefix (or with both ب and ن). A noun that starts so
+  // has none (میلیارد, میدان).
+  for (const std::u16string p : {u"نمی", u"می"}) {
+    if (w.size() < p.size() + 2 || w.compare(0, p.size(), p) != 0 || out.compare(0, p.size(), p) != 0) continue;
+    if (out.size() > p.size() && out[p.size()] == u'\u200c') break;  // as the dictionary writes it
+    const std::u16string rest = w.substr(p.size());
+    const char16_t last = rest.back();
+    // Speech's plurals in ن go with the written ند and ید (میگفتن, میکنین) or the spoken
+    // singular in ه (میکنن, میکنه), not after a waw (میدون, میون: nouns).
+    const std::u16string cut = w.substr(0, w.size() - 1);
+    const bool spokenPlural =
+        !listed && last == u'ن' && rest.size() >= 2 &&
+        ((endsWith(w, u"ین") && known(w.substr(0, w.size() - 2) + u"ید")) ||
+         (rest[rest.size() - 2] != u'و' && (known(w + u"د") || known(cut + u"ه"))));
+    const bool verbEnd =
+        last == u'م' || last == u'ی' || last == u'د' || last == u'ت' || (!listed && last == u'ه') || spokenPlural;
+    const bool verb = known((p == u"نمی" ? u"می" : u"نمی") + rest) || (known(u"ب" + rest) && known(u"ن" + rest));
+    if (verbEnd && verb) out.insert(p.size(), 1, u'\u200c');
+    break;
+  }
+  // The plural after a silent heh (خانه‌ها, never خانهها), and after any word that the
+  // dictionary does not write joined to it.
+  for (const std::u16string e : {u"هایی", u"های", u"ها"}) {
+    if (!endsWith(w, e) || w.size() < e.size() + 2 || !endsWith(out, e)) continue;
+    if (out[out.size() - e.size() - 1] == u'\u200c') break;
+    const std::u16string stem = w.substr(0, w.size() - e.size());
+    const bool silentHeh = stem.back() == u'ه' && !endsWith(stem, u"اه") && !endsWith(stem, u"وه");
+    if (silentHeh || (!listed && dictionary.count(stem))) out.insert(out.size() - e.size(), 1, u'\u200c');
+    break;
+  }
+  return out;
+}
 
 const std::u16string& Written(const WordData& words, const std::u16string& w) {
   auto it = words.written.find(w);
@@ -949,8 +1133,21 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     auto hamzaFirst = [&](const std::u16string& x) {
       return lang.code == "ar" && !x.empty() && (x[0] == u'أ' || x[0] == u'إ' || x[0] == u'آ');
     };
-    if (!fresh && std::make_tuple(wr, hamzaFirst(written), written) <
-                      std::make_tuple(it->second.first, hamzaFirst(it->second.second), it->second.second))
+    // Of Persian spellings, one with the non-joiners that standard spelling always writes:
+    // after the verb's می and نمی, before the plural ها and the endings after a silent heh
+    // (می‌کنم over the frequency list's میکنم). Other joiners (هم‌چنین, فرمان‌ده) are the
+    // dictionary's habit, and the most frequent spelling decides.
+    auto unjoined = [&](const std::u16string& x) {
+      if (lang.code != "fa") return false;
+      if (x.compare(0, 3, u"می\u200c") == 0 || x.compare(0, 4, u"نمی\u200c") == 0) return false;
+      if (x.find(u"\u200cها") != std::u16string::npos) return false;
+      for (const std::u16string_view e : {u"ه\u200cای", u"ه\u200cام", u"ه\u200cات", u"ه\u200cاش"})
+        if (x.size() >= e.size() && x.compare(x.size() - e.size(), e.size(), e) == 0) return false;
+      return true;
+    };
+    if (!fresh && std::make_tuple(unjoined(written), wr, hamzaFirst(written), written) <
+                      std::make_tuple(unjoined(it->second.second), it->second.first, hamzaFirst(it->second.second),
+                                      it->second.second))
       it->second = {wr, std::move(written)};
   };
   // Whether the form is kept; since the wanted letter sets hold every smaller set of theirs,
@@ -958,7 +1155,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // Every form of a dictionary stem that is blocked (or kept off the boards) is so too, unless
   // another stem makes it as well: the forms a common ending rule misses (Russian суки of
   // сука) come from the stem, while Turkish ama stays a word though a rude stem makes it too.
-  std::unordered_set<std::u16string> blockedByStem, noAnswerByStem, cleanForms, answerForms, stemForms;
+  std::unordered_set<std::u16string> blockedByStem, noAnswerByStem, cleanForms, answerForms;
   std::u16string lastStem;
   bool lastStemBlocked = false, lastStemNoAnswer = false;
   const bool keepStems = lang.code == "es" || lang.code == "pt" || lang.code == "tr" || lang.code == "ar";
@@ -968,13 +1165,10 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     std::uint64_t key = packer.Key(form);
     if (!key || !wanted.Contains(key)) return false;
     // Affix artefacts are no extra words unless the frequency list has them: the forms of a
-    // stem of one or two letters (Turkish ti and la, musical notes, make tiniz and laydım),
-    // Arabic's chains of particles, and Persian's pronoun joined to a silent heh without its
-    // alif (کلمهم for کلمه‌ام).
+    // stem of one or two letters (Turkish ti and la, musical notes, make tiniz and laydım)
+    // and Arabic's chains of particles. (Persian's generated forms are judged below.)
     const bool artefact =
-        (stem.size() <= 2 && form != stem) || (lang.code == "ar" && ArabicPrefixChain(form, stem)) ||
-        (lang.code == "fa" && form.size() >= 4 && form[form.size() - 2] == u'ه' &&
-         (form.back() == u'م' || form.back() == u'ت' || form.back() == u'ش'));
+        (stem.size() <= 2 && form != stem) || (lang.code == "ar" && ArabicPrefixChain(form, stem));
     if (artefact && !writtenRank.count(Spelling::WrittenForm(form, lang.code))) return true;
     std::u16string w = form;
     if (!NormaliseWord(lang, w)) return true;
@@ -984,7 +1178,6 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       lastStemBlocked = !s.empty() && !d.allowed.count(s) && IsBlocked(s, block, lang.code);
       lastStemNoAnswer = !s.empty() && IsBlocked(s, answerBlock, lang.code);
     }
-    if (form == stem) stemForms.insert(w);
     if (lastStemBlocked && !d.allowed.count(w)) blockedByStem.insert(w);
     else cleanForms.insert(w);
     if (lastStemNoAnswer || lastStemBlocked) noAnswerByStem.insert(w);
@@ -1009,11 +1202,12 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   if (total < 1000)
     throw std::runtime_error("too few words in the dictionary of " + lang.code + " (" +
                              InputFiles(lang, paths)[0] + ")");
-  // Arabic's affix rules make far more forms than the language writes (قفلاني, أيتقنع): an
-  // extra word there is a dictionary stem, a word of the frequency list or one that aspell's
-  // word list of written forms has.
+  // Arabic's affix rules make far more forms than the language writes (قفلاني, أيتقنع), and
+  // its stems are generated too (every conjugated form of a long list of verbs, rare or not:
+  // يدص, اعتلل; particles joined in every order: أوإلينا): an extra word there is a word of
+  // the frequency list or one that aspell's word list of written forms has.
   if (lang.code == "ar") {
-    std::unordered_set<std::u16string> attested(stemForms.begin(), stemForms.end());
+    std::unordered_set<std::u16string> attested;
     for (const auto& w : ReadAspellWordList(paths.aspellDir + "/ar.cwl.gz")) {
       std::u16string k = w;
       if (NormaliseWord(lang, k)) attested.insert(std::move(k));
@@ -1024,7 +1218,6 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       if (r < d.longerListFrom) attested.insert(w);
     std::erase_if(d.valid, [&](const std::u16string& w) { return !attested.count(w); });
   }
-  stemForms.clear();
   std::erase_if(blockedByStem, [&](const std::u16string& w) { return cleanForms.count(w) > 0; });
   std::erase_if(noAnswerByStem, [&](const std::u16string& w) { return answerForms.count(w) > 0; });
   cleanForms.clear();
@@ -1039,6 +1232,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // The reviewed words the dictionary lacks (Persian's has no numbers and few verb forms):
   // words of the language, written as the list writes them. A word the dictionary has, or
   // one that a blocklist or a reviewed list keeps out, does not belong on that list.
+  std::unordered_set<std::u16string> added;
   {
     const std::string addedPath = AddedWordsPath(lang, paths);
     for (const auto& [w, written] : LoadAddedWords(addedPath, lang)) {
@@ -1046,10 +1240,35 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
       if (d.valid.count(w)) throw std::runtime_error(addedPath + ": '" + word + "' is in the dictionary; take it off the list");
       if (blocked(w) || d.notAnswers.count(w) || IsBlocked(w, answerBlock, lang.code))
         throw std::runtime_error(addedPath + ": '" + word + "' is blocked or on a reviewed list");
-      d.valid.insert(w);
+      added.insert(w);
       if (written != w) d.written[w] = written;
     }
   }
+  // Persian's generated forms (see PersianForms), judged against every form of its list (the
+  // stems' plurals and verb forms may be longer than a wheel).
+  std::unordered_set<std::u16string> all, joinedHeh;
+  if (lang.code == "fa" && !lang.hunspell.empty()) {
+    const auto lines = ReadLines(paths.hunspellDir + "/" + lang.hunspell + ".dic");
+    all.reserve(lines.size());
+    for (size_t n = 1; n < lines.size(); ++n) {
+      const std::u16string raw = lines[n].substr(0, lines[n].find(u'/'));
+      for (const std::u16string_view e : {u"ه\u200cها", u"ه\u200cای"})
+        if (raw.size() > e.size() && raw.compare(raw.size() - e.size(), e.size(), e) == 0) {
+          std::u16string stem = raw.substr(0, raw.size() - e.size() + 1);
+          if (NormaliseWord(lang, stem)) joinedHeh.insert(std::move(stem));
+        }
+      std::u16string w = raw;
+      if (NormaliseWord(lang, w)) all.insert(std::move(w));
+    }
+    std::unordered_set<std::u16string> names;
+    for (const auto& [w, r] : notAnswers)
+      if (r.kind == "name" || r.kind == "place") names.insert(w);
+    const PersianForms forms(all, joinedHeh, d.rank, d.longerListFrom, added, names);
+    const size_t before = d.valid.size();
+    std::erase_if(d.valid, [&](const std::u16string& w) { return !forms.Keep(w); });
+    d.prunedForms = before - d.valid.size();
+  }
+  d.valid.insert(added.begin(), added.end());
 
   // Blocked words are no extra words either, nor what the reviewed lists say is no word
   // (abbreviations, fragments, misspellings), words without a vowel (km, ст) and two-letter
@@ -1106,10 +1325,29 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // Persian's frequency list is of everyday speech (باشه, آره, خونه), which its dictionary
   // writes otherwise: the frequent words a player types every day count as extra words too,
   // when they are not blocked and no reviewed list names them. They are never answers.
-  if (lang.code == "fa")
+  if (lang.code == "fa") {
     for (size_t i = 0; i < ranked.size() && i < kEverydayWords; ++i)
       if (!d.valid.count(ranked[i]) && !d.notAnswers.count(ranked[i]) && !blocked(ranked[i]))
         d.valid.insert(ranked[i]);
+    // Written out, a Persian word takes its non-joiners where the frequency list (cut at them)
+    // or the dictionary left them out (می‌کنم, خانه‌ها).
+    // A non-joiner after a letter that never joins the next (تأ‌ثیر in the dictionary) shows
+    // nothing and goes.
+    static const std::u16string kNonJoining = u"اأإآٱدذرزژوؤ\u200c";
+    for (const auto& w : d.valid) {
+      auto it = d.written.find(w);
+      std::u16string joined = PersianJoiners(it == d.written.end() ? w : it->second, w, all,
+                                             [&](const std::u16string& x) { return d.rank.count(x) || d.valid.count(x) || all.count(x); });
+      for (size_t i = joined.find(u'\u200c'); i != std::u16string::npos; i = joined.find(u'\u200c', i)) {
+        if (i == 0 || i + 1 == joined.size() || kNonJoining.find(joined[i - 1]) != std::u16string::npos)
+          joined.erase(i, 1);
+        else
+          ++i;
+      }
+      if (joined != w) d.written[w] = std::move(joined);
+      else if (it != d.written.end()) d.written.erase(it);
+    }
+  }
   return d;
 }
 

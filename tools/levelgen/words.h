@@ -80,6 +80,7 @@ struct WordData {
   // frequent of them may be an answer; the others map to it.
   std::unordered_map<std::u16string, std::u16string> variantOf;
   size_t frequencyWords = 0;                             // entries in the frequency list
+  size_t prunedForms = 0;  // generated dictionary forms that are no words (Persian)
   // Words ranked from here on come from the longer list: they may be a level's base word (the
   // one with every letter) but not its other answers.
   int longerListFrom = 1 << 30;
@@ -101,6 +102,15 @@ constexpr int kFrequentRanks = 3000;
 std::int64_t PreferenceKey(const WordData& words, const std::u16string& w);
 // How a word is written out (its written form, else the word itself).
 const std::u16string& Written(const WordData& words, const std::u16string& w);
+
+// A Persian word as written (`written`, `w` its letters on the wheel) with the non-joiners
+// that standard spelling puts after می and نمی before a verb and before the plural ها;
+// `dictionary` holds the dictionary's forms as the wheel spells them, `known` says whether a
+// word (as the wheel spells it) is one of the language's. A spelling that has a non-joiner
+// already is returned as it is.
+std::u16string PersianJoiners(const std::u16string& written, const std::u16string& w,
+                              const std::unordered_set<std::u16string>& dictionary,
+                              const std::function<bool(const std::u16string&)>& known);
 
 // Longest words we ever need (the widest wheel).
 constexpr size_t kMaxWordLength = 9;
