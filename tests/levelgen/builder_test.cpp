@@ -299,13 +299,14 @@ TEST(Words, PersianJoinersGoWhereStandardSpellingPutsThem) {
                                                          u"خانه", u"میکنید", u"راه", u"بکنند", u"نکنند"};
   // The frequency list's everyday speech.
   const std::unordered_set<std::u16string> spoken = {u"میلیارد", u"میشه", u"نمیشه", u"میکنه", u"میکنن",
-                                                     u"نمیکنن", u"میکنین", u"نمیکنین", u"میدون"};
+                                                     u"نمیکنن", u"میکنین", u"نمیکنین", u"میدون", u"میزدم",
+                                                     u"زدم", u"میکی", u"کی"};
   auto known = [&](const std::u16string& w) { return dictionary.count(w) > 0 || spoken.count(w) > 0; };
   struct Case {
     std::u16string written, expected;
   } cases[] = {
       {u"میکنم", u"می\u200cکنم"},      {u"نمیکنم", u"نمی\u200cکنم"},  {u"میدان", u"میدان"},
-      {u"میکنند", u"می\u200cکنند"},
+      {u"میکنند", u"می\u200cکنند"},    {u"میزدم", u"می\u200cزدم"},      {u"میکی", u"میکی"},
       {u"میلیارد", u"میلیارد"},         {u"میشه", u"می\u200cشه"},      {u"میکنن", u"می\u200cکنن"},
       {u"میکنین", u"می\u200cکنین"},    {u"میدون", u"میدون"},           {u"خانهها", u"خانه\u200cها"},
       {u"راهها", u"راه\u200cها"},      {u"می\u200cروم", u"می\u200cروم"},

@@ -960,7 +960,9 @@ std::u16string PersianJoiners(const std::u16string& written, const std::u16strin
          (rest[rest.size() - 2] != u'و' && (known(w + u"د") || known(cut + u"ه"))));
     const bool verbEnd =
         last == u'م' || last == u'ی' || last == u'د' || last == u'ت' || (!listed && last == u'ه') || spokenPlural;
-    const bool verb = known((p == u"نمی" ? u"می" : u"نمی") + rest) || (known(u"ب" + rest) && known(u"ن" + rest));
+    // Everyday speech the dictionary lacks (میزدم, میخونه, میرن): the rest alone is a word too.
+    const bool verb = known((p == u"نمی" ? u"می" : u"نمی") + rest) || (known(u"ب" + rest) && known(u"ن" + rest)) ||
+                      (!listed && (spokenPlural || (rest.size() >= 3 && known(rest))));
     if (verbEnd && verb) out.insert(p.size(), 1, u'\u200c');
     break;
   }
