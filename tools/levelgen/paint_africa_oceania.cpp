@@ -436,31 +436,87 @@ void Kilimanjaro(Scene& s) {
 
 void Serengeti(Scene& s) {
   const float G = s.G;
-  // A kopje of granite boulders, lions resting on it, wildebeest streaming across the plain.
-  Land(s, G, Hex(0xD8B868), Hex(0xC0A050));
-  s.Fill(s.Far(Hex(0x3A3030), 0.25f), [&](Mask& m) {
-    for (int i = 0; i < 200; ++i) {
-      const float t = s.rng.Uniform(), x = s.rng.Uniform(), y = G + 0.01f + 0.2f * t * t, z = 0.004f + 0.03f * t * t;
-      m.Ellipse(x, y - z * 0.5f, z, z * 0.45f);
-      m.Ellipse(x + z * 0.9f, y - z * 0.65f, z * 0.4f, z * 0.32f);
-      m.Line({x - z * 0.5f, y - z * 0.2f}, {x - z * 0.5f, y + z * 0.5f}, z * 0.15f);
-      m.Line({x + z * 0.5f, y - z * 0.2f}, {x + z * 0.5f, y + z * 0.5f}, z * 0.15f);
+  // The endless plain at golden hour: a kopje of granite boulders with a lion pride on it, the
+  // migration's wildebeest and zebras streaming past, flat-topped acacias.
+  Hills(s, G, 0.025f, 2.5f, 0.7f, Hex(0x7A8AA0), 0.7f);
+  Land(s, G, Hex(0xE0BE6A), Hex(0xC8A050));
+  Forest(s, Tree::Acacia, 0.02f, 0.3f, G + 0.005f, 0.035f, 0.05f, Hex(0x5A6A3E), 0.55f, 3.0f);
+  Forest(s, Tree::Acacia, 0.85f, 1.0f, G + 0.005f, 0.03f, 0.04f, Hex(0x5A6A3E), 0.55f, 3.0f);
+  // The herd: a long column of wildebeest across the plain, thinning into the distance.
+  const Col gnu = Hex(0x3A3230);
+  auto wildebeest = [&](Mask& m, float x, float y, float z, float dir) {
+    m.Ellipse(x, y - z * 0.55f, z * 0.42f, z * 0.2f);
+    m.Poly({{x + dir * z * 0.2f, y - z * 0.72f}, {x + dir * z * 0.55f, y - z * 0.62f}, {x + dir * z * 0.62f, y - z * 0.38f},
+            {x + dir * z * 0.5f, y - z * 0.36f}, {x + dir * z * 0.3f, y - z * 0.45f}});
+    m.Line({x + dir * z * 0.5f, y - z * 0.66f}, {x + dir * z * 0.62f, y - z * 0.78f}, z * 0.05f);
+    for (float lx : {-0.3f, -0.18f, 0.22f, 0.32f}) m.Line({x + dir * z * lx, y - z * 0.5f}, {x + dir * z * (lx + 0.04f), y}, z * 0.06f);
+  };
+  s.Fill(s.Far(gnu, 0.2f), [&](Mask& m) {
+    for (int i = 0; i < 170; ++i) {
+      const float t = s.rng.Uniform(), x = s.rng.Range(-0.05f, 1.05f);
+      const float y = G + 0.015f + 0.11f * t * t + 0.02f * std::sin(x * 5.f), z = 0.014f + 0.045f * t * t;
+      wildebeest(m, x, y, z, 1);
     }
   });
-  const Col granite = Hex(0x9A8A7A);
-  const float kx = 0.62f, ky = G + 0.32f;
-  for (int i = 0; i < 6; ++i) {
-    const float x = kx + s.rng.Range(-0.25f, 0.25f), r = s.rng.Range(0.06f, 0.12f), y = ky + s.rng.Range(-0.04f, 0.06f);
-    Rock(s, Smooth({{x - r, y}, {x - r * 0.9f, y - r * 0.6f}, {x - r * 0.3f, y - r}, {x + r * 0.4f, y - r * 0.95f}, {x + r, y - r * 0.5f}, {x + r, y}}, 3), granite, 2);
+  // The kopje: rounded granite boulders heaped up, the biggest on top.
+  const Col granite = Hex(0xA8968A);
+  const float kx = 0.6f, kb = G + 0.14f;
+  auto boulder = [&](float x, float y, float rx, float ry) {
+    Rock(s, Smooth({{x - rx, y}, {x - rx * 0.95f, y - ry * 0.6f}, {x - rx * 0.5f, y - ry}, {x + rx * 0.4f, y - ry * 0.98f},
+                    {x + rx * 0.95f, y - ry * 0.55f}, {x + rx, y}}, 4), granite, 2);
+  };
+  boulder(kx - 0.26f, kb, 0.14f, 0.1f);
+  boulder(kx + 0.25f, kb + 0.005f, 0.16f, 0.12f);
+  boulder(kx - 0.02f, kb, 0.22f, 0.2f);
+  boulder(kx - 0.16f, kb - 0.12f, 0.1f, 0.1f);
+  boulder(kx + 0.12f, kb - 0.14f, 0.14f, 0.14f);
+  boulder(kx + 0.02f, kb - 0.27f, 0.13f, 0.1f);
+  // The pride: a maned lion standing on the top boulder, lionesses lying on the ledges below.
+  const Col tawny = Hex(0xC88A44), mane = Hex(0x6A3A1E);
+  auto lioness = [&](float x, float y, float z, float dir) {
+    s.Fill(s.Front(tawny), [&](Mask& m) {
+      m.Ellipse(x, y - z * 0.16f, z * 0.5f, z * 0.16f);
+      m.Circle(x + dir * z * 0.5f, y - z * 0.34f, z * 0.14f);
+      m.Ellipse(x + dir * z * 0.64f, y - z * 0.3f, z * 0.08f, z * 0.06f);
+      m.Ellipse(x + dir * z * 0.55f, y - z * 0.03f, z * 0.22f, z * 0.04f);
+      m.Polyline(Smooth({{x - dir * z * 0.48f, y - z * 0.12f}, {x - dir * z * 0.75f, y - z * 0.04f}, {x - dir * z * 0.85f, y - z * 0.12f}}, 3), z * 0.04f);
+    });
+    s.Fill(s.Lit(tawny), [&](Mask& m) { m.Ellipse(x, y - z * 0.22f, z * 0.4f, z * 0.07f); }, 0.6f);
+  };
+  {
+    const float x = kx + 0.03f, y = kb - 0.36f, z = 0.16f;  // the lion, facing left into the sun's side
+    s.Fill(s.Front(tawny), [&](Mask& m) {
+      m.Ellipse(x, y - z * 0.5f, z * 0.42f, z * 0.17f);
+      for (float lx : {-0.32f, -0.2f, 0.18f, 0.3f}) m.Line({x + lx * z, y - z * 0.45f}, {x + lx * z, y}, z * 0.07f);
+      m.Polyline(Smooth({{x + z * 0.4f, y - z * 0.55f}, {x + z * 0.6f, y - z * 0.4f}, {x + z * 0.62f, y - z * 0.2f}}, 3), z * 0.035f);
+    });
+    s.Fill(s.Front(mane), [&](Mask& m) {
+      m.Ellipse(x - z * 0.36f, y - z * 0.66f, z * 0.2f, z * 0.24f);
+      m.Circle(x + z * 0.62f, y - z * 0.18f, z * 0.05f);
+    });
+    s.Fill(s.Lit(tawny), [&](Mask& m) {
+      m.Ellipse(x - z * 0.45f, y - z * 0.66f, z * 0.11f, z * 0.12f);
+      m.Ellipse(x - z * 0.55f, y - z * 0.6f, z * 0.07f, z * 0.05f);
+      m.Ellipse(x, y - z * 0.6f, z * 0.35f, z * 0.06f);
+    });
   }
-  Rock(s, Smooth({{kx - 0.2f, ky + 0.02f}, {kx - 0.15f, ky - 0.12f}, {kx, ky - 0.17f}, {kx + 0.14f, ky - 0.13f}, {kx + 0.2f, ky + 0.02f}}, 3), granite, 3);
-  // A lion lying on the top, a lioness beside it.
-  const Col mane = Hex(0x8A5A2E), lion = Hex(0xD8A050);
-  s.Fill(s.Front(lion), [&](Mask& m) { m.Ellipse(kx, ky - 0.19f, 0.07f, 0.025f); m.Polyline(Smooth({{kx - 0.07f, ky - 0.19f}, {kx - 0.11f, ky - 0.17f}, {kx - 0.12f, ky - 0.2f}}, 3), 0.005f); m.Ellipse(kx + 0.16f, ky - 0.16f, 0.05f, 0.018f); m.Circle(kx + 0.2f, ky - 0.175f, 0.014f); });
-  s.Fill(s.Front(mane), [&](Mask& m) { m.Circle(kx + 0.065f, ky - 0.21f, 0.028f); });
-  s.Fill(s.Front(lion), [&](Mask& m) { m.Circle(kx + 0.075f, ky - 0.21f, 0.016f); });
-  TreeAt(s, Tree::Acacia, 0.15f, G + 0.1f, 0.3f, Hex(0x5A7A3E));
-  Tufts(s, -0.02f, 1.02f, s.A - 0.03f, 0.09f, Hex(0xD8B860));
+  lioness(kx - 0.17f, kb - 0.215f, 0.15f, -1);
+  lioness(kx + 0.2f, kb - 0.275f, 0.13f, 1);
+  lioness(kx - 0.3f, kb - 0.095f, 0.12f, -1);
+  // Zebras on the near side of the rocks: white bodies with black stripes.
+  for (int i = 0; i < 5; ++i) {
+    const float x = 0.04f + 0.075f * static_cast<float>(i) + s.rng.Range(-0.01f, 0.01f), y = G + 0.16f + 0.012f * static_cast<float>(i % 3), z = 0.06f;
+    s.Fill(s.Lit(Hex(0xF0ECE4)), [&](Mask& m) { wildebeest(m, x, y, z, 1); });
+    s.Fill(Hex(0x1A1A1A), [&](Mask& m) {
+      for (int k = 0; k < 5; ++k) m.Line({x - z * 0.32f + z * 0.14f * k, y - z * 0.74f}, {x - z * 0.36f + z * 0.14f * k, y - z * 0.38f}, z * 0.04f);
+    });
+  }
+  TreeAt(s, Tree::Acacia, 0.15f, G + 0.2f, 0.42f, Hex(0x5A7A3E));
+  // The grass in front in calm bands, a few tufts along the bottom.
+  s.Fill(s.Lit(Hex(0xE8C878)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G + 0.28f}, {0.4f, G + 0.25f}, {1.05f, G + 0.3f}, {1.05f, G + 0.4f}, {-0.05f, G + 0.42f}}, 4));
+  }, 0.5f);
+  Tufts(s, -0.02f, 1.02f, s.A - 0.01f, 0.07f, Hex(0xC8A050));
   Birds(s, 0.3f, G - 0.4f, 3, 0.016f);
 }
 
@@ -732,25 +788,85 @@ void Hobbiton(Scene& s) {
 
 void Aoraki(Scene& s) {
   const float G = s.G;
-  // Aoraki's snowy summit ridge at the head of the valley, the Hooker glacier lake, lupins.
-  Range mtn;
-  mtn.base = G;
-  mtn.height = 0.44f;
-  mtn.peaks = {{0.1f, 0.45f}, {0.3f, 0.6f}, {0.5f, 0.92f}, {0.56f, 1.0f}, {0.62f, 0.95f}, {0.8f, 0.6f}, {0.95f, 0.5f}};
-  mtn.depth = 0.3f;
-  mtn.snow = 0.6f;
-  mtn.rock = Hex(0x5A6278);
-  mtn.rough = 0.05f;
-  Mountains(s, mtn);
-  s.Water(G, Hex(0x7AB0C0), 0.55f, G + 0.12f);
-  s.Fill(s.Lit(Hex(0xE8F6FC)), [&](Mask& m) { for (int i = 0; i < 5; ++i) m.Ellipse(0.2f + 0.15f * i, G + 0.04f + 0.015f * i, 0.02f, 0.006f); });
-  Land(s, G + 0.12f, Hex(0x9A9A6A), Hex(0x7A7A52));
-  // Lupins in purple, pink and blue spikes, in front.
-  const Col lupins[] = {Hex(0x8A5AC8), Hex(0xE86AA8), Hex(0x5A7AD8), Hex(0xF2F0F2)};
-  for (int i = 0; i < 70; ++i) {
-    const float t = s.rng.Uniform(), x = s.rng.Uniform(), y = G + 0.14f + (s.A - G - 0.14f) * t, h = 0.02f + 0.12f * t;
-    s.Fill(s.Front(Hex(0x5A7A44)), [&](Mask& m) { m.Line({x, y}, {x, y - h}, 0.002f + 0.003f * t); });
-    s.Fill(s.Lit(lupins[i % 4]), [&](Mask& m) { m.Poly(Smooth({{x - h * 0.12f, y - h * 0.45f}, {x - h * 0.1f, y - h * 0.85f}, {x, y - h * 1.1f}, {x + h * 0.1f, y - h * 0.85f}, {x + h * 0.12f, y - h * 0.45f}}, 3)); });
+  // Aoraki at the head of the Hooker valley: its long summit ridge of three peaks, the east
+  // face in snow cut by dark rock ribs; the valley's moraine walls leading in, the milky
+  // glacier lake with its icebergs, the tussock and the boardwalk of the track in front.
+  Range far;
+  far.base = G - 0.02f;
+  far.height = 0.2f;
+  far.peaks = {{0.05f, 0.7f}, {0.2f, 0.9f}, {0.8f, 0.85f}, {0.95f, 0.7f}};
+  far.depth = 0.6f;
+  far.snow = 0.55f;
+  far.rock = Hex(0x6A7088);
+  far.rough = 0.04f;
+  Mountains(s, far);
+  const float base = G - 0.01f;
+  // The ridge from the left shoulder over the Low and Middle Peaks to the High Peak, then the
+  // steep fall to the right.
+  Peak aoraki;
+  aoraki.summit = {0.58f, 0.42f};
+  aoraki.ridge = {{0.04f, base}, {0.16f, 0.8f}, {0.3f, 0.65f}, {0.39f, 0.57f}, {0.43f, 0.545f}, {0.46f, 0.555f},
+                  {0.51f, 0.49f}, {0.54f, 0.5f}, aoraki.summit, {0.64f, 0.52f}, {0.7f, 0.6f}, {0.76f, 0.63f},
+                  {0.86f, 0.74f}, {0.97f, base}};
+  aoraki.crestFoot = {0.42f, base};
+  aoraki.snowLine = 0.81f;
+  SnowPeak(s, aoraki);
+  // The valley floor at the mountain's foot: grey moraine and the glacier's snout.
+  s.Fill(s.Far(s.Front(Hex(0x8A8A84)), 0.35f), [&](Mask& m) { m.Rect(0.2f, base - 0.025f, 0.8f, G + 0.002f); });
+  s.Fill(s.Far(s.Lit(Hex(0xD8E0E4)), 0.3f), [&](Mask& m) { m.Poly(Smooth({{0.3f, base - 0.02f}, {0.5f, base - 0.03f}, {0.7f, base - 0.02f}, {0.6f, base - 0.005f}, {0.4f, base - 0.005f}}, 3)); });
+  s.Mist(base - 0.02f, 0.03f, 0.35f);
+  // The valley's walls: moraine ridges coming in from both sides, greener near.
+  const Col moraine = Hex(0x6A6A52);
+  s.Fill(Paint::Vertical(0.74f, s.Far(s.Front(moraine), 0.35f), G + 0.02f, s.Far(s.Front(moraine), 0.1f)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, 0.7f}, {0.08f, 0.74f}, {0.22f, 0.86f}, {0.34f, 0.96f}, {0.42f, G + 0.005f}, {-0.05f, G + 0.02f}}, 4));
+    m.Poly(Smooth({{1.05f, 0.66f}, {0.92f, 0.72f}, {0.78f, 0.86f}, {0.66f, 0.96f}, {0.58f, G + 0.005f}, {1.05f, G + 0.02f}}, 4));
+  });
+  s.Fill(s.Lit(moraine), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, 0.7f}, {0.08f, 0.74f}, {0.22f, 0.86f}, {0.34f, 0.96f}, {0.42f, G + 0.005f}, {0.3f, G}, {0.12f, 0.84f}, {-0.05f, 0.78f}}, 4));
+  }, 0.55f);
+  // Hooker Lake, milky with rock flour, icebergs afloat.
+  s.Water(G, Hex(0x8AB4B8), 0.5f, G + 0.13f);
+  const Col ice = Hex(0xEAF4F6);
+  for (int i = 0; i < 6; ++i) {
+    const float x = 0.16f + 0.13f * static_cast<float>(i) + s.rng.Range(-0.03f, 0.03f), y = G + 0.03f + 0.015f * static_cast<float>(i % 3);
+    const float w = 0.015f + 0.01f * static_cast<float>(i % 3);
+    s.Fill(s.Lit(ice), [&](Mask& m) { m.Poly({{x - w, y}, {x - w * 0.7f, y - w * 0.5f}, {x + w * 0.2f, y - w * 0.8f}, {x + w, y}}); });
+    s.Fill(s.Shade(Hex(0x9AD0DA)), [&](Mask& m) { m.Poly({{x + w * 0.2f, y - w * 0.8f}, {x + w, y}, {x + w * 0.1f, y}}); });
+  }
+  // The moraine shore, then golden tussock in large calm shapes, the boardwalk leading in.
+  const float shore = G + 0.13f;
+  Land(s, shore, Hex(0x9A9484), Hex(0x8A8474), shore + 0.02f);
+  Land(s, shore + 0.02f, Hex(0xC8A860), Hex(0xA88A4A));
+  const Col tussock = Hex(0xD8B868);
+  s.Fill(s.Lit(tussock), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, shore + 0.08f}, {0.2f, shore + 0.06f}, {0.4f, shore + 0.1f}, {0.3f, shore + 0.16f}, {-0.05f, shore + 0.2f}}, 4));
+    m.Poly(Smooth({{1.05f, shore + 0.12f}, {0.75f, shore + 0.1f}, {0.6f, shore + 0.16f}, {0.8f, shore + 0.24f}, {1.05f, shore + 0.26f}}, 4));
+  }, 0.7f);
+  const Col wood = Hex(0x8A6A4A);
+  Pts walk = Smooth({{0.5f, shore + 0.01f}, {0.46f, shore + 0.08f}, {0.56f, shore + 0.22f}, {0.44f, shore + 0.45f}, {0.5f, s.A + 0.05f}}, 8);
+  s.Fill(s.Front(wood), [&](Mask& m) {
+    for (size_t i = 0; i + 1 < walk.size(); ++i) {
+      const float t = (walk[i].y - shore) / (s.A - shore);
+      m.Line(walk[i], walk[i + 1], 0.006f + 0.1f * t);
+    }
+  });
+  s.Fill(s.Lit(wood), [&](Mask& m) {
+    for (size_t i = 0; i + 1 < walk.size(); ++i) {
+      const float t = (walk[i].y - shore) / (s.A - shore);
+      m.Line({walk[i].x - 0.01f * t, walk[i].y}, {walk[i + 1].x - 0.01f * t, walk[i + 1].y}, 0.003f + 0.07f * t);
+    }
+  }, 0.6f);
+  // Two walkers on the boardwalk, lupins at the side.
+  for (int k = 0; k < 2; ++k) {
+    const float x = 0.47f + 0.025f * static_cast<float>(k), y = shore + 0.1f + 0.008f * static_cast<float>(k), h = 0.03f;
+    s.Fill(s.Front(k ? s.pal.accent2 : s.pal.accent), [&](Mask& m) { m.Rect(x - h * 0.15f, y - h * 0.8f, x + h * 0.15f, y - h * 0.3f); m.Circle(x, y - h * 0.9f, h * 0.12f); m.Rect(x - h * 0.12f, y - h * 0.3f, x + h * 0.12f, y); });
+  }
+  const Col lupins[] = {Hex(0x8A5AC8), Hex(0xE86AA8), Hex(0x5A7AD8)};
+  for (int i = 0; i < 14; ++i) {
+    const float x = i < 7 ? 0.02f + 0.035f * static_cast<float>(i) : 0.98f - 0.035f * static_cast<float>(i - 7);
+    const float y = s.A - 0.05f - 0.1f * static_cast<float>((i * 5) % 7) / 7.f, h = 0.1f + 0.04f * static_cast<float>(i % 3);
+    s.Fill(s.Front(Hex(0x5A7A44)), [&](Mask& m) { m.Line({x, y}, {x, y - h}, 0.004f); });
+    s.Fill(s.Lit(lupins[i % 3]), [&](Mask& m) { m.Poly(Smooth({{x - h * 0.12f, y - h * 0.45f}, {x - h * 0.1f, y - h * 0.85f}, {x, y - h * 1.1f}, {x + h * 0.1f, y - h * 0.85f}, {x + h * 0.12f, y - h * 0.45f}}, 3)); });
   }
 }
 
@@ -867,7 +983,7 @@ void AddAfricaOceania(Drawings& d) {
   d["lake_nakuru"] = {{Time::Morning, 0.22f, 0.15f, 0.5f, 1, 0.4f}, LakeNakuru};
   d["fort_jesus"] = {{Time::Noon, 0.8f, 0.12f, 0.58f, 2, 0.2f}, FortJesus};
   d["kilimanjaro"] = {{Time::Golden, 0.2f, 0.18f, 0.56f, 1, 0.4f}, Kilimanjaro};
-  d["serengeti"] = {{Time::Golden, 0.8f, 0.22f, 0.5f, 2, 0.4f}, Serengeti};
+  d["serengeti"] = {{Time::Golden, 0.8f, 0.2f, 0.56f, 2, 0.4f}, Serengeti};
   d["ngorongoro"] = {{Time::Morning, 0.22f, 0.14f, 0.5f, 2, 0.4f}, Ngorongoro};
   d["stone_town"] = {{Time::Night, 0.8f, 0.13f, 0.6f, 1, 0.2f}, StoneTown};
   d["table_mountain"] = {{Time::Morning, 0.8f, 0.13f, 0.58f, 1, 0.3f}, TableMountain};

@@ -238,51 +238,100 @@ void HimejiCastle(Scene& s) {
 
 void GreatWall(Scene& s) {
   const float G = s.G;
-  // Ridge after ridge into the haze.
-  // Ridge after ridge, green going autumn as they come near, into the haze.
-  const float bases[] = {G + 0.03f, G + 0.13f, G + 0.26f, G + 0.44f, s.A + 0.02f};
-  for (int i = 0; i < 5; ++i) {
-    const Col c = Mix(Hex(0x5E8A4A), Hex(0xC8843E), static_cast<float>(i) / 5.f);
-    const float depth = 0.8f - 0.19f * i;
-    Hills(s, bases[i], 0.1f + 0.05f * i, 1.6f + 0.4f * i, 0.7f * i + 0.3f, c, depth);
-    Land(s, bases[i], s.Far(s.Front(c), depth), s.Far(s.Front(c), depth));
-    Forest(s, Tree::Round, -0.05f, 1.05f, bases[i] + 0.005f, 0.015f + 0.02f * i, 0.03f + 0.03f * i, Mix(Hex(0x4E7A3E), Hex(0xC8602E), i / 5.f), depth, 1.4f);
+  // Standing on the wall at golden hour: its walkway and battlements come towards us, then it
+  // climbs over the autumn ridges from watchtower to watchtower into the blue haze.
+  for (int i = 0; i < 3; ++i) {
+    Range r;
+    r.base = G + 0.02f + 0.04f * static_cast<float>(i);
+    r.height = 0.16f - 0.03f * static_cast<float>(i);
+    r.peaks = {{0.1f + 0.13f * i, 0.7f}, {0.35f - 0.05f * i, 1.0f}, {0.6f + 0.08f * i, 0.6f}, {0.85f - 0.04f * i, 0.9f}};
+    r.depth = 0.85f - 0.17f * static_cast<float>(i);
+    r.rock = Hex(0x5A7088);
+    r.rough = 0.035f;
+    Mountains(s, r);
   }
-  // The wall snaking along the crests towards us, with its watchtowers.
-  const Col brick = Hex(0xB8A888);
-  const Pts path = Smooth({{0.95f, G - 0.03f}, {0.8f, G + 0.0f}, {0.66f, G - 0.06f}, {0.55f, G + 0.04f}, {0.42f, G + 0.02f}, {0.3f, G + 0.12f},
-                           {0.2f, G + 0.2f}, {0.35f, G + 0.3f}, {0.55f, G + 0.38f}, {0.75f, G + 0.5f}, {0.85f, s.A + 0.05f}},
-                          6);
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(path.size());
-    const float w = 0.01f + 0.16f * t * t, depth = 0.6f * (1 - t);
+  s.Mist(G + 0.09f, 0.03f, 0.4f);
+  const Col brick = Hex(0xC0AC88);
+  // A wall along a crest: its outer face below the path, battlements on top, towers at points.
+  auto wall = [&](const Pts& crest, float h, float depth) {
+    Pts face = crest;
+    for (size_t j = crest.size(); j-- > 0;) face.push_back({crest[j].x, crest[j].y + h});
+    s.Fill(s.Far(s.Front(brick), depth), [&](Mask& m) { m.Poly(face); });
+    s.Fill(s.Far(s.Lit(brick), depth), [&](Mask& m) {
+      for (size_t j = 0; j + 1 < crest.size(); ++j) m.Line(crest[j], crest[j + 1], h * 0.25f);
+    });
     s.Fill(s.Far(s.Front(brick), depth), [&](Mask& m) {
-      m.Poly({{path[i].x, path[i].y - w * 0.8f}, {path[i + 1].x, path[i + 1].y - w * 0.8f}, {path[i + 1].x, path[i + 1].y + w * 0.3f}, {path[i].x, path[i].y + w * 0.3f}});
+      for (size_t j = 0; j < crest.size(); j += 2) m.Rect(crest[j].x - h * 0.18f, crest[j].y - h * 0.45f, crest[j].x + h * 0.18f, crest[j].y);
     });
-    s.Fill(s.Far(s.Shade(brick), depth), [&](Mask& m) {
-      m.Poly({{path[i].x, path[i].y}, {path[i + 1].x, path[i + 1].y}, {path[i + 1].x, path[i + 1].y + w * 0.3f}, {path[i].x, path[i].y + w * 0.3f}});
-      if (i % 2 == 0) m.Rect(path[i].x - w * 0.15f, path[i].y - w * 1.05f, path[i].x + w * 0.15f, path[i].y - w * 0.8f);
-    });
-  }
-  const float towers[] = {0.06f, 0.2f, 0.34f, 0.52f, 0.7f};
-  for (float t : towers) {
-    const size_t k = static_cast<size_t>(t * static_cast<float>(path.size() - 1));
-    const float tt = static_cast<float>(k) / static_cast<float>(path.size());
-    const float w = 0.03f + 0.26f * tt * tt, depth = 0.6f * (1 - tt);
-    const P p = path[k];
-    s.Fill(s.Far(s.Front(brick), depth), [&](Mask& m) {
-      m.Rect(p.x - w / 2, p.y - w * 1.1f, p.x + w / 2, p.y + w * 0.2f);
-      Crenels(m, p.x - w / 2, p.x + w / 2, p.y - w * 1.1f, w * 0.15f, 5);
-    });
-    s.Fill(s.Far(s.Dark(brick), depth), [&](Mask& m) {
-      for (int i = 0; i < 2; ++i) m.Rect(p.x - w * 0.3f + w * 0.4f * i, p.y - w * 0.8f, p.x - w * 0.15f + w * 0.4f * i, p.y - w * 0.5f);
-    });
+  };
+  auto tower = [&](float x, float base, float w, float depth) {
+    const float top = base - w * 0.95f;
+    s.Fill(s.Far(s.Front(brick), depth), [&](Mask& m) { m.Rect(x - w / 2, top, x + w / 2, base); Crenels(m, x - w * 0.52f, x + w * 0.56f, top, w * 0.13f, 6); });
     s.Fill(s.Far(s.Side(brick, 1), depth), [&](Mask& m) {
-      if (s.lightX > 0) m.Rect(p.x + w * 0.3f, p.y - w * 1.1f, p.x + w / 2, p.y + w * 0.2f);
-      else m.Rect(p.x - w / 2, p.y - w * 1.1f, p.x - w * 0.3f, p.y + w * 0.2f);
-    }, 0.6f);
+      if (s.lightX > 0) m.Rect(x + w * 0.32f, top, x + w / 2, base); else m.Rect(x - w / 2, top, x - w * 0.32f, base);
+    }, 0.7f);
+    s.Fill(s.Far(s.Dark(brick), depth), [&](Mask& m) {
+      for (int k = 0; k < 3; ++k) {
+        const float cx = x - w * 0.28f + w * 0.28f * static_cast<float>(k);
+        m.Rect(cx - w * 0.07f, top + w * 0.3f, cx + w * 0.07f, top + w * 0.55f);
+        m.Circle(cx, top + w * 0.3f, w * 0.07f);
+      }
+    });
+  };
+  // The far ridge and the wall along its crest, up to a tower on the summit.
+  const Col autumn = Hex(0xC8783E), green = Hex(0x7A8A44);
+  const Pts farRidge = Smooth({{-0.05f, G + 0.02f}, {0.12f, G - 0.05f}, {0.3f, G + 0.02f}, {0.5f, G - 0.06f}, {0.66f, G - 0.14f}, {0.82f, G - 0.04f}, {1.05f, G + 0.03f}}, 6);
+  Pts farHill = farRidge;
+  farHill.push_back({1.05f, G + 0.2f});
+  farHill.push_back({-0.05f, G + 0.2f});
+  s.Fill(Paint::Vertical(G - 0.14f, s.Far(s.Front(green), 0.35f), G + 0.15f, s.Far(s.Front(autumn), 0.3f)), [&](Mask& m) { m.Poly(farHill); });
+  Forest(s, Tree::Round, -0.05f, 1.05f, G + 0.1f, 0.02f, 0.035f, Hex(0xB8683A), 0.4f, 1.4f);
+  wall(Translate(farRidge, 0, -0.004f), 0.018f, 0.3f);
+  tower(0.12f, G - 0.045f, 0.04f, 0.35f);
+  tower(0.66f, G - 0.13f, 0.07f, 0.25f);
+  // The near ridge, in red and gold, the wall coming down it to where we stand.
+  const Pts nearRidge = Smooth({{-0.05f, G + 0.16f}, {0.12f, G + 0.1f}, {0.3f, G + 0.03f}, {0.42f, G + 0.06f}, {0.5f, G + 0.14f}, {0.58f, G + 0.22f}}, 6);
+  Pts nearHill = nearRidge;
+  nearHill.push_back({1.05f, G + 0.26f});
+  nearHill.push_back({1.05f, s.A + 0.01f});
+  nearHill.push_back({-0.05f, s.A + 0.01f});
+  s.Fill(Paint::Vertical(G + 0.03f, s.Front(Hex(0xD0803A)), s.A, s.Front(Hex(0x9A4A2A))), [&](Mask& m) { m.Poly(nearHill); });
+  s.Fill(s.Lit(Hex(0xE8A040)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G + 0.22f}, {0.15f, G + 0.14f}, {0.28f, G + 0.1f}, {0.2f, G + 0.24f}, {-0.05f, G + 0.32f}}, 4));
+    m.Poly(Smooth({{1.05f, G + 0.3f}, {0.8f, G + 0.3f}, {0.68f, G + 0.36f}, {1.05f, G + 0.46f}}, 4));
+  }, 0.6f);
+  wall(Translate(nearRidge, 0, -0.006f), 0.03f, 0.08f);
+  tower(0.3f, G + 0.035f, 0.11f, 0.05f);
+  // Where we stand: the walkway's paving running away from us, the battlements on the right.
+  const float top = G + 0.22f;
+  const Pts walk = {{0.5f, top}, {0.66f, top}, {1.1f, s.A + 0.01f}, {-0.2f, s.A + 0.01f}};
+  s.Fill(Paint::Vertical(top, s.Lit(Hex(0xB8A88A)), s.A, s.Front(Hex(0x9A8A70))), [&](Mask& m) { m.Poly(walk); });
+  s.Fill(s.Shade(Hex(0x9A8A70)), [&](Mask& m) {
+    for (float t = 0.04f; t < 1; t *= 1.5f) {
+      const float y = top + (s.A - top) * t;
+      m.Rect(0.0f, y, 1.1f, y + 0.002f + 0.004f * t);
+    }
+  }, 0.35f);
+  // The parapet on the left, low; the battlements on the right, high, in big calm blocks.
+  s.Fill(s.Side(brick, -1), [&](Mask& m) { m.Poly({{0.5f, top}, {0.5f, top - 0.012f}, {-0.05f, s.A - 0.22f}, {-0.05f, s.A - 0.12f}}); });
+  s.Fill(s.Lit(brick), [&](Mask& m) { m.Line({0.5f, top - 0.012f}, {-0.05f, s.A - 0.22f}, 0.008f); });
+  // Autumn trees on the near slope below the wall.
+  for (int k = 0; k < 4; ++k) {
+    const float x = 0.03f + 0.075f * static_cast<float>(k), y = G + 0.25f + 0.03f * static_cast<float>(k % 2) - 0.015f * static_cast<float>(k);
+    TreeAt(s, Tree::Round, x, y, 0.07f + 0.01f * static_cast<float>(k % 3), k % 2 ? Hex(0xC8402A) : Hex(0xE0A030), 0.05f);
   }
-  s.Mist(G + 0.02f, 0.03f, 0.35f);
+  s.Fill(s.Front(brick), [&](Mask& m) { m.Poly({{0.66f, top}, {0.66f, top - 0.03f}, {1.05f, s.A - 0.55f}, {1.05f, s.A - 0.2f}, {1.1f, s.A + 0.01f}}); });
+  s.Fill(s.Front(brick), [&](Mask& m) {
+    for (int k = 0; k < 5; ++k) {
+      const float t0 = 0.08f + 0.2f * static_cast<float>(k), t1 = t0 + 0.1f;
+      const float x0 = 0.66f + 0.39f * t0, x1 = 0.66f + 0.39f * t1;
+      const float y0 = top - 0.03f + (s.A - 0.55f - top + 0.03f) * t0, y1 = top - 0.03f + (s.A - 0.55f - top + 0.03f) * t1;
+      const float h = 0.02f + 0.12f * t0;
+      m.Poly({{x0, y0 + 0.002f}, {x1, y1 + 0.002f}, {x1, y1 - h}, {x0, y0 - h}});
+    }
+  });
+  s.Fill(s.Lit(brick), [&](Mask& m) { m.Poly({{0.66f, top}, {0.67f, top}, {1.1f, s.A + 0.01f}, {1.04f, s.A + 0.01f}}); }, 0.8f);
+  Birds(s, 0.38f, G - 0.35f, 4, 0.014f);
 }
 
 // A Chinese hall: a white marble terrace, red columns and walls, a double roof of yellow tiles.
@@ -988,7 +1037,7 @@ void AddAsia(Drawings& d) {
   d["tokyo_tower"] = {{Time::Night, 0.2f, 0.14f, 0.64f, 1, 0.2f}, TokyoTower};
   d["fushimi_inari"] = {{Time::Morning, 0.8f, 0.1f, 0.5f, 0, 0.4f}, FushimiInari};
   d["himeji_castle"] = {{Time::Noon, 0.22f, 0.13f, 0.6f, 2, 0.2f}, HimejiCastle};
-  d["great_wall"] = {{Time::Golden, 0.78f, 0.16f, 0.44f, 2, 0.5f}, GreatWall};
+  d["great_wall"] = {{Time::Golden, 0.78f, 0.16f, 0.5f, 2, 0.45f}, GreatWall};
   d["forbidden_city"] = {{Time::Morning, 0.8f, 0.13f, 0.6f, 1, 0.3f}, ForbiddenCity};
   d["temple_of_heaven"] = {{Time::Noon, 0.22f, 0.12f, 0.62f, 2, 0.2f}, TempleOfHeaven};
   d["oriental_pearl_tower"] = {{Time::Night, 0.8f, 0.12f, 0.62f, 1, 0.2f}, OrientalPearlTower};

@@ -1432,50 +1432,100 @@ void DomLuisBridge(Scene& s) {
 // ---- The Netherlands ------------------------------------------------------------------------
 
 void Windmill(Scene& s, float x, float base, float h, float angle, float depth) {
-  const Col body = s.Far(Hex(0x5A4A3E), depth), cap = s.Far(Hex(0x3A3A3A), depth), sail = s.Far(Hex(0xE8E2D4), depth);
-  s.Fill(body, [&](Mask& m) { m.Poly({{x - h * 0.2f, base}, {x + h * 0.2f, base}, {x + h * 0.11f, base - h * 0.72f}, {x - h * 0.11f, base - h * 0.72f}}); });
-  s.Fill(cap, [&](Mask& m) { m.Poly(Smooth({{x - h * 0.13f, base - h * 0.72f}, {x - h * 0.1f, base - h * 0.82f}, {x, base - h * 0.86f}, {x + h * 0.1f, base - h * 0.82f}, {x + h * 0.13f, base - h * 0.72f}}, 3)); });
-  s.Fill(s.Far(s.Window(), depth), [&](Mask& m) { m.Rect(x - h * 0.03f, base - h * 0.5f, x + h * 0.03f, base - h * 0.42f); m.Rect(x - h * 0.04f, base - h * 0.12f, x + h * 0.04f, base); });
-  const P hub{x, base - h * 0.78f};
+  // A thatched octagonal polder mill: brick foot, three faces of reed thatch, the rounded cap,
+  // the tail pole with its winding wheel reaching the ground, and four lattice sails.
+  const Col thatch = Hex(0x5A5048), brick = Hex(0x8A4A3A), wood = Hex(0xEAE4D6), stock = Hex(0x3A3634);
+  const float bw = h * 0.2f, tw = h * 0.1f, top = base - h * 0.7f;
+  // The tail pole behind, on the side away from the light.
+  const float tail = -s.lightX;
+  s.Fill(s.Far(s.Shade(Hex(0x6A5A4A)), depth), [&](Mask& m) {
+    m.Line({x, top - h * 0.04f}, {x + tail * h * 0.42f, base}, std::max(0.0012f, h * 0.018f));
+    m.Line({x + tail * h * 0.1f, top + h * 0.1f}, {x + tail * h * 0.38f, base - h * 0.05f}, std::max(0.001f, h * 0.01f));
+  });
+  s.Fill(s.Far(s.Front(Hex(0x6A5A4A)), depth), [&](Mask& m) {
+    m.Ellipse(x + tail * h * 0.4f, base - h * 0.05f, h * 0.05f, h * 0.05f);
+    m.Ellipse(x + tail * h * 0.4f, base - h * 0.05f, h * 0.035f, h * 0.035f, true);
+  });
+  // The body's three faces: the one away from the light, the front, the lit one.
+  const Pts whole = {{x - bw, base}, {x + bw, base}, {x + tw, top}, {x - tw, top}};
+  s.Fill(s.Far(s.Front(thatch), depth), [&](Mask& m) { m.Poly(whole); });
+  s.Fill(s.Far(s.Side(thatch, -1), depth), [&](Mask& m) { m.Poly({{x - bw, base}, {x - bw * 0.45f, base}, {x - tw * 0.45f, top}, {x - tw, top}}); });
+  s.Fill(s.Far(s.Side(thatch, 1), depth), [&](Mask& m) { m.Poly({{x + bw * 0.45f, base}, {x + bw, base}, {x + tw, top}, {x + tw * 0.45f, top}}); });
+  s.Fill(s.Far(s.Front(brick), depth), [&](Mask& m) { m.Rect(x - bw * 1.04f, base - h * 0.08f, x + bw * 1.04f, base); });
+  s.Fill(s.Far(s.Window(), depth), [&](Mask& m) {
+    m.Rect(x - h * 0.03f, base - h * 0.075f, x + h * 0.03f, base);
+    m.Rect(x - h * 0.025f, base - h * 0.42f, x + h * 0.025f, base - h * 0.36f);
+  });
+  s.Fill(s.Far(s.Lit(Hex(0xF2F0EA)), depth), [&](Mask& m) {
+    m.Rect(x - h * 0.035f, base - h * 0.43f, x + h * 0.035f, base - h * 0.42f);
+    m.Rect(x - h * 0.035f, base - h * 0.36f, x + h * 0.035f, base - h * 0.35f);
+  });
+  // The cap: a thatched bonnet on the top.
+  s.Fill(s.Far(s.Front(Hex(0x4A4440)), depth), [&](Mask& m) {
+    m.Poly(Smooth({{x - tw * 1.35f, top + h * 0.01f}, {x - tw * 1.1f, top - h * 0.07f}, {x, top - h * 0.11f}, {x + tw * 1.1f, top - h * 0.07f}, {x + tw * 1.35f, top + h * 0.01f}}, 3));
+  });
+  // The sails: a stock through the hub, a lattice of laths on one side of each arm.
+  const P hub{x, top - h * 0.06f};
+  const float lw = std::max(0.0011f, h * 0.009f);
+  Mask& fill = s.Borrow();
+  Mask& lattice = s.Borrow();
   for (int k = 0; k < 4; ++k) {
-    const float a = angle + k * kPi / 2, c = std::cos(a), sn = std::sin(a);
-    const P tip{hub.x + c * h * 0.75f, hub.y - sn * h * 0.75f};
-    s.Fill(cap, [&](Mask& m) { m.Line(hub, tip, h * 0.02f); });
-    s.Fill(sail, [&](Mask& m) {
-      const float nx = -sn, ny = -c;
-      const P a0{hub.x + c * h * 0.15f, hub.y - sn * h * 0.15f};
-      m.Poly({a0, tip, {tip.x + nx * h * 0.12f, tip.y + ny * h * 0.12f}, {a0.x + nx * h * 0.12f, a0.y + ny * h * 0.12f}});
-    }, 0.85f);
+    const float a = angle + static_cast<float>(k) * kPi / 2, c = std::cos(a), sn = std::sin(a);
+    const P dir{c, -sn}, side{sn, c};
+    auto at = [&](float along, float across) { return P{hub.x + dir.x * along * h + side.x * across * h, hub.y + dir.y * along * h + side.y * across * h}; };
+    const float r0 = 0.16f, r1 = 0.78f, w = 0.14f;
+    fill.Poly({at(r0, 0), at(r1, 0), at(r1, w), at(r0, w)});
+    lattice.Line(at(r0, w), at(r1, w), lw);
+    lattice.Line(at(r0, w * 0.5f), at(r1, w * 0.5f), lw * 0.8f);
+    lattice.Line(at(r1, 0), at(r1, w), lw);
+    for (float t = r0; t <= r1 + 1e-3f; t += 0.055f) lattice.Line(at(t, 0), at(t, w), lw * 0.8f);
   }
-  s.Fill(cap, [&](Mask& m) { m.Circle(hub.x, hub.y, h * 0.03f); });
+  s.canvas.Fill(fill, Paint::Flat(s.Far(s.Lit(wood), depth)), 0.28f);
+  s.canvas.Fill(lattice, Paint::Flat(s.Far(s.Lit(wood), depth)));
+  s.Release();
+  s.Release();
+  s.Fill(s.Far(s.Front(stock), depth), [&](Mask& m) {
+    for (int k = 0; k < 2; ++k) {
+      const float a = angle + static_cast<float>(k) * kPi / 2, c = std::cos(a), sn = std::sin(a);
+      m.Line({hub.x - c * h * 0.8f, hub.y + sn * h * 0.8f}, {hub.x + c * h * 0.8f, hub.y - sn * h * 0.8f}, std::max(0.0014f, h * 0.016f));
+    }
+    m.Circle(hub.x, hub.y, h * 0.025f);
+  });
 }
 
 void KinderdijkWindmills(Scene& s) {
   const float G = s.G;
-  // The polder: the canal running away between the mills, reeds on the banks.
-  Lawn(s, G, Hex(0x8AB060));
-  s.Fill(Paint::Vertical(G, s.Far(Hex(0x6A9AB8), 0.3f), s.A, Hex(0x4A7A98)), [&](Mask& m) { m.Poly({{0.46f, G}, {0.54f, G}, {0.95f, s.A + 0.01f}, {0.05f, s.A + 0.01f}}); });
-  for (int side = -1; side <= 1; side += 2)
-    for (int i = 0; i < 5; ++i) {
-      const float t = std::pow(static_cast<float>(i) / 5, 1.4f), d = 1 - t;
-      const float x = 0.5f + side * (0.06f + 0.4f * t), base = G + 0.01f + (s.A - G) * t * 0.55f;
-      Windmill(s, x, base, 0.06f + 0.36f * t, 0.3f + i * 0.4f + side, d * 0.5f);
+  // The polder at morning: the straight canal running away to the horizon, the row of thatched
+  // mills along its far bank and two across it, all mirrored in the still water, reeds in front.
+  Forest(s, Tree::Poplar, 0.62f, 1.05f, G, 0.03f, 0.05f, Hex(0x5A8A4A), 0.6f, 2.0f);
+  Land(s, G, Hex(0x8AB060), Hex(0x7AA050), G + 0.04f);
+  // The canal: from a point on the horizon, widening to fill the lower left.
+  const float vx = 0.4f;
+  const Pts canal = {{vx - 0.015f, G}, {vx + 0.015f, G}, {0.62f, s.A + 0.01f}, {-0.4f, s.A + 0.01f}};
+  // x, base below the horizon, height: two across the water, then the row along the near bank.
+  const float mills[][3] = {{0.2f, 0.004f, 0.07f}, {0.08f, 0.01f, 0.1f}, {0.48f, 0.004f, 0.08f}, {0.55f, 0.014f, 0.12f},
+                            {0.65f, 0.032f, 0.2f}, {0.8f, 0.075f, 0.38f}};
+  auto drawMills = [&]() {
+    for (int i = 2; i < 6; ++i) {
+      const float d = std::max(0.f, 0.6f - mills[i][2] * 1.6f);
+      Windmill(s, mills[i][0], G + mills[i][1], mills[i][2], 0.78f + 0.12f * static_cast<float>(i % 3), d);
     }
-  s.Water(G + 0.001f, Hex(0x5A8AA8), 0.6f);
-  s.Fill(s.Front(Hex(0x7AA058)), [&](Mask& m) {
-    m.Poly({{-0.05f, G}, {0.46f, G}, {0.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}});
-    m.Poly({{0.54f, G}, {1.05f, G}, {1.05f, s.A + 0.01f}, {0.95f, s.A + 0.01f}});
+  };
+  for (int i = 0; i < 2; ++i) Windmill(s, mills[i][0], G + mills[i][1], mills[i][2], 0.5f + 0.3f * static_cast<float>(i), 0.5f);
+  s.Water(G + 0.001f, Hex(0x5A8AA8), 0.65f);
+  // The banks over the water, except the canal.
+  Mask& water = s.Borrow();
+  water.Poly(canal);
+  s.Fill(Paint::Vertical(G, s.Lit(Hex(0x8AB060)), s.A, s.Front(Hex(0x6A9A4A))), [&](Mask& m) {
+    m.Rect(-0.05f, G, 1.05f, s.A + 0.01f);
+    m.Poly(canal, true);
   });
-  // Redraw the mills over the banks (the water mirrored them first).
-  for (int side = -1; side <= 1; side += 2)
-    for (int i = 0; i < 5; ++i) {
-      const float t = std::pow(static_cast<float>(i) / 5, 1.4f), d = 1 - t;
-      const float x = 0.5f + side * (0.06f + 0.4f * t), base = G + 0.01f + (s.A - G) * t * 0.55f;
-      Windmill(s, x, base, 0.06f + 0.36f * t, 0.3f + i * 0.4f + side, d * 0.5f);
-    }
-  Tufts(s, -0.02f, 0.3f, s.A - 0.02f, 0.08f, Hex(0x9A9A58));
-  Tufts(s, 0.72f, 1.02f, s.A - 0.02f, 0.08f, Hex(0x9A9A58));
-  Birds(s, 0.6f, G - 0.45f, 5, 0.012f);
+  s.Release();
+  // The row of mills on the near bank, over the land.
+  drawMills();
+  Tufts(s, 0.9f, 1.05f, G + 0.2f, 0.06f, Hex(0x8A9A50));
+  Tufts(s, -0.05f, 0.1f, s.A - 0.02f, 0.08f, Hex(0x9A9A58));
+  Birds(s, 0.3f, G - 0.45f, 5, 0.012f);
 }
 
 void Keukenhof(Scene& s) {
@@ -1852,7 +1902,7 @@ void AddEurope(Drawings& d) {
   d["pena_palace"] = {{Time::Morning, 0.8f, 0.14f, 0.56f, 2, 0.4f}, PenaPalace};
   d["jeronimos_monastery"] = {{Time::Night, 0.2f, 0.14f, 0.62f, 1, 0.2f}, JeronimosMonastery};
   d["dom_luis_bridge"] = {{Time::Golden, 0.8f, 0.16f, 0.56f, 2, 0.3f}, DomLuisBridge};
-  d["kinderdijk_windmills"] = {{Time::Morning, 0.25f, 0.16f, 0.56f, 2, 0.4f}, KinderdijkWindmills};
+  d["kinderdijk_windmills"] = {{Time::Morning, 0.25f, 0.16f, 0.58f, 2, 0.35f}, KinderdijkWindmills};
   d["keukenhof"] = {{Time::Noon, 0.78f, 0.12f, 0.56f, 2, 0.3f}, Keukenhof};
   d["amsterdam_canals"] = {{Time::Night, 0.78f, 0.14f, 0.58f, 1, 0.2f}, AmsterdamCanals};
   d["rijksmuseum"] = {{Time::Morning, 0.8f, 0.14f, 0.6f, 2, 0.2f}, Rijksmuseum};

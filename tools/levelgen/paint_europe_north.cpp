@@ -540,34 +540,98 @@ void ChapelBridge(Scene& s) {
 
 void Jungfraujoch(Scene& s) {
   const float G = s.G;
-  // The Jungfrau's white wall, the Aletsch glacier flowing away, the Sphinx observatory on its rock.
-  Range peaks;
-  peaks.base = G;
-  peaks.height = 0.4f;
-  peaks.peaks = {{0.05f, 0.6f}, {0.25f, 1.0f}, {0.45f, 0.55f}, {0.7f, 0.75f}, {0.92f, 0.9f}};
-  peaks.depth = 0.25f;
-  peaks.snow = 0.8f;
-  peaks.rock = Hex(0x4A5262);
-  Mountains(s, peaks);
-  s.Fill(Paint::Vertical(G - 0.1f, s.Lit(Hex(0xF4F8FC)), s.A, s.Front(Hex(0xD8E4F0))), [&](Mask& m) {
-    m.Poly(Smooth({{0.3f, G - 0.02f}, {0.5f, G - 0.06f}, {0.7f, G - 0.02f}, {0.9f, G + 0.2f}, {1.05f, s.A + 0.01f}, {0.0f, s.A + 0.01f}, {0.15f, G + 0.2f}}, 5));
+  // From the Aletsch glacier up to the saddle between the Jungfrau (left) and the Monch: the
+  // Sphinx observatory's dome on its rock in the gap, the glacier flowing down towards us with
+  // the dark stripes of its moraines curving along it.
+  Range far;
+  far.base = G - 0.12f;
+  far.height = 0.12f;
+  far.peaks = {{0.35f, 0.8f}, {0.5f, 1.0f}, {0.65f, 0.85f}};
+  far.depth = 0.6f;
+  far.snow = 0.7f;
+  far.rock = Hex(0x5A6478);
+  Mountains(s, far);
+  Peak jungfrau;
+  jungfrau.summit = {0.2f, 0.4f};
+  jungfrau.ridge = {{-0.08f, 0.66f}, {0.08f, 0.5f}, jungfrau.summit, {0.26f, 0.44f}, {0.36f, 0.58f}, {0.46f, 0.74f}, {0.56f, G - 0.1f}};
+  jungfrau.crestFoot = {0.3f, G - 0.1f};
+  jungfrau.snowLine = G - 0.13f;
+  jungfrau.ribs = 6;
+  jungfrau.rock = Hex(0x4A4E5E);
+  SnowPeak(s, jungfrau);
+  Peak monch;
+  monch.summit = {0.8f, 0.52f};
+  monch.ridge = {{0.5f, G - 0.1f}, {0.6f, 0.74f}, {0.7f, 0.6f}, {0.76f, 0.54f}, monch.summit, {0.88f, 0.55f}, {1.08f, 0.7f}};
+  monch.crestFoot = {0.72f, G - 0.1f};
+  monch.snowLine = G - 0.12f;
+  monch.ribs = 5;
+  monch.rock = Hex(0x4E4A52);
+  SnowPeak(s, monch);
+  // The saddle's snow field, then the Sphinx: a dark rock tooth with the observatory on it.
+  const Col snow = Hex(0xF4F8FC);
+  s.Fill(Paint::Vertical(G - 0.12f, s.Lit(snow), G, s.Front(Hex(0xE4ECF4))), [&](Mask& m) {
+    m.Poly(Smooth({{0.2f, G - 0.06f}, {0.4f, G - 0.12f}, {0.55f, G - 0.13f}, {0.72f, G - 0.11f}, {0.9f, G - 0.05f}, {0.9f, G + 0.02f}, {0.2f, G + 0.02f}}, 4));
   });
-  s.Fill(s.Shade(Hex(0xB8C8E0)), [&](Mask& m) { for (int i = 0; i < 7; ++i) { const float t = i / 7.f; m.Polyline(Smooth({{0.42f + 0.03f * i, G - 0.02f}, {0.35f + 0.06f * i, G + 0.2f}, {0.1f + 0.13f * i, s.A}}, 4), 0.003f + 0.003f * t); } }, 0.6f);
-  // The Sphinx: the observatory's dome on its pinnacle of rock.
-  const Pts rock = JaggedPath({{0.62f, G + 0.05f}, {0.66f, G - 0.1f}, {0.7f, G - 0.16f}, {0.74f, G - 0.12f}, {0.8f, G + 0.05f}}, 0.03f, 3, s.rng);
-  Rock(s, rock, Hex(0x4A4E5A), 4);
-  const Col steel = Hex(0xC8CCD4);
-  Box(s, 0.67f, 0.73f, G - 0.22f, G - 0.15f, steel, 0.008f);
-  WindowGrid(s, 0.675f, G - 0.21f, 0.725f, G - 0.16f, 3, 2, 0.4f);
-  Dome(s, 0.7f, G - 0.22f, 0.03f, 0.035f, steel);
-  Flag(s, 0.75f, G - 0.3f, 0.02f, {s.pal.accent});
-  // Climbers roped together on the snow.
+  const float rx = 0.53f, rt = G - 0.27f;
+  const Pts tooth = JaggedPath({{rx - 0.1f, G - 0.1f}, {rx - 0.05f, G - 0.19f}, {rx - 0.025f, rt}, {rx + 0.03f, rt + 0.005f},
+                                {rx + 0.06f, G - 0.18f}, {rx + 0.12f, G - 0.1f}}, 0.03f, 3, s.rng);
+  Rock(s, tooth, Hex(0x3E4250), 4);
+  const Col steel = Hex(0xD8DCE2);
+  Box(s, rx - 0.035f, rx + 0.04f, rt - 0.05f, rt + 0.01f, steel, 0.01f);
+  s.Fill(s.Front(Hex(0x5A6070)), [&](Mask& m) { m.Rect(rx - 0.05f, rt - 0.052f, rx + 0.055f, rt - 0.044f); });
+  WindowGrid(s, rx - 0.03f, rt - 0.04f, rx + 0.035f, rt, 4, 2, 0.45f);
+  Dome(s, rx + 0.002f, rt - 0.052f, 0.03f, 0.032f, steel);
+  s.Fill(s.Lit(Hex(0xB8BCC4)), [&](Mask& m) { m.Line({rx + 0.002f, rt - 0.084f}, {rx + 0.002f, rt - 0.1f}, 0.002f); });
+  // The lower station at the rock's foot: a glazed block on the ridge.
+  Box(s, rx + 0.07f, rx + 0.17f, G - 0.14f, G - 0.1f, Hex(0x9AA4B0), 0.008f);
+  WindowGrid(s, rx + 0.075f, G - 0.135f, rx + 0.165f, G - 0.105f, 6, 1, 0.5f);
+  Flag(s, rx + 0.12f, G - 0.2f, 0.028f, {s.pal.accent});
+  s.Fill(s.Lit(Hex(0xF4F4F4)), [&](Mask& m) { m.Rect(rx + 0.126f, G - 0.19f, rx + 0.134f, G - 0.185f); m.Rect(rx + 0.1285f, G - 0.195f, rx + 0.1315f, G - 0.18f); });
+  // The glacier: a wide white stream from the saddle towards us, curving, its moraines dark.
+  const float gl = G - 0.04f;
+  s.Fill(Paint::Vertical(gl, s.Lit(snow), s.A, s.Front(Hex(0xDCE6F0))), [&](Mask& m) {
+    m.Poly(Smooth({{0.15f, gl}, {0.5f, gl - 0.02f}, {0.85f, gl}, {1.02f, G + 0.15f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}, {-0.02f, G + 0.2f}}, 5));
+  });
+  // The rock walls that bound it on both sides.
+  Rock(s, Smooth({{-0.05f, G - 0.02f}, {0.05f, G - 0.05f}, {0.16f, G - 0.01f}, {0.1f, G + 0.08f}, {0.02f, G + 0.2f}, {-0.05f, G + 0.26f}}, 3), Hex(0x5A5660), 3);
+  Rock(s, Smooth({{0.84f, G - 0.01f}, {0.95f, G - 0.05f}, {1.05f, G - 0.04f}, {1.05f, G + 0.2f}, {0.98f, G + 0.12f}, {0.9f, G + 0.04f}}, 3), Hex(0x5A5660), 3);
+  // Moraine stripes: bands that start near the saddle and sweep down and round to the left.
+  const Col moraine = Hex(0x5A5458);
+  // The glacier's surface in long soft bands of blue shade along its flow.
+  s.Fill(s.Shade(Hex(0xC8D8EC)), [&](Mask& m) {
+    for (int i = 0; i < 4; ++i) {
+      const float k = static_cast<float>(i);
+      m.Polyline(Smooth({{0.3f + 0.1f * k, gl + 0.02f}, {0.4f + 0.14f * k, G + 0.12f}, {0.36f + 0.16f * k, G + 0.3f}, {-0.1f + 0.3f * k, s.A + 0.02f}}, 8), 0.02f + 0.03f * k);
+    }
+  }, 0.35f);
+  for (int i = 0; i < 3; ++i) {
+    const float k = static_cast<float>(i);
+    const float x0 = 0.44f + 0.07f * k, w0 = 0.003f, w1 = 0.014f + 0.004f * k;
+    Pts mid = Smooth({{x0, gl + 0.01f}, {x0 + 0.07f + 0.02f * k, G + 0.1f}, {x0 + 0.04f + 0.06f * k, G + 0.28f}, {x0 - 0.32f + 0.2f * k, s.A + 0.02f}}, 10);
+    Pts band;
+    for (size_t j = 0; j < mid.size(); ++j) {
+      const float t = static_cast<float>(j) / static_cast<float>(mid.size() - 1);
+      band.push_back({mid[j].x - (w0 + (w1 - w0) * t), mid[j].y});
+    }
+    for (size_t j = mid.size(); j-- > 0;) {
+      const float t = static_cast<float>(j) / static_cast<float>(mid.size() - 1);
+      band.push_back({mid[j].x + (w0 + (w1 - w0) * t), mid[j].y});
+    }
+    s.Fill(s.Front(moraine), [&](Mask& m) { m.Poly(band); }, 0.8f);
+  }
+  // Crevasses near the walls, and a rope of climbers on the snow.
+  s.Fill(s.Shade(Hex(0xA8C0DC)), [&](Mask& m) {
+    for (int i = 0; i < 6; ++i) {
+      const float y = G + 0.03f + 0.025f * static_cast<float>(i);
+      m.Polyline(Smooth({{0.72f + 0.01f * i, y}, {0.8f + 0.015f * i, y - 0.006f}, {0.88f + 0.02f * i, y + 0.004f}}, 3), 0.003f);
+    }
+  }, 0.7f);
   const Col jackets[] = {Hex(0xE84A4A), Hex(0xF2C23A), Hex(0x3A7AD0)};
   for (int i = 0; i < 3; ++i) {
-    const float x = 0.3f + 0.06f * i, y = s.A - 0.25f + 0.02f * i;
+    const float x = 0.56f + 0.045f * static_cast<float>(i), y = G + 0.1f + 0.012f * static_cast<float>(i);
     s.Fill(s.Front(jackets[i]), [&](Mask& m) { m.Rect(x - 0.006f, y - 0.03f, x + 0.006f, y - 0.012f); m.Circle(x, y - 0.035f, 0.005f); m.Rect(x - 0.005f, y - 0.012f, x + 0.005f, y); });
   }
-  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Polyline({{0.3f, s.A - 0.265f}, {0.36f, s.A - 0.245f}, {0.42f, s.A - 0.225f}}, 0.0015f); });
+  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Polyline({{0.56f, G + 0.085f}, {0.605f, G + 0.097f}, {0.65f, G + 0.109f}}, 0.0015f); });
 }
 
 
@@ -1212,7 +1276,7 @@ void AddEuropeNorth(Drawings& d) {
   d["matterhorn"] = {{Time::Dawn, 0.22f, 0.24f, 0.56f, 0, 0.3f}, Matterhorn};
   d["chillon_castle"] = {{Time::Morning, 0.8f, 0.13f, 0.52f, 2, 0.4f}, ChillonCastle};
   d["chapel_bridge"] = {{Time::Night, 0.2f, 0.13f, 0.54f, 1, 0.2f}, ChapelBridge};
-  d["jungfraujoch"] = {{Time::Noon, 0.8f, 0.12f, 0.52f, 1, 0.2f}, Jungfraujoch};
+  d["jungfraujoch"] = {{Time::Noon, 0.8f, 0.12f, 0.58f, 1, 0.15f}, Jungfraujoch};
   d["schonbrunn_palace"] = {{Time::Morning, 0.8f, 0.14f, 0.56f, 2, 0.3f}, SchonbrunnPalace};
   d["st_stephens_cathedral"] = {{Time::Noon, 0.8f, 0.12f, 0.62f, 2, 0.2f}, StStephensCathedral};
   d["hallstatt"] = {{Time::Morning, 0.8f, 0.12f, 0.58f, 2, 0.4f}, Hallstatt};

@@ -175,6 +175,64 @@ void Mountains(Scene& s, const Range& r) {
   s.Release();
 }
 
+void SnowPeak(Scene& s, const Peak& p) {
+  if (p.ridge.size() < 2) return;
+  float base = 0;
+  for (const P& q : p.ridge) base = std::max(base, q.y);
+  const float x0 = p.ridge.front().x, x1 = p.ridge.back().x, top = p.summit.y;
+  Pts body = JaggedPath(p.ridge, p.rough, 4, s.rng);
+  body.push_back({x1, base + 0.01f});
+  body.push_back({x0, base + 0.01f});
+  Mask& mtn = s.Borrow();
+  mtn.Poly(body);
+  s.canvas.Fill(mtn, Paint::Vertical(top, s.Far(s.Shade(p.rock), p.depth), base, s.Far(s.Front(p.rock), p.depth + 0.2f)));
+  // Snow down to a ragged line; the rock shows below it and in buttresses from the ridge.
+  Pts line = JaggedPath({{x0, p.snowLine + 0.02f}, {x0 + (x1 - x0) * 0.3f, p.snowLine - 0.03f},
+                         {x0 + (x1 - x0) * 0.5f, p.snowLine + 0.02f}, {x0 + (x1 - x0) * 0.75f, p.snowLine - 0.03f},
+                         {x1, p.snowLine + 0.01f}},
+                        0.05f, 4, s.rng);
+  Pts snowBody = {{x0 - 0.05f, top - 0.05f}, {x1 + 0.05f, top - 0.05f}, {x1 + 0.05f, line.back().y}};
+  for (auto it = line.rbegin(); it != line.rend(); ++it) snowBody.push_back(*it);
+  snowBody.push_back({x0 - 0.05f, line.front().y});
+  Mask& snowy = s.Borrow();
+  snowy.Poly(snowBody);
+  const float span = x1 - x0;
+  for (int i = 0; i < p.ribs; ++i) {
+    const float x = x0 + span * (0.12f + 0.76f * (static_cast<float>(i) + 0.5f) / static_cast<float>(p.ribs)) +
+                    s.rng.Range(-0.012f, 0.012f);
+    // Where the ridge passes over x, and a little below it.
+    float y0 = base;
+    for (size_t k = 0; k + 1 < p.ridge.size(); ++k) {
+      const P a = p.ridge[k], b = p.ridge[k + 1];
+      if (x >= a.x && x <= b.x && b.x > a.x) y0 = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    y0 += 0.03f;
+    const float len = std::max(0.05f, (p.snowLine - y0) * 1.1f), lean = (x - p.summit.x) * 0.3f;
+    const float w = 0.01f + 0.008f * static_cast<float>(i % 3);
+    Pts left = JaggedPath({{x, y0}, {x + lean * 0.5f - w, y0 + len * 0.5f}, {x + lean - w * 1.8f, y0 + len}}, 0.06f, 3, s.rng);
+    Pts right = JaggedPath({{x + lean + w * 1.8f, y0 + len}, {x + lean * 0.5f + w, y0 + len * 0.5f}, {x + 0.002f, y0}}, 0.06f, 3, s.rng);
+    left.insert(left.end(), right.begin(), right.end());
+    snowy.Poly(left, true);
+  }
+  snowy.Within(mtn);
+  s.canvas.Fill(snowy, Paint::Vertical(top, s.Far(Mix(s.Shade(p.snow), Hex(0xB8C8E8), 0.3f), p.depth * 0.7f), p.snowLine,
+                                       s.Far(s.Shade(p.snow), p.depth + 0.15f)));
+  // The face towards the light: from the crest to the light's side.
+  Pts face = JaggedPath({p.summit, {p.summit.x + (p.crestFoot.x - p.summit.x) * 0.5f, (p.summit.y + p.crestFoot.y) * 0.5f}, p.crestFoot},
+                        0.02f, 4, s.rng);
+  const float side = s.lightX > 0 ? x1 + 0.05f : x0 - 0.05f;
+  face.push_back({side, p.crestFoot.y});
+  face.push_back({side, top - 0.05f});
+  face.push_back({p.summit.x, top - 0.05f});
+  Mask& lit = s.Borrow();
+  lit.Poly(face);
+  lit.Within(snowy);
+  s.canvas.Fill(lit, Paint::Vertical(top, Mix(s.Lit(p.snow), s.sunCol, 0.12f), p.snowLine, s.Far(s.Lit(Hex(0xF0ECE4)), p.depth + 0.1f)));
+  s.Release();
+  s.Release();
+  s.Release();
+}
+
 void Hills(Scene& s, float base, float height, float waves, float phase, Col c, float depth, float x0, float x1) {
   Pts p{{x0, base + 0.01f}};
   const int n = 48;

@@ -40,6 +40,23 @@ struct Range {
 };
 void Mountains(Scene& s, const Range& r);
 
+// One snow mountain drawn large: the ridge through `ridge` (left foot to right foot, the
+// summit among them), rock below a ragged snow line near `snowLine` (a y), snow above cut by
+// `ribs` dark rock buttresses running down from the ridge, and the face on the light's side of
+// the crest (from the summit down to `crestFoot`) lit warm.
+struct Peak {
+  Pts ridge;
+  P summit{0.5f, 0.4f};
+  P crestFoot{0.45f, 1.0f};
+  float snowLine = 0.8f;
+  int ribs = 8;
+  float rough = 0.018f;
+  float depth = 0.15f;
+  Col rock = Hex(0x4A5064);
+  Col snow = Hex(0xF4F8FC);
+};
+void SnowPeak(Scene& s, const Peak& p);
+
 // Rolling hills: a smooth line of `waves` humps, filled below; `phase` moves them.
 void Hills(Scene& s, float base, float height, float waves, float phase, Col c, float depth = 0, float x0 = -0.05f,
            float x1 = 1.05f);

@@ -155,21 +155,45 @@ void KarnakTemple(Scene& s) {
 // his feet.
 void Colossus(Scene& s, float x, float base, float z, Col rock, bool broken) {
   const Col face = s.Front(rock), lit = s.Lit(rock), shade = s.Shade(rock);
-  // Throne and legs.
-  s.Fill(s.Body(rock, base - z, base), [&](Mask& m) {
-    m.Rect(x - z * 0.3f, base - z * 0.45f, x + z * 0.3f, base);
-    m.Rect(x - z * 0.26f, base - z * 0.5f, x + z * 0.26f, base - z * 0.42f);
+  // The throne behind, its sides showing at the edges; between the shins a small queen
+  // stands against it, and others beside the feet.
+  s.Fill(shade, [&](Mask& m) { m.Rect(x - z * 0.33f, base - z * 0.56f, x + z * 0.33f, base); });
+  s.Fill(Mix(face, shade, 0.5f), [&](Mask& m) {
+    m.Rect(x - z * 0.33f, base - z * 0.56f, x - z * 0.29f, base);
+    m.Rect(x + z * 0.29f, base - z * 0.56f, x + z * 0.33f, base);
   });
-  s.Fill(shade, [&](Mask& m) {
-    m.Rect(x - z * 0.26f, base - z * 0.4f, x - z * 0.13f, base);
-    m.Rect(x + z * 0.13f, base - z * 0.4f, x + z * 0.26f, base);
-  }, 0.5f);
-  s.Fill(lit, [&](Mask& m) {
-    m.Rect(x - z * 0.24f, base - z * 0.4f, x - z * 0.04f, base - z * 0.04f);
-    m.Rect(x + z * 0.04f, base - z * 0.4f, x + z * 0.24f, base - z * 0.04f);
-    m.Ellipse(x - z * 0.14f, base - z * 0.02f, z * 0.1f, z * 0.03f);
-    m.Ellipse(x + z * 0.14f, base - z * 0.02f, z * 0.1f, z * 0.03f);
+  auto figure = [&](float fx, float h) {
+    s.Fill(face, [&](Mask& m) {
+      m.Poly({{fx - h * 0.09f, base}, {fx + h * 0.09f, base}, {fx + h * 0.07f, base - h * 0.7f}, {fx - h * 0.07f, base - h * 0.7f}});
+      m.Ellipse(fx, base - h * 0.82f, h * 0.1f, h * 0.13f);
+    });
+    s.Fill(lit, [&](Mask& m) { m.Rect(fx + s.lightX * h * 0.02f, base - h * 0.66f, fx + s.lightX * h * 0.07f, base - h * 0.05f); }, 0.7f);
+    s.Fill(Mix(face, shade, 0.4f), [&](Mask& m) { m.Poly({{fx - h * 0.12f, base - h * 0.72f}, {fx + h * 0.12f, base - h * 0.72f}, {fx + h * 0.08f, base - h * 0.95f}, {fx - h * 0.08f, base - h * 0.95f}}); });
+  };
+  figure(x, z * 0.3f);
+  figure(x - z * 0.36f, z * 0.26f);
+  figure(x + z * 0.36f, z * 0.26f);
+  // The lap under the kilt's front, and the two shins: round knees, calves tapering to the
+  // ankles, feet side by side at the foot, the hands flat on the knees.
+  s.Fill(face, [&](Mask& m) {
+    m.Poly({{x - z * 0.28f, base - z * 0.56f}, {x + z * 0.28f, base - z * 0.56f}, {x + z * 0.27f, base - z * 0.46f}, {x - z * 0.27f, base - z * 0.46f}});
   });
+  for (int k = -1; k <= 1; k += 2) {
+    const float c = x + static_cast<float>(k) * z * 0.145f;
+    const Pts shin = Smooth({{c - z * 0.05f, base - z * 0.06f}, {c - z * 0.075f, base - z * 0.3f}, {c - z * 0.095f, base - z * 0.44f},
+                             {c - z * 0.06f, base - z * 0.52f}, {c + z * 0.06f, base - z * 0.52f}, {c + z * 0.095f, base - z * 0.44f},
+                             {c + z * 0.075f, base - z * 0.3f}, {c + z * 0.05f, base - z * 0.06f}}, 4);
+    s.Fill(s.Round(rock, c - z * 0.11f, c + z * 0.11f), [&](Mask& m) { m.Poly(shin); });
+    s.Fill(face, [&](Mask& m) {
+      m.Poly(Smooth({{c - z * 0.07f, base}, {c - z * 0.075f, base - z * 0.05f}, {c - z * 0.05f, base - z * 0.08f}, {c + z * 0.05f, base - z * 0.08f},
+                     {c + z * 0.075f, base - z * 0.05f}, {c + z * 0.07f, base}}, 3));
+    });
+    s.Fill(lit, [&](Mask& m) {
+      m.Ellipse(c, base - z * 0.5f, z * 0.085f, z * 0.03f);
+      m.Rect(c - z * 0.065f, base - z * 0.015f, c + z * 0.065f, base - z * 0.005f);
+    });
+  }
+  s.Fill(lit, [&](Mask& m) { m.Rect(x - z * 0.28f, base - z * 0.565f, x + z * 0.28f, base - z * 0.545f); });
   if (broken) {
     s.Fill(face, [&](Mask& m) {
       m.Poly({{x - z * 0.28f, base - z * 0.5f}, {x + z * 0.28f, base - z * 0.5f}, {x + z * 0.22f, base - z * 0.62f}, {x - z * 0.1f, base - z * 0.58f}, {x - z * 0.25f, base - z * 0.66f}});
@@ -179,15 +203,18 @@ void Colossus(Scene& s, float x, float base, float z, Col rock, bool broken) {
   }
   // Torso, arms down to the knees, the headdress, the face and the crown.
   s.Fill(face, [&](Mask& m) {
-    m.Poly({{x - z * 0.26f, base - z * 0.48f}, {x + z * 0.26f, base - z * 0.48f}, {x + z * 0.3f, base - z * 0.74f}, {x - z * 0.3f, base - z * 0.74f}});
-    m.Rect(x - z * 0.3f, base - z * 0.74f, x - z * 0.2f, base - z * 0.42f);
-    m.Rect(x + z * 0.2f, base - z * 0.74f, x + z * 0.3f, base - z * 0.42f);
+    m.Poly({{x - z * 0.22f, base - z * 0.54f}, {x + z * 0.22f, base - z * 0.54f}, {x + z * 0.3f, base - z * 0.74f}, {x - z * 0.3f, base - z * 0.74f}});
   });
-  s.Fill(lit, [&](Mask& m) { m.Rect(x - z * 0.29f, base - z * 0.5f, x - z * 0.2f, base - z * 0.44f); m.Rect(x + z * 0.2f, base - z * 0.5f, x + z * 0.29f, base - z * 0.44f); });
-  // The torso's side away from the light, and the shadow the headdress casts on the chest.
+  // The arms: from the shoulders down and in, the hands flat on the knees.
+  for (int k = -1; k <= 1; k += 2) {
+    const float d = static_cast<float>(k);
+    s.Fill(k * s.lightX > 0 ? face : Mix(face, shade, 0.5f), [&](Mask& m) {
+      m.Poly({{x + d * z * 0.3f, base - z * 0.74f}, {x + d * z * 0.2f, base - z * 0.72f}, {x + d * z * 0.1f, base - z * 0.52f}, {x + d * z * 0.24f, base - z * 0.52f}});
+    });
+    s.Fill(lit, [&](Mask& m) { m.Ellipse(x + d * z * 0.17f, base - z * 0.525f, z * 0.075f, z * 0.025f); });
+  }
+  // The shadow the headdress casts on the chest.
   s.Fill(shade, [&](Mask& m) {
-    const float sd = -s.lightX;
-    m.Poly({{x + sd * z * 0.3f, base - z * 0.74f}, {x + sd * z * 0.2f, base - z * 0.74f}, {x + sd * z * 0.2f, base - z * 0.42f}, {x + sd * z * 0.3f, base - z * 0.42f}});
     m.Poly({{x - z * 0.2f, base - z * 0.72f}, {x + z * 0.2f, base - z * 0.72f}, {x + z * 0.12f, base - z * 0.66f}, {x - z * 0.12f, base - z * 0.66f}});
   }, 0.6f);
   s.Fill(s.Body(rock, base - z * 1.0f, base - z * 0.7f), [&](Mask& m) {
@@ -380,44 +407,75 @@ Pts PersianArch(float cx, float base, float w, float h) {
 
 void AzadiTower(Scene& s) {
   const float G = s.G;
-  // The Alborz behind Tehran, snow on top.
+  // The Alborz behind Tehran, dark under their snow, so that the white tower stands out.
   Range alborz;
   alborz.base = G - 0.02f;
-  alborz.height = 0.2f;
-  alborz.peaks = {{0.1f, 0.6f}, {0.3f, 0.8f}, {0.55f, 0.7f}, {0.8f, 1.0f}, {0.95f, 0.7f}};
-  alborz.depth = 0.6f;
-  alborz.snow = 0.4f;
-  alborz.rock = Hex(0x8A7A8A);
+  alborz.height = 0.24f;
+  alborz.peaks = {{0.08f, 0.6f}, {0.26f, 0.85f}, {0.5f, 0.7f}, {0.76f, 1.0f}, {0.95f, 0.75f}};
+  alborz.depth = 0.35f;
+  alborz.snow = 0.35f;
+  alborz.rock = Hex(0x5A4E66);
   Mountains(s, alborz);
-  Skyline(s, -0.02f, 1.02f, G, 0.02f, 0.06f, 0.5f, false, 0.02f, 0.05f);
-  // The tower: a white marble form flaring down to four legs, the great pointed arch in it.
-  const Col marble = Hex(0xF0EAE0);
-  const float cx = 0.5f, base = G + 0.04f, top = G - 0.5f;
-  const Pts body = Smooth({{cx - 0.3f, base}, {cx - 0.2f, base - 0.12f}, {cx - 0.11f, base - 0.3f}, {cx - 0.07f, top + 0.08f}, {cx - 0.05f, top},
-                           {cx + 0.05f, top}, {cx + 0.07f, top + 0.08f}, {cx + 0.11f, base - 0.3f}, {cx + 0.2f, base - 0.12f}, {cx + 0.3f, base}},
+  Skyline(s, -0.02f, 1.02f, G, 0.02f, 0.07f, 0.45f, false, 0.02f, 0.05f);
+  // The tower: four legs flaring out at the foot, the concave sides sweeping up to a narrow
+  // neck, then widening a little to the crowned head: an inverted Y of white marble.
+  const Col marble = Hex(0xF4EEE2);
+  const float cx = 0.5f, base = G + 0.04f, top = G - 0.56f, neck = top + 0.14f;
+  const Pts body = Smooth({{cx - 0.32f, base}, {cx - 0.24f, base - 0.06f}, {cx - 0.15f, base - 0.18f}, {cx - 0.085f, base - 0.34f},
+                           {cx - 0.055f, neck}, {cx - 0.07f, top + 0.05f}, {cx - 0.075f, top + 0.02f}, {cx - 0.04f, top - 0.005f},
+                           {cx, top - 0.012f}, {cx + 0.04f, top - 0.005f}, {cx + 0.075f, top + 0.02f}, {cx + 0.07f, top + 0.05f},
+                           {cx + 0.055f, neck}, {cx + 0.085f, base - 0.34f}, {cx + 0.15f, base - 0.18f}, {cx + 0.24f, base - 0.06f},
+                           {cx + 0.32f, base}},
                           4);
   Mask& tower = s.Borrow();
   tower.Poly(body);
   tower.Poly(PersianArch(cx, base + 0.001f, 0.22f, 0.3f), true);
-  s.canvas.Fill(tower, s.Round(marble, cx - 0.3f, cx + 0.3f));
-  // The lattice of its ribs, and the upper arches.
+  s.canvas.Fill(tower, s.Round(marble, cx - 0.32f, cx + 0.32f));
+  // The turned side faces: the legs' inner and outer flanks, away from the light in shade.
+  Mask& flank = s.Borrow();
+  const float away = -s.lightX;
+  flank.Poly(Smooth({{cx + away * 0.32f, base}, {cx + away * 0.24f, base - 0.06f}, {cx + away * 0.15f, base - 0.18f}, {cx + away * 0.085f, base - 0.34f},
+                     {cx + away * 0.055f, neck}, {cx + away * 0.045f, neck}, {cx + away * 0.06f, base - 0.34f}, {cx + away * 0.1f, base - 0.2f},
+                     {cx + away * 0.2f, base}}, 4));
+  flank.Within(tower);
+  s.canvas.Fill(flank, Paint::Flat(s.Shade(marble)), 0.5f);
+  // The lattice of its ribs: two families of curves crossing in diamonds.
   Mask& ribs = s.Borrow();
-  for (int i = -5; i <= 5; ++i) ribs.Polyline(Smooth({{cx + i * 0.055f, base}, {cx + i * 0.03f, base - 0.2f}, {cx + i * 0.009f, top + 0.02f}}, 4), 0.0025f);
+  for (int i = -6; i <= 6; ++i) {
+    const float k = static_cast<float>(i);
+    ribs.Polyline(Smooth({{cx + k * 0.05f, base}, {cx + k * 0.03f - 0.03f, base - 0.18f}, {cx + k * 0.012f - 0.03f, neck}}, 4), 0.0022f);
+    ribs.Polyline(Smooth({{cx + k * 0.05f, base}, {cx + k * 0.03f + 0.03f, base - 0.18f}, {cx + k * 0.012f + 0.03f, neck}}, 4), 0.0022f);
+  }
   ribs.Within(tower);
-  s.canvas.Fill(ribs, Paint::Flat(s.Shade(marble)), 0.5f);
+  s.canvas.Fill(ribs, Paint::Flat(s.Shade(marble)), 0.45f);
   s.Release();
   s.Release();
+  s.Release();
+  // The arch's inner vault in shadow, its rim, and the small arches of the head.
+  s.Fill(Paint::Vertical(base - 0.3f, s.Dark(marble), base, s.Shade(marble)), [&](Mask& m) {
+    m.Poly(PersianArch(cx, base + 0.001f, 0.22f, 0.3f));
+    m.Poly(PersianArch(cx, base + 0.001f, 0.12f, 0.2f), true);
+  }, 0.4f);
   s.Fill(s.Dark(marble), [&](Mask& m) {
-    m.Poly(PersianArch(cx, top + 0.17f, 0.05f, 0.08f));
-    for (int i = -1; i <= 1; i += 2) m.Poly(PersianArch(cx + i * 0.045f, top + 0.2f, 0.022f, 0.04f));
-  }, 0.8f);
-  s.Fill(s.Lit(Hex(0x6AC0C8)), [&](Mask& m) { m.Rect(cx - 0.05f, top + 0.02f, cx + 0.05f, top + 0.035f); });
-  // Azadi Square: lawns, the fountains.
+    m.Poly(PersianArch(cx, top + 0.11f, 0.05f, 0.07f));
+    for (int i = -1; i <= 1; i += 2) m.Poly(PersianArch(cx + static_cast<float>(i) * 0.042f, top + 0.12f, 0.02f, 0.035f));
+  }, 0.85f);
+  s.Fill(s.Lit(Hex(0x3AA8B8)), [&](Mask& m) { m.Rect(cx - 0.062f, top + 0.025f, cx + 0.062f, top + 0.036f); });
+  // Azadi Square: the paved oval, lawns, the long pool with its fountains.
   Lawn(s, base, Hex(0x7AA85A));
-  s.Fill(s.Front(Hex(0xD8D0C0)), [&](Mask& m) { m.Poly({{0.4f, base}, {0.6f, base}, {0.85f, s.A + 0.01f}, {0.15f, s.A + 0.01f}}); });
-  s.Water(base + 0.08f, Hex(0x4A8AB0), 0.5f, base + 0.12f);
-  for (float x : {0.3f, 0.5f, 0.7f}) Spray(s, x, base + 0.08f, 0.02f, 0.05f, 0.6f);
-  Birds(s, 0.3f, G - 0.55f, 4, 0.012f);
+  Paving(s, base, Hex(0xD8CCB8), 0.5f);
+  s.Fill(s.Front(Hex(0x7AA85A)), [&](Mask& m) {
+    m.Poly({{-0.05f, base + 0.04f}, {0.3f, base + 0.04f}, {0.0f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}});
+    m.Poly({{1.05f, base + 0.04f}, {0.7f, base + 0.04f}, {1.0f, s.A + 0.01f}, {1.05f, s.A + 0.01f}});
+  });
+  s.Water(base + 0.05f, Hex(0x3A8AC0), 0.6f, base + 0.12f);
+  s.Fill(s.Front(Hex(0xD8CCB8)), [&](Mask& m) {
+    m.Rect(-0.05f, base + 0.035f, 1.05f, base + 0.05f);
+    m.Rect(-0.05f, base + 0.12f, 1.05f, base + 0.13f);
+  });
+  for (float x : {0.2f, 0.36f, 0.5f, 0.64f, 0.8f}) Spray(s, x, base + 0.07f, 0.015f, 0.05f, 0.7f);
+  Flag(s, 0.1f, base - 0.15f, 0.045f, {Hex(0x2E9A4E), Hex(0xF4F4F4), Hex(0xD0343A)});
+  Birds(s, 0.3f, G - 0.62f, 4, 0.012f);
 }
 
 // Persian tiles: a field of turquoise and cobalt with little stars of gold.
@@ -1122,7 +1180,7 @@ void AddMiddleEast(Drawings& d) {
   d["blue_mosque"] = {{Time::Night, 0.22f, 0.14f, 0.6f, 1, 0.2f}, BlueMosque};
   d["cappadocia"] = {{Time::Dawn, 0.75f, 0.3f, 0.56f, 0, 0.4f}, Cappadocia};
   d["galata_tower"] = {{Time::Morning, 0.2f, 0.14f, 0.56f, 2, 0.3f}, GalataTower};
-  d["azadi_tower"] = {{Time::Golden, 0.8f, 0.18f, 0.6f, 1, 0.3f}, AzadiTower};
+  d["azadi_tower"] = {{Time::Noon, 0.2f, 0.14f, 0.6f, 1, 0.15f}, AzadiTower};
   d["naqsh_e_jahan_square"] = {{Time::Morning, 0.22f, 0.13f, 0.56f, 1, 0.2f}, NaqshEJahanSquare};
   d["persepolis"] = {{Time::Golden, 0.8f, 0.2f, 0.58f, 1, 0.3f}, Persepolis};
   d["milad_tower"] = {{Time::Night, 0.22f, 0.14f, 0.62f, 1, 0.2f}, MiladTower};
