@@ -667,24 +667,45 @@ void KrugerPark(Scene& s) {
 
 void BlydeRiverCanyon(Scene& s) {
   const float G = s.G;
-  // The Three Rondavels: round-topped towers of rock over the canyon, the dam's water below.
-  Hills(s, G - 0.04f, 0.06f, 1.3f, 0.3f, Hex(0x6A8A6A), 0.65f);
-  const Col rock = Hex(0xB88A6A);
-  auto rondavel = [&](float x, float w, float top, float base) {
-    const Pts body{{x - w / 2, base}, {x - w * 0.48f, top + 0.06f}, {x + w * 0.48f, top + 0.06f}, {x + w / 2, base}};
-    Strata(s, body, {s.Front(Hex(0xD8A880)), s.Front(rock), s.Shade(Hex(0xA87A5A)), s.Front(Hex(0xC89A70))}, top + 0.06f, base, 0.004f);
-    Rims(s, body, s.Lit(Hex(0xE8B890)), s.Shade(rock), w * 0.15f);
-    s.Fill(s.Front(Hex(0x5A7A48)), [&](Mask& m) { m.Poly(Arc(x, top + 0.065f, w * 0.5f, 0.06f, 0, kPi, 16)); });
+  // Across the canyon from the viewpoint: the Three Rondavels, drums of banded rock under
+  // round green roofs like the huts they are named after, on the rim of the far cliff; the
+  // forested slopes falling to the dam's water winding in the gorge.
+  Hills(s, G - 0.1f, 0.06f, 1.3f, 0.3f, Hex(0x6A8A7A), 0.7f);
+  const Col rock = Hex(0xC08A5E), grass = Hex(0x6A9A48);
+  const float rim = G - 0.08f;
+  // The far cliff: banded walls from the rim down, forest below them.
+  const Pts wall = JaggedPath({{-0.05f, rim + 0.03f}, {0.12f, rim + 0.01f}, {0.3f, rim}, {0.7f, rim + 0.005f}, {0.9f, rim + 0.02f}, {1.05f, rim + 0.04f},
+                               {1.05f, G + 0.1f}, {-0.05f, G + 0.1f}}, 0.01f, 3, s.rng);
+  Strata(s, wall, {s.Front(Hex(0xD8A070)), s.Shade(rock), s.Front(Hex(0xB8784E)), s.Front(Hex(0xE0B080)), s.Shade(Hex(0xA8704A))}, rim, G + 0.1f, 0.006f);
+  s.Fill(s.Front(grass), [&](Mask& m) { m.Poly(JaggedPath({{-0.05f, rim + 0.035f}, {0.3f, rim + 0.004f}, {0.7f, rim + 0.008f}, {1.05f, rim + 0.045f}, {1.05f, rim + 0.05f}, {-0.05f, rim + 0.045f}}, 0.004f, 3, s.rng)); });
+  auto rondavel = [&](float x, float w, float h) {
+    const float base = rim + 0.01f, roofBase = base - h * 0.58f, top = base - h;
+    const Pts body = Smooth({{x - w * 0.5f, base}, {x - w * 0.4f, base - h * 0.2f}, {x - w * 0.36f, roofBase}, {x + w * 0.36f, roofBase},
+                             {x + w * 0.4f, base - h * 0.2f}, {x + w * 0.5f, base}}, 4);
+    Strata(s, body, {s.Front(Hex(0xE0A874)), s.Front(rock), s.Shade(Hex(0xB07850)), s.Front(Hex(0xD89868)), s.Front(Hex(0xC88A5A))}, roofBase, base, 0.003f);
+    Rims(s, body, s.Lit(Hex(0xF0C090)), s.Shade(rock), w * 0.08f);
+    const float rh = roofBase - top;
+    const Pts roof = Smooth({{x - w * 0.42f, roofBase + 0.005f}, {x - w * 0.38f, roofBase - rh * 0.45f}, {x - w * 0.24f, roofBase - rh * 0.85f},
+                             {x, top}, {x + w * 0.24f, roofBase - rh * 0.85f}, {x + w * 0.38f, roofBase - rh * 0.45f}, {x + w * 0.42f, roofBase + 0.005f}}, 4);
+    s.Fill(s.Round(grass, x - w * 0.4f, x + w * 0.4f), [&](Mask& m) { m.Poly(roof); });
+    s.Fill(s.Shade(Hex(0x7A5A3E)), [&](Mask& m) { m.Rect(x - w * 0.37f, roofBase - 0.002f, x + w * 0.37f, roofBase + 0.006f); }, 0.6f);
   };
-  rondavel(0.3f, 0.14f, G - 0.32f, G + 0.05f);
-  rondavel(0.5f, 0.16f, G - 0.36f, G + 0.05f);
-  rondavel(0.7f, 0.13f, G - 0.3f, G + 0.05f);
-  const Pts walls = JaggedPath({{-0.05f, G - 0.1f}, {0.15f, G - 0.08f}, {0.2f, G + 0.1f}, {0.8f, G + 0.1f}, {0.85f, G - 0.06f}, {1.05f, G - 0.08f}, {1.05f, G + 0.2f}, {-0.05f, G + 0.2f}}, 0.02f, 3, s.rng);
-  Rock(s, walls, Hex(0x9A7A5A), 8);
-  Forest(s, Tree::Round, -0.05f, 1.05f, G + 0.2f, 0.05f, 0.09f, Hex(0x4E7A44), 0.15f);
-  s.Water(G + 0.2f, Hex(0x3A7A7A), 0.55f, G + 0.34f);
+  rondavel(0.24f, 0.2f, 0.3f);
+  rondavel(0.5f, 0.23f, 0.36f);
+  rondavel(0.76f, 0.19f, 0.28f);
+  // Forest on the slopes into the gorge, then the lake winding along its floor.
+  const Col forest = Hex(0x3E6A38);
+  s.Fill(Paint::Vertical(G + 0.08f, s.Far(s.Front(forest), 0.2f), G + 0.26f, s.Front(forest)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G + 0.08f}, {0.5f, G + 0.1f}, {1.05f, G + 0.08f}, {1.05f, G + 0.3f}, {-0.05f, G + 0.3f}}, 3));
+  });
+  Forest(s, Tree::Round, -0.05f, 1.05f, G + 0.12f, 0.03f, 0.05f, Hex(0x4E7A44), 0.2f, 1.2f);
+  s.Water(G + 0.22f, Hex(0x3A8A80), 0.5f, G + 0.3f);
+  s.Fill(s.Front(forest), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G + 0.25f}, {0.3f, G + 0.23f}, {0.45f, G + 0.27f}, {0.3f, G + 0.31f}, {-0.05f, G + 0.32f}}, 4));
+    m.Poly(Smooth({{1.05f, G + 0.27f}, {0.75f, G + 0.26f}, {0.62f, G + 0.3f}, {1.05f, G + 0.32f}}, 4));
+  });
   // The viewpoint's rocks in front, aloes in flower.
-  Rock(s, JaggedPath({{-0.05f, G + 0.34f}, {0.4f, G + 0.36f}, {0.7f, G + 0.4f}, {1.05f, G + 0.38f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.02f, 3, s.rng), Hex(0x8A8070), 6);
+  Rock(s, JaggedPath({{-0.05f, G + 0.3f}, {0.4f, G + 0.34f}, {0.7f, G + 0.38f}, {1.05f, G + 0.36f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.02f, 3, s.rng), Hex(0xA08468), 6);
   for (float x : {0.15f, 0.82f}) {
     const float y = s.A - 0.1f;
     s.Fill(s.Front(Hex(0x5A7A5A)), [&](Mask& m) { for (int k = 0; k < 7; ++k) { const float a = kPi * (0.1f + 0.8f * k / 6.f); m.Tri({x - 0.006f, y}, {x + 0.006f, y}, {x + 0.08f * std::cos(a), y - 0.06f * std::sin(a)}); } });

@@ -1038,24 +1038,56 @@ void MountFitzRoy(Scene& s) {
 void CasaRosada(Scene& s) {
   const float G = s.G;
   const Col pink = Hex(0xE8A0A0), white = Hex(0xF4F0EA);
-  const float base = G, top = G - 0.2f;
-  // The pink palace: arches along the ground floor, the central arch with its balconies.
-  Box(s, 0.02f, 0.98f, top, base, pink, 0.02f);
-  Arcade(s, 0.04f, 0.96f, base - 0.08f, base, 14, pink, 0.55f);
-  WindowGrid(s, 0.04f, top + 0.03f, 0.96f, base - 0.1f, 14, 2, 0.3f, true);
-  s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(0.02f, top, 0.98f, top + 0.012f); m.Rect(0.02f, base - 0.09f, 0.98f, base - 0.082f); for (float x = 0.03f; x < 0.98f; x += 0.0655f) m.Rect(x - 0.004f, top, x + 0.004f, base); });
-  Box(s, 0.42f, 0.58f, top - 0.08f, base, pink, 0.015f);
-  s.Fill(s.Dark(pink), [&](Mask& m) { m.Rect(0.47f, base - 0.12f, 0.53f, base); m.Ellipse(0.5f, base - 0.12f, 0.03f, 0.035f); });
-  Pediment(s, 0.42f, 0.58f, top - 0.08f, 0.04f, pink);
-  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Rect(0.44f, top + 0.03f, 0.56f, top + 0.036f); for (float x = 0.445f; x < 0.56f; x += 0.01f) m.Rect(x, top + 0.036f, x + 0.002f, top + 0.05f); });
-  Flag(s, 0.5f, top - 0.2f, 0.03f, {s.pal.accent, Hex(0xF2F2F0), s.pal.accent});
-  // Plaza de Mayo: its palms, the white Pyramid of May, the paving.
+  // The pink palace across the Plaza de Mayo: three storeys of arched windows with white trim
+  // and balconies, corner pavilions, and in the middle the great arched portal rising through
+  // the storeys under its balustrade and flag.
+  Skyline(s, -0.02f, 1.02f, G - 0.26f, 0.02f, 0.08f, 0.55f, false, 0.04f, 0.08f);
+  const float base = G, top = G - 0.28f;
+  Box(s, 0.04f, 0.96f, top, base, pink, 0.02f);
+  Arcade(s, 0.05f, 0.95f, base - 0.08f, base, 14, pink, 0.55f);
+  WindowGrid(s, 0.05f, top + 0.03f, 0.95f, base - 0.1f, 14, 3, 0.34f, true);
+  s.Fill(s.Lit(white), [&](Mask& m) {
+    m.Rect(0.04f, top, 0.96f, top + 0.014f);
+    for (int k = 1; k <= 2; ++k) m.Rect(0.04f, top + 0.065f * static_cast<float>(k) + 0.005f, 0.96f, top + 0.065f * static_cast<float>(k) + 0.011f);
+    m.Rect(0.04f, base - 0.09f, 0.96f, base - 0.082f);
+    for (float x = 0.04f; x < 0.97f; x += 0.0643f) m.Rect(x - 0.004f, top, x + 0.004f, base);
+  });
+  // Balustrades along the roof line.
+  s.Fill(s.Front(white), [&](Mask& m) {
+    m.Rect(0.04f, top - 0.02f, 0.96f, top - 0.014f);
+    for (float x = 0.045f; x < 0.96f; x += 0.012f) m.Rect(x, top - 0.014f, x + 0.005f, top);
+  });
+  // The corner pavilions, a storey higher under mansard roofs.
+  for (float cx : {0.12f, 0.88f}) {
+    Box(s, cx - 0.08f, cx + 0.08f, top - 0.07f, base, pink, 0.012f);
+    WindowGrid(s, cx - 0.07f, top - 0.06f, cx + 0.07f, base - 0.1f, 2, 4, 0.36f, true);
+    Roof(s, cx - 0.085f, cx + 0.085f, top - 0.07f, 0.06f, Hex(0x5A6470), RoofKind::Mansard);
+  }
+  // The great portal: a tall arch through the storeys, paired columns, balustrade, flag.
+  const float px = 0.5f, pw = 0.2f;
+  Box(s, px - pw / 2, px + pw / 2, top - 0.09f, base, pink, 0.014f);
+  s.Fill(s.Dark(pink), [&](Mask& m) {
+    m.Rect(px - 0.045f, base - 0.17f, px + 0.045f, base);
+    m.Ellipse(px, base - 0.17f, 0.045f, 0.05f);
+  });
+  s.Fill(s.Lit(white), [&](Mask& m) {
+    m.Polyline(Arc(px, base - 0.17f, 0.052f, 0.058f, 0, kPi, 24), 0.008f);
+    for (float dx : {-0.085f, -0.068f, 0.068f, 0.085f}) m.Rect(px + dx - 0.005f, top - 0.06f, px + dx + 0.005f, base);
+    m.Rect(px - pw / 2 - 0.005f, top - 0.09f, px + pw / 2 + 0.005f, top - 0.078f);
+  });
+  WindowGrid(s, px - 0.04f, top - 0.06f, px + 0.04f, top + 0.04f, 2, 1, 0.45f, true);
+  s.Fill(s.Front(white), [&](Mask& m) {
+    m.Rect(px - pw / 2, top - 0.115f, px + pw / 2, top - 0.108f);
+    for (float x = px - pw / 2 + 0.004f; x < px + pw / 2; x += 0.012f) m.Rect(x, top - 0.108f, x + 0.005f, top - 0.09f);
+  });
+  Flag(s, px, top - 0.26f, 0.045f, {s.pal.accent, Hex(0xF2F2F0), s.pal.accent});
+  // Plaza de Mayo: paving, the white Pyramid of May to one side, palms at the edges.
   Paving(s, base, Hex(0xD8CCB8));
-  const float px = 0.5f, py = s.A - 0.18f;
-  s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(px - 0.04f, py - 0.02f, px + 0.04f, py + 0.02f); m.Poly({{px - 0.025f, py - 0.02f}, {px + 0.025f, py - 0.02f}, {px + 0.015f, py - 0.2f}, {px - 0.015f, py - 0.2f}}); });
-  s.Fill(s.Shade(white), [&](Mask& m) { m.Poly({{px + 0.005f, py - 0.02f}, {px + 0.025f, py - 0.02f}, {px + 0.015f, py - 0.2f}, {px + 0.004f, py - 0.2f}}); });
-  s.Fill(s.Front(Hex(0x5A6A7A)), [&](Mask& m) { m.Rect(px - 0.008f, py - 0.24f, px + 0.008f, py - 0.2f); m.Circle(px, py - 0.25f, 0.01f); });
-  for (float x : {0.12f, 0.24f, 0.76f, 0.88f}) TreeAt(s, Tree::Palm, x, base + 0.12f, 0.28f, Hex(0x4E8A44));
+  const float mx = 0.24f, my = base + 0.2f;
+  s.Fill(s.Lit(white), [&](Mask& m) { m.Rect(mx - 0.035f, my - 0.02f, mx + 0.035f, my + 0.015f); m.Poly({{mx - 0.022f, my - 0.02f}, {mx + 0.022f, my - 0.02f}, {mx + 0.013f, my - 0.19f}, {mx - 0.013f, my - 0.19f}}); });
+  s.Fill(s.Shade(white), [&](Mask& m) { m.Poly({{mx + 0.004f, my - 0.02f}, {mx + 0.022f, my - 0.02f}, {mx + 0.013f, my - 0.19f}, {mx + 0.003f, my - 0.19f}}); });
+  s.Fill(s.Front(Hex(0x5A6A7A)), [&](Mask& m) { m.Rect(mx - 0.007f, my - 0.225f, mx + 0.007f, my - 0.19f); m.Circle(mx, my - 0.232f, 0.009f); });
+  for (float x : {0.04f, 0.96f}) TreeAt(s, Tree::Palm, x, base + 0.2f, 0.36f, Hex(0x4E8A44));
   Birds(s, 0.3f, top - 0.2f, 5, 0.012f);
 }
 

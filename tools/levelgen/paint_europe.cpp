@@ -1637,27 +1637,64 @@ void Rijksmuseum(Scene& s) {
 
 void CliffsOfMoher(Scene& s) {
   const float G = s.G;
+  // Looking south along the coast in the evening: headland after headland of sheer dark
+  // flagstone, their sea faces lit gold by the low sun, green on top, foam at their feet;
+  // O'Brien's Tower on the nearest, the sea stack standing off it, the Atlantic to the west.
   s.Water(G, Hex(0x2E5A78), 0.45f);
-  // The cliffs running away along the coast, layer after layer of dark flagstone, grass on top.
-  for (int i = 3; i >= 0; --i) {
-    const float x0 = 0.2f + 0.18f * i, depth = 0.15f + 0.18f * i;
-    const float top = G - 0.12f - 0.07f * (3 - i), base = G + 0.02f + 0.12f * (3 - i) * 0.3f;
-    const Pts cliff = JaggedPath({{x0, base}, {x0 + 0.01f, top + (base - top) * 0.5f}, {x0 - 0.01f, top}, {1.05f, top - 0.02f}, {1.05f, base}}, 0.015f, 4, s.rng);
-    Rock(s, cliff, s.Far(Hex(0x5A5650), depth), 8);
-    Strata(s, cliff, {s.Far(s.Shade(Hex(0x5A5650)), depth), s.Far(s.Front(Hex(0x6A665E)), depth), s.Far(s.Shade(Hex(0x4A4844)), depth), s.Far(s.Front(Hex(0x625E56)), depth), s.Far(s.Shade(Hex(0x504C46)), depth)}, top, base, 0.002f);
-    s.Fill(s.Far(s.Lit(Hex(0x6AA84A)), depth), [&](Mask& m) { m.Poly({{x0 - 0.012f, top - 0.004f}, {1.05f, top - 0.024f}, {1.05f, top + 0.008f}, {x0, top + 0.01f}}); });
-    Spray(s, x0 + 0.02f, base, 0.04f, 0.01f, 0.5f);
+  const Col stone = Hex(0x6A625A), grass = Hex(0x6AA84A);
+  struct Head { float tip, top, base, depth; };
+  const Head heads[] = {{0.78f, G - 0.03f, G + 0.003f, 0.75f}, {0.7f, G - 0.07f, G + 0.01f, 0.55f}, {0.6f, G - 0.13f, G + 0.025f, 0.38f},
+                        {0.47f, G - 0.21f, G + 0.05f, 0.2f}, {0.3f, G - 0.32f, G + 0.1f, 0.05f}};
+  for (int i = 0; i < 5; ++i) {
+    const Head& h = heads[i];
+    const float tilt = (h.base - h.top) * 0.1f;
+    const Pts cliff = JaggedPath({{-0.05f, h.top - tilt}, {h.tip - 0.03f, h.top}, {h.tip, h.top + 0.004f}, {h.tip + 0.012f, h.top + (h.base - h.top) * 0.5f},
+                                  {h.tip + 0.005f, h.base}, {-0.05f, h.base}}, 0.008f, 4, s.rng);
+    Strata(s, cliff, {s.Far(s.Shade(stone), h.depth), s.Far(s.Front(Hex(0x7A7068)), h.depth), s.Far(s.Shade(Hex(0x4E4A46)), h.depth),
+                      s.Far(s.Front(Hex(0x726860)), h.depth), s.Far(s.Shade(Hex(0x56504A)), h.depth), s.Far(s.Front(Hex(0x6E665E)), h.depth)},
+           h.top, h.base, 0.002f);
+    // The sea face near the tip, turned to the setting sun.
+    Mask& shape = s.Borrow();
+    shape.Poly(cliff);
+    Mask& face = s.Borrow();
+    const float fw = 0.04f + 0.1f * (1 - h.depth);
+    face.Poly({{h.tip - fw, h.top - 0.01f}, {h.tip + 0.03f, h.top - 0.01f}, {h.tip + 0.03f, h.base + 0.01f}, {h.tip - fw * 0.6f, h.base + 0.01f}});
+    face.Within(shape);
+    s.canvas.Fill(face, Paint::Flat(s.Far(Mix(s.Lit(Hex(0xB08A60)), s.sunCol, 0.15f), h.depth)), 0.55f);
+    s.Release();
+    s.Release();
+    s.Fill(s.Far(s.Lit(grass), h.depth), [&](Mask& m) {
+      m.Poly({{-0.05f, h.top - tilt - 0.006f}, {h.tip - 0.03f, h.top - 0.006f}, {h.tip + 0.002f, h.top + 0.002f}, {h.tip - 0.03f, h.top + 0.006f}, {-0.05f, h.top - tilt + 0.008f}});
+    });
+    s.Fill(s.Far(Hex(0xF4F6F8), h.depth), [&](Mask& m) { m.Ellipse(h.tip + 0.02f, h.base, 0.03f + 0.04f * (1 - h.depth), 0.004f + 0.006f * (1 - h.depth)); }, 0.7f);
   }
-  // O'Brien's Tower on the nearest headland, the sea stack Branaunmore.
-  const float tx = 0.66f, ty = G - 0.33f;
-  s.Fill(s.Round(Hex(0x8A8478), tx - 0.02f, tx + 0.02f), [&](Mask& m) { m.Rect(tx - 0.02f, ty - 0.06f, tx + 0.02f, ty + 0.01f); Crenels(m, tx - 0.022f, tx + 0.022f, ty - 0.06f, 0.008f, 4); });
-  Rock(s, JaggedPath({{0.08f, G + 0.02f}, {0.09f, G - 0.14f}, {0.14f, G - 0.15f}, {0.16f, G + 0.02f}}, 0.03f, 3, s.rng), Hex(0x5A5650), 4);
-  s.Fill(s.Lit(Hex(0x6AA84A)), [&](Mask& m) { m.Ellipse(0.115f, G - 0.148f, 0.03f, 0.006f); });
-  // The wet green fields in front, a stone wall, wildflowers.
-  Lawn(s, s.A - 0.3f, Hex(0x6AAE4A));
-  s.Fill(s.Front(Hex(0x8A8478)), [&](Mask& m) { for (int i = 0; i < 30; ++i) m.Ellipse(0.02f + 0.033f * i, s.A - 0.18f + 0.002f * (i % 3), 0.018f, 0.012f); });
-  s.Fill(s.Lit(Hex(0xF2D83A)), [&](Mask& m) { for (int i = 0; i < 40; ++i) m.Circle(s.rng.Uniform(), s.A - s.rng.Range(0.0f, 0.14f), 0.004f); });
-  s.Fill(s.Lit(Hex(0xF2EEE4)), [&](Mask& m) { for (float x : {0.3f, 0.55f}) { m.Ellipse(x, s.A - 0.24f, 0.03f, 0.02f); m.Circle(x + 0.03f, s.A - 0.25f, 0.01f); } });
+  // The sea stack off the nearer headland, green cap, foam.
+  Rock(s, JaggedPath({{0.6f, G + 0.06f}, {0.605f, G - 0.14f}, {0.645f, G - 0.15f}, {0.655f, G + 0.06f}}, 0.02f, 3, s.rng), Hex(0x5A5650), 3);
+  s.Fill(s.Lit(grass), [&](Mask& m) { m.Ellipse(0.627f, G - 0.148f, 0.024f, 0.005f); });
+  s.Fill(Hex(0xF4F6F8), [&](Mask& m) { m.Ellipse(0.63f, G + 0.06f, 0.05f, 0.006f); }, 0.7f);
+  // O'Brien's Tower on the nearest headland's top.
+  const float tx = 0.18f, ty = G - 0.34f;
+  s.Fill(s.Round(Hex(0x8A8478), tx - 0.022f, tx + 0.022f), [&](Mask& m) { m.Rect(tx - 0.022f, ty - 0.07f, tx + 0.022f, ty + 0.01f); Crenels(m, tx - 0.025f, tx + 0.025f, ty - 0.07f, 0.01f, 4); });
+  s.Fill(s.Dark(Hex(0x8A8478)), [&](Mask& m) { m.Rect(tx - 0.005f, ty - 0.05f, tx + 0.005f, ty - 0.035f); });
+  Birds(s, 0.55f, G - 0.3f, 5, 0.012f);
+  // The wet green clifftop we stand on, its flagstone wall, wildflowers.
+  const float near = G + 0.26f;
+  s.Fill(Paint::Vertical(near, s.Lit(grass), s.A, s.Front(Hex(0x5A9A40))), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, near - 0.02f}, {0.4f, near}, {0.8f, near + 0.04f}, {1.05f, near + 0.08f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4));
+  });
+  s.Fill(s.Front(Hex(0x7A7468)), [&](Mask& m) {
+    for (int i = 0; i < 12; ++i) {
+      const float t = static_cast<float>(i) / 11.f, x = -0.02f + 1.06f * t, y = near + 0.03f + 0.06f * t;
+      m.Rect(x, y - 0.028f - 0.008f * static_cast<float>(i % 2), x + 0.085f, y);
+    }
+  });
+  s.Fill(s.Lit(Hex(0x9A9488)), [&](Mask& m) {
+    for (int i = 0; i < 12; ++i) {
+      const float t = static_cast<float>(i) / 11.f, x = -0.02f + 1.06f * t, y = near + 0.03f + 0.06f * t;
+      m.Rect(x, y - 0.028f - 0.008f * static_cast<float>(i % 2), x + 0.085f, y - 0.022f - 0.008f * static_cast<float>(i % 2));
+    }
+  });
+  s.Fill(s.Lit(Hex(0xF2D83A)), [&](Mask& m) { for (int i = 0; i < 30; ++i) m.Circle(s.rng.Uniform(), s.A - s.rng.Range(0.0f, 0.12f), 0.004f); });
 }
 
 void RockOfCashel(Scene& s) {
@@ -1906,7 +1943,7 @@ void AddEurope(Drawings& d) {
   d["keukenhof"] = {{Time::Noon, 0.78f, 0.12f, 0.56f, 2, 0.3f}, Keukenhof};
   d["amsterdam_canals"] = {{Time::Night, 0.78f, 0.14f, 0.58f, 1, 0.2f}, AmsterdamCanals};
   d["rijksmuseum"] = {{Time::Morning, 0.8f, 0.14f, 0.6f, 2, 0.2f}, Rijksmuseum};
-  d["cliffs_of_moher"] = {{Time::Golden, 0.2f, 0.2f, 0.5f, 3, 0.4f}, CliffsOfMoher};
+  d["cliffs_of_moher"] = {{Time::Golden, 0.82f, 0.3f, 0.5f, 2, 0.4f}, CliffsOfMoher};
   d["rock_of_cashel"] = {{Time::Morning, 0.8f, 0.14f, 0.56f, 3, 0.4f}, RockOfCashel};
   d["hapenny_bridge"] = {{Time::Night, 0.8f, 0.13f, 0.54f, 1, 0.2f}, HapennyBridge};
   d["blarney_castle"] = {{Time::Morning, 0.22f, 0.14f, 0.58f, 3, 0.3f}, BlarneyCastle};

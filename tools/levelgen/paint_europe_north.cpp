@@ -1175,20 +1175,60 @@ void Hallgrimskirkja(Scene& s) {
 
 void Skogafoss(Scene& s) {
   const float G = s.G;
-  // The broad curtain of water off the old sea cliff, a rainbow in its spray, green slopes.
-  const Pts cliff = JaggedPath({{-0.05f, G - 0.36f}, {0.3f, G - 0.38f}, {0.7f, G - 0.37f}, {1.05f, G - 0.35f}, {1.05f, G + 0.04f}, {-0.05f, G + 0.04f}}, 0.01f, 3, s.rng);
-  Rock(s, cliff, Hex(0x4A4E4E), 10);
-  s.Fill(s.Front(Hex(0x6AA84A)), [&](Mask& m) { m.Poly(JaggedPath({{-0.05f, G - 0.4f}, {0.38f, G - 0.4f}, {0.38f, G - 0.36f}, {-0.05f, G - 0.35f}}, 0.01f, 2, s.rng)); m.Poly(JaggedPath({{0.62f, G - 0.4f}, {1.05f, G - 0.4f}, {1.05f, G - 0.34f}, {0.62f, G - 0.36f}}, 0.01f, 2, s.rng)); });
-  s.Fill(s.Front(Hex(0x5A9A44)), [&](Mask& m) { for (int i = 0; i < 30; ++i) m.Ellipse(s.rng.Uniform() < 0.5f ? s.rng.Range(-0.05f, 0.35f) : s.rng.Range(0.65f, 1.05f), G - s.rng.Range(0.0f, 0.34f), 0.03f, 0.012f); }, 0.6f);
-  Waterfall(s, 0.38f, 0.62f, G - 0.37f, G + 0.04f, 0.03f, 0.01f);
+  // The broad curtain of water off the old sea cliff into its dark recess, the cliff's slopes in
+  // bright moss, the rainbow in the spray, the stairs climbing beside; the river running out
+  // over black gravel towards us.
+  const float lip = G - 0.5f, foot = G - 0.02f;
+  const Col moss = Hex(0x6AA83E), basalt = Hex(0x343834);
+  const Pts cliff = JaggedPath({{-0.05f, lip + 0.05f}, {0.15f, lip + 0.03f}, {0.3f, lip + 0.005f}, {0.4f, lip}, {0.6f, lip}, {0.7f, lip + 0.01f},
+                                {0.85f, lip + 0.04f}, {1.05f, lip + 0.07f}, {1.05f, foot + 0.02f}, {-0.05f, foot + 0.02f}}, 0.006f, 3, s.rng);
+  s.Fill(Paint::Vertical(lip, s.Lit(moss), foot, s.Front(Hex(0x4A8A34))), [&](Mask& m) { m.Poly(cliff); });
+  // Ledges along the slope, a little darker, and the lit grass along the top.
+  s.Fill(s.Shade(moss), [&](Mask& m) {
+    for (int i = 0; i < 5; ++i) {
+      const float y = lip + 0.1f + 0.08f * static_cast<float>(i);
+      m.Polyline(JaggedPath({{-0.05f, y + 0.01f}, {0.3f, y}, {0.7f, y + 0.005f}, {1.05f, y + 0.015f}}, 0.01f, 4, s.rng), 0.012f);
+    }
+  }, 0.3f);
+  s.Fill(s.Lit(Hex(0x9ACC5A)), [&](Mask& m) { m.Polyline(Translate(JaggedPath({{-0.05f, lip + 0.05f}, {0.3f, lip + 0.005f}, {0.7f, lip + 0.01f}, {1.05f, lip + 0.07f}}, 0.004f, 3, s.rng), 0, 0.006f), 0.01f); }, 0.7f);
+  // The recess the water has cut: dark wet rock with moss on its ledges.
+  const Pts recess = Smooth({{0.3f, foot + 0.01f}, {0.31f, lip + 0.12f}, {0.36f, lip + 0.01f}, {0.64f, lip + 0.01f}, {0.69f, lip + 0.12f}, {0.7f, foot + 0.01f}}, 4);
+  s.Fill(Paint::Vertical(lip, s.Shade(basalt), foot, s.Front(basalt)), [&](Mask& m) { m.Poly(recess); });
+  s.Fill(s.Front(moss), [&](Mask& m) {
+    for (int i = 0; i < 5; ++i) {
+      const float y = lip + 0.08f + 0.085f * static_cast<float>(i) + s.rng.Range(-0.02f, 0.02f);
+      m.Ellipse(0.335f + s.rng.Range(-0.01f, 0.01f), y, s.rng.Range(0.012f, 0.025f), 0.006f);
+      m.Ellipse(0.665f + s.rng.Range(-0.01f, 0.01f), y + 0.04f, s.rng.Range(0.012f, 0.025f), 0.006f);
+    }
+  }, 0.6f);
+  // The stairs zigzagging up the slope to the right, and the cliff's grassy top.
+  s.Fill(s.Lit(Hex(0xB8AE98)), [&](Mask& m) {
+    Pts z;
+    for (int k = 0; k <= 8; ++k) z.push_back({(k % 2 ? 0.85f : 0.78f) + 0.005f * static_cast<float>(k), foot - 0.05f * static_cast<float>(k)});
+    m.Polyline(z, 0.003f);
+  }, 0.6f);
+  Waterfall(s, 0.4f, 0.6f, lip, foot, 0.025f, 0.01f);
+  Spray(s, 0.5f, foot, 0.22f, 0.08f, 0.7f);
+  // The rainbow in the spray, the sun behind us.
   const Col bow[] = {Hex(0xE84A4A), Hex(0xF2A23A), Hex(0xF2E24A), Hex(0x6AC86A), Hex(0x4A8AE8), Hex(0x8A5AD0)};
-  for (int i = 0; i < 6; ++i) s.Fill(bow[i], [&](Mask& m) { m.Polyline(Arc(0.5f, G + 0.12f, 0.22f - 0.007f * i, 0.2f - 0.007f * i, 0.3f, kPi - 0.3f, 24), 0.007f); }, 0.35f);
-  // The river running out over black gravel, a hiker in red, the path of steps up the side.
-  s.Water(G + 0.04f, Hex(0x6A9AA8), 0.4f, G + 0.26f);
-  Land(s, G + 0.26f, Hex(0x3A3A40), Hex(0x2A2A30));
-  Lawn(s, s.A - 0.2f, Hex(0x6AA84A));
-  s.Fill(s.Front(Hex(0xE84A3A)), [&](Mask& m) { m.Rect(0.76f, s.A - 0.28f, 0.78f, s.A - 0.24f); m.Circle(0.77f, s.A - 0.29f, 0.008f); });
-  s.Fill(s.Shade(Hex(0x8A8478)), [&](Mask& m) { for (int k = 0; k < 10; ++k) m.Rect(0.72f + 0.01f * k, G - 0.02f - 0.035f * k, 0.76f + 0.01f * k, G - 0.015f - 0.035f * k); }, 0.7f);
+  for (int i = 0; i < 6; ++i)
+    s.Fill(bow[i], [&](Mask& m) { m.Polyline(Arc(0.5f, foot + 0.06f, 0.26f - 0.008f * static_cast<float>(i), 0.2f - 0.008f * static_cast<float>(i), 0.25f, kPi - 0.25f, 30), 0.008f); }, 0.4f);
+  // The pool, then the river running towards us between green flats, black gravel on its banks.
+  s.Water(foot + 0.02f, Hex(0x6A9AA8), 0.45f);
+  const Pts river = Smooth({{0.3f, foot + 0.07f}, {0.7f, foot + 0.07f}, {0.64f, G + 0.2f}, {0.8f, s.A + 0.01f}, {0.1f, s.A + 0.01f}, {0.34f, G + 0.2f}}, 4);
+  s.Fill(Paint::Vertical(foot, s.Front(Hex(0x3A3A3E)), s.A, s.Front(Hex(0x4A4A4E))), [&](Mask& m) {
+    m.Rect(-0.05f, foot + 0.05f, 1.05f, s.A + 0.01f);
+    m.Poly(river, true);
+  });
+  s.Fill(Paint::Vertical(foot, s.Lit(Hex(0x7AB04A)), s.A, s.Front(Hex(0x5A9A40))), [&](Mask& m) {
+    m.Rect(-0.05f, foot + 0.065f, 1.05f, s.A + 0.01f);
+    m.Poly(Smooth({{0.27f, foot + 0.07f}, {0.73f, foot + 0.07f}, {0.67f, G + 0.2f}, {0.84f, s.A + 0.01f}, {0.06f, s.A + 0.01f}, {0.31f, G + 0.2f}}, 4), true);
+  });
+  // A hiker in red by the pool, for the size of it.
+  const float hx = 0.27f, hy = foot + 0.06f;
+  s.Fill(s.Front(Hex(0xE84A3A)), [&](Mask& m) { m.Rect(hx - 0.006f, hy - 0.028f, hx + 0.006f, hy - 0.01f); m.Circle(hx, hy - 0.033f, 0.005f); });
+  s.Fill(s.Front(Hex(0x2A2A30)), [&](Mask& m) { m.Rect(hx - 0.005f, hy - 0.01f, hx + 0.005f, hy); });
+  Birds(s, 0.7f, lip - 0.12f, 4, 0.012f);
 }
 
 void Kirkjufell(Scene& s) {

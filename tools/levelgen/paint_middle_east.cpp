@@ -1,5 +1,6 @@
 // North Africa and the Middle East: Egypt, Morocco, Turkey, Jordan, Saudi Arabia, the
 // United Arab Emirates and Iran.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/levelgen/paint_kit.h"
@@ -947,25 +948,65 @@ void WadiRum(Scene& s) {
 void Jerash(Scene& s) {
   const float G = s.G;
   const Col stone = Hex(0xE0CCA8);
-  Hills(s, G - 0.02f, 0.1f, 1.0f, 0.4f, Hex(0xA8A070), 0.55f);
-  Houses(s, -0.05f, 1.05f, G - 0.04f, 0.02f, 0.04f, {Hex(0xE8E0D0), Hex(0xD8D0C0)}, Hex(0xD8D0C0), 0.55f, false);
-  // The Oval Plaza ringed with Ionic columns, the colonnaded street running off.
-  const int n = 22;
+  Hills(s, G, 0.08f, 1.0f, 0.4f, Hex(0xA8A070), 0.6f);
+  Houses(s, -0.05f, 1.05f, G + 0.005f, 0.015f, 0.03f, {Hex(0xE8E0D0), Hex(0xD8D0C0)}, Hex(0xD8D0C0), 0.7f, false);
+  Land(s, G + 0.005f, Hex(0xC8B890), Hex(0xB8A880));
+  // The Cardo: its two rows of columns running away north from the plaza to the hills.
+  const P vp{0.74f, G + 0.01f};
+  for (int side = 0; side < 2; ++side)
+    for (int i = 0; i < 14; ++i) {
+      const float t = std::pow(static_cast<float>(i) / 14.f, 1.6f);
+      const float x = vp.x + (side ? 0.06f : -0.02f) + ((side ? 0.8f : 0.62f) - vp.x - (side ? 0.06f : -0.02f)) * t;
+      const float y = vp.y + (G + 0.06f - vp.y) * t, h = 0.02f + 0.07f * t, w = 0.004f + 0.007f * t;
+      s.Fill(s.Far(s.Front(stone), 0.4f * (1 - t)), [&](Mask& m) { m.Rect(x - w / 2, y - h, x + w / 2, y); });
+    }
+  // The Oval Plaza seen from the slope above it: the ring of Ionic columns round the paving
+  // of concentric ellipses, open to the south towards us, a gap for the Cardo at the back.
+  const float cx = 0.5f, cy = G + 0.15f, rx = 0.47f, ry = 0.12f;
+  s.Fill(Paint::Vertical(cy - ry, s.Lit(Hex(0xE4D4B4)), cy + ry, s.Front(Hex(0xD8C8A4))), [&](Mask& m) { m.Ellipse(cx, cy, rx, ry); });
+  s.Fill(s.Shade(stone), [&](Mask& m) {
+    for (int k = 1; k < 8; ++k) m.Polyline(Arc(cx, cy, rx * static_cast<float>(k) / 8.f, ry * static_cast<float>(k) / 8.f, 0, 2 * kPi, 60), 0.0015f);
+  }, 0.45f);
+  struct Col1 { float x, y, t; };
+  std::vector<Col1> cols;
+  const int n = 44;
   for (int i = 0; i < n; ++i) {
-    const float a = kPi * (1 - static_cast<float>(i) / (n - 1));
-    const float x = 0.5f + 0.5f * std::cos(a), y = G + 0.04f + 0.05f * std::sin(a) * 0;
-    const float depth = std::sin(a);
-    const float h = 0.2f - 0.06f * depth, w = 0.018f - 0.005f * depth;
-    s.Fill(s.Round(stone, x - w / 2, x + w / 2), [&](Mask& m) { m.Rect(x - w / 2, y - h, x + w / 2, y); });
-    s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(x - w, y - h - 0.01f, x + w, y - h); m.Ellipse(x - w, y - h - 0.005f, w * 0.4f, 0.006f); m.Ellipse(x + w, y - h - 0.005f, w * 0.4f, 0.006f); });
-    if (i % 2 == 0 && i + 1 < n) s.Fill(s.Front(stone), [&](Mask& m) { const float a2 = kPi * (1 - static_cast<float>(i + 1) / (n - 1)); m.Rect(x, y - h - 0.025f, 0.5f + 0.5f * std::cos(a2), y - h - 0.01f); });
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+    const float x = cx + rx * std::cos(a), y = cy + ry * std::sin(a), t = (std::sin(a) + 1) / 2;
+    if (t > 0.85f && std::abs(x - cx) < 0.2f) continue;            // the south opening
+    if (t < 0.2f && x > cx + 0.12f && x < cx + 0.3f) continue;     // the Cardo
+    cols.push_back({x, y, t});
   }
-  // The arch of Hadrian far at the end of the street.
-  Box(s, 0.42f, 0.58f, G - 0.14f, G + 0.02f, stone, 0.01f);
-  s.Fill(s.Dark(stone), [&](Mask& m) { m.Rect(0.48f, G - 0.08f, 0.52f, G + 0.02f); m.Ellipse(0.5f, G - 0.08f, 0.02f, 0.02f); });
-  // The plaza's paving in its curved rings.
-  Land(s, G + 0.04f, Hex(0xD8C8A8), Hex(0xC0B090));
-  s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = 1; k < 10; ++k) m.Polyline(Arc(0.5f, G + 0.04f, 0.5f + 0.1f * k, 0.04f * k, kPi, 2 * kPi, 40), 0.0015f + 0.0005f * k); }, 0.5f);
+  std::sort(cols.begin(), cols.end(), [](const Col1& a, const Col1& b) { return a.y < b.y; });
+  // The entablature runs along the column tops of the back of the ring.
+  Pts beam;
+  for (int i = 0; i <= 40; ++i) {
+    const float a = kPi + kPi * static_cast<float>(i) / 40.f;
+    const float x = cx + rx * std::cos(a), y = cy + ry * std::sin(a), t = (std::sin(a) + 1) / 2;
+    beam.push_back({x, y - (0.12f + 0.14f * t) - 0.004f});
+  }
+  for (const Col1& c : cols) {
+    const float h = 0.12f + 0.14f * c.t, w = 0.012f + 0.013f * c.t;
+    s.Fill(s.Round(stone, c.x - w / 2, c.x + w / 2), [&](Mask& m) { m.Poly({{c.x - w / 2, c.y}, {c.x + w / 2, c.y}, {c.x + w * 0.42f, c.y - h}, {c.x - w * 0.42f, c.y - h}}); });
+    s.Fill(s.Lit(stone), [&](Mask& m) {
+      m.Rect(c.x - w * 0.8f, c.y - h - w * 0.25f, c.x + w * 0.8f, c.y - h);
+      m.Circle(c.x - w * 0.75f, c.y - h - w * 0.1f, w * 0.22f);
+      m.Circle(c.x + w * 0.75f, c.y - h - w * 0.1f, w * 0.22f);
+      m.Rect(c.x - w * 0.65f, c.y - w * 0.2f, c.x + w * 0.65f, c.y);
+    });
+  }
+  s.Fill(s.Front(stone), [&](Mask& m) { m.Polyline(beam, 0.012f); });
+  s.Fill(s.Lit(stone), [&](Mask& m) { m.Polyline(Translate(beam, 0, -0.005f), 0.003f); });
+  // The slope we look from: grass and tumbled column drums, a fallen capital.
+  const float near = cy + ry + 0.03f;
+  s.Fill(Paint::Vertical(near, s.Lit(Hex(0xB8A870)), s.A, s.Front(Hex(0x9A8A5A))), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, near + 0.02f}, {0.3f, near}, {0.7f, near + 0.01f}, {1.05f, near - 0.01f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4));
+  });
+  for (int k = 0; k < 3; ++k) {
+    const float x = 0.62f + 0.09f * static_cast<float>(k), y = s.A - 0.2f + 0.03f * static_cast<float>(k % 2), r = 0.045f;
+    s.Fill(s.Round(stone, x - r, x + r), [&](Mask& m) { m.Rect(x - r, y - r * 0.9f, x + r, y); });
+    s.Fill(s.Lit(stone), [&](Mask& m) { m.Ellipse(x, y - r * 0.9f, r, r * 0.3f); });
+  }
   Forest(s, Tree::Round, -0.05f, 0.18f, s.A - 0.04f, 0.16f, 0.24f, Hex(0x7A8A5A), 0.0f);
 }
 
@@ -1092,57 +1133,62 @@ void Hegra(Scene& s) {
 
 void EdgeOfTheWorld(Scene& s) {
   const float G = s.G;
-  // The Tuwaiq escarpment seen along its edge: promontory after promontory breaks off sheer
-  // into the plain far below, fading into the haze; the plain runs on to the horizon.
-  s.Fill(Paint::Vertical(G, s.Far(Hex(0xE8CFA8), 0.8f), s.A, s.Front(Hex(0xC8A070))), [&](Mask& m) { m.Rect(-0.05f, G, 1.05f, s.A + 0.01f); });
-  // Dry wadis winding across the plain, and a track.
-  s.Fill(s.Far(s.Shade(Hex(0xC8A070)), 0.5f), [&](Mask& m) {
-    for (int i = 0; i < 4; ++i) {
-      const float y = G + 0.02f + 0.05f * i * (1 + 0.6f * i);
-      m.Polyline(Smooth({{-0.05f, y + 0.01f}, {0.1f, y - 0.005f}, {0.22f, y + 0.012f}, {0.36f, y}}, 5), 0.002f + 0.0015f * i);
-    }
+  // The Tuwaiq escarpment at golden hour, seen across from a lower shoulder: promontory after
+  // promontory breaks off sheer, their tips lit orange by the low sun, the faces towards us in
+  // shadow, fading into the haze; someone stands on the nearest tip; the plain lies far below.
+  s.Fill(Paint::Vertical(G, s.Far(Hex(0xC8A890), 0.8f), s.A, s.Front(Hex(0xB08A68))), [&](Mask& m) { m.Rect(-0.05f, G, 1.05f, s.A + 0.01f); });
+  s.Fill(s.Far(s.Shade(Hex(0xB08A68)), 0.4f), [&](Mask& m) {
+    m.Polyline(Smooth({{-0.05f, G + 0.3f}, {0.15f, G + 0.34f}, {0.3f, G + 0.42f}, {0.2f, G + 0.55f}, {0.4f, s.A + 0.02f}}, 6), 0.004f);
   }, 0.6f);
-  const Col lime = Hex(0xD8B088);
-  const int n = 5;
-  for (int k = 0; k < n; ++k) {
-    const float t = static_cast<float>(k) / (n - 1), depth = 0.7f * (1 - t);
-    // Along the edge towards the horizon: the nearer, the lower, bigger and further right.
-    const float top = G + 0.006f + 0.16f * t * t, base = G + 0.035f + 0.58f * t * t;
-    const float tip = 0.14f + 0.42f * t + 0.03f * std::sin(static_cast<float>(k) * 2.1f);
-    const float cap = 0.004f + 0.02f * t, hgt = base - top;
-    Pts face = JaggedPath({{tip + 0.015f, top}, {tip, top + hgt * 0.35f}, {tip + 0.014f, top + hgt * 0.7f}, {tip - 0.008f, base - hgt * 0.12f}}, 0.02f, 3, s.rng);
-    face.push_back({tip - 0.05f - 0.08f * t, base});
-    face.push_back({1.05f, base});
-    face.push_back({1.05f, top});
-    Strata(s, face, {s.Far(s.Front(Hex(0xEAD0A8)), depth), s.Far(s.Front(Hex(0xD8A880)), depth), s.Far(s.Front(Hex(0xE2BC90)), depth), s.Far(s.Front(Hex(0xC49878)), depth), s.Far(s.Front(Hex(0xD4AC84)), depth)}, top, base, 0.002f + 0.003f * t);
-    // The tip's face turned to the sun.
-    s.Fill(s.Far(s.Lit(lime), depth), [&](Mask& m) { m.Poly(face); m.Rect(tip + 0.05f + 0.06f * t, top - 0.01f, 1.1f, base + 0.01f, true); }, 0.45f);
-    // Gullies worn down the face: narrow shaded wedges.
-    Mask& gul = s.Borrow();
-    for (int g = 0; g < 2 + 2 * k; ++g) {
-      const float x = tip + 0.06f + s.rng.Range(0, 1.0f - tip), w = 0.004f + 0.01f * t * s.rng.Range(0.5f, 1.f);
-      const float y0 = top + hgt * s.rng.Range(0.0f, 0.2f), y1 = base - hgt * s.rng.Range(0.15f, 0.35f);
-      gul.Poly({{x - w * 2, y0}, {x + w * 1.5f, y0}, {x + w * 0.3f, y0 + (y1 - y0) * 0.4f}, {x, y1}});
-    }
+  const Col lime = Hex(0xD89A62);
+  struct Prom { float tip, top, base, depth; };
+  const Prom proms[] = {{0.06f, G - 0.005f, G + 0.06f, 0.75f}, {0.2f, G - 0.02f, G + 0.13f, 0.55f}, {0.34f, G - 0.04f, G + 0.24f, 0.35f}, {0.5f, G - 0.08f, G + 0.42f, 0.1f}};
+  for (int k = 0; k < 4; ++k) {
+    const Prom& p = proms[k];
+    const float hgt = p.base - p.top;
+    Pts face = JaggedPath({{p.tip + 0.01f, p.top}, {p.tip - 0.01f, p.top + hgt * 0.3f}, {p.tip + 0.005f, p.top + hgt * 0.6f}, {p.tip - 0.07f, p.base}}, 0.02f, 3, s.rng);
+    face.push_back({1.05f, p.base});
+    const Pts ridge = JaggedPath({{1.05f, p.top - 0.02f}, {p.tip + 0.25f, p.top - 0.012f}, {p.tip + 0.04f, p.top - 0.006f}}, 0.03f, 4, s.rng);
+    face.insert(face.end(), ridge.begin(), ridge.end());
+    // The face towards us, in the shadow, in its bands of limestone.
+    Strata(s, face, {s.Far(s.Shade(Hex(0xC89070)), p.depth), s.Far(s.Shade(Hex(0xB07A60)), p.depth), s.Far(s.Shade(Hex(0xD0A07A)), p.depth),
+                     s.Far(s.Shade(Hex(0xA87058)), p.depth), s.Far(s.Shade(Hex(0xC08868)), p.depth)}, p.top, p.base, 0.002f);
+    // The tip turned to the sun: a lit wedge from the top down.
     Mask& shape = s.Borrow();
     shape.Poly(face);
-    gul.Within(shape);
-    s.canvas.Fill(gul, Paint::Flat(s.Far(s.Shade(lime), depth)), 0.25f);
-    s.Release();
-    s.Release();
-    // Scree: a softer apron at the foot of the face.
-    s.Fill(s.Far(s.Front(Hex(0xC8A078)), depth), [&](Mask& m) {
-      m.Poly(Smooth({{tip - 0.06f - 0.08f * t, base + 0.002f}, {tip - 0.01f, base - hgt * 0.2f}, {tip + 0.12f, base - hgt * 0.26f}, {1.05f, base - hgt * 0.22f}, {1.05f, base + 0.002f}}, 4));
-    });
-    // The flat top of the plateau in the light.
-    s.Fill(s.Far(s.Lit(Hex(0xEAD2A8)), depth), [&](Mask& m) { m.Poly({{tip + 0.012f, top}, {tip + 0.03f, top - cap}, {1.05f, top - cap * 1.4f}, {1.05f, top}}); });
-    if (k == 2) {
-      // Someone standing at the very tip, looking out.
-      const float x = tip + 0.04f, y = top - cap * 0.9f, h = 0.03f;
-      s.Fill(s.Front(Hex(0x2A2A3A)), [&](Mask& m) { m.Rect(x - h * 0.12f, y - h * 0.75f, x + h * 0.12f, y); m.Circle(x, y - h * 0.88f, h * 0.13f); m.Line({x - h * 0.1f, y - h * 0.6f}, {x - h * 0.45f, y - h * 0.95f}, h * 0.08f); });
+    Mask& lit = s.Borrow();
+    const float fw = 0.05f + 0.1f * (1 - p.depth);
+    lit.Poly(JaggedPath({{p.tip - 0.05f, p.top - 0.02f}, {p.tip + fw, p.top - 0.02f}, {p.tip + fw * 0.7f, p.top + hgt * 0.5f}, {p.tip + fw * 0.9f, p.base + 0.01f}, {p.tip - 0.05f, p.base + 0.01f}}, 0.02f, 3, s.rng));
+    lit.Within(shape);
+    s.canvas.Fill(lit, Paint::Vertical(p.top, s.Far(Mix(s.Lit(lime), s.sunCol, 0.2f), p.depth), p.base, s.Far(s.Lit(Hex(0xC88858)), p.depth)));
+    // Gullies down the shaded face.
+    Mask& gul = s.Borrow();
+    for (int g = 0; g < 3 + k; ++g) {
+      const float x = p.tip + fw + 0.03f + s.rng.Range(0, 0.95f - p.tip - fw), w = 0.004f + 0.008f * (1 - p.depth);
+      const float y0 = p.top + hgt * s.rng.Range(0.0f, 0.15f), y1 = p.base - hgt * s.rng.Range(0.15f, 0.3f);
+      gul.Poly({{x - w * 2, y0}, {x + w * 1.5f, y0}, {x + w * 0.3f, y0 + (y1 - y0) * 0.4f}, {x, y1}});
     }
+    gul.Within(shape);
+    s.canvas.Fill(gul, Paint::Flat(s.Far(s.Dark(lime), p.depth)), 0.3f);
+    s.Release();
+    s.Release();
+    s.Release();
+    // The scree apron at the foot, and the flat top catching the light.
+    s.Fill(s.Far(s.Front(Hex(0xB88A68)), p.depth), [&](Mask& m) {
+      m.Poly(Smooth({{p.tip - 0.08f, p.base + 0.003f}, {p.tip - 0.02f, p.base - hgt * 0.15f}, {p.tip + 0.12f, p.base - hgt * 0.2f}, {1.05f, p.base - hgt * 0.16f}, {1.05f, p.base + 0.003f}}, 4));
+    });
+    s.Fill(s.Far(s.Lit(Hex(0xF0D2A4)), p.depth), [&](Mask& m) { m.Poly({{p.tip + 0.01f, p.top + 0.001f}, {p.tip + 0.03f, p.top - 0.006f}, {1.05f, p.top - 0.02f}, {1.05f, p.top - 0.012f}}); });
   }
-  Birds(s, 0.35f, G - 0.16f, 3, 0.016f);
+  // Someone standing at the very tip, looking out over the plain.
+  const Prom& n = proms[3];
+  const float x = n.tip + 0.035f, y = n.top - 0.004f, h = 0.045f;
+  s.Fill(s.Front(Hex(0x2A2A3A)), [&](Mask& m) {
+    m.Rect(x - h * 0.12f, y - h * 0.75f, x + h * 0.12f, y);
+    m.Circle(x, y - h * 0.88f, h * 0.13f);
+    m.Line({x - h * 0.1f, y - h * 0.6f}, {x - h * 0.45f, y - h * 0.95f}, h * 0.08f);
+  });
+  s.Mist(G + 0.02f, 0.04f, 0.3f);
+  Birds(s, 0.35f, G - 0.2f, 3, 0.016f);
 }
 
 void MasmakFort(Scene& s) {
@@ -1194,11 +1240,11 @@ void AddMiddleEast(Drawings& d) {
   d["merzouga_dunes"] = {{Time::Golden, 0.22f, 0.26f, 0.56f, 0, 0.4f}, MerzougaDunes};
   d["petra"] = {{Time::Morning, 0.5f, 0.05f, 0.6f, 0, 0.2f, false}, Petra};
   d["wadi_rum"] = {{Time::Golden, 0.8f, 0.2f, 0.56f, 1, 0.3f}, WadiRum};
-  d["jerash"] = {{Time::Golden, 0.2f, 0.2f, 0.56f, 1, 0.3f}, Jerash};
+  d["jerash"] = {{Time::Golden, 0.2f, 0.2f, 0.5f, 1, 0.3f}, Jerash};
   d["dead_sea"] = {{Time::Morning, 0.8f, 0.14f, 0.5f, 0, 0.5f}, DeadSea};
   d["kingdom_centre"] = {{Time::Night, 0.8f, 0.13f, 0.62f, 1, 0.2f}, KingdomCentre};
   d["hegra"] = {{Time::Golden, 0.2f, 0.2f, 0.58f, 1, 0.3f}, Hegra};
-  d["edge_of_the_world"] = {{Time::Golden, 0.22f, 0.26f, 0.52f, 1, 0.4f}, EdgeOfTheWorld};
+  d["edge_of_the_world"] = {{Time::Golden, 0.16f, 0.3f, 0.56f, 1, 0.35f}, EdgeOfTheWorld};
   d["masmak_fort"] = {{Time::Noon, 0.8f, 0.12f, 0.6f, 1, 0.2f}, MasmakFort};
 }
 
