@@ -522,34 +522,81 @@ void Serengeti(Scene& s) {
 
 void Ngorongoro(Scene& s) {
   const float G = s.G;
-  // The crater: its rim all round the horizon, the green floor, the soda lake, rhinos.
+  // From the rim down into the crater: the far wall all round the horizon with cloud spilling
+  // over it, the floor of grass with the pale soda lake edged pink with flamingos, the Lerai
+  // acacia wood, herds and a rhino; the rim we stand on, a Maasai herder in red at its edge.
   Range rim;
-  rim.base = G + 0.02f;
-  rim.height = 0.14f;
-  rim.peaks = {{0.1f, 0.8f}, {0.3f, 0.9f}, {0.5f, 0.75f}, {0.7f, 0.95f}, {0.9f, 0.8f}};
-  rim.depth = 0.45f;
-  rim.rock = Hex(0x5A7A5A);
-  rim.rough = 0.02f;
+  rim.base = G + 0.03f;
+  rim.height = 0.15f;
+  rim.peaks = {{0.1f, 0.82f}, {0.3f, 0.92f}, {0.5f, 0.8f}, {0.7f, 0.95f}, {0.9f, 0.85f}};
+  rim.depth = 0.5f;
+  rim.rock = Hex(0x4A7A5A);
+  rim.rough = 0.015f;
   Mountains(s, rim);
-  s.Mist(G - 0.08f, 0.02f, 0.45f);
-  Land(s, G + 0.02f, Hex(0x8AAA5A), Hex(0x6A8A44));
-  s.Fill(s.Lit(Hex(0xB8D8D8)), [&](Mask& m) { m.Ellipse(0.62f, G + 0.1f, 0.22f, 0.03f); });
-  s.Fill(s.Front(Hex(0xF2A0B0)), [&](Mask& m) { for (int i = 0; i < 200; ++i) m.Circle(0.42f + 0.4f * s.rng.Uniform(), G + 0.09f + s.rng.Range(-0.01f, 0.03f), 0.002f); }, 0.8f);
-  Forest(s, Tree::Acacia, 0.05f, 0.35f, G + 0.12f, 0.05f, 0.08f, Hex(0x4E7A3E), 0.2f, 2.0f);
-  // A rhino and its calf, a lone acacia near, the rim road's edge in front.
-  const Col hide = Hex(0x7A7470);
+  // Cloud pouring over the rim in a soft white band.
+  s.Fill(s.Lit(Hex(0xF4F6F8)), [&](Mask& m) {
+    for (int i = 0; i < 9; ++i) m.Ellipse(-0.05f + 0.14f * static_cast<float>(i), G - 0.1f + 0.01f * std::sin(static_cast<float>(i) * 1.7f), 0.09f, 0.025f, false, 0.02f);
+  }, 0.75f);
+  s.Mist(G + 0.01f, 0.03f, 0.35f);
+  // The crater floor.
+  const float floor = G + 0.03f;
+  Land(s, floor, Hex(0xB8B868), Hex(0x8AA050), G + 0.34f);
+  s.Fill(s.Front(Hex(0x9AA858)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, floor + 0.08f}, {0.3f, floor + 0.06f}, {0.7f, floor + 0.1f}, {1.05f, floor + 0.08f}, {1.05f, floor + 0.16f}, {-0.05f, floor + 0.18f}}, 4));
+  }, 0.5f);
+  // Lake Magadi: pale soda water, its shore pink with flamingos.
+  const float lx = 0.42f, ly = floor + 0.07f;
+  s.Fill(s.Lit(Hex(0xF0E8E0)), [&](Mask& m) { m.Ellipse(lx, ly, 0.27f, 0.035f); });
+  s.Fill(s.Lit(Hex(0xB8D8E0)), [&](Mask& m) { m.Ellipse(lx + 0.01f, ly - 0.002f, 0.22f, 0.025f); });
+  s.Fill(s.Front(Hex(0xF2A0B0)), [&](Mask& m) {
+    for (int i = 0; i < 160; ++i) {
+      const float a = s.rng.Range(0.2f, 3.0f), x = lx + 0.24f * std::cos(a) * s.rng.Range(0.9f, 1.05f), y = ly + 0.03f * std::sin(a) * s.rng.Range(0.9f, 1.1f);
+      m.Circle(x, y, 0.0025f);
+    }
+  }, 0.9f);
+  // The Lerai forest of yellow fever acacias on the right.
+  Forest(s, Tree::Acacia, 0.72f, 1.05f, floor + 0.1f, 0.04f, 0.06f, Hex(0x5A7A3E), 0.3f, 1.2f);
+  // Herds scattered over the grass: wildebeest dark, zebra light.
+  s.Fill(s.Far(Hex(0x3A3430), 0.3f), [&](Mask& m) {
+    for (int i = 0; i < 70; ++i) {
+      const float x = s.rng.Range(0.05f, 0.7f), y = floor + s.rng.Range(0.12f, 0.2f), z = 0.008f + 0.01f * (y - floor - 0.12f) / 0.08f;
+      m.Ellipse(x, y - z * 0.5f, z * 0.5f, z * 0.25f);
+      m.Rect(x - z * 0.4f, y - z * 0.4f, x - z * 0.3f, y);
+      m.Rect(x + z * 0.3f, y - z * 0.4f, x + z * 0.4f, y);
+    }
+  });
+  // A black rhino and her calf in the nearer grass.
+  const Col hide = Hex(0x5A5654);
   auto rhino = [&](float x, float y, float z) {
     s.Fill(s.Front(hide), [&](Mask& m) {
       m.Ellipse(x, y - z * 0.45f, z * 0.45f, z * 0.25f);
       m.Poly({{x + z * 0.35f, y - z * 0.6f}, {x + z * 0.65f, y - z * 0.42f}, {x + z * 0.62f, y - z * 0.28f}, {x + z * 0.35f, y - z * 0.3f}});
       m.Tri({x + z * 0.58f, y - z * 0.45f}, {x + z * 0.68f, y - z * 0.7f}, {x + z * 0.66f, y - z * 0.42f});
-      for (float lx : {-0.3f, -0.15f, 0.12f, 0.26f}) m.Rect(x + z * lx - z * 0.06f, y - z * 0.3f, x + z * lx + z * 0.06f, y);
+      m.Tri({x + z * 0.5f, y - z * 0.52f}, {x + z * 0.54f, y - z * 0.64f}, {x + z * 0.56f, y - z * 0.5f});
+      for (float lx2 : {-0.3f, -0.15f, 0.12f, 0.26f}) m.Rect(x + z * lx2 - z * 0.06f, y - z * 0.3f, x + z * lx2 + z * 0.06f, y);
     });
+    s.Fill(s.Lit(hide), [&](Mask& m) { m.Ellipse(x - z * 0.05f, y - z * 0.62f, z * 0.3f, z * 0.06f); }, 0.5f);
   };
-  rhino(0.35f, G + 0.32f, 0.2f);
-  rhino(0.52f, G + 0.33f, 0.12f);
-  TreeAt(s, Tree::Acacia, 0.82f, s.A - 0.1f, 0.34f, Hex(0x4E6A3A));
-  Tufts(s, -0.02f, 1.02f, s.A - 0.02f, 0.07f, Hex(0xA8B058));
+  rhino(0.56f, floor + 0.27f, 0.12f);
+  rhino(0.7f, floor + 0.275f, 0.07f);
+  // The rim we stand on: its edge of dark bush in big shapes, a herder, an acacia.
+  const float edge = G + 0.33f;
+  s.Fill(Paint::Vertical(edge, s.Front(Hex(0x5A7A3E)), s.A, s.Front(Hex(0x4A6A34))), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, edge}, {0.25f, edge - 0.02f}, {0.55f, edge + 0.01f}, {0.8f, edge - 0.015f}, {1.05f, edge + 0.005f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4));
+  });
+  s.Fill(s.Lit(Hex(0x8AA050)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, edge + 0.06f}, {0.3f, edge + 0.04f}, {0.7f, edge + 0.08f}, {1.05f, edge + 0.07f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4));
+  }, 0.6f);
+  const float hx = 0.2f, hy = edge + 0.01f, h = 0.11f;
+  s.Fill(s.Front(Hex(0x3A2A24)), [&](Mask& m) {
+    m.Circle(hx, hy - h * 0.9f, h * 0.07f);
+    m.Rect(hx - h * 0.04f, hy - h * 0.3f, hx - h * 0.01f, hy);
+    m.Rect(hx + h * 0.01f, hy - h * 0.3f, hx + h * 0.04f, hy);
+    m.Line({hx + h * 0.16f, hy - h * 1.05f}, {hx + h * 0.2f, hy}, h * 0.02f);
+  });
+  s.Fill(s.Front(Hex(0xC8302E)), [&](Mask& m) { m.Poly({{hx - h * 0.1f, hy - h * 0.8f}, {hx + h * 0.1f, hy - h * 0.8f}, {hx + h * 0.12f, hy - h * 0.3f}, {hx - h * 0.12f, hy - h * 0.3f}}); });
+  s.Fill(s.Shade(Hex(0xC8302E)), [&](Mask& m) { for (int k = 0; k < 4; ++k) m.Rect(hx - h * 0.11f, hy - h * (0.72f - 0.12f * k), hx + h * 0.11f, hy - h * (0.7f - 0.12f * k)); }, 0.8f);
+  TreeAt(s, Tree::Acacia, 0.84f, s.A - 0.2f, 0.4f, Hex(0x4E6A3A));
 }
 
 void StoneTown(Scene& s) {

@@ -1106,37 +1106,55 @@ void CologneCathedral(Scene& s) {
 
 void BerlinTvTower(Scene& s) {
   const float G = s.G;
-  Skyline(s, -0.02f, 1.02f, G, 0.05f, 0.14f, 0.5f, true, 0.04f, 0.08f);
-  const Col concrete = Hex(0xD8D4CC), steel = Hex(0xB8C0CC);
-  const float cx = 0.5f, base = G + 0.02f, sphere = G - 0.42f;
-  // The shaft, the steel sphere and the red and white antenna.
-  s.Fill(s.Round(concrete, cx - 0.03f, cx + 0.03f), [&](Mask& m) {
-    m.Poly({{cx - 0.035f, base}, {cx + 0.035f, base}, {cx + 0.016f, sphere}, {cx - 0.016f, sphere}});
+  // The Fernsehturm over the Spree: the tapering concrete shaft, the steel sphere with its band
+  // of windows, the red and white antenna; at its foot the Berlin Cathedral's green dome, the
+  // Marienkirche's spire and the Rotes Rathaus's brick tower; the river in front with a boat.
+  Skyline(s, -0.02f, 1.02f, G - 0.01f, 0.04f, 0.1f, 0.55f, true, 0.04f, 0.08f);
+  const Col concrete = Hex(0xDCD8D0), steel = Hex(0xB8C0CC), brick = Hex(0xA8543E), copper = Hex(0x6AA88E);
+  const float cx = 0.58f, base = G - 0.01f, sphere = G - 0.5f, r = 0.075f;
+  s.Fill(s.Round(concrete, cx - 0.04f, cx + 0.04f), [&](Mask& m) {
+    m.Poly({{cx - 0.042f, base}, {cx + 0.042f, base}, {cx + 0.018f, sphere}, {cx - 0.018f, sphere}});
   });
-  s.Fill(Paint::Radial({cx + s.lightX * 0.025f, sphere - 0.03f}, 0.09f, s.Lit(Hex(0xF4F6FA)), s.Shade(steel)), [&](Mask& m) { m.Circle(cx, sphere, 0.065f); });
+  s.Fill(Paint::Radial({cx + s.lightX * 0.03f, sphere - 0.035f}, 0.11f, s.Lit(Hex(0xF4F6FA)), s.Shade(steel)), [&](Mask& m) { m.Circle(cx, sphere, r); });
   s.Fill(s.Shade(steel), [&](Mask& m) {
-    for (int i = -3; i <= 3; ++i) m.Polyline(Arc(cx, sphere, 0.065f * std::cos(i * 0.22f), 0.065f, kPi / 2 - 1.5f, kPi / 2 + 1.5f, 16), 0.0015f);
-    for (int j = -2; j <= 2; ++j) m.Rect(cx - 0.064f * std::cos(j * 0.35f), sphere + j * 0.022f, cx + 0.064f * std::cos(j * 0.35f), sphere + j * 0.022f + 0.0015f);
+    for (int i = -3; i <= 3; ++i) m.Polyline(Arc(cx, sphere, r * std::cos(static_cast<float>(i) * 0.22f), r, kPi / 2 - 1.5f, kPi / 2 + 1.5f, 16), 0.0016f);
+    for (int j = -2; j <= 2; ++j) m.Rect(cx - r * std::cos(static_cast<float>(j) * 0.35f), sphere + static_cast<float>(j) * 0.025f, cx + r * std::cos(static_cast<float>(j) * 0.35f), sphere + static_cast<float>(j) * 0.025f + 0.0016f);
   }, 0.4f);
-  s.Fill(s.Window(), [&](Mask& m) { m.Rect(cx - 0.066f, sphere - 0.004f, cx + 0.066f, sphere + 0.01f); });
-  // The light's cross on the sphere.
+  s.Fill(s.Window(), [&](Mask& m) { m.Rect(cx - r - 0.001f, sphere - 0.004f, cx + r + 0.001f, sphere + 0.012f); });
   s.Glow(Hex(0xFFFFFF), 0.6f, [&](Mask& m) {
-    m.Rect(cx + s.lightX * 0.03f - 0.002f, sphere - 0.035f, cx + s.lightX * 0.03f + 0.002f, sphere - 0.005f);
-    m.Rect(cx + s.lightX * 0.03f - 0.012f, sphere - 0.024f, cx + s.lightX * 0.03f + 0.012f, sphere - 0.02f);
+    m.Rect(cx + s.lightX * 0.034f - 0.002f, sphere - 0.04f, cx + s.lightX * 0.034f + 0.002f, sphere - 0.006f);
+    m.Rect(cx + s.lightX * 0.034f - 0.013f, sphere - 0.027f, cx + s.lightX * 0.034f + 0.013f, sphere - 0.023f);
   });
-  s.Fill(s.Round(concrete, cx - 0.012f, cx + 0.012f), [&](Mask& m) { m.Rect(cx - 0.01f, sphere - 0.13f, cx + 0.01f, sphere - 0.06f); });
+  s.Fill(s.Round(concrete, cx - 0.013f, cx + 0.013f), [&](Mask& m) { m.Rect(cx - 0.011f, sphere - 0.15f, cx + 0.011f, sphere - r + 0.005f); });
   for (int i = 0; i < 6; ++i)
-    s.Fill(s.Front(i % 2 ? Hex(0xF2F2F0) : s.pal.accent2), [&](Mask& m) { m.Rect(cx - 0.006f, sphere - 0.13f - 0.02f * (i + 1), cx + 0.006f, sphere - 0.13f - 0.02f * i); });
-  s.Fill(s.Front(Hex(0xF2F2F0)), [&](Mask& m) { m.Rect(cx - 0.002f, sphere - 0.3f, cx + 0.002f, sphere - 0.25f); });
-  // Alexanderplatz: the world clock and the square.
-  Paving(s, base, Hex(0xC8C4BC));
-  s.Fill(s.Front(Hex(0x8A8A90)), [&](Mask& m) { m.Rect(0.2f, base + 0.03f, 0.206f, base + 0.12f); });
-  s.Fill(s.Front(Hex(0xE0B850)), [&](Mask& m) {
-    m.Rect(0.16f, base + 0.02f, 0.246f, base + 0.035f);
-    m.Circle(0.203f, base + 0.005f, 0.012f);
-    for (int i = 0; i < 8; ++i) m.Line({0.203f, base + 0.005f}, {0.203f + 0.025f * std::cos(i * kPi / 4), base + 0.005f - 0.025f * std::sin(i * kPi / 4)}, 0.0015f);
-  });
-  Forest(s, Tree::Round, 0.6f, 1.05f, base + 0.03f, 0.06f, 0.1f, Hex(0x6A9A4A), 0.05f);
+    s.Fill(s.Front(i % 2 ? Hex(0xF2F2F0) : Hex(0xC8343A)), [&](Mask& m) { m.Rect(cx - 0.006f, sphere - 0.15f - 0.022f * static_cast<float>(i + 1), cx + 0.006f, sphere - 0.15f - 0.022f * static_cast<float>(i)); });
+  s.Fill(s.Front(Hex(0xF2F2F0)), [&](Mask& m) { m.Rect(cx - 0.002f, sphere - 0.34f, cx + 0.002f, sphere - 0.28f); });
+  // The Rotes Rathaus on the right: red brick with arcades and its square clock tower.
+  const float rb = G;
+  Box(s, 0.72f, 1.05f, rb - 0.1f, rb, brick, 0.01f);
+  WindowGrid(s, 0.73f, rb - 0.09f, 1.04f, rb - 0.01f, 8, 3, 0.34f, true);
+  Box(s, 0.82f, 0.9f, rb - 0.24f, rb - 0.1f, brick, 0.01f);
+  WindowGrid(s, 0.83f, rb - 0.2f, 0.89f, rb - 0.11f, 2, 3, 0.4f, true);
+  s.Fill(s.Lit(Hex(0xF2F0E8)), [&](Mask& m) { m.Circle(0.86f, rb - 0.215f, 0.012f); });
+  s.Fill(s.Front(Hex(0x4A5A5A)), [&](Mask& m) { m.Poly({{0.815f, rb - 0.24f}, {0.905f, rb - 0.24f}, {0.86f, rb - 0.28f}}); });
+  Flag(s, 0.86f, rb - 0.33f, 0.02f, {Hex(0x2A2A2A), Hex(0xC8343A), Hex(0xE8C23A)});
+  // The Marienkirche's tall green spire behind the left bank.
+  Box(s, 0.3f, 0.36f, rb - 0.2f, rb, brick, 0.008f);
+  Cone(s, 0.33f, rb - 0.2f, 0.05f, 0.14f, copper);
+  // The Berlin Cathedral on the left bank: its stone body and green dome with the lantern.
+  const Col stone = Hex(0xC8BCA8);
+  Box(s, -0.05f, 0.26f, rb - 0.14f, rb, stone, 0.012f);
+  WindowGrid(s, -0.04f, rb - 0.12f, 0.25f, rb - 0.02f, 7, 2, 0.36f, true);
+  Drum(s, 0.1f, rb - 0.13f, 0.14f, 0.05f, stone);
+  Dome(s, 0.1f, rb - 0.18f, 0.085f, 0.1f, copper, 8, Hex(0x4A8A70), 0.02f);
+  for (float tx : {-0.03f, 0.23f}) {
+    Box(s, tx - 0.03f, tx + 0.03f, rb - 0.2f, rb - 0.14f, stone);
+    Dome(s, tx, rb - 0.2f, 0.03f, 0.035f, copper);
+  }
+  // The Spree in front, its quay, a tour boat.
+  s.Fill(s.Front(Hex(0x8A8680)), [&](Mask& m) { m.Rect(-0.05f, G, 1.05f, G + 0.02f); });
+  s.Water(G + 0.02f, Hex(0x4A7A98), 0.55f);
+  BoatAt(s, Boat::Ferry, 0.38f, G + 0.1f, 0.18f, Hex(0xF2F2F0));
   Birds(s, 0.3f, G - 0.62f, 3, 0.012f);
 }
 
@@ -1930,7 +1948,7 @@ void AddEurope(Drawings& d) {
   d["brandenburg_gate"] = {{Time::Night, 0.2f, 0.14f, 0.62f, 1, 0.2f}, BrandenburgGate};
   d["neuschwanstein_castle"] = {{Time::Morning, 0.8f, 0.13f, 0.54f, 2, 0.4f}, NeuschwansteinCastle};
   d["cologne_cathedral"] = {{Time::Golden, 0.82f, 0.18f, 0.62f, 2, 0.3f}, CologneCathedral};
-  d["berlin_tv_tower"] = {{Time::Noon, 0.2f, 0.14f, 0.62f, 2, 0.2f}, BerlinTvTower};
+  d["berlin_tv_tower"] = {{Time::Noon, 0.2f, 0.14f, 0.64f, 2, 0.2f}, BerlinTvTower};
   d["parthenon"] = {{Time::Golden, 0.8f, 0.18f, 0.56f, 1, 0.3f}, Parthenon};
   d["santorini"] = {{Time::Noon, 0.2f, 0.12f, 0.5f, 1, 0.2f}, Santorini};
   d["meteora"] = {{Time::Morning, 0.8f, 0.13f, 0.6f, 2, 0.4f}, Meteora};
