@@ -1128,7 +1128,9 @@ void EasterIslandMoai(Scene& s) {
 
 void TorresDelPaine(Scene& s) {
   const float G = s.G;
-  // The three granite towers above their moraine lake, and the Cuernos' dark horns.
+  // Sunrise at the towers: three granite spires side by side on their dark massif, glowing
+  // orange on the side of the sun, a glacier hanging below them, the turquoise lake at the
+  // foot of the grey moraine; the guanacos on the steppe in front.
   Range back;
   back.base = G - 0.02f;
   back.height = 0.2f;
@@ -1136,18 +1138,60 @@ void TorresDelPaine(Scene& s) {
   back.depth = 0.6f;
   back.snow = 0.5f;
   Mountains(s, back);
-  const Col granite = Hex(0x8A8088);
-  for (int i = 0; i < 3; ++i) {
-    const float x = 0.36f + 0.14f * i, top = G - 0.42f + 0.04f * std::abs(i - 1), w = 0.055f;
-    const Pts tower = JaggedPath({{x - w, G}, {x - w * 0.8f, G - 0.2f}, {x - w * 0.5f, top + 0.02f}, {x, top}, {x + w * 0.4f, top + 0.015f}, {x + w * 0.7f, G - 0.2f}, {x + w, G}}, 0.02f, 3, s.rng);
-    s.Fill(Paint::Vertical(top, s.Lit(Mix(granite, Hex(0xF0B8A0), 0.3f)), G, s.Front(granite)), [&](Mask& m) { m.Poly(tower); });
-    Rims(s, tower, s.Lit(Mix(granite, Hex(0xFFC0A8), 0.4f)), s.Shade(granite), w * 0.35f);
+  const Col dark = Hex(0x3E3A44), granite = Hex(0x9A8A8A), glow = Hex(0xF09A6A);
+  // The massif the towers stand on.
+  const float shoulder = G - 0.2f;
+  const Pts massif = JaggedPath({{0.0f, G + 0.01f}, {0.12f, G - 0.08f}, {0.22f, G - 0.2f}, {0.29f, shoulder - 0.08f}, {0.34f, shoulder - 0.02f}, {0.7f, shoulder - 0.03f},
+                                 {0.76f, shoulder - 0.07f}, {0.84f, G - 0.14f}, {1.0f, G + 0.01f}}, 0.025f, 4, s.rng);
+  s.Fill(Paint::Vertical(shoulder, s.Shade(dark), G, s.Front(dark)), [&](Mask& m) { m.Poly(massif); });
+  // The three towers: tall, square-shouldered, close together; Sur the tallest on the left.
+  const float towers[][3] = {{0.405f, 0.12f, G - 0.55f}, {0.52f, 0.11f, G - 0.5f}, {0.628f, 0.1f, G - 0.45f}};
+  for (const auto& t : towers) {
+    const float x = t[0], w = t[1] / 2, top = t[2];
+    const Pts tower = JaggedPath({{x - w, shoulder + 0.02f}, {x - w * 0.95f, top + (shoulder - top) * 0.5f}, {x - w * 0.7f, top + 0.04f}, {x - w * 0.3f, top + 0.005f},
+                                  {x + w * 0.2f, top}, {x + w * 0.6f, top + 0.03f}, {x + w * 0.9f, top + (shoulder - top) * 0.45f}, {x + w, shoulder + 0.02f}}, 0.012f, 3, s.rng);
+    s.Fill(Paint::Vertical(top, s.Front(granite), shoulder, s.Shade(granite)), [&](Mask& m) { m.Poly(tower); });
+    // The face to the rising sun glows.
+    Mask& shape = s.Borrow();
+    shape.Poly(tower);
+    Mask& lit = s.Borrow();
+    const float side = s.lightX;
+    lit.Poly({{x + side * w * 1.2f, top - 0.02f}, {x - side * w * 0.1f, top - 0.02f}, {x + side * w * 0.05f, shoulder + 0.03f}, {x + side * w * 1.2f, shoulder + 0.03f}});
+    lit.Within(shape);
+    s.canvas.Fill(lit, Paint::Vertical(top, s.Lit(glow), shoulder, s.Front(Mix(glow, granite, 0.5f))));
+    // Vertical cracks down the granite.
+    Mask& cracks = s.Borrow();
+    for (int k = 0; k < 3; ++k) {
+      const float cx = x - w * 0.6f + w * 0.6f * static_cast<float>(k);
+      cracks.Polyline(JaggedPath({{cx, top + 0.03f}, {cx + 0.003f, shoulder}}, 0.04f, 3, s.rng), 0.0025f);
+    }
+    cracks.Within(shape);
+    s.canvas.Fill(cracks, Paint::Flat(s.Shade(dark)), 0.5f);
+    s.Release();
+    s.Release();
+    s.Release();
   }
-  s.Fill(s.Lit(Hex(0xF2F6FA)), [&](Mask& m) { m.Poly(JaggedPath({{0.28f, G}, {0.4f, G - 0.05f}, {0.55f, G - 0.06f}, {0.72f, G}}, 0.05f, 3, s.rng)); });
-  s.Water(G, Hex(0x5AB0B8), 0.6f, G + 0.12f);
+  // The glacier hanging on the massif under the towers.
+  s.Fill(Paint::Vertical(shoulder, s.Lit(Hex(0xF2F6FA)), G, s.Front(Hex(0xD0DCE8))), [&](Mask& m) {
+    m.Poly(JaggedPath({{0.36f, shoulder + 0.03f}, {0.52f, shoulder + 0.02f}, {0.66f, shoulder + 0.04f}, {0.6f, G - 0.1f}, {0.53f, G - 0.05f}, {0.46f, G - 0.09f}}, 0.02f, 3, s.rng));
+  });
+  // The lake, then the grey moraine of boulders on both sides.
+  s.Water(G, Hex(0x4AB0A8), 0.6f, G + 0.1f);
+  const Col moraine = Hex(0x8A8682);
+  s.Fill(Paint::Vertical(G - 0.05f, s.Front(moraine), G + 0.2f, s.Shade(moraine)), [&](Mask& m) {
+    m.Poly(Smooth({{-0.05f, G - 0.08f}, {0.1f, G - 0.05f}, {0.25f, G + 0.02f}, {0.32f, G + 0.1f}, {0.2f, G + 0.14f}, {-0.05f, G + 0.16f}}, 4));
+    m.Poly(Smooth({{1.05f, G - 0.06f}, {0.9f, G - 0.03f}, {0.76f, G + 0.04f}, {0.7f, G + 0.1f}, {0.85f, G + 0.14f}, {1.05f, G + 0.15f}}, 4));
+  });
+  s.Fill(s.Lit(moraine), [&](Mask& m) {
+    for (int i = 0; i < 16; ++i) {
+      const bool left = i % 2 == 0;
+      const float x = left ? s.rng.Range(0.0f, 0.24f) : s.rng.Range(0.78f, 1.0f), y = G + s.rng.Range(-0.02f, 0.12f), r = s.rng.Range(0.008f, 0.018f);
+      m.Ellipse(x, y, r, r * 0.6f);
+    }
+  }, 0.7f);
   // The Patagonian steppe, guanacos, a wind-bent tree.
-  Land(s, G + 0.12f, Hex(0xA8A070), Hex(0x8A8458));
-  Tufts(s, -0.02f, 1.02f, G + 0.2f, 0.03f, Hex(0xC8B870), 0.2f);
+  Land(s, G + 0.1f, Hex(0xA8A070), Hex(0x8A8458));
+  Tufts(s, -0.02f, 1.02f, G + 0.18f, 0.03f, Hex(0xC8B870), 0.2f);
   for (float x : {0.62f, 0.72f}) {
     const float y = s.A - 0.14f, z = 0.12f;
     s.Fill(s.Front(Hex(0xC88A5A)), [&](Mask& m) {
@@ -1164,28 +1208,67 @@ void TorresDelPaine(Scene& s) {
 
 void AtacamaDesert(Scene& s) {
   const float G = s.G;
-  // The clearest skies on earth: the Milky Way over volcanoes and salt flats.
+  // The clearest skies on earth: the Milky Way's arch rising over Licancabur's cone, the dishes
+  // of the observatory on the plateau, a lagoon on the salt flat mirroring it all.
   Mask& band = s.Borrow();
-  for (int i = 0; i < 60; ++i) {
-    const float t = i / 60.f;
-    band.Ellipse(-0.1f + 1.2f * t, G * (0.15f + 0.55f * t), 0.08f, 0.04f, false, 0.06f);
+  Mask& core = s.Borrow();
+  Mask& dust = s.Borrow();
+  const float ax = 0.45f, ay = G + 0.02f, arx = 0.62f, ary = 0.86f;
+  for (int i = 0; i <= 200; ++i) {
+    const float t = static_cast<float>(i) / 200.f, a = 0.15f + (kPi - 0.3f) * t;
+    const float x = ax + arx * std::cos(a), y = ay - ary * std::sin(a), w = 0.07f + 0.05f * std::sin(t * 9.f) * std::sin(t * 3.f);
+    band.Ellipse(x, y, w, w, false, 0.07f);
+    if (t > 0.12f && t < 0.4f) core.Ellipse(x, y, 0.05f, 0.05f, false, 0.05f);
+    dust.Ellipse(x + 0.012f * std::sin(t * 17.f), y + 0.01f, 0.012f + 0.008f * std::sin(t * 11.f), 0.012f, false, 0.012f);
   }
-  s.canvas.Glow(band, Hex(0xB8A8E8), 0.25f);
+  s.canvas.Glow(band, Hex(0x9A90D8), 0.3f);
+  s.canvas.Glow(core, Hex(0xE8C8A0), 0.3f);
+  s.canvas.Fill(dust, Paint::Flat(Hex(0x141430)), 0.35f);
   s.Release();
-  s.Fill(Hex(0xFFF8F0), [&](Mask& m) { for (int i = 0; i < 400; ++i) { const float t = s.rng.Uniform(); const float x = -0.1f + 1.2f * t + s.rng.Range(-0.06f, 0.06f), y = G * (0.15f + 0.55f * t) + s.rng.Range(-0.05f, 0.05f); m.Circle(x, y, s.rng.Range(0.0006f, 0.0018f)); } }, 0.85f);
-  // Licancabur's perfect cone, the Andes' line, the salt flat of the Salar.
+  s.Release();
+  s.Release();
+  s.Fill(Hex(0xFFF8F0), [&](Mask& m) {
+    for (int i = 0; i < 700; ++i) {
+      const float a = 0.15f + (kPi - 0.3f) * s.rng.Uniform(), r = s.rng.Range(-0.08f, 0.08f);
+      m.Circle(ax + (arx + r) * std::cos(a), ay - (ary + r) * std::sin(a), s.rng.Range(0.0006f, 0.0018f));
+    }
+  }, 0.85f);
+  // The Andes' far line, Licancabur's perfect cone and Juriques's broken one beside it.
   Range andes;
   andes.base = G;
-  andes.height = 0.12f;
-  andes.peaks = {{0.1f, 0.5f}, {0.35f, 0.7f}, {0.85f, 0.6f}};
-  andes.depth = 0.3f;
-  andes.snow = 0.3f;
+  andes.height = 0.1f;
+  andes.peaks = {{0.1f, 0.5f}, {0.3f, 0.7f}, {0.9f, 0.6f}};
+  andes.depth = 0.35f;
+  andes.snow = 0.25f;
   Mountains(s, andes);
-  Pyramid(s, 0.6f, G, 0.5f, 0.26f, Hex(0x5A4A5A), 0.5f);
+  const Col lava = Hex(0x4A3A4E);
+  s.Fill(Paint::Vertical(G - 0.3f, s.Front(lava), G, s.Shade(lava)), [&](Mask& m) {
+    m.Poly(Smooth({{0.68f, G + 0.005f}, {0.76f, G - 0.1f}, {0.8f, G - 0.16f}, {0.86f, G - 0.17f}, {0.92f, G - 0.12f}, {1.05f, G + 0.005f}}, 3));
+  });
+  const Pts cone = {{0.2f, G + 0.005f}, {0.5f, G - 0.28f}, {0.56f, G - 0.3f}, {0.62f, G - 0.28f}, {0.92f, G + 0.005f}};
+  s.Fill(Paint::Vertical(G - 0.3f, s.Front(lava), G, s.Shade(lava)), [&](Mask& m) { m.Poly(Smooth(cone, 3)); });
+  s.Fill(s.Lit(lava), [&](Mask& m) { m.Poly({{0.2f, G + 0.005f}, {0.5f, G - 0.28f}, {0.53f, G - 0.29f}, {0.42f, G + 0.005f}}); }, 0.5f);
+  s.Fill(Hex(0x8A88B0), [&](Mask& m) { m.Poly(JaggedPath({{0.5f, G - 0.28f}, {0.56f, G - 0.3f}, {0.62f, G - 0.28f}, {0.6f, G - 0.26f}, {0.56f, G - 0.27f}, {0.52f, G - 0.255f}}, 0.02f, 2, s.rng)); }, 0.6f);
+  // The salt flat, and the observatory's dishes standing on it, turned to the sky.
   Land(s, G, Hex(0xE8E2D8), Hex(0xC8C4BC));
-  s.Fill(s.Shade(Hex(0xC8C4BC)), [&](Mask& m) { for (int i = 0; i < 30; ++i) { const float y = G + 0.02f + 0.025f * i * (1 + i * 0.05f); m.Polyline(JaggedPath({{-0.05f, y}, {0.5f, y + s.rng.Range(-0.01f, 0.01f)}, {1.05f, y}}, 0.03f, 3, s.rng), 0.0015f + 0.0005f * i); } }, 0.5f);
-  s.Water(G + 0.06f, Hex(0x2A2A5A), 0.7f, G + 0.14f);
-  Rock(s, JaggedPath({{-0.05f, s.A - 0.1f}, {0.2f, s.A - 0.18f}, {0.35f, s.A - 0.12f}, {0.4f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 0.05f, 3, s.rng), Hex(0x6A5A5A), 4);
+  // White dishes in the starlight: painted in their own moonlit tones, whatever the night.
+  const Col dishLit = Hex(0xB8B8D0), dishShade = Hex(0x6A6A8A);
+  for (int i = 0; i < 5; ++i) {
+    const float x = 0.08f + 0.075f * static_cast<float>(i), y = G + 0.045f + 0.012f * static_cast<float>(i % 2), z = 0.06f + 0.012f * static_cast<float>(i % 2);
+    s.Fill(dishShade, [&](Mask& m) {
+      m.Rect(x - z * 0.08f, y - z * 0.55f, x + z * 0.08f, y);
+      m.Rect(x - z * 0.25f, y - z * 0.1f, x + z * 0.25f, y);
+    });
+    s.Fill(dishLit, [&](Mask& m) { m.Poly(Rotate(Arc(x, y - z * 0.8f, z * 0.5f, z * 0.22f, kPi, 2 * kPi, 16), {x, y - z * 0.8f}, -0.5f)); });
+    s.Fill(dishLit, [&](Mask& m) { m.Line({x, y - z * 0.8f}, {x + z * 0.1f, y - z * 1.05f}, z * 0.04f); }, 0.7f);
+  }
+  s.Fill(s.Shade(Hex(0xC8C4BC)), [&](Mask& m) {
+    for (int i = 0; i < 12; ++i) {
+      const float y = G + 0.12f + 0.05f * static_cast<float>(i) * (1 + static_cast<float>(i) * 0.08f);
+      m.Polyline(JaggedPath({{-0.05f, y}, {0.5f, y + s.rng.Range(-0.01f, 0.01f)}, {1.05f, y}}, 0.02f, 3, s.rng), 0.002f + 0.0006f * static_cast<float>(i));
+    }
+  }, 0.35f);
+  s.Water(G + 0.07f, Hex(0x2A2A5A), 0.75f, G + 0.16f);
 }
 
 void Valparaiso(Scene& s) {
@@ -1310,12 +1393,27 @@ void CocoraValley(Scene& s) {
 
 void Monserrate(Scene& s) {
   const float G = s.G;
-  // The mountain over Bogota at night, the white church on its summit lit up.
-  const Pts mtn = Smooth({{-0.05f, G + 0.1f}, {0.2f, G - 0.1f}, {0.42f, G - 0.3f}, {0.5f, G - 0.33f}, {0.58f, G - 0.3f}, {0.8f, G - 0.12f}, {1.05f, G + 0.05f}, {1.05f, G + 0.2f}, {-0.05f, G + 0.2f}}, 4);
-  s.Fill(s.Shade(Hex(0x2A3A3A)), [&](Mask& m) { m.Poly(mtn); });
-  Forest(s, Tree::Round, 0.1f, 0.9f, G - 0.05f, 0.03f, 0.05f, Hex(0x1E3A2A), 0.1f, 2.0f);
+  // The mountain over Bogota in the blue of the night: its forested ridges catching the
+  // moonlight, the white church floodlit on the summit, Guadalupe's statue on the next peak, the
+  // trail of lights and the red cable car; the city's towers and streets of lights below.
+  const Pts mtn = Smooth({{-0.05f, G + 0.05f}, {0.12f, G - 0.12f}, {0.3f, G - 0.3f}, {0.42f, G - 0.42f}, {0.47f, G - 0.45f}, {0.53f, G - 0.44f},
+                          {0.62f, G - 0.34f}, {0.7f, G - 0.32f}, {0.8f, G - 0.38f}, {0.86f, G - 0.37f}, {0.95f, G - 0.28f}, {1.05f, G - 0.2f},
+                          {1.05f, G + 0.1f}, {-0.05f, G + 0.1f}}, 4);
+  const Col forest = Hex(0x2A4A40);
+  s.Fill(Paint::Vertical(G - 0.45f, s.Front(forest), G, s.Shade(forest)), [&](Mask& m) { m.Poly(mtn); });
+  // Ridges and gullies down the slopes, picked out by the moon.
+  s.Fill(Mix(s.Front(forest), Hex(0x8A9AC0), 0.25f), [&](Mask& m) {
+    for (int i = 0; i < 7; ++i) {
+      const float x = 0.1f + 0.13f * static_cast<float>(i), top = G - 0.42f + std::abs(x - 0.5f) * 0.5f;
+      m.Polyline(JaggedPath({{x, top}, {x + (x - 0.5f) * 0.4f, G + 0.02f}}, 0.06f, 3, s.rng), 0.006f);
+    }
+  }, 0.45f);
+  // Guadalupe's statue on the right-hand peak.
+  s.Fill(Hex(0xE8E4F0), [&](Mask& m) { m.Rect(0.829f, G - 0.41f, 0.837f, G - 0.375f); m.Circle(0.833f, G - 0.415f, 0.005f); }, 0.8f);
+  s.Glow(Hex(0xC8D0FF), 0.3f, [&](Mask& m) { m.Ellipse(0.833f, G - 0.395f, 0.03f, 0.03f, false, 0.02f); });
+  // The church on the summit: white walls, two towers with domes, floodlit.
   const Col white = Hex(0xF2EEE6);
-  const float cx = 0.5f, base = G - 0.32f;
+  const float cx = 0.5f, base = G - 0.44f;
   Box(s, cx - 0.06f, cx + 0.06f, base - 0.06f, base, white, 0.01f);
   Roof(s, cx - 0.06f, cx + 0.06f, base - 0.06f, 0.03f, Hex(0xB86A4A), RoofKind::Gable);
   for (float x : {cx - 0.05f, cx + 0.05f}) {
@@ -1323,12 +1421,28 @@ void Monserrate(Scene& s) {
     Dome(s, x, base - 0.12f, 0.015f, 0.02f, white);
   }
   s.Glow(Hex(0xFFE8B0), 0.6f, [&](Mask& m) { m.Ellipse(cx, base - 0.05f, 0.12f, 0.08f, false, 0.06f); });
-  // The cable car and the funicular, the city's lights below.
-  s.Fill(Hex(0x9AA0B0), [&](Mask& m) { m.Line({0.3f, G + 0.15f}, {cx - 0.04f, base}, 0.0012f); }, 0.8f);
-  s.Fill(s.Lit(Hex(0xF2D88A)), [&](Mask& m) { m.Rect(0.37f, G - 0.05f, 0.39f, G - 0.035f); });
-  Lights(s, {{0.62f, G + 0.15f}, {0.56f, base + 0.02f}}, 14, Hex(0xFFD08A), 0.002f);
-  Land(s, G + 0.18f, Hex(0x24243A), Hex(0x14142A));
-  s.Fill(s.Window(), [&](Mask& m) { for (int i = 0; i < 150; ++i) { const float y = G + 0.18f + (s.A - G - 0.18f) * std::pow(s.rng.Uniform(), 2.f); m.Circle(s.rng.Uniform(), y, 0.0012f + 0.002f * (y - G)); } }, 0.8f);
+  // The pilgrims' trail zigzagging up in lights, the cable car's line with its red cabin.
+  Pts trail;
+  for (int k = 0; k <= 9; ++k) trail.push_back({0.62f - 0.05f * static_cast<float>(k % 2) - 0.006f * static_cast<float>(k), G + 0.02f - 0.045f * static_cast<float>(k)});
+  trail.push_back({cx + 0.04f, base + 0.01f});
+  Lights(s, trail, 40, Hex(0xFFD08A), 0.0022f);
+  s.Fill(Hex(0x9AA0B0), [&](Mask& m) { m.Line({0.26f, G + 0.04f}, {cx - 0.05f, base + 0.01f}, 0.0014f); }, 0.8f);
+  s.Fill(Hex(0xE0483A), [&](Mask& m) { m.Rect(0.34f, G - 0.16f, 0.362f, G - 0.142f); });
+  s.Fill(Hex(0xFFE0A0), [&](Mask& m) { m.Rect(0.343f, G - 0.157f, 0.359f, G - 0.15f); });
+  // Bogota: towers with lit windows, the Colpatria lit in colour, and streets of lights.
+  Skyline(s, -0.02f, 1.02f, G + 0.08f, 0.04f, 0.14f, 0.1f, true, 0.04f, 0.08f);
+  const float tx = 0.2f, tb = G + 0.08f;
+  s.Fill(Paint::Vertical(tb - 0.22f, Hex(0xC84A98), tb, Hex(0x3A4AA8)), [&](Mask& m) { m.Rect(tx - 0.02f, tb - 0.22f, tx + 0.02f, tb); });
+  s.Fill(Hex(0x1A1A30), [&](Mask& m) { for (int k = 1; k < 12; ++k) m.Rect(tx - 0.02f, tb - 0.22f + 0.018f * static_cast<float>(k), tx + 0.02f, tb - 0.22f + 0.018f * static_cast<float>(k) + 0.004f); }, 0.6f);
+  s.Glow(Hex(0xC86AE8), 0.15f, [&](Mask& m) { m.Ellipse(tx, tb - 0.11f, 0.05f, 0.13f, false, 0.04f); });
+  Land(s, G + 0.08f, Hex(0x24243A), Hex(0x14142A));
+  Mask& streets = s.Borrow();
+  for (int i = 0; i < 7; ++i) {
+    const float y = G + 0.09f + 0.012f * static_cast<float>(i) * static_cast<float>(i + 1) * 0.5f;
+    for (float x = -0.02f; x < 1.02f; x += 0.012f + 0.004f * static_cast<float>(i)) streets.Circle(x + s.rng.Range(-0.003f, 0.003f), y, 0.0014f + 0.0003f * static_cast<float>(i));
+  }
+  s.canvas.Fill(streets, Paint::Flat(Hex(0xFFC878)), 0.8f);
+  s.Release();
 }
 
 // ---- Cuba -----------------------------------------------------------------------------------
