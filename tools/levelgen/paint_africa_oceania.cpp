@@ -316,25 +316,86 @@ void MaasaiMara(Scene& s) {
 
 void MountKenya(Scene& s) {
   const float G = s.G;
-  // The jagged crown of Batian and Nelion, glaciers in its gullies, above the moorland.
+  // The jagged crown of Batian and Nelion rising out of the mountain's broad shoulders, the
+  // Lewis glacier and snow in its gullies; the Teleki valley's moorland in front with its giant
+  // groundsels and lobelias, a tarn.
   Range base;
   base.base = G + 0.02f;
-  base.height = 0.18f;
-  base.peaks = {{0.1f, 0.4f}, {0.3f, 0.7f}, {0.7f, 0.75f}, {0.9f, 0.45f}};
-  base.depth = 0.45f;
-  base.rock = Hex(0x6A7080);
+  base.height = 0.2f;
+  base.peaks = {{0.05f, 0.35f}, {0.25f, 0.7f}, {0.75f, 0.75f}, {0.95f, 0.4f}};
+  base.depth = 0.4f;
+  base.rock = Hex(0x5A6070);
+  base.rough = 0.03f;
   Mountains(s, base);
-  const Pts crown = JaggedPath({{0.3f, G - 0.1f}, {0.4f, G - 0.26f}, {0.46f, G - 0.38f}, {0.5f, G - 0.4f}, {0.53f, G - 0.36f}, {0.56f, G - 0.39f}, {0.62f, G - 0.27f}, {0.7f, G - 0.1f}}, 0.03f, 4, s.rng);
-  Rock(s, crown, Hex(0x5A5E70), 10);
-  s.Fill(s.Lit(Hex(0xF4F8FC)), [&](Mask& m) { for (int i = 0; i < 5; ++i) m.Polyline(Jagged({0.44f + 0.03f * i, G - 0.3f}, {0.4f + 0.05f * i, G - 0.12f}, 0.1f, 3, s.rng), 0.008f); m.Ellipse(0.5f, G - 0.15f, 0.08f, 0.015f); }, 0.85f);
-  // Giant groundsels and lobelias of the moorland, a tarn.
+  const Col rock = Hex(0x4A4E60);
+  // The crown: a cluster of spires, the twin summits highest in the middle.
+  const Pts crown = JaggedPath({{0.24f, G - 0.12f}, {0.3f, G - 0.2f}, {0.34f, G - 0.24f}, {0.37f, G - 0.22f}, {0.41f, G - 0.33f}, {0.44f, G - 0.3f},
+                                {0.48f, G - 0.44f}, {0.5f, G - 0.46f}, {0.52f, G - 0.4f}, {0.55f, G - 0.45f}, {0.58f, G - 0.36f}, {0.62f, G - 0.32f},
+                                {0.66f, G - 0.25f}, {0.7f, G - 0.24f}, {0.76f, G - 0.14f}, {0.8f, G - 0.1f}}, 0.012f, 3, s.rng);
+  Pts body = crown;
+  body.push_back({0.84f, G - 0.02f});
+  body.push_back({0.2f, G - 0.02f});
+  Mask& shape = s.Borrow();
+  shape.Poly(body);
+  s.canvas.Fill(shape, Paint::Vertical(G - 0.46f, s.Front(rock), G, s.Far(s.Front(rock), 0.3f)));
+  // The face on the sun's side of each spire, and dark clefts between them.
+  Mask& lit = s.Borrow();
+  for (float x : {0.34f, 0.41f, 0.5f, 0.55f, 0.62f, 0.7f}) lit.Poly({{x, G - 0.5f}, {x + s.lightX * 0.035f, G - 0.5f}, {x + s.lightX * 0.06f, G}, {x + s.lightX * 0.015f, G}});
+  lit.Within(shape);
+  s.canvas.Fill(lit, Paint::Vertical(G - 0.46f, s.Lit(rock), G, s.Far(s.Lit(rock), 0.3f)), 0.8f);
+  Mask& clefts = s.Borrow();
+  for (float x : {0.375f, 0.455f, 0.525f, 0.6f, 0.67f}) clefts.Polyline(JaggedPath({{x, G - 0.4f}, {x - 0.01f, G - 0.05f}}, 0.05f, 3, s.rng), 0.005f);
+  clefts.Within(shape);
+  s.canvas.Fill(clefts, Paint::Flat(s.Dark(rock)), 0.6f);
+  // Snow in the gullies and the glaciers spread below the summits.
+  Mask& snow = s.Borrow();
+  for (float x : {0.385f, 0.46f, 0.53f, 0.61f}) snow.Poly(JaggedPath({{x - 0.008f, G - 0.3f}, {x + 0.008f, G - 0.3f}, {x + 0.03f, G - 0.1f}, {x - 0.03f, G - 0.1f}}, 0.03f, 2, s.rng));
+  snow.Poly(JaggedPath({{0.38f, G - 0.08f}, {0.45f, G - 0.13f}, {0.52f, G - 0.14f}, {0.6f, G - 0.12f}, {0.66f, G - 0.07f}, {0.55f, G - 0.06f}, {0.45f, G - 0.055f}}, 0.02f, 3, s.rng));
+  snow.Within(shape);
+  s.canvas.Fill(snow, Paint::Vertical(G - 0.3f, s.Lit(Hex(0xF4F8FC)), G, s.Front(Hex(0xDCE6F0))), 0.95f);
+  s.Release();
+  s.Release();
+  s.Release();
+  s.Release();
+  s.Mist(G - 0.01f, 0.03f, 0.3f);
+  // The moorland, a tarn, and the strange plants of the high valley.
   Land(s, G + 0.02f, Hex(0x8A9A5A), Hex(0x6A7A48));
-  s.Water(G + 0.1f, Hex(0x4A6A8A), 0.6f, G + 0.16f);
-  for (int i = 0; i < 6; ++i) {
-    const float x = 0.08f + 0.17f * i, base2 = s.A - s.rng.Range(0.02f, 0.2f), h = s.rng.Range(0.18f, 0.3f);
-    s.Fill(s.Front(Hex(0x7A6A5A)), [&](Mask& m) { m.Rect(x - 0.008f, base2 - h, x + 0.008f, base2); m.Line({x, base2 - h * 0.6f}, {x + 0.04f, base2 - h * 0.9f}, 0.007f); });
-    s.Fill(s.Front(Hex(0x5A8A4A)), [&](Mask& m) { m.Ellipse(x, base2 - h, 0.035f, 0.02f); m.Ellipse(x + 0.04f, base2 - h * 0.92f, 0.028f, 0.016f); });
-  }
+  s.Water(G + 0.08f, Hex(0x4A6A8A), 0.6f, G + 0.14f);
+  s.Fill(s.Front(Hex(0x7A8A50)), [&](Mask& m) { m.Rect(-0.05f, G + 0.14f, 1.05f, G + 0.145f); });
+  const Col cork = Hex(0x6A5A4A), leaf = Hex(0x6A8A5A), dead = Hex(0x8A7A5A);
+  auto groundsel = [&](float x, float b, float h, int heads) {
+    s.Fill(s.Front(cork), [&](Mask& m) {
+      m.Poly({{x - h * 0.07f, b}, {x + h * 0.07f, b}, {x + h * 0.045f, b - h * 0.55f}, {x - h * 0.045f, b - h * 0.55f}});
+      for (int k = 0; k < heads; ++k) {
+        const float dx = (static_cast<float>(k) - (static_cast<float>(heads) - 1) / 2) * h * 0.28f;
+        m.Polyline(Smooth({{x, b - h * 0.5f}, {x + dx * 0.8f, b - h * 0.62f}, {x + dx, b - h * (0.86f - 0.05f * static_cast<float>(k % 2))}}, 3), h * 0.06f);
+      }
+    });
+    for (int k = 0; k < heads; ++k) {
+      const float dx = (static_cast<float>(k) - (static_cast<float>(heads) - 1) / 2) * h * 0.28f;
+      const float hx = x + dx, hy = b - h * (0.86f - 0.05f * static_cast<float>(k % 2));
+      // The skirt of dead leaves under the rosette, then the rosette itself.
+      s.Fill(s.Shade(dead), [&](Mask& m) { m.Poly(Smooth({{hx - h * 0.04f, hy + h * 0.09f}, {hx - h * 0.055f, hy}, {hx + h * 0.055f, hy}, {hx + h * 0.04f, hy + h * 0.09f}}, 3)); });
+      s.Fill(s.Front(leaf), [&](Mask& m) {
+        for (int l = 0; l < 11; ++l) {
+          const float a = kPi * (-0.05f + 1.1f * static_cast<float>(l) / 10.f), r = h * (0.16f + 0.03f * static_cast<float>(l % 2));
+          const float ca = std::cos(a), sa = std::sin(a);
+          m.Poly({{hx, hy}, {hx + ca * r * 0.6f - sa * h * 0.03f, hy - sa * r * 0.55f - ca * h * 0.01f}, {hx + ca * r, hy - sa * r * 0.7f},
+                  {hx + ca * r * 0.6f + sa * h * 0.03f, hy - sa * r * 0.55f + ca * h * 0.01f}});
+        }
+      });
+      s.Fill(s.Lit(leaf), [&](Mask& m) { m.Ellipse(hx, hy - h * 0.03f, h * 0.06f, h * 0.03f); });
+    }
+  };
+  auto lobelia = [&](float x, float b, float h) {
+    s.Fill(s.Round(Hex(0x8A9A7A), x - h * 0.06f, x + h * 0.06f), [&](Mask& m) { m.Poly(Smooth({{x - h * 0.06f, b}, {x - h * 0.065f, b - h * 0.5f}, {x - h * 0.03f, b - h * 0.95f}, {x, b - h}, {x + h * 0.03f, b - h * 0.95f}, {x + h * 0.065f, b - h * 0.5f}, {x + h * 0.06f, b}}, 3)); });
+    s.Fill(s.Front(leaf), [&](Mask& m) { for (int l = 0; l < 7; ++l) { const float a = kPi * (0.1f + 0.8f * static_cast<float>(l) / 6.f); m.Ellipse(x + std::cos(a) * h * 0.12f, b - std::sin(a) * h * 0.04f, h * 0.07f, h * 0.025f); } });
+  };
+  lobelia(0.3f, G + 0.2f, 0.12f);
+  lobelia(0.72f, G + 0.22f, 0.14f);
+  groundsel(0.12f, s.A - 0.06f, 0.5f, 3);
+  groundsel(0.88f, s.A - 0.1f, 0.42f, 2);
+  groundsel(0.6f, G + 0.2f, 0.2f, 2);
   Tufts(s, -0.02f, 1.02f, s.A - 0.02f, 0.06f, Hex(0xA8A060));
 }
 
@@ -657,17 +718,56 @@ void TableMountain(Scene& s) {
 
 void CapeOfGoodHope(Scene& s) {
   const float G = s.G;
-  // The cape's cliffs running out into the rough ocean, the lighthouse on the point.
+  // Cape Point from the cliff path: the headland rises in sheer banded sandstone out of the
+  // rough ocean to the old lighthouse on its peak, then falls in crags to the very tip; white
+  // rollers break below; fynbos and proteas in front, a baboon on a rock.
   s.Water(G, Hex(0x1E5A88), 0.4f);
-  const Pts cape = Smooth({{0.25f, G + 0.02f}, {0.35f, G - 0.12f}, {0.5f, G - 0.2f}, {0.62f, G - 0.22f}, {0.75f, G - 0.2f}, {0.9f, G - 0.08f}, {1.05f, G - 0.06f}, {1.05f, G + 0.3f}, {0.3f, G + 0.3f}}, 4);
-  Rock(s, cape, Hex(0x7A7468), 10);
-  s.Fill(s.Front(Hex(0x6A8A4A)), [&](Mask& m) { m.Poly(Smooth({{0.5f, G - 0.2f}, {0.62f, G - 0.225f}, {0.75f, G - 0.2f}, {0.9f, G - 0.085f}, {0.85f, G - 0.06f}, {0.6f, G - 0.17f}}, 4)); });
-  const float lx = 0.6f, ly = G - 0.22f;
-  s.Fill(s.Round(Hex(0xF2F0EA), lx - 0.012f, lx + 0.012f), [&](Mask& m) { m.Rect(lx - 0.012f, ly - 0.07f, lx + 0.012f, ly); });
-  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Rect(lx - 0.016f, ly - 0.09f, lx + 0.016f, ly - 0.07f); m.Tri({lx - 0.016f, ly - 0.09f}, {lx + 0.016f, ly - 0.09f}, {lx, ly - 0.105f}); });
-  s.Glow(Hex(0xFFF0C0), 0.5f, [&](Mask& m) { m.Circle(lx, ly - 0.08f, 0.012f); });
-  // Waves breaking white at the foot of the cliffs.
-  for (int i = 0; i < 5; ++i) Spray(s, 0.3f + 0.12f * i, G + 0.02f + 0.01f * i, 0.06f, 0.015f, 0.6f);
+  const Col sand = Hex(0xA8825E);
+  const Pts top = JaggedPath({{0.12f, G + 0.02f}, {0.2f, G - 0.03f}, {0.28f, G - 0.02f}, {0.36f, G - 0.08f}, {0.44f, G - 0.14f}, {0.5f, G - 0.22f},
+                              {0.58f, G - 0.3f}, {0.64f, G - 0.31f}, {0.72f, G - 0.24f}, {0.84f, G - 0.2f}, {1.05f, G - 0.16f}}, 0.012f, 3, s.rng);
+  Pts cliff = top;
+  cliff.push_back({1.05f, G + 0.04f});
+  cliff.push_back({0.12f, G + 0.04f});
+  Strata(s, cliff, {s.Front(Hex(0xB08660)), s.Front(Hex(0xA27A58)), s.Front(Hex(0xB88C64)), s.Front(Hex(0x9A7254)), s.Front(Hex(0xAA8060)), s.Front(Hex(0x94704E))},
+         G - 0.31f, G + 0.04f, 0.004f);
+  // The faces turned to the morning sun on the left of each buttress, lit warm.
+  Mask& shape = s.Borrow();
+  shape.Poly(cliff);
+  Mask& lit = s.Borrow();
+  // Each buttress: its face to the light a wedge from the crest, widening to the sea; the gully
+  // beside it in shade.
+  Mask& gullies = s.Borrow();
+  for (float x : {0.24f, 0.38f, 0.52f, 0.66f, 0.82f}) {
+    lit.Poly(JaggedPath({{x - 0.01f, G - 0.35f}, {x + 0.012f, G - 0.35f}, {x + 0.02f, G + 0.05f}, {x - 0.07f, G + 0.05f}}, 0.025f, 3, s.rng));
+    gullies.Polyline(JaggedPath({{x + 0.016f, G - 0.33f}, {x + 0.03f, G + 0.04f}}, 0.04f, 3, s.rng), 0.008f);
+  }
+  lit.Within(shape);
+  gullies.Within(shape);
+  s.canvas.Fill(lit, Paint::Flat(s.Lit(Hex(0xD8A070))), 0.5f);
+  s.canvas.Fill(gullies, Paint::Flat(s.Shade(sand)), 0.6f);
+  s.Release();
+  // Fynbos over the top slopes.
+  Mask& crest = s.Borrow();
+  crest.Poly(Translate(JaggedPath({{0.44f, G - 0.14f}, {0.5f, G - 0.22f}, {0.58f, G - 0.3f}, {0.64f, G - 0.31f}, {0.72f, G - 0.24f}, {0.84f, G - 0.2f}, {1.05f, G - 0.16f},
+                                   {1.05f, G - 0.1f}, {0.84f, G - 0.14f}, {0.72f, G - 0.19f}, {0.64f, G - 0.26f}, {0.56f, G - 0.24f}, {0.5f, G - 0.17f}}, 0.01f, 3, s.rng), 0, -0.004f));
+  crest.Within(shape);
+  s.canvas.Fill(crest, Paint::Flat(s.Front(Hex(0x6A7A4A))), 0.9f);
+  s.Release();
+  s.Release();
+  s.Release();
+  // The old lighthouse on the peak, the path up to it.
+  const float lx = 0.61f, ly = G - 0.305f;
+  s.Fill(s.Round(Hex(0xF2F0EA), lx - 0.014f, lx + 0.014f), [&](Mask& m) { m.Rect(lx - 0.014f, ly - 0.07f, lx + 0.014f, ly); });
+  s.Fill(s.Front(Hex(0x3A3A3A)), [&](Mask& m) { m.Rect(lx - 0.018f, ly - 0.09f, lx + 0.018f, ly - 0.07f); m.Tri({lx - 0.018f, ly - 0.09f}, {lx + 0.018f, ly - 0.09f}, {lx, ly - 0.106f}); });
+  s.Fill(s.Lit(Hex(0xE8D8B8)), [&](Mask& m) { m.Polyline({{lx + 0.02f, ly + 0.005f}, {0.7f, G - 0.23f}, {0.78f, G - 0.22f}, {0.9f, G - 0.18f}}, 0.003f); }, 0.8f);
+  // The sea's rollers coming in, white where they break on the rocks.
+  s.Fill(s.Lit(Hex(0xF2F6F8)), [&](Mask& m) {
+    for (int i = 0; i < 6; ++i) {
+      const float y = G + 0.03f + 0.035f * static_cast<float>(i) * (1 + 0.3f * static_cast<float>(i));
+      m.Polyline(Smooth({{-0.05f, y + 0.01f}, {0.2f, y}, {0.45f, y - 0.006f}, {0.6f, y - 0.002f}}, 4), 0.003f + 0.002f * static_cast<float>(i));
+    }
+  }, 0.7f);
+  for (int i = 0; i < 6; ++i) Spray(s, 0.15f + 0.15f * static_cast<float>(i), G + 0.04f, 0.06f, 0.015f, 0.7f);
   // The fynbos in front: proteas among the heath, a baboon on a rock.
   Land(s, G + 0.28f, Hex(0x7A8A5A), Hex(0x5A6A44));
   s.Fill(s.Front(Hex(0x5A6A44)), [&](Mask& m) { m.Poly(Smooth({{-0.05f, G + 0.34f}, {0.3f, G + 0.28f}, {0.6f, G + 0.32f}, {1.05f, G + 0.27f}, {1.05f, s.A + 0.01f}, {-0.05f, s.A + 0.01f}}, 4)); });

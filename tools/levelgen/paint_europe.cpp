@@ -821,39 +821,46 @@ void SagradaFamilia(Scene& s) {
 
 void Alhambra(Scene& s) {
   const float G = s.G;
-  // The Sierra Nevada in the moonlight, snow on top.
+  // From the Albaicin at night: the Sierra Nevada's snow in the moonlight, and across the valley
+  // the long red fortress on the wooded Sabika hill, floodlit: the Alcazaba's square towers on
+  // the left, the great Comares tower, the palace of Charles V, the walls running on; the white
+  // houses of the Albaicin below us.
   Range sierra;
-  sierra.base = G - 0.12f;
-  sierra.height = 0.18f;
-  sierra.peaks = {{0.15f, 0.5f}, {0.35f, 0.8f}, {0.55f, 0.65f}, {0.75f, 1.0f}, {0.92f, 0.7f}};
-  sierra.depth = 0.5f;
-  sierra.snow = 0.5f;
-  sierra.rock = Hex(0x8A8AA8);
+  sierra.base = G - 0.2f;
+  sierra.height = 0.2f;
+  sierra.peaks = {{0.12f, 0.5f}, {0.32f, 0.85f}, {0.55f, 0.7f}, {0.76f, 1.0f}, {0.93f, 0.7f}};
+  sierra.depth = 0.3f;
+  sierra.snow = 0.55f;
+  sierra.rock = Hex(0x9A9AB8);
   Mountains(s, sierra);
+  s.Mist(G - 0.2f, 0.03f, 0.25f);
   // The hill of the Sabika with its woods.
-  Hills(s, G - 0.02f, 0.14f, 0.8f, 1.2f, Hex(0x3E5A3E), 0.3f);
+  const Pts hill = Smooth({{-0.05f, G + 0.04f}, {0.05f, G - 0.1f}, {0.3f, G - 0.13f}, {0.7f, G - 0.12f}, {0.95f, G - 0.08f}, {1.05f, G + 0.02f}, {1.05f, G + 0.1f}, {-0.05f, G + 0.1f}}, 4);
+  s.Fill(Paint::Vertical(G - 0.13f, s.Front(Hex(0x3E5A3E)), G + 0.1f, s.Shade(Hex(0x2E4A34))), [&](Mask& m) { m.Poly(hill); });
+  Forest(s, Tree::Round, -0.05f, 1.05f, G + 0.04f, 0.03f, 0.05f, Hex(0x2E4A34), 0.2f, 1.5f);
   const Col wall = Hex(0xC87A52);
-  const float top = G - 0.14f;
+  const float top = G - 0.24f, foot = G - 0.11f;
   // The walls and towers of the Alcazaba and the palaces, floodlit.
-  s.Fill(s.Body(wall, top - 0.04f, G - 0.04f), [&](Mask& m) {
-    m.Rect(0.04f, top, 0.96f, G - 0.04f);
-    Crenels(m, 0.04f, 0.96f, top, 0.01f, 40);
+  s.Fill(s.Body(wall, top - 0.04f, foot), [&](Mask& m) {
+    m.Poly({{0.04f, top + 0.02f}, {0.96f, top + 0.04f}, {0.97f, foot + 0.01f}, {0.03f, foot}});
+    Crenels(m, 0.04f, 0.96f, top + 0.02f, 0.01f, 40);
   });
-  const float towers[][3] = {{0.08f, 0.07f, 0.12f}, {0.22f, 0.06f, 0.08f}, {0.38f, 0.1f, 0.16f}, {0.6f, 0.07f, 0.1f}, {0.78f, 0.05f, 0.07f}, {0.92f, 0.06f, 0.09f}};
+  const float towers[][3] = {{0.07f, 0.08f, 0.1f}, {0.15f, 0.06f, 0.07f}, {0.24f, 0.06f, 0.08f}, {0.39f, 0.11f, 0.15f}, {0.64f, 0.06f, 0.07f}, {0.78f, 0.05f, 0.06f}, {0.9f, 0.06f, 0.07f}};
   for (const auto& t : towers) {
-    Box(s, t[0] - t[1] / 2, t[0] + t[1] / 2, top - t[2], top + 0.01f, wall, 0.012f);
-    s.Fill(s.Body(wall, top - t[2] - 0.01f, top), [&](Mask& m) { Crenels(m, t[0] - t[1] / 2, t[0] + t[1] / 2, top - t[2], 0.008f, 5); });
-    WindowGrid(s, t[0] - t[1] / 2 + 0.01f, top - t[2] + 0.02f, t[0] + t[1] / 2 - 0.01f, top - t[2] + 0.05f, 2, 1, 0.3f, true, 0.9f);
+    Box(s, t[0] - t[1] / 2, t[0] + t[1] / 2, top - t[2] + 0.02f, foot, wall, 0.012f);
+    s.Fill(s.Body(wall, top - t[2], top), [&](Mask& m) { Crenels(m, t[0] - t[1] / 2, t[0] + t[1] / 2, top - t[2] + 0.02f, 0.008f, 5); });
+    WindowGrid(s, t[0] - t[1] / 2 + 0.01f, top - t[2] + 0.04f, t[0] + t[1] / 2 - 0.01f, top - t[2] + 0.07f, 2, 1, 0.3f, true, 0.9f);
   }
-  // The palace of Charles V's square bulk.
-  Box(s, 0.46f, 0.58f, top - 0.08f, top + 0.02f, Hex(0xD8B890), 0.01f);
-  WindowGrid(s, 0.47f, top - 0.07f, 0.57f, top, 5, 2, 0.3f);
-  WindowGrid(s, 0.06f, top + 0.03f, 0.94f, G - 0.06f, 30, 1, 0.25f, true, 0.6f);
-  Forest(s, Tree::Cypress, 0.0f, 1.0f, G - 0.02f, 0.08f, 0.14f, Hex(0x2E4A34), 0.2f, 3.0f);
+  // The palace of Charles V's square bulk, the Nasrid palaces' roofs beside it.
+  Box(s, 0.47f, 0.6f, top - 0.05f, top + 0.06f, Hex(0xD8B890), 0.01f);
+  WindowGrid(s, 0.48f, top - 0.04f, 0.59f, top + 0.05f, 5, 2, 0.3f);
+  Roof(s, 0.25f, 0.34f, top + 0.03f, 0.025f, Hex(0xA85E42), RoofKind::Hip);
+  WindowGrid(s, 0.05f, top + 0.06f, 0.95f, foot - 0.015f, 32, 1, 0.25f, true, 0.6f);
+  Forest(s, Tree::Cypress, 0.0f, 1.0f, foot + 0.02f, 0.06f, 0.1f, Hex(0x2E4A34), 0.2f, 3.0f);
   // The Albaicin: white houses down the hill in front, lit windows.
-  Houses(s, -0.05f, 1.05f, G + 0.08f, 0.04f, 0.07f, {Hex(0xF2EEE6), Hex(0xECE4D8), Hex(0xF6F0E8)}, Hex(0xB86A4A), 0.1f, true, 0.45f);
-  Houses(s, -0.05f, 1.05f, G + 0.18f, 0.05f, 0.08f, {Hex(0xF2EEE6), Hex(0xE8E0D2)}, Hex(0xA85E42), 0.0f, true, 0.45f);
-  Land(s, G + 0.18f, Hex(0x3A3A50), Hex(0x1A1A2E));
+  Houses(s, -0.05f, 1.05f, G + 0.14f, 0.04f, 0.06f, {Hex(0xF2EEE6), Hex(0xECE4D8), Hex(0xF6F0E8)}, Hex(0xB86A4A), 0.1f, true, 0.45f);
+  Houses(s, -0.05f, 1.05f, G + 0.22f, 0.05f, 0.07f, {Hex(0xF2EEE6), Hex(0xE8E0D2)}, Hex(0xA85E42), 0.0f, true, 0.45f);
+  Land(s, G + 0.22f, Hex(0x3A3A50), Hex(0x1A1A2E));
   Forest(s, Tree::Cypress, 0.05f, 0.2f, s.A - 0.02f, 0.3f, 0.4f, Hex(0x1E3A2A), 0.0f, 2.0f);
 }
 
