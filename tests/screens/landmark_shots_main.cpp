@@ -2,8 +2,11 @@
 // screen of ten chapters from all over the world, in portrait and in landscape, the home screen
 // and the level list with its chapter cards. The pictures that are not built in are put in the
 // data folder as a download would leave them.
-// Usage: landmark_shots [OUT_DIR] [--headless] [--only NAME]
+// Usage: landmark_shots [OUT_DIR] [--headless] [--only NAME] [--chapters N,N,...]
+// (--chapters: the play screens of those chapters instead of the ten, as landmark_chapterN_...)
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -136,19 +139,35 @@ bool Screen(const std::string& name, int chapter, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  args = ParseShotArgs(argc, argv);
+  std::string only;
+  args = ParseShotArgs(argc, argv, {}, {{"--chapters", &only}});
   eng::log::SetMinLevel(eng::log::Level::Warning);
   // Ten chapters: day and night, city and nature, built in and downloaded.
-  const std::vector<std::pair<std::string, int>> chapters = {
+  std::vector<std::pair<std::string, int>> chapters = {
       {"golden_gate_bridge", 2}, {"eiffel_tower", 5},  {"colosseum", 9},  {"sydney_opera_house", 13},
       {"mount_fuji", 33},        {"pyramids_of_giza", 41}, {"taj_mahal", 61}, {"burj_khalifa", 85},
       {"lake_nakuru", 131},      {"matterhorn", 165}};
+  if (!only.empty()) {
+    chapters.clear();
+    for (size_t at = 0; at < only.size();) {
+      const size_t comma = std::min(only.find(',', at), only.size());
+      const int chapter = std::atoi(only.substr(at, comma - at).c_str());
+      if (chapter < 1) {
+        std::fprintf(stderr, "landmark_shots: no chapter '%s'\n", only.substr(at, comma - at).c_str());
+        return 2;
+      }
+      chapters.emplace_back("chapter" + std::to_string(chapter), chapter);
+      at = comma + 1;
+    }
+  }
   bool ok = true;
   for (const auto& [name, chapter] : chapters) {
     ok = PlayScreen(name + "_portrait", chapter, false) && ok;
     ok = PlayScreen(name + "_landscape", chapter, true) && ok;
   }
-  ok = Screen("home", 61, "Home") && ok;
-  ok = Screen("level_list", 61, "Level") && ok;
+  if (only.empty()) {
+    ok = Screen("home", 61, "Home") && ok;
+    ok = Screen("level_list", 61, "Level") && ok;
+  }
   return ok ? 0 : 1;
 }
