@@ -507,8 +507,38 @@ TEST_P(RealDictionary, EveryEntryIsReachableFromTheWordsOfALevelOrADaily) {
   EXPECT_EQ(unreachable, 0u) << code;
 }
 
-INSTANTIATE_TEST_SUITE_P(DictionaryLanguages, RealDictionary, ::testing::Values("en", "es", "tr", "pt", "ar"),
+INSTANTIATE_TEST_SUITE_P(DictionaryLanguages, RealDictionary, ::testing::Values("en", "es", "tr", "ru", "pt", "ar"),
                          [](const auto& info) { return info.param; });
+
+// Common Russian answers have an entry through the reversed English–Russian dictionary: the
+// word's own, or its head word's for a form (доме, in the house).
+TEST(RealContentFolder, CommonRussianAnswersHaveEnglishSenses) {
+  DataStuff::GameData data;
+  ASSERT_TRUE(data.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data/ru")));
+  DataStuff::DictData dict;
+  ASSERT_TRUE(dict.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data/ru_dict_def")));
+  std::set<std::string> answers;
+  for (const auto& l : data.levels())
+    for (const auto& a : l.answers()) answers.insert(a);
+  for (const char* common : {"дом", "вода", "год", "друг"})
+    EXPECT_TRUE(answers.count(common)) << common << " is no answer any more: pick another common word";
+  std::map<std::string, const DataStuff::DictData::WordDef*> entries;
+  for (const auto& d : dict.worddefs()) entries[d.word()] = &d;
+  struct Case {
+    const char* word;
+    const char* base;
+    const char* sense;
+  } cases[] = {{"дом", "дом", "house"},  {"вода", "вода", "water"}, {"год", "год", "year"},
+               {"друг", "друг", "friend"}, {"доме", "дом", "house"},  {"воды", "вода", "water"}};
+  for (const auto& c : cases) {
+    auto it = entries.find(c.word);
+    ASSERT_NE(it, entries.end()) << c.word;
+    EXPECT_EQ(it->second->baseword(), c.base);
+    const std::string def = it->second->definition();
+    EXPECT_NE(def.find("перевод на английский"), std::string::npos) << def;
+    EXPECT_NE(def.find(std::string("\"") + c.sense + "\""), std::string::npos) << c.word << ": " << def;
+  }
+}
 
 TEST(RealContentFolder, RecordsTheInputVersions) {
   std::ifstream in(fs::path(kOut) / "versions.json");
@@ -523,13 +553,12 @@ TEST(RealContentFolder, RecordsTheInputVersions) {
   }
   for (const char* d : {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr", "hunspell-ru", "hunspell-ar", "aspell-ar",
                         "myspell-fa", "dict-freedict-spa-eng", "dict-freedict-por-eng", "dict-freedict-tur-eng",
-                        "dict-freedict-ara-eng"})
+                        "dict-freedict-ara-eng", "dict-freedict-eng-rus"})
     EXPECT_NE(j.at("debian").at(d).get<std::string>(), "unknown") << d;
-  // Dictionaries for the languages that have a source; none for Russian and Persian.
-  for (const char* code : {"en", "es", "tr", "pt", "ar"})
+  // Dictionaries for the languages that have a source; none for Persian.
+  for (const char* code : {"en", "es", "tr", "ru", "pt", "ar"})
     EXPECT_TRUE(fs::exists(fs::path(kOut) / "assets/game_data" / (std::string(code) + "_dict_def"))) << code;
-  for (const char* code : {"ru", "fa"})
-    EXPECT_FALSE(fs::exists(fs::path(kOut) / "assets/game_data" / (std::string(code) + "_dict_def"))) << code;
+  EXPECT_FALSE(fs::exists(fs::path(kOut) / "assets/game_data/fa_dict_def"));
 }
 
 }  // namespace

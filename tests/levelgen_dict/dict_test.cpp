@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zlib.h>
+
 #include "engine/json/json.h"
 #include "tools/levelgen/dict.h"
 
@@ -82,9 +84,10 @@ TEST(Dictionary, PortugueseTurkishAndArabicFormsFindTheirHeadWords) {
       {"tr", "geldi", "gelmek"},   {"tr", "gelecek", "gelmek"},  {"tr", "qqqq", ""},
       {"ar", "كتاب", "كتاب"},      {"ar", "كتابات", "كتاب"},
       {"ar", "وبيت", "بيت"},       {"ar", "ءءءء", ""},
+      {"ru", "дом", "дом"},         {"ru", "самолет", "самолёт"}, {"ru", "течение", ""},
   };
   std::map<std::string, std::unique_ptr<Dictionary>> dicts;
-  for (const char* lang : {"pt", "tr", "ar"}) {
+  for (const char* lang : {"pt", "tr", "ar", "ru"}) {
     ASSERT_TRUE(Dictionary::Supports(lang)) << lang;
     dicts[lang] = Dictionary::Load(lang);
     ASSERT_TRUE(dicts[lang]) << lang;
@@ -102,7 +105,6 @@ TEST(Dictionary, PortugueseTurkishAndArabicFormsFindTheirHeadWords) {
     // The head word carries no vowel marks, and the senses read as English.
     EXPECT_EQ(def->baseword().find("\u0651"), std::string::npos);
   }
-  EXPECT_FALSE(Dictionary::Supports("ru"));
   EXPECT_FALSE(Dictionary::Supports("fa"));
 }
 
@@ -154,8 +156,110 @@ TEST(Dictionary, BuildKeepsOrderSkipsUnknownAndReports) {
   EXPECT_EQ(data.worddefs(1).word(), "ate");
   EXPECT_EQ(data.worddefs(1).baseword(), "eat");
   EXPECT_NE(report.find("2 of 3"), std::string::npos) << report;
-  EXPECT_EQ(BuildDictionary("ru", {"чай"}).worddefs_size(), 0) << "no dictionary for Russian";
   EXPECT_EQ(BuildDictionary("fa", {"چای"}).worddefs_size(), 0) << "no dictionary for Persian";
+}
+
+// A small English–Russian source in FreeDict's form (a .index of base64 offsets beside a
+// gzipped text), read the other way round.
+class ReversedEnglishRussian : public ::testing::Test {
+ protected:
+  static std::string Number(std::uint64_t v) {
+    static const char* kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    do {
+      out.insert(out.begin(), kDigits[v % 64]);
+      v /= 64;
+    } while (v);
+    return out;
+  }
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    dir_ = fs::temp_directory_path() / "wf_dict_eng_rus";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    // Head word and pronunciation, then the translations (numbered where there are several).
+    const std::vector<std::string> entries = {
+        "house /haʊs/\nдом\n",
+        "home /həʊm/\n1. дом\n2. домой\n",
+        "during /djʊəriŋ/\nв течение\n",  // a phrase: nothing for течение
+        "flow /flou/\nтечение\n",
+        "aircraft /ɛəkrɑːft/\nаэроплан, самолёт\n",
+        "plane /plein/\nсамолёт\n",
+        "all of a sudden /lɔfəsʌdn/\nвдруг\n",  // too long a head
+        "suddenly /sʌdnliː/\nвдруг\n",
+        "ABC /eibiːsiː/\nазбука\n",       // an abbreviation
+        "Don Juan /dʌndʒuːn/\nбабник\n",  // a name
+        "God /gɔd/\nБог\n",               // a name in Russian
+        "April /eiprəl/\nапрель\n",
+    };
+    std::string text, index;
+    for (const auto& e : entries) {
+      index += e.substr(0, e.find(" /")) + "\t" + Number(text.size()) + "\t" + Number(e.size()) + "\n";
+      text += e;
+    }
+    std::ofstream(dir_ / "eng-rus.index") << index;
+    gzFile gz = gzopen((dir_ / "eng-rus.dict.dz").string().c_str(), "wb");
+    ASSERT_TRUE(gz);
+    gzwrite(gz, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(gz);
+    std::ofstream(dir_ / "english.txt") << "the\nhome\nhouse\nplane\nflow\n";
+    sources_.freedictEngRus = (dir_ / "eng-rus").string();
+    sources_.englishFrequency = (dir_ / "english.txt").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  static std::vector<std::string> Senses(const DataStuff::DictData::WordDef& def) {
+    json j = json::parse(def.definition());
+    EXPECT_EQ(j[0][0], "перевод на английский");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < j[0][1].size(); i += 3) out.push_back(j[0][1][i]);
+    return out;
+  }
+
+  std::filesystem::path dir_;
+  DictionarySources sources_;
+};
+
+TEST_F(ReversedEnglishRussian, RussianWordsTakeTheEnglishHeadsTheyTranslate) {
+  auto ru = Dictionary::Load("ru", sources_);
+  ASSERT_TRUE(ru);
+  struct Case {
+    const char* word;
+    const char* base;  // "" for no entry
+    std::vector<std::string> senses;
+  } cases[] = {
+      {"дом", "дом", {"home", "house"}},            // the more frequent English word first
+      {"ДОМ", "дом", {"home", "house"}},
+      {"самолет", "самолёт", {"plane", "aircraft"}},  // е finds ё, as on the wheel
+      {"течение", "течение", {"flow"}},             // not "during": that was "в течение"
+      {"вдруг", "вдруг", {"suddenly"}},
+      {"апрель", "апрель", {"April"}},
+      {"азбука", "", {}},
+      {"бабник", "", {}},
+      {"бог", "", {}},
+      {"домов", "", {}},  // no guessed ending
+  };
+  for (const auto& c : cases) {
+    auto def = ru->Lookup(c.word);
+    if (!*c.base) {
+      EXPECT_FALSE(def) << c.word;
+      continue;
+    }
+    ASSERT_TRUE(def) << c.word;
+    EXPECT_EQ(def->word(), c.word);
+    EXPECT_EQ(def->baseword(), c.base) << c.word;
+    EXPECT_EQ(Senses(*def), c.senses) << c.word;
+  }
+  // A form finds its entry through the stems the word list names, and only so.
+  auto homes = ru->LookupByStems("домов", {"домик", "дом"});
+  ASSERT_TRUE(homes);
+  EXPECT_EQ(homes->baseword(), "дом");
+  EXPECT_EQ(homes->word(), "домов");
+  EXPECT_FALSE(ru->LookupByStems("течения", {"течь"}));
+  auto own = ru->LookupByStems("течение", {"течь"});
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->baseword(), "течение");
 }
 
 TEST(Dictionary, BrokenSourcesNameTheFile) {

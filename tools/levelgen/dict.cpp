@@ -14,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 namespace wf::levelgen {
@@ -509,6 +510,167 @@ class FreeDict final : public Dictionary {
   std::map<std::string, Entry> entries_;
 };
 
+// ---------------------------------------------------------------- Russian (FreeDict, reversed)
+
+// FreeDict has no Russian–English dictionary, but its English–Russian one read the other way
+// round gives each Russian word the English head words it translates. Only a translation that
+// is one Russian word makes an entry (a translation "в течение" says nothing of "течение"), and
+// only an English head that can stand as a gloss: a few words at most, no abbreviation, no
+// name. The most frequent English heads come first.
+class ReversedFreeDict final : public Dictionary {
+ public:
+  static constexpr int kMaxHeadWords = 3;
+  static constexpr size_t kMaxSenses = 5;
+
+  ReversedFreeDict(const std::string& stem, const std::string& englishFrequency, std::string lang,
+                   std::string label)
+      : lang_(std::move(lang)), label_(std::move(label)) {
+    std::unordered_map<std::string, size_t> rank;
+    if (!englishFrequency.empty()) {
+      std::istringstream in(ReadFile(englishFrequency));
+      std::string w;
+      while (std::getline(in, w)) {
+        w = Lower(Trim(w));
+        if (!w.empty()) rank.emplace(w, rank.size());
+      }
+    }
+    const std::string indexPath = stem + ".index";
+    const std::string dictPath = stem + ".dict.dz";
+    std::string text = Gunzip(dictPath);
+    std::istringstream in(ReadFile(indexPath));
+    std::string line;
+    size_t order = 0;
+    while (std::getline(in, line)) {
+      if (line.empty()) continue;
+      size_t t1 = line.find('\t'), t2 = line.find('\t', t1 + 1);
+      if (t1 == std::string::npos || t2 == std::string::npos)
+        throw std::runtime_error("malformed line in " + indexPath + ": " + line);
+      if (line.rfind("00database", 0) == 0) continue;
+      std::uint64_t off = DictdNumber(line.substr(t1 + 1, t2 - t1 - 1), indexPath);
+      std::uint64_t len = DictdNumber(line.substr(t2 + 1), indexPath);
+      if (off + len > text.size()) throw std::runtime_error("entry out of range in " + indexPath + ": " + line);
+      std::istringstream body(text.substr(off, len));
+      std::string l;
+      if (!std::getline(body, l)) continue;
+      // The first line is the head word as written, then its pronunciation: "air force /ɛərfɔːs/".
+      const std::string english = Gloss(l.substr(0, l.find(" /")));
+      if (english.empty()) continue;
+      const size_t englishRank = Rank(english, rank);
+      while (std::getline(body, l)) {
+        l = Trim(l);
+        size_t dot = l.find(". ");
+        if (dot != std::string::npos && dot >= 1 && dot <= 3 && std::all_of(l.begin(), l.begin() + dot, ::isdigit))
+          l = Trim(l.substr(dot + 2));
+        size_t i = 0;
+        while (i < l.size()) {
+          size_t j = l.find(',', i);
+          const std::string russian = Trim(l.substr(i, j == std::string::npos ? std::string::npos : j - i));
+          i = j == std::string::npos ? l.size() : j + 1;
+          const std::u16string r = TextUtils::Utf8ToUtf16(russian);
+          if (!OneRussianWord(r)) continue;
+          Entry& e = entries_[russian];
+          if (std::none_of(e.senses.begin(), e.senses.end(), [&](const Sense& s) { return s.english == english; }))
+            e.senses.push_back({englishRank, order++, english});
+        }
+      }
+    }
+    if (entries_.empty()) throw std::runtime_error("no entries in " + indexPath);
+    for (auto& [russian, e] : entries_) {
+      std::sort(e.senses.begin(), e.senses.end(),
+                [](const Sense& a, const Sense& b) { return std::tie(a.rank, a.order) < std::tie(b.rank, b.order); });
+      if (e.senses.size() > kMaxSenses) e.senses.resize(kMaxSenses);
+      // ёж and еж are one word on the wheel: the key folds them, the entry keeps its spelling.
+      folded_.emplace(Spelling::WheelFormUtf8(russian, lang_), russian);
+    }
+  }
+
+  std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const override {
+    return Make(word, Find(word));
+  }
+
+  // The word's own entry, else a stem's (the head words the word list makes it a form of).
+  std::optional<DataStuff::DictData::WordDef> LookupByStems(const std::string& word,
+                                                            const std::vector<std::string>& stems) const override {
+    if (auto e = Find(word)) return Make(word, e);
+    for (const auto& stem : stems)
+      if (auto e = Find(stem)) return Make(word, e);
+    return std::nullopt;
+  }
+
+ private:
+  struct Sense {
+    size_t rank;   // of the English head word: frequent ones first
+    size_t order;  // then the dictionary's own order
+    std::string english;
+  };
+  struct Entry {
+    std::vector<Sense> senses;
+  };
+  using Entries = std::map<std::string, Entry>;
+
+  // A translation that is one Russian word in lower case: no phrase, no hyphenated compound,
+  // no name (Бог, Афины).
+  static bool OneRussianWord(const std::u16string& w) {
+    if (w.size() < 2) return false;
+    return std::all_of(w.begin(), w.end(), [](char16_t c) { return (c >= u'а' && c <= u'я') || c == u'ё'; });
+  }
+
+  // The English head as a gloss, or "" where it is none: more than a few words, an abbreviation
+  // (ABC, e.g.), or a name of more than one word, every one capitalised (Don Juan, Great Britain).
+  // A single capitalised word is a gloss (April, English).
+  static std::string Gloss(std::string head) {
+    // FreeDict writes the hyphen as U+2010, which fonts may lack.
+    for (size_t p; (p = head.find("\u2010")) != std::string::npos;) head.replace(p, 3, "-");
+    head = Trim(head);
+    if (head.empty() || head.find('.') != std::string::npos) return "";
+    auto words = SplitWs(head);
+    if (words.empty() || static_cast<int>(words.size()) > kMaxHeadWords) return "";
+    size_t upper = 0, lower = 0;
+    for (char c : head) upper += c >= 'A' && c <= 'Z', lower += c >= 'a' && c <= 'z';
+    if (upper >= 2 && lower == 0) return "";
+    if (words.size() > 1 && std::all_of(words.begin(), words.end(), [](const std::string& w) { return w[0] >= 'A' && w[0] <= 'Z'; }))
+      return "";
+    return head;
+  }
+
+  // Frequent single words first, then phrases by their rarest word, then the words the
+  // frequency list does not have.
+  static size_t Rank(const std::string& english, const std::unordered_map<std::string, size_t>& rank) {
+    const size_t unknown = rank.size() * 2 + 1;
+    auto words = SplitWs(english);
+    size_t worst = 0;
+    for (const auto& w : words) {
+      auto it = rank.find(Lower(w));
+      worst = std::max(worst, it == rank.end() ? unknown : it->second);
+    }
+    return words.size() == 1 ? worst : (worst == unknown ? unknown * 2 : rank.size() + worst);
+  }
+
+  // The word's own entry (as written, then as the wheel spells it).
+  const Entries::value_type* Find(const std::string& word) const {
+    const std::string w = Lower(word, lang_);
+    if (auto it = entries_.find(w); it != entries_.end()) return &*it;
+    if (auto it = folded_.find(Spelling::WheelFormUtf8(w, lang_)); it != folded_.end()) return &*entries_.find(it->second);
+    return nullptr;
+  }
+
+  std::optional<DataStuff::DictData::WordDef> Make(const std::string& word, const Entries::value_type* e) const {
+    if (!e) return std::nullopt;
+    DictGroup g;
+    g.label = label_;
+    for (const auto& s : e->second.senses) g.senses.push_back({s.english, "", {}});
+    DataStuff::DictData::WordDef def;
+    def.set_word(word);
+    def.set_baseword(e->first);
+    def.set_definition(DefinitionJson({g}));
+    return def;
+  }
+
+  std::string lang_, label_;
+  Entries entries_;
+  std::map<std::string, std::string> folded_;  // wheel form -> the first entry written so
+};
+
 }  // namespace
 
 std::string DefinitionJson(const std::vector<DictGroup>& groups) {
@@ -532,6 +694,9 @@ std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const Dict
   if (lang == "pt") return std::make_unique<FreeDict>(sources.freedictPorEng, "pt", "tradução em inglês");
   if (lang == "tr") return std::make_unique<FreeDict>(sources.freedictTurEng, "tr", "İngilizce çevirisi");
   if (lang == "ar") return std::make_unique<FreeDict>(sources.freedictAraEng, "ar", "الترجمة الإنجليزية");
+  if (lang == "ru")
+    return std::make_unique<ReversedFreeDict>(sources.freedictEngRus, sources.englishFrequency, "ru",
+                                              "перевод на английский");
   return nullptr;
 }
 

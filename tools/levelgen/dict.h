@@ -6,7 +6,9 @@
 //            (dict-freedict-spa-eng, -por-eng, -tur-eng, -ara-eng): the senses are the English
 //            translations, head words through a small set of the language's inflection rules
 //            (Arabic head words without their vowel marks).
-// Russian and Persian have no dictionary.
+//   Russian: FreeDict's English–Russian dictionary (dict-freedict-eng-rus) read the other way
+//            round: the senses are the English head words a Russian word translates.
+// Persian has no dictionary.
 //
 // Note for the level step: the FreeDict sources are small (Turkish about 1,000 head words,
 // Spanish 4,500, Portuguese 10,000), so the share of answers with an entry depends on the
@@ -30,6 +32,10 @@ struct DictionarySources {
   std::string freedictPorEng = "/usr/share/dictd/freedict-por-eng";
   std::string freedictTurEng = "/usr/share/dictd/freedict-tur-eng";
   std::string freedictAraEng = "/usr/share/dictd/freedict-ara-eng";
+  std::string freedictEngRus = "/usr/share/dictd/freedict-eng-rus";
+  // English words, most frequent first, one a line: the order of the Russian senses
+  // (empty: the dictionary's own order).
+  std::string englishFrequency;
 };
 
 class Dictionary {
@@ -40,7 +46,7 @@ class Dictionary {
   static std::unique_ptr<Dictionary> Load(const std::string& lang,
                                           const DictionarySources& sources = {});
   static bool Supports(const std::string& lang) {
-    return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar";
+    return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar" || lang == "ru";
   }
 
   // The entry of a word exactly as the player forms it (any letter case; UTF-8).

@@ -64,7 +64,7 @@ struct WordData {
   std::unordered_map<std::u16string, std::u16string> written;
   // The dictionary stems a word is a form of (written), where they differ from the word: the
   // head words its dictionary entry may come from. Kept for the languages with a translation
-  // dictionary (es, pt, tr, ar).
+  // dictionary (es, pt, tr, ar, ru).
   std::unordered_map<std::u16string, std::vector<std::u16string>> stems;
   std::vector<std::u16string> common;                    // valid, not blocked, 3+ letters, by rank
   std::unordered_map<std::u16string, int> rank;          // frequency rank (0 = most frequent)
