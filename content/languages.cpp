@@ -140,9 +140,10 @@ bool IsArabic() { return GetGameLanguageCode() == "ar"; }
 bool IsPersian() { return GetGameLanguageCode() == "fa"; }
 bool DoesSupportDictionary() {
   // The languages whose content ships a dictionary (English from WordNet; Spanish,
-  // Portuguese, Turkish and Arabic from FreeDict's dictionaries into English).
+  // Portuguese, Turkish and Arabic from FreeDict's dictionaries into English, Russian from its
+  // English–Russian one read the other way round).
   std::string lang = GetGameLanguageCode();
-  return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar";
+  return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar" || lang == "ru";
 }
 
 char16_t CultureUpperUnit(char16_t ch, std::string_view lang) {

@@ -61,7 +61,7 @@ TEST_F(LanguagesTest, DeviceLanguageDecidesUntilThePlayerChooses) {
   EXPECT_EQ(LU::GetLanguageForTranslation(), "Persian");
   // The dictionary follows the languages whose content ships one.
   for (const auto& [code, has] : std::vector<std::pair<const char*, bool>>{
-           {"en", true}, {"es", true}, {"tr", true}, {"ru", false}, {"pt", true}, {"ar", true}, {"fa", false}}) {
+           {"en", true}, {"es", true}, {"tr", true}, {"ru", true}, {"pt", true}, {"ar", true}, {"fa", false}}) {
     LU::SetSelectedLanguage(code);
     EXPECT_EQ(LU::DoesSupportDictionary(), has) << code;
   }

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   args = ParseShotArgs(argc, argv);
   bool ok = true;
   // The dictionary in every language that has one.
-  for (const char* lang : {"en", "es", "pt", "tr", "ar"}) {
+  for (const char* lang : {"en", "es", "pt", "tr", "ru", "ar"}) {
     const std::string l = lang;
     ok &= Shoot(l, "dictionary_" + l, [l](ScenePlayer& p) {
       // A level whose words found here have entries (the page shows the last one found).
