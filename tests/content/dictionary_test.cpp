@@ -112,12 +112,22 @@ TEST_F(BuiltInDictionary, SpanishEntries) {
   EXPECT_EQ(Game::GetWordDefintion("won"), Game::kNoDefinition);
 }
 
-TEST_F(BuiltInDictionary, LanguagesWithoutDictionaryReadNothing) {
+// Russian's senses are the English words of the reversed English–Russian dictionary; a form
+// shows its head word.
+TEST_F(BuiltInDictionary, RussianEntries) {
   LanguageUtils::SetSelectedLanguage("ru");
   Game::ReadDefDict();
+  ASSERT_TRUE(Game::dictDef.count("ru"));
+  EXPECT_EQ(Game::GetWordDefintion("вода"), std::string("1. (перевод на английский) water") + kGrey + "</color>\n\n");
+  EXPECT_EQ(Game::GetBaseWord("доме"), "дом");
+}
+
+TEST_F(BuiltInDictionary, LanguagesWithoutDictionaryReadNothing) {
+  LanguageUtils::SetSelectedLanguage("fa");
+  Game::ReadDefDict();
   EXPECT_TRUE(Game::dictDef.empty());
-  EXPECT_EQ(Game::GetWordDefintion("мир"), Game::kNoDefinition);
-  EXPECT_EQ(Game::GetBaseWord("мир"), "мир");
+  EXPECT_EQ(Game::GetWordDefintion("دنیا"), Game::kNoDefinition);
+  EXPECT_EQ(Game::GetBaseWord("دنیا"), "دنیا");
 }
 
 // A dictionary folder of our own: the later of two entries wins; a file that is not a

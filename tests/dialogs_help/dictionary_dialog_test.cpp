@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, DictionaryHeading,
 
 // Without found words the button stays hidden, and in a language without a dictionary too.
 TEST_F(DictionaryDialogScene, ButtonOnlyWithWordsAndADictionary) {
-  ASSERT_TRUE(Start("ru", "dict_ru"));
+  ASSERT_TRUE(Start("fa", "dict_fa"));
   GoTo(LevelWithAnswers(10, 3));
   EXPECT_FALSE(LayoutWords::instance->dictionaryButton->activeSelf());
   FindAnswers(1);

@@ -339,7 +339,7 @@ TEST_F(Hints, TheDictionaryButtonPopsInOnceThereAreFoundWords) {
   Frames(1);
   EXPECT_NEAR(button->transform().localScale.x, 1, 1e-4) << "a shown button is left alone";
   // A language without a dictionary hides it.
-  LanguageUtils::SetDeviceLanguageSource([] { return std::string("Russian"); });
+  LanguageUtils::SetSelectedLanguage("fa");
   board_->SetDictionaryButton();
   EXPECT_FALSE(button->activeSelf());
 }
