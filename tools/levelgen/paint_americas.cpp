@@ -521,27 +521,74 @@ void ChristTheRedeemer(Scene& s) {
 
 void SugarloafMountain(Scene& s) {
   const float G = s.G;
+  // Rio at night: the granite dome of the Sugarloaf rising sheer from Guanabara Bay, its face
+  // catching the moon, Urca's hill beside it, the cable cars lit on their two spans; Christ on
+  // Corcovado far off in his floodlight; Botafogo's lights along the shore in front.
+  Range corcovado;
+  corcovado.base = G;
+  corcovado.height = 0.2f;
+  corcovado.peaks = {{0.04f, 0.6f}, {0.14f, 1.0f}, {0.3f, 0.55f}};
+  corcovado.depth = 0.55f;
+  corcovado.rock = Hex(0x3A4A50);
+  corcovado.x1 = 0.45f;
+  Mountains(s, corcovado);
+  s.Fill(Hex(0xF4F0E8), [&](Mask& m) { m.Rect(0.137f, G - 0.235f, 0.143f, G - 0.2f); m.Rect(0.126f, G - 0.228f, 0.154f, G - 0.223f); m.Circle(0.14f, G - 0.238f, 0.004f); }, 0.9f);
+  s.Glow(Hex(0xFFF0D0), 0.4f, [&](Mask& m) { m.Ellipse(0.14f, G - 0.22f, 0.03f, 0.035f, false, 0.02f); });
   s.Water(G, Hex(0x22406A), 0.7f);
-  // Sugarloaf and Urca beside it, dark against the lit sky.
-  Morro(s, 0.3f, 0.78f, G + 0.005f, 0.42f, 0.08f, Hex(0x6A6A70), 0.1f);
-  Morro(s, 0.02f, 0.36f, G + 0.005f, 0.16f, -0.05f, Hex(0x5A5E60), 0.15f);
-  // The cable car line and its two lit cars.
-  s.Fill(Hex(0x9AA0B0), [&](Mask& m) {
-    m.Line({0.2f, G - 0.16f}, {0.55f, G - 0.42f}, 0.0015f);
-    m.Line({0.2f, G - 0.155f}, {0.55f, G - 0.415f}, 0.0012f);
-    m.Line({-0.05f, G - 0.02f}, {0.2f, G - 0.16f}, 0.0015f);
-  }, 0.8f);
-  for (float t : {0.35f, 0.7f}) {
-    const P p{0.2f + 0.35f * t, G - 0.16f - 0.26f * t};
-    s.Fill(s.Lit(Hex(0xF2E8D0)), [&](Mask& m) { m.Rect(p.x - 0.012f, p.y + 0.008f, p.x + 0.012f, p.y + 0.025f); m.Line(p, {p.x, p.y + 0.008f}, 0.0015f); });
+  // The Sugarloaf: a tall round-topped dome, steep on every side.
+  const Col granite = Hex(0x6A7080);
+  const float x0 = 0.38f, x1 = 0.86f, w = x1 - x0, base = G + 0.005f, h = 0.46f;
+  const Pts dome = Smooth({{x0, base}, {x0 + w * 0.03f, base - h * 0.3f}, {x0 + w * 0.1f, base - h * 0.68f}, {x0 + w * 0.26f, base - h * 0.94f},
+                           {x0 + w * 0.44f, base - h}, {x0 + w * 0.62f, base - h * 0.93f}, {x0 + w * 0.8f, base - h * 0.68f},
+                           {x0 + w * 0.92f, base - h * 0.34f}, {x1, base}}, 6);
+  Mask& shape = s.Borrow();
+  shape.Poly(dome);
+  s.canvas.Fill(shape, Paint::Vertical(base - h, s.Front(granite), base, s.Shade(granite)));
+  // The moonlit side and the streaks down the bare granite.
+  Mask& sheen = s.Borrow();
+  sheen.Poly(Smooth({{x0, base}, {x0 + w * 0.03f, base - h * 0.3f}, {x0 + w * 0.1f, base - h * 0.68f}, {x0 + w * 0.26f, base - h * 0.94f},
+                     {x0 + w * 0.4f, base - h}, {x0 + w * 0.32f, base - h * 0.6f}, {x0 + w * 0.3f, base}}, 5));
+  sheen.Within(shape);
+  s.canvas.Fill(sheen, Paint::Vertical(base - h, Hex(0x8A96B8), base, Hex(0x3A4460)), 0.55f);
+  Mask& streaks = s.Borrow();
+  for (int i = 0; i < 9; ++i) {
+    const float x = x0 + w * (0.12f + 0.09f * static_cast<float>(i));
+    streaks.Polyline(JaggedPath({{x, base - h * (0.95f - 0.25f * std::abs(static_cast<float>(i) - 4) / 4)}, {x + (x - x0 - w * 0.45f) * 0.15f, base - h * 0.15f}}, 0.04f, 3, s.rng), 0.004f);
   }
-  s.Glow(Hex(0xFFE0A0), 0.5f, [&](Mask& m) { m.Circle(0.55f, G - 0.425f, 0.008f); m.Circle(0.2f, G - 0.165f, 0.006f); });
-  // Botafogo's beach and lit city along the shore in front.
+  streaks.Within(shape);
+  s.canvas.Fill(streaks, Paint::Flat(Hex(0x2A3040)), 0.5f);
+  // Forest round its foot.
+  streaks.Clear();
+  for (int i = 0; i < 14; ++i) streaks.Ellipse(x0 + w * s.rng.Uniform(), base - h * s.rng.Range(0.0f, 0.22f), w * 0.12f, h * 0.07f);
+  streaks.Within(shape);
+  s.canvas.Fill(streaks, Paint::Flat(Hex(0x1A2A24)), 0.9f);
+  s.Release();
+  s.Release();
+  s.Release();
+  // Urca's lower hill in front on the left, wooded.
+  const Pts urca = Smooth({{0.02f, base + 0.01f}, {0.08f, G - 0.1f}, {0.2f, G - 0.16f}, {0.32f, G - 0.14f}, {0.42f, G - 0.06f}, {0.48f, base + 0.01f}}, 5);
+  s.Fill(Paint::Vertical(G - 0.16f, Hex(0x2A3A3A), G, Hex(0x16201E)), [&](Mask& m) { m.Poly(urca); });
+  // The cable car: shore to Urca, Urca to the summit, stations and cars lit.
+  const P shore{-0.05f, G - 0.01f}, mid{0.22f, G - 0.165f}, summit{x0 + w * 0.44f, base - h - 0.005f};
+  s.Fill(Hex(0x9AA0B0), [&](Mask& m) {
+    m.Line(shore, mid, 0.0015f);
+    m.Line(mid, summit, 0.0015f);
+    m.Line({mid.x, mid.y + 0.005f}, {summit.x, summit.y + 0.005f}, 0.0012f);
+  }, 0.8f);
+  for (float t : {0.3f, 0.68f}) {
+    const P p{mid.x + (summit.x - mid.x) * t, mid.y + (summit.y - mid.y) * t};
+    s.Fill(Hex(0xFFE8B0), [&](Mask& m) { m.Ellipse(p.x, p.y + 0.018f, 0.014f, 0.01f); m.Line(p, {p.x, p.y + 0.01f}, 0.0015f); });
+  }
+  s.Fill(Hex(0xFFE8B0), [&](Mask& m) { m.Ellipse(0.07f, G - 0.07f, 0.012f, 0.008f); });
+  s.Glow(Hex(0xFFE0A0), 0.5f, [&](Mask& m) { m.Ellipse(summit.x, summit.y, 0.03f, 0.015f, false, 0.01f); m.Ellipse(mid.x, mid.y, 0.02f, 0.012f, false, 0.01f); });
+  Lights(s, {{summit.x - 0.03f, summit.y + 0.004f}, {summit.x + 0.03f, summit.y + 0.004f}}, 6, Hex(0xFFD08A), 0.002f);
+  // Botafogo's beach and lit city along the shore in front, boats at anchor.
   Skyline(s, -0.05f, 1.05f, s.A - 0.12f, 0.06f, 0.16f, 0.1f, false, 0.05f, 0.1f);
   Land(s, s.A - 0.12f, Hex(0x3A3A50), Hex(0x22222E));
   Lights(s, {{-0.05f, s.A - 0.125f}, {1.05f, s.A - 0.125f}}, 18, Hex(0xFFC870), 0.003f);
   s.Fill(s.Lit(Hex(0xE8D8B0)), [&](Mask& m) { m.Poly({{-0.05f, s.A - 0.17f}, {1.05f, s.A - 0.16f}, {1.05f, s.A - 0.12f}, {-0.05f, s.A - 0.12f}}); }, 0.35f);
   BoatAt(s, Boat::Sail, 0.84f, G + 0.14f, 0.08f, Hex(0xE8E2D4));
+  s.Fill(Hex(0xFFD08A), [&](Mask& m) { m.Circle(0.3f, G + 0.1f, 0.003f); m.Circle(0.62f, G + 0.2f, 0.003f); });
 }
 
 void IguazuFalls(Scene& s) {

@@ -545,28 +545,54 @@ void Persepolis(Scene& s) {
   hill.depth = 0.4f;
   hill.rock = Hex(0x9A7A6A);
   Mountains(s, hill);
-  // The terrace, the columns that still stand, the Gate of All Nations with its bulls.
+  // The terrace, the tall columns of the Apadana still standing behind with their capitals of
+  // two bulls back to back, and in front the Gate of All Nations: its two great piers, each
+  // carved with a winged bull with a bearded, crowned man's head.
   Box(s, -0.05f, 1.05f, G - 0.02f, G + 0.05f, stone);
   s.Fill(s.Shade(stone), [&](Mask& m) { for (float x = -0.05f; x < 1.05f; x += 0.05f) m.Rect(x, G - 0.02f, x + 0.002f, G + 0.05f); m.Rect(-0.05f, G + 0.015f, 1.05f, G + 0.018f); }, 0.5f);
-  const float cols[][2] = {{0.08f, 0.4f}, {0.16f, 0.3f}, {0.62f, 0.42f}, {0.7f, 0.42f}, {0.78f, 0.2f}, {0.88f, 0.42f}};
+  const float cols[][2] = {{0.06f, 0.44f}, {0.14f, 0.3f}, {0.5f, 0.5f}, {0.8f, 0.46f}, {0.88f, 0.22f}, {0.95f, 0.46f}};
   for (const auto& c : cols) {
-    const float x = c[0], h = c[1];
-    s.Fill(s.Round(stone, x - 0.012f, x + 0.012f), [&](Mask& m) { m.Rect(x - 0.011f, G - 0.02f - h, x + 0.011f, G - 0.02f); });
-    s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = -1; k <= 1; ++k) m.Line({x + k * 0.005f, G - 0.02f}, {x + k * 0.005f, G - 0.02f - h}, 0.0012f); }, 0.5f);
-    if (h > 0.35f) s.Fill(s.Front(stone), [&](Mask& m) { m.Rect(x - 0.02f, G - 0.02f - h - 0.03f, x + 0.02f, G - 0.02f - h); m.Ellipse(x - 0.02f, G - 0.035f - h, 0.01f, 0.015f); m.Ellipse(x + 0.02f, G - 0.035f - h, 0.01f, 0.015f); });
-  }
-  const float gx = 0.38f;
-  for (float off : {-0.1f, 0.1f}) Box(s, gx + off - 0.04f, gx + off + 0.04f, G - 0.3f, G - 0.02f, stone, 0.01f);
-  // The winged bulls with bearded human heads on the gate's piers.
-  for (float off : {-0.1f, 0.1f}) {
-    const float x = gx + off, y = G - 0.06f;
-    s.Fill(s.Shade(stone), [&](Mask& m) {
-      m.Ellipse(x, y - 0.06f, 0.035f, 0.03f);
-      for (float lx : {-0.025f, -0.01f, 0.015f, 0.028f}) m.Rect(x + lx - 0.004f, y - 0.04f, x + lx + 0.004f, y);
-      m.Poly({{x - 0.035f, y - 0.08f}, {x - 0.02f, y - 0.2f}, {x + 0.02f, y - 0.12f}});
-      m.Rect(x + 0.02f, y - 0.14f, x + 0.04f, y - 0.09f);
+    const float x = c[0], h = c[1], top = G - 0.02f - h;
+    s.Fill(s.Round(stone, x - 0.012f, x + 0.012f), [&](Mask& m) { m.Rect(x - 0.011f, top, x + 0.011f, G - 0.02f); });
+    s.Fill(s.Shade(stone), [&](Mask& m) { for (int k = -1; k <= 1; ++k) m.Line({x + static_cast<float>(k) * 0.005f, G - 0.02f}, {x + static_cast<float>(k) * 0.005f, top}, 0.0012f); }, 0.5f);
+    if (h < 0.35f) continue;
+    // The capital: the foreparts of two kneeling bulls, back to back, a head at either end.
+    s.Fill(s.Front(stone), [&](Mask& m) {
+      m.Rect(x - 0.016f, top - 0.02f, x + 0.016f, top);
+      m.Rect(x - 0.045f, top - 0.05f, x + 0.045f, top - 0.02f);
+      for (int d = -1; d <= 1; d += 2) {
+        const float hx = x + static_cast<float>(d) * 0.05f;
+        m.Ellipse(hx, top - 0.045f, 0.014f, 0.011f);
+        m.Line({hx, top - 0.05f}, {hx + static_cast<float>(d) * 0.006f, top - 0.065f}, 0.003f);
+        m.Line({hx - static_cast<float>(d) * 0.012f, top - 0.025f}, {hx - static_cast<float>(d) * 0.006f, top - 0.005f}, 0.005f);
+      }
     });
-    s.Fill(s.Lit(stone), [&](Mask& m) { for (int k = 0; k < 5; ++k) m.Line({x - 0.03f + 0.01f * k, y - 0.09f}, {x - 0.02f + 0.006f * k, y - 0.18f}, 0.002f); }, 0.6f);
+    s.Fill(s.Lit(stone), [&](Mask& m) { m.Rect(x - 0.045f, top - 0.052f, x + 0.045f, top - 0.046f); }, 0.7f);
+  }
+  const float gx = 0.36f;
+  const float pierTop = G - 0.36f;
+  for (float off : {-0.13f, 0.13f}) Box(s, gx + off - 0.06f, gx + off + 0.06f, pierTop, G - 0.02f, stone, 0.012f);
+  // The two columns of the gate between the piers.
+  for (float off : {-0.035f, 0.035f}) s.Fill(s.Round(stone, gx + off - 0.01f, gx + off + 0.01f), [&](Mask& m) { m.Rect(gx + off - 0.009f, G - 0.4f, gx + off + 0.009f, G - 0.02f); });
+  for (int d = -1; d <= 1; d += 2) {
+    const float px = gx + static_cast<float>(d) * 0.13f, y = G - 0.05f, face = static_cast<float>(d);
+    // The bull in profile, facing out of the gate: body, four legs, the great wing rising
+    // behind in rows of feathers, the man's head with its beard and tall crown.
+    s.Fill(s.Shade(stone), [&](Mask& m) {
+      m.Ellipse(px - face * 0.005f, y - 0.09f, 0.05f, 0.035f);
+      for (float lx : {-0.04f, -0.025f, 0.02f, 0.035f}) m.Rect(px + face * lx - 0.006f, y - 0.07f, px + face * lx + 0.006f, y);
+      m.Poly({{px - face * 0.045f, y - 0.1f}, {px - face * 0.04f, y - 0.26f}, {px + face * 0.0f, y - 0.24f}, {px + face * 0.03f, y - 0.12f}});
+      m.Ellipse(px + face * 0.04f, y - 0.15f, 0.016f, 0.02f);
+      m.Poly({{px + face * 0.028f, y - 0.14f}, {px + face * 0.056f, y - 0.14f}, {px + face * 0.05f, y - 0.1f}, {px + face * 0.032f, y - 0.1f}});
+      m.Rect(px + face * 0.04f - 0.014f, y - 0.2f, px + face * 0.04f + 0.014f, y - 0.165f);
+    }, 0.9f);
+    s.Fill(s.Lit(stone), [&](Mask& m) {
+      for (int k = 0; k < 6; ++k) {
+        const float t = static_cast<float>(k) / 5.f;
+        m.Line({px - face * (0.043f - 0.035f * t), y - 0.11f - 0.01f * t}, {px - face * (0.04f - 0.038f * t), y - 0.25f + 0.012f * t}, 0.0022f);
+      }
+      for (int k = 0; k < 3; ++k) m.Rect(px + face * 0.03f, y - 0.135f + 0.01f * static_cast<float>(k), px + face * 0.052f, y - 0.132f + 0.01f * static_cast<float>(k));
+    }, 0.6f);
   }
   // The Apadana stairway's reliefs: a file of bearers.
   s.Fill(s.Shade(stone), [&](Mask& m) {
