@@ -473,7 +473,7 @@ void MountBromo(Scene& s) {
   Land(s, G - 0.02f, Hex(0xB8A898), Hex(0xA89888));
   const Pts bromo = Smooth({{0.02f, G + 0.06f}, {0.12f, G - 0.06f}, {0.22f, G - 0.11f}, {0.3f, G - 0.1f}, {0.36f, G - 0.12f}, {0.45f, G - 0.06f}, {0.55f, G + 0.06f}}, 4);
   Rock(s, bromo, Hex(0x8A7A70), 8);
-  for (int i = 0; i < 4; ++i) Spray(s, 0.26f + 0.02f * i, G - 0.16f - 0.05f * i, 0.06f + 0.02f * i, 0.04f, 0.55f - 0.1f * i);
+  for (int i = 0; i < 5; ++i) Spray(s, 0.27f + 0.025f * static_cast<float>(i), G - 0.14f - 0.06f * static_cast<float>(i), 0.05f + 0.025f * static_cast<float>(i), 0.045f, 0.75f - 0.1f * static_cast<float>(i));
   const Pts batok = Smooth({{0.45f, G + 0.1f}, {0.55f, G - 0.04f}, {0.62f, G - 0.13f}, {0.68f, G - 0.14f}, {0.75f, G - 0.04f}, {0.88f, G + 0.1f}}, 4);
   s.Fill(Paint::Vertical(G - 0.14f, s.Front(Hex(0x6A8A5A)), G + 0.1f, s.Front(Hex(0x5A7A4A))), [&](Mask& m) { m.Poly(batok); });
   Mask& shape = s.Borrow();
@@ -487,8 +487,13 @@ void MountBromo(Scene& s) {
   s.canvas.Fill(ribs, Paint::Flat(s.Shade(Hex(0x4A6A3E))), 0.6f);
   s.Release();
   s.Release();
-  // The sea of sand, a jeep track and a horse rider, the viewpoint's edge in front.
+  // Bromo's crater: the broken lip, dark inside, where the smoke comes from.
+  s.Fill(s.Dark(Hex(0x6A5A50)), [&](Mask& m) { m.Ellipse(0.28f, G - 0.1f, 0.06f, 0.012f); }, 0.8f);
+  // The sea of sand, the morning's sea of mist lying over the caldera's floor round the cones.
   Land(s, G + 0.08f, Hex(0xA89A8A), Hex(0x8A7E70));
+  s.Fill(s.Lit(Hex(0xF6F2F0)), [&](Mask& m) {
+    for (int i = 0; i < 10; ++i) m.Ellipse(-0.05f + 0.12f * static_cast<float>(i), G + 0.07f + 0.01f * std::sin(static_cast<float>(i) * 2.3f), 0.09f, 0.03f, false, 0.025f);
+  }, 0.8f);
   s.Fill(s.Lit(Hex(0xC8BCA8)), [&](Mask& m) { m.Polyline(Smooth({{0.1f, s.A}, {0.4f, G + 0.3f}, {0.3f, G + 0.15f}, {0.45f, G + 0.1f}}, 6), 0.008f); }, 0.6f);
   Forest(s, Tree::Pine, -0.05f, 0.3f, s.A - 0.04f, 0.16f, 0.28f, Hex(0x2E4A3A), 0.0f);
   Forest(s, Tree::Pine, 0.75f, 1.05f, s.A - 0.03f, 0.16f, 0.28f, Hex(0x2E4A3A), 0.0f);
@@ -508,7 +513,7 @@ void AddAsiaSouth(Drawings& d) {
   d["borobudur"] = {{Time::Dawn, 0.78f, 0.26f, 0.56f, 1, 0.5f}, Borobudur};
   d["prambanan"] = {{Time::Golden, 0.8f, 0.18f, 0.58f, 2, 0.3f}, Prambanan};
   d["tanah_lot"] = {{Time::Sunset, 0.5f, 0.42f, 0.58f, 1, 0.3f}, TanahLot};
-  d["mount_bromo"] = {{Time::Dawn, 0.22f, 0.24f, 0.54f, 0, 0.4f}, MountBromo};
+  d["mount_bromo"] = {{Time::Dawn, 0.22f, 0.24f, 0.54f, 0, 0.25f}, MountBromo};
 }
 
 }  // namespace wf::levelgen::paint

@@ -1042,15 +1042,26 @@ void DeadSea(Scene& s) {
   // white salt standing in the shallows, a bather afloat, and the salt-crusted shore.
   Range moab;
   moab.base = G + 0.005f;
-  moab.height = 0.09f;
+  moab.height = 0.15f;
   moab.peaks = {{0.0f, 0.5f}, {0.12f, 0.75f}, {0.25f, 0.6f}, {0.42f, 0.85f}, {0.55f, 0.65f}, {0.7f, 1.0f}, {0.86f, 0.7f}, {1.0f, 0.8f}};
   moab.levels = 5;
-  moab.depth = 0.65f;
-  moab.rock = Hex(0xC89A8A);
+  moab.depth = 0.4f;
+  moab.rock = Hex(0xC8886A);
   moab.rough = 0.04f;
   Mountains(s, moab);
-  s.Water(G, Hex(0x5AB4B4), 0.6f);
+  s.Water(G, Hex(0x3AA8B0), 0.6f);
   const Col salt = Hex(0xF4F2EC);
+  // Salt mushrooms: pillars grown up out of the shallows, white caps over them, mirrored.
+  const float shrooms[][3] = {{0.7f, G + 0.16f, 0.11f}, {0.86f, G + 0.12f, 0.07f}, {0.58f, G + 0.1f, 0.05f}};
+  for (const auto& m3 : shrooms) {
+    const float x = m3[0], y = m3[1], z = m3[2];
+    s.Fill(s.Far(Mix(salt, Hex(0x3AA8B0), 0.5f), 0.1f), [&](Mask& m) { m.Rect(x - z * 0.2f, y, x + z * 0.2f, y + z * 0.5f); m.Ellipse(x, y + z * 0.55f, z * 0.5f, z * 0.08f); }, 0.6f);
+    s.Fill(s.Round(Hex(0xE8E2D4), x - z * 0.22f, x + z * 0.22f), [&](Mask& m) { m.Poly(Smooth({{x - z * 0.22f, y}, {x - z * 0.16f, y - z * 0.4f}, {x - z * 0.2f, y - z * 0.62f}, {x + z * 0.2f, y - z * 0.62f}, {x + z * 0.16f, y - z * 0.4f}, {x + z * 0.22f, y}}, 3)); });
+    const Pts cap = Smooth({{x - z * 0.5f, y - z * 0.6f}, {x - z * 0.42f, y - z * 0.8f}, {x - z * 0.15f, y - z * 0.92f}, {x + z * 0.2f, y - z * 0.9f}, {x + z * 0.45f, y - z * 0.78f}, {x + z * 0.52f, y - z * 0.6f}}, 4);
+    s.Fill(s.Round(salt, x - z * 0.5f, x + z * 0.5f), [&](Mask& m) { m.Poly(cap); });
+    Rims(s, cap, s.Lit(Hex(0xFFFFFF)), s.Shade(salt), z * 0.05f);
+    s.Fill(s.Lit(Hex(0xFFFFFF)), [&](Mask& m) { m.Ellipse(x, y, z * 0.3f, z * 0.04f); });
+  }
   // Salt lumps: bumpy white mounds with their bright rims at the waterline and their
   // reflections; the nearer the bigger.
   const float lumps[][3] = {{0.12f, 0.05f, 0.6f}, {0.3f, 0.035f, 0.7f}, {0.78f, 0.06f, 0.55f}, {0.62f, 0.1f, 0.4f}, {0.2f, 0.16f, 0.2f}, {0.86f, 0.2f, 0.1f}};
@@ -1267,7 +1278,7 @@ void AddMiddleEast(Drawings& d) {
   d["petra"] = {{Time::Morning, 0.5f, 0.05f, 0.6f, 0, 0.2f, false}, Petra};
   d["wadi_rum"] = {{Time::Golden, 0.8f, 0.2f, 0.56f, 1, 0.3f}, WadiRum};
   d["jerash"] = {{Time::Golden, 0.2f, 0.2f, 0.5f, 1, 0.3f}, Jerash};
-  d["dead_sea"] = {{Time::Morning, 0.8f, 0.14f, 0.5f, 0, 0.5f}, DeadSea};
+  d["dead_sea"] = {{Time::Golden, 0.22f, 0.22f, 0.5f, 0, 0.35f}, DeadSea};
   d["kingdom_centre"] = {{Time::Night, 0.8f, 0.13f, 0.62f, 1, 0.2f}, KingdomCentre};
   d["hegra"] = {{Time::Golden, 0.2f, 0.2f, 0.58f, 1, 0.3f}, Hegra};
   d["edge_of_the_world"] = {{Time::Golden, 0.16f, 0.3f, 0.56f, 1, 0.35f}, EdgeOfTheWorld};
