@@ -510,33 +510,45 @@ TEST_P(RealDictionary, EveryEntryIsReachableFromTheWordsOfALevelOrADaily) {
 INSTANTIATE_TEST_SUITE_P(DictionaryLanguages, RealDictionary, ::testing::Values("en", "es", "tr", "ru", "pt", "ar"),
                          [](const auto& info) { return info.param; });
 
-// Common Russian answers have an entry through the reversed English–Russian dictionary: the
-// word's own, or its head word's for a form (доме, in the house).
-TEST(RealContentFolder, CommonRussianAnswersHaveEnglishSenses) {
-  DataStuff::GameData data;
-  ASSERT_TRUE(data.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data/ru")));
-  DataStuff::DictData dict;
-  ASSERT_TRUE(dict.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data/ru_dict_def")));
-  std::set<std::string> answers;
-  for (const auto& l : data.levels())
-    for (const auto& a : l.answers()) answers.insert(a);
-  for (const char* common : {"дом", "вода", "год", "друг"})
-    EXPECT_TRUE(answers.count(common)) << common << " is no answer any more: pick another common word";
-  std::map<std::string, const DataStuff::DictData::WordDef*> entries;
-  for (const auto& d : dict.worddefs()) entries[d.word()] = &d;
+// Common answers have an entry through a reversed English dictionary: Russian's only one, and
+// Turkish's and Portuguese's for the words their own small dictionaries lack. The entry is the
+// word's own, or its head word's for a form (доме, in the house; hastanede, in the hospital;
+// olması, its being, of the verb olmak).
+TEST(RealContentFolder, CommonAnswersHaveReversedEnglishSenses) {
   struct Case {
+    const char* lang;
     const char* word;
     const char* base;
-    const char* sense;
-  } cases[] = {{"дом", "дом", "house"},  {"вода", "вода", "water"}, {"год", "год", "year"},
-               {"друг", "друг", "friend"}, {"доме", "дом", "house"},  {"воды", "вода", "water"}};
-  for (const auto& c : cases) {
-    auto it = entries.find(c.word);
-    ASSERT_NE(it, entries.end()) << c.word;
-    EXPECT_EQ(it->second->baseword(), c.base);
-    const std::string def = it->second->definition();
-    EXPECT_NE(def.find("перевод на английский"), std::string::npos) << def;
-    EXPECT_NE(def.find(std::string("\"") + c.sense + "\""), std::string::npos) << c.word << ": " << def;
+    const char* sense;  // the first one
+  } cases[] = {{"ru", "дом", "дом", "house"},          {"ru", "вода", "вода", "water"},
+               {"ru", "год", "год", "year"},            {"ru", "друг", "друг", "friend"},
+               {"ru", "доме", "дом", "house"},          {"ru", "воды", "вода", "water"},
+               {"tr", "hayat", "hayat", "life"},        {"tr", "önemli", "önemli", "important"},
+               {"tr", "hastanede", "hastane", "hospital"}, {"tr", "olması", "olmak", "be"},
+               {"pt", "cliente", "cliente", "customer"}, {"pt", "sabedoria", "sabedoria", "wisdom"}};
+  const std::map<std::string, std::string> label = {
+      {"ru", "перевод на английский"}, {"tr", "İngilizce çevirisi"}, {"pt", "tradução em inglês"}};
+  for (const auto& [lang, labelText] : label) {
+    DataStuff::GameData data;
+    ASSERT_TRUE(data.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data" / lang)));
+    DataStuff::DictData dict;
+    ASSERT_TRUE(dict.ParseFromString(Slurp(fs::path(kOut) / "assets/game_data" / (lang + "_dict_def"))));
+    std::set<std::string> answers;
+    for (const auto& l : data.levels())
+      for (const auto& a : l.answers()) answers.insert(a);
+    std::map<std::string, const DataStuff::DictData::WordDef*> entries;
+    for (const auto& d : dict.worddefs()) entries[d.word()] = &d;
+    for (const auto& c : cases) {
+      if (c.lang != lang) continue;
+      EXPECT_TRUE(answers.count(c.word)) << c.word << " is no answer any more: pick another common word";
+      auto it = entries.find(c.word);
+      ASSERT_NE(it, entries.end()) << c.word;
+      EXPECT_EQ(it->second->baseword(), c.base) << c.word;
+      const auto def = nlohmann::json::parse(it->second->definition());
+      ASSERT_EQ(def.size(), 1u) << c.word;
+      EXPECT_EQ(def[0][0], labelText) << c.word;
+      EXPECT_EQ(def[0][1][0], c.sense) << c.word << ": " << it->second->definition();
+    }
   }
 }
 
@@ -553,7 +565,8 @@ TEST(RealContentFolder, RecordsTheInputVersions) {
   }
   for (const char* d : {"wamerican", "hunspell-es", "hunspell-pt-br", "hunspell-tr", "hunspell-ru", "hunspell-ar", "aspell-ar",
                         "myspell-fa", "dict-freedict-spa-eng", "dict-freedict-por-eng", "dict-freedict-tur-eng",
-                        "dict-freedict-ara-eng", "dict-freedict-eng-rus"})
+                        "dict-freedict-ara-eng", "dict-freedict-eng-rus", "dict-freedict-eng-tur",
+                        "dict-freedict-eng-por"})
     EXPECT_NE(j.at("debian").at(d).get<std::string>(), "unknown") << d;
   // Dictionaries for the languages that have a source; none for Persian.
   for (const char* code : {"en", "es", "tr", "ru", "pt", "ar"})

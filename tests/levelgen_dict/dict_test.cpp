@@ -262,6 +262,103 @@ TEST_F(ReversedEnglishRussian, RussianWordsTakeTheEnglishHeadsTheyTranslate) {
   EXPECT_EQ(own->baseword(), "течение");
 }
 
+// Turkish's own small dictionary, and the English–Turkish one read the other way round for
+// the words it lacks.
+TEST_F(ReversedEnglishRussian, TurkishFallsBackOnTheReversedEnglishDictionary) {
+  auto write = [&](const std::string& name, const std::vector<std::string>& entries) {
+    std::string text, index;
+    for (const auto& e : entries) {
+      index += e.substr(0, e.find(" /")) + "\t" + Number(text.size()) + "\t" + Number(e.size()) + "\n";
+      text += e;
+    }
+    std::ofstream(dir_ / (name + ".index")) << index;
+    gzFile gz = gzopen((dir_ / (name + ".dict.dz")).string().c_str(), "wb");
+    ASSERT_TRUE(gz);
+    gzwrite(gz, text.data(), static_cast<unsigned>(text.size()));
+    gzclose(gz);
+  };
+  write("tur-eng", {"ev /ev/\nhome\n", "kitap /kitap/\nbook\n"});
+  write("eng-tur", {
+      "house /haʊs/\n1. ev, mesken, hane\n2. (kil.) piskoposlar meclisi\n",  // ev has its own entry
+      "book /bʊk/\n1. kitap\n2. cilt, fasıl, bap\n",
+      "home /həʊm/\n1. yuva, aile ocağı.\n",  // the full stop is no part of the word
+      "plane /plein/\n1. uçak\n",
+      "aircraft /ɛəkrɑːft/\n1. uçak, tayyare\n",
+      "flow /flou/\n1. akış, akıntı\n",
+      "shawl /ʃɔːl/\nşal, xerox\n",  // no Turkish word has an x
+      "Ankara /ˈaŋkərə/\nAnkara\n",
+      "full /fʊl/\n1. dolu, kalın\n",  // kalın is a loose translation of full
+      "thick /θɪk/\n1. kalın\n",
+      "be /biː/\n1. olmak, vaki olmak\n",
+      "advent /ˈædvənt/\n1. gelme, olma\n",
+      "red /red/\n1. kırmızı, al\n",
+      "take /teɪk/\n1. almak\n",
+  });
+  std::ofstream(dir_ / "english.txt") << "the\nhome\nhouse\nplane\nflow\nfull\nthick\nbe\n";
+  DictionarySources sources;
+  sources.freedictTurEng = (dir_ / "tur-eng").string();
+  sources.freedictEngTur = (dir_ / "eng-tur").string();
+  sources.englishFrequency = (dir_ / "english.txt").string();
+  auto tr = Dictionary::Load("tr", sources);
+  ASSERT_TRUE(tr);
+  auto senses = [](const DataStuff::DictData::WordDef& def) {
+    json j = json::parse(def.definition());
+    EXPECT_EQ(j.size(), 1u) << "one group, never the two dictionaries mixed";
+    EXPECT_EQ(j[0][0], "İngilizce çevirisi");
+    std::vector<std::string> out;
+    for (size_t i = 0; i < j[0][1].size(); i += 3) out.push_back(j[0][1][i]);
+    return out;
+  };
+  struct Case {
+    const char* word;
+    std::vector<std::string> stems;
+    bool headWord;
+    const char* base;  // "" for no entry
+    std::vector<std::string> senses;
+  } cases[] = {
+      {"ev", {}, true, "ev", {"home"}},              // its own entry wins over "house"
+      {"evler", {"ev"}, false, "ev", {"home"}},
+      {"kitap", {}, true, "kitap", {"book"}},
+      {"uçak", {}, true, "uçak", {"plane", "aircraft"}},  // reversed, the frequent head first
+      {"uçaklar", {"uçak"}, false, "uçak", {"plane", "aircraft"}},
+      {"uçaklar", {}, false, "", {}},                 // no guessed ending
+      {"tayyare", {}, true, "tayyare", {"aircraft"}},
+      {"mesken", {}, true, "mesken", {"house"}},
+      {"aile", {}, true, "", {}},                     // only "aile ocağı", a phrase
+      {"ocağı", {}, true, "", {}},
+      {"yuva", {}, true, "yuva", {"home"}},
+      {"akıntı", {}, true, "akıntı", {"flow"}},
+      {"akış", {"akı"}, true, "akış", {"flow"}},
+      {"hane", {"han"}, true, "hane", {"house"}},
+      {"şal", {}, true, "şal", {"shawl"}},
+      {"xerox", {}, true, "", {}},
+      {"ankara", {}, true, "", {}},                   // a name
+      {"fasılı", {"fasıl"}, false, "fasıl", {"book"}},
+      {"bapa", {"bap"}, true, "", {}},                // a head word of its own takes no stem's entry
+      {"kalın", {}, true, "kalın", {"thick", "full"}},  // the head it translates first comes first
+      {"olması", {"olma"}, false, "olmak", {"be"}},   // a verbal noun stands for its verb
+      {"olma", {}, true, "olma", {"advent"}},
+      {"aldınız", {"al"}, false, "almak", {"take"}},  // a tense ending: the verb, not al (red)
+      {"alıyorlar", {"al"}, false, "almak", {"take"}},
+      {"allar", {"al"}, false, "al", {"red"}},
+  };
+  for (const auto& c : cases) {
+    auto def = tr->LookupHeadWord(c.word, c.stems, c.headWord);
+    if (!*c.base) {
+      EXPECT_FALSE(def) << c.word;
+      continue;
+    }
+    ASSERT_TRUE(def) << c.word;
+    EXPECT_EQ(def->word(), c.word);
+    EXPECT_EQ(def->baseword(), c.base) << c.word;
+    EXPECT_EQ(senses(*def), c.senses) << c.word;
+  }
+  // Without the reversed dictionary (as the level step asks), only the own entries.
+  auto own = Dictionary::Load("tr", sources, /*reversed=*/false);
+  EXPECT_TRUE(own->Lookup("kitap"));
+  EXPECT_FALSE(own->Lookup("uçak"));
+}
+
 TEST(Dictionary, BrokenSourcesNameTheFile) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / "wf_dict_broken";

@@ -217,7 +217,8 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
   // Russian's (a reversed English–Russian dictionary of about 1,000 words) leaves the levels
   // as they are: so few words would crowd the journey.
   if (options.dictionaries && code != "en" && code != "ru" && Dictionary::Supports(code)) {
-    auto dict = Dictionary::Load(code, DictionarySourcesFor(options.inputs));
+    // Their own dictionaries only: the reversed English ones add entries, not levels.
+    auto dict = Dictionary::Load(code, DictionarySourcesFor(options.inputs), /*reversed=*/false);
     words.undefinedPenalty = code == "ar" ? 300 : 2500;
     for (const auto& w : words.common) {
       std::vector<std::string> stems;
@@ -314,7 +315,8 @@ LanguageResult BuildLanguage(const std::string& code, const BuildOptions& option
           auto it = spelt.find(w);
           return it == spelt.end() ? w : it->second;
         },
-        code == "en" ? std::function<std::vector<std::string>(const std::string&)>{} : stemsOf);
+        code == "en" ? std::function<std::vector<std::string>(const std::string&)>{} : stemsOf,
+        [&](const std::string& w) { return words.headWords.count(Utf8ToUtf16(w).value_or(u"")) > 0; });
     r.dictBytes = dict.SerializeAsString();
     std::set<std::string> defined, answers;
     for (const auto& d : dict.worddefs()) defined.insert(d.word());
@@ -363,7 +365,8 @@ std::string VersionsJson(const InputPaths& inputs, int version, const std::strin
                                   "hunspell-ru", "hunspell-ar", "aspell-ar", "myspell-fa", "wordnet-base",
                                   "dict-freedict-spa-eng", "dict-freedict-por-eng",
                                   "dict-freedict-tur-eng", "dict-freedict-ara-eng",
-                                  "dict-freedict-eng-rus"};
+                                  "dict-freedict-eng-rus", "dict-freedict-eng-tur",
+                                  "dict-freedict-eng-por"};
   std::map<std::string, std::string> found;
   std::error_code ec;
   if (fs::exists(dpkgStatus, ec)) {

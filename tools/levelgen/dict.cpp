@@ -16,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 
 namespace wf::levelgen {
 namespace {
@@ -556,31 +557,44 @@ class ReversedFreeDict final : public Dictionary {
       const std::string english = Gloss(l.substr(0, l.find(" /")));
       if (english.empty()) continue;
       const size_t englishRank = Rank(english, rank);
+      int line = 0;
       while (std::getline(body, l)) {
+        bool firstTranslation = true;
+        ++line;
         l = Trim(l);
         size_t dot = l.find(". ");
         if (dot != std::string::npos && dot >= 1 && dot <= 3 && std::all_of(l.begin(), l.begin() + dot, ::isdigit))
           l = Trim(l.substr(dot + 2));
         size_t i = 0;
         while (i < l.size()) {
-          size_t j = l.find(',', i);
-          const std::string russian = Trim(l.substr(i, j == std::string::npos ? std::string::npos : j - i));
+          size_t j = l.find_first_of(",;", i);
+          std::string word = Trim(l.substr(i, j == std::string::npos ? std::string::npos : j - i));
           i = j == std::string::npos ? l.size() : j + 1;
-          const std::u16string r = TextUtils::Utf8ToUtf16(russian);
-          if (!OneRussianWord(r)) continue;
-          Entry& e = entries_[russian];
+          // The last translation of a line may end with a full stop ("usulünde, tarzında.").
+          if (!word.empty() && word.back() == '.' && i == l.size()) word.pop_back();
+          // A usage label in front ("(müz.) la", "(çoğ.) lives) hayat") is no part of it.
+          if (lang_ != "ru" && !word.empty() && word.front() == '(') word = Trim(word.substr(word.rfind(')') + 1));
+          const bool first = std::exchange(firstTranslation, false);
+          if (!OneWord(TextUtils::Utf8ToUtf16(word))) continue;
+          Entry& e = entries_[word];
+          // The large dictionaries give a common English word many loose translations (full:
+          // dolu, ..., kalın): an English head whose first sense the word opens comes first,
+          // then one of whose other senses it opens.
+          const int loose = lang_ == "ru" ? 0 : !first ? 2 : line > 1 ? 1 : 0;
           if (std::none_of(e.senses.begin(), e.senses.end(), [&](const Sense& s) { return s.english == english; }))
-            e.senses.push_back({englishRank, order++, english});
+            e.senses.push_back({loose, englishRank, order++, english});
         }
       }
     }
     if (entries_.empty()) throw std::runtime_error("no entries in " + indexPath);
-    for (auto& [russian, e] : entries_) {
+    for (auto& [word, e] : entries_) {
       std::sort(e.senses.begin(), e.senses.end(),
-                [](const Sense& a, const Sense& b) { return std::tie(a.rank, a.order) < std::tie(b.rank, b.order); });
+                [](const Sense& a, const Sense& b) {
+                  return std::tie(a.loose, a.rank, a.order) < std::tie(b.loose, b.rank, b.order);
+                });
       if (e.senses.size() > kMaxSenses) e.senses.resize(kMaxSenses);
       // ёж and еж are one word on the wheel: the key folds them, the entry keeps its spelling.
-      folded_.emplace(Spelling::WheelFormUtf8(russian, lang_), russian);
+      folded_.emplace(Spelling::WheelFormUtf8(word, lang_), word);
     }
   }
 
@@ -592,13 +606,24 @@ class ReversedFreeDict final : public Dictionary {
   std::optional<DataStuff::DictData::WordDef> LookupByStems(const std::string& word,
                                                             const std::vector<std::string>& stems) const override {
     if (auto e = Find(word)) return Make(word, e);
-    for (const auto& stem : stems)
+    for (const auto& stem : stems) {
+      // A Turkish verbal noun among the stems (olma of olması, olmadım) stands for its verb,
+      // which the word list has too: the dictionary gives the verb's senses under olmak.
+      if (lang_ == "tr" && (EndsWith(stem, "ma") || EndsWith(stem, "me")))
+        if (auto e = Find(stem + "k")) return Make(word, e);
+      // A verb root of the word list (al of alıyorlar, aldınız) is often a noun too (al, red):
+      // a form with a tense ending after the root is the verb's.
+      if (lang_ == "tr" && TurkishTenseAfter(word, stem))
+        for (const char* inf : {"mak", "mek"})
+          if (auto e = Find(stem + inf)) return Make(word, e);
       if (auto e = Find(stem)) return Make(word, e);
+    }
     return std::nullopt;
   }
 
  private:
   struct Sense {
+    int loose;     // 0: the word opens the head's first sense, 1: another sense, 2: neither
     size_t rank;   // of the English head word: frequent ones first
     size_t order;  // then the dictionary's own order
     std::string english;
@@ -608,11 +633,18 @@ class ReversedFreeDict final : public Dictionary {
   };
   using Entries = std::map<std::string, Entry>;
 
-  // A translation that is one Russian word in lower case: no phrase, no hyphenated compound,
-  // no name (Бог, Афины).
-  static bool OneRussianWord(const std::u16string& w) {
+  // A translation that is one word of the language in lower case: no phrase, no hyphenated
+  // compound, no name (Бог, Афины, Ankara), no English word (Turkish has no q, w or x).
+  bool OneWord(const std::u16string& w) const {
     if (w.size() < 2) return false;
-    return std::all_of(w.begin(), w.end(), [](char16_t c) { return (c >= u'а' && c <= u'я') || c == u'ё'; });
+    auto letter = [&](char16_t c) {
+      if (lang_ == "ru") return (c >= u'а' && c <= u'я') || c == u'ё';
+      if (c >= u'a' && c <= u'z') return lang_ != "tr" || (c != u'q' && c != u'w' && c != u'x');
+      if (lang_ == "tr") return std::u16string_view(u"çğıöşüâîû").find(c) != std::u16string_view::npos;
+      if (lang_ == "pt") return std::u16string_view(u"çáâãàéêíóôõúü").find(c) != std::u16string_view::npos;
+      return false;
+    };
+    return std::all_of(w.begin(), w.end(), letter);
   }
 
   // The English head as a gloss, or "" where it is none: more than a few words, an abbreviation
@@ -622,7 +654,9 @@ class ReversedFreeDict final : public Dictionary {
     // FreeDict writes the hyphen as U+2010, which fonts may lack.
     for (size_t p; (p = head.find("\u2010")) != std::string::npos;) head.replace(p, 3, "-");
     head = Trim(head);
-    if (head.empty() || head.find('.') != std::string::npos) return "";
+    // Two heads in one ("meantime , meanwhile") and affixes ("with-") are no gloss either.
+    if (head.empty() || head.find_first_of(".,") != std::string::npos || head.front() == '-' || head.back() == '-')
+      return "";
     auto words = SplitWs(head);
     if (words.empty() || static_cast<int>(words.size()) > kMaxHeadWords) return "";
     size_t upper = 0, lower = 0;
@@ -644,6 +678,16 @@ class ReversedFreeDict final : public Dictionary {
       worst = std::max(worst, it == rank.end() ? unknown : it->second);
     }
     return words.size() == 1 ? worst : (worst == unknown ? unknown * 2 : rank.size() + worst);
+  }
+
+  // Whether the word is the root followed by a tense or mood ending that only verbs take.
+  static bool TurkishTenseAfter(const std::string& word, const std::string& root) {
+    if (word.size() <= root.size() || word.compare(0, root.size(), root) != 0) return false;
+    const std::string_view rest(word.data() + root.size(), word.size() - root.size());
+    static const char* kEndings[] = {"ıyor", "iyor", "uyor", "üyor", "yor", "dı", "di", "du", "dü", "tı",
+                                     "ti", "tu", "tü", "mış", "miş", "muş", "müş", "acak", "ecek",
+                                     "yacak", "yecek", "malı", "meli", "maz", "mez", "madı", "medi"};
+    return std::any_of(std::begin(kEndings), std::end(kEndings), [&](const char* e) { return rest.starts_with(e); });
   }
 
   // The word's own entry (as written, then as the wheel spells it).
@@ -671,6 +715,36 @@ class ReversedFreeDict final : public Dictionary {
   std::map<std::string, std::string> folded_;  // wheel form -> the first entry written so
 };
 
+// ---------------------------------------------------------------- own entry, else reversed
+
+// A language's own dictionary into English, and where it has no entry for a word, FreeDict's
+// English one into the language read the other way round. The two are never mixed: a word the
+// own dictionary knows keeps just that entry.
+class WithReversed final : public Dictionary {
+ public:
+  WithReversed(std::unique_ptr<Dictionary> own, std::unique_ptr<Dictionary> reversed)
+      : own_(std::move(own)), reversed_(std::move(reversed)) {}
+
+  std::optional<DataStuff::DictData::WordDef> Lookup(const std::string& word) const override {
+    if (auto def = own_->Lookup(word)) return def;
+    return reversed_->Lookup(word);
+  }
+  std::optional<DataStuff::DictData::WordDef> LookupByStems(const std::string& word,
+                                                            const std::vector<std::string>& stems) const override {
+    return LookupHeadWord(word, stems, false);
+  }
+  // A head word of the word list is a word of its own: it takes no other head word's reversed
+  // entry (Turkish ama, "but", is no form of am).
+  std::optional<DataStuff::DictData::WordDef> LookupHeadWord(const std::string& word, const std::vector<std::string>& stems,
+                                                             bool headWord) const override {
+    if (auto def = own_->LookupByStems(word, stems)) return def;
+    return reversed_->LookupByStems(word, headWord ? std::vector<std::string>{} : stems);
+  }
+
+ private:
+  std::unique_ptr<Dictionary> own_, reversed_;
+};
+
 }  // namespace
 
 std::string DefinitionJson(const std::vector<DictGroup>& groups) {
@@ -687,12 +761,17 @@ std::string DefinitionJson(const std::vector<DictGroup>& groups) {
   return top.dump();
 }
 
-std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const DictionarySources& sources) {
+std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const DictionarySources& sources, bool reversed) {
   if (lang == "en") return std::make_unique<WordNet>(sources.wordnetDir);
   // The senses are English translations, and their label says so.
+  auto withReversed = [&](const std::string& ownStem, const std::string& reversedStem, const char* label) -> std::unique_ptr<Dictionary> {
+    auto own = std::make_unique<FreeDict>(ownStem, lang, label);
+    if (!reversed || reversedStem.empty()) return own;
+    return std::make_unique<WithReversed>(std::move(own), std::make_unique<ReversedFreeDict>(reversedStem, sources.englishFrequency, lang, label));
+  };
   if (lang == "es") return std::make_unique<FreeDict>(sources.freedictSpaEng, "es", "traducción al inglés");
-  if (lang == "pt") return std::make_unique<FreeDict>(sources.freedictPorEng, "pt", "tradução em inglês");
-  if (lang == "tr") return std::make_unique<FreeDict>(sources.freedictTurEng, "tr", "İngilizce çevirisi");
+  if (lang == "pt") return withReversed(sources.freedictPorEng, sources.freedictEngPor, "tradução em inglês");
+  if (lang == "tr") return withReversed(sources.freedictTurEng, sources.freedictEngTur, "İngilizce çevirisi");
   if (lang == "ar") return std::make_unique<FreeDict>(sources.freedictAraEng, "ar", "الترجمة الإنجليزية");
   if (lang == "ru")
     return std::make_unique<ReversedFreeDict>(sources.freedictEngRus, sources.englishFrequency, "ru",
@@ -703,7 +782,8 @@ std::unique_ptr<Dictionary> Dictionary::Load(const std::string& lang, const Dict
 DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
                                     std::string* report, const DictionarySources& sources,
                                     const std::function<std::string(const std::string&)>& written,
-                                    const std::function<std::vector<std::string>(const std::string&)>& stems) {
+                                    const std::function<std::vector<std::string>(const std::string&)>& stems,
+                                    const std::function<bool(const std::string&)>& headWord) {
   DataStuff::DictData data;
   data.set_lang(lang);
   auto dict = Dictionary::Load(lang, sources);
@@ -714,7 +794,7 @@ DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<s
     if (!seen.insert(w).second) continue;
     ++asked;
     const std::string spelt = written ? written(w) : w;
-    if (auto def = stems ? dict->LookupByStems(spelt, stems(w)) : dict->Lookup(spelt)) {
+    if (auto def = stems ? dict->LookupHeadWord(spelt, stems(w), headWord && headWord(w)) : dict->Lookup(spelt)) {
       ++found;
       def->set_word(w);
       *data.add_worddefs() = std::move(*def);

@@ -8,6 +8,8 @@
 //            (Arabic head words without their vowel marks).
 //   Russian: FreeDict's English–Russian dictionary (dict-freedict-eng-rus) read the other way
 //            round: the senses are the English head words a Russian word translates.
+//   Turkish and Portuguese also read dict-freedict-eng-tur and -eng-por
+//            the same way for the words their own dictionary has no entry for.
 // Persian has no dictionary.
 //
 // Note for the level step: the FreeDict sources are small (Turkish about 1,000 head words,
@@ -33,7 +35,11 @@ struct DictionarySources {
   std::string freedictTurEng = "/usr/share/dictd/freedict-tur-eng";
   std::string freedictAraEng = "/usr/share/dictd/freedict-ara-eng";
   std::string freedictEngRus = "/usr/share/dictd/freedict-eng-rus";
-  // English words, most frequent first, one a line: the order of the Russian senses
+  // English into the language, read the other way round where its own dictionary has no
+  // entry ("" for none).
+  std::string freedictEngTur = "/usr/share/dictd/freedict-eng-tur";
+  std::string freedictEngPor = "/usr/share/dictd/freedict-eng-por";
+  // English words, most frequent first, one a line: the order of the reversed senses
   // (empty: the dictionary's own order).
   std::string englishFrequency;
 };
@@ -43,8 +49,10 @@ class Dictionary {
   virtual ~Dictionary() = default;
   // Loads the sources of a language; nullptr for a language without a dictionary.
   // Missing or malformed source files throw std::runtime_error naming the file.
+  // `reversed`: whether Turkish and Portuguese fall back on the English
+  // dictionary into the language, read the other way round, for the words their own lacks.
   static std::unique_ptr<Dictionary> Load(const std::string& lang,
-                                          const DictionarySources& sources = {});
+                                          const DictionarySources& sources = {}, bool reversed = true);
   static bool Supports(const std::string& lang) {
     return lang == "en" || lang == "es" || lang == "pt" || lang == "tr" || lang == "ar" || lang == "ru";
   }
@@ -60,6 +68,14 @@ class Dictionary {
     (void)stems;
     return Lookup(word);
   }
+  // The same, knowing whether the word is a head word of the word list itself (a word of its
+  // own, whose letters a form of another head word may share).
+  virtual std::optional<DataStuff::DictData::WordDef> LookupHeadWord(const std::string& word,
+                                                                     const std::vector<std::string>& stems,
+                                                                     bool headWord) const {
+    (void)headWord;
+    return LookupByStems(word, stems);
+  }
 };
 
 // The DictData of a language over the given words (answers and extra words, as the wheel
@@ -67,12 +83,14 @@ class Dictionary {
 // for mas): the entry is looked up by that. Entries keep the order of `words`; words without
 // an entry are left out. `report`, when given, receives one line with the coverage.
 // `stems`, when given, names a word's dictionary stems (written): entries are then looked up
-// through them (Dictionary::LookupByStems).
+// through them (Dictionary::LookupHeadWord); `headWord` tells the words that are head words of
+// the word list themselves.
 DataStuff::DictData BuildDictionary(const std::string& lang, const std::vector<std::string>& words,
                                     std::string* report = nullptr,
                                     const DictionarySources& sources = {},
                                     const std::function<std::string(const std::string&)>& written = {},
-                                    const std::function<std::vector<std::string>(const std::string&)>& stems = {});
+                                    const std::function<std::vector<std::string>(const std::string&)>& stems = {},
+                                    const std::function<bool(const std::string&)>& headWord = {});
 
 // A definition text in the JSON form the game reads: an array of groups, each
 // [label, [definition, example, [synonyms...], definition, example, [...], ...]].

@@ -1158,7 +1158,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   // another stem makes it as well: the forms a common ending rule misses (Russian суки of
   // сука) come from the stem, while Turkish ama stays a word though a rude stem makes it too.
   std::unordered_set<std::u16string> blockedByStem, noAnswerByStem, cleanForms, answerForms;
-  std::unordered_set<std::u16string> headWords;  // Russian: the words that are stems themselves
+  std::unordered_set<std::u16string> headWords;  // the words that are stems themselves
   std::u16string lastStem;
   bool lastStemBlocked = false, lastStemNoAnswer = false;
   const bool keepStems =
@@ -1187,7 +1187,7 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
     if (lastStemNoAnswer || lastStemBlocked) noAnswerByStem.insert(w);
     else answerForms.insert(w);
     std::u16string written = Spelling::WrittenForm(form, lang.code);
-    if (keepStems && stem == form && lang.code == "ru") headWords.insert(w);
+    if (keepStems && stem == form) headWords.insert(w);
     if (keepStems && stem != form) {
       std::u16string s = Spelling::WrittenForm(stem, lang.code);
       auto& list = d.stems[w];
@@ -1225,7 +1225,11 @@ WordData LoadWords(const LanguageInfo& lang, const InputPaths& paths) {
   }
   // A Russian head word is a word of its own to the dictionary: вина (guilt) takes no entry of
   // вино, whose forms it shares.
-  for (const auto& w : headWords) d.stems.erase(w);
+  if (lang.code == "ru")
+    for (const auto& w : headWords) d.stems.erase(w);
+  else if (keepStems)
+    for (const auto& w : headWords)
+      if (d.stems.count(w)) d.headWords.insert(w);
   std::erase_if(blockedByStem, [&](const std::u16string& w) { return cleanForms.count(w) > 0; });
   std::erase_if(noAnswerByStem, [&](const std::u16string& w) { return answerForms.count(w) > 0; });
   cleanForms.clear();

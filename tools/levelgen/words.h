@@ -66,6 +66,9 @@ struct WordData {
   // head words its dictionary entry may come from. Kept for the languages with a translation
   // dictionary (es, pt, tr, ar, ru).
   std::unordered_map<std::u16string, std::vector<std::u16string>> stems;
+  // Of those, the words that are head words themselves too (es, pt, tr, ar): a word of its
+  // own, which takes no other head word's reversed entry.
+  std::unordered_set<std::u16string> headWords;
   std::vector<std::u16string> common;                    // valid, not blocked, 3+ letters, by rank
   std::unordered_map<std::u16string, int> rank;          // frequency rank (0 = most frequent)
   std::set<std::u16string> blocked;                      // words kept out (sorted for reports)
