@@ -24,16 +24,6 @@ inline void SetDailyClock(int year = kDailyYear, int month = kDailyMonth, int da
   eng::Clock::SetNow(eng::Clock::FromLocal(year, month, day, hour));
 }
 
-inline bool WaitForScene(const std::string& scene) {
-  return eng::Engine::RunUntil(
-      [&] {
-        ScenesController* sc = ScenesController::Instance();
-        eng::Scene* s = eng::SceneManager::GetActiveScene();
-        return s && s->name() == scene && sc && !sc->IsSceneLoading;
-      },
-      kDt, 300);
-}
-
 inline bool WaitForDailyBoard() {
   return eng::Engine::RunUntil(
       [] {

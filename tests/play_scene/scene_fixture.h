@@ -51,6 +51,18 @@ namespace wf::scene_test {
 
 inline constexpr float kDt = 1.f / 60;
 
+// Steps frames until `scene` is the active scene and the screen loader is done with it
+// (at most 300 frames).
+inline bool WaitForScene(const std::string& scene) {
+  return eng::Engine::RunUntil(
+      [&] {
+        ScenesController* sc = ScenesController::Instance();
+        eng::Scene* s = eng::SceneManager::GetActiveScene();
+        return s && s->name() == scene && sc && !sc->IsSceneLoading;
+      },
+      kDt, 300);
+}
+
 inline std::filesystem::path TmpRoot() {
   const char* env = std::getenv("WF_TEST_TMP");
   return env ? std::filesystem::path(env) : std::filesystem::temp_directory_path();

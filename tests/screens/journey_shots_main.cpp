@@ -26,16 +26,6 @@ namespace {
 
 ShotArgs args;
 
-bool WaitFor(const std::string& scene) {
-  return eng::Engine::RunUntil(
-      [&] {
-        ScenesController* sc = ScenesController::Instance();
-        eng::Scene* s = eng::SceneManager::GetActiveScene();
-        return s && s->name() == scene && sc && !sc->IsSceneLoading;
-      },
-      kDt, 300);
-}
-
 struct JourneyShot {
   std::string name, lang, kind;  // kind: the level scene ("map" or "list")
   bool firstRun = false;
@@ -72,11 +62,11 @@ bool Take(const JourneyShot& js) {
       Game::SetContentLanguageOverride("");
     }
     scenes::LoadFirstScene();
-    ok = WaitFor("Home");
+    ok = WaitForScene("Home");
     ScenePlayer::Seconds(1.0f);
     if (ok && js.scene == "Level") {
       SceneHelper::GotoLevelListScene(true);
-      ok = WaitFor("Level");
+      ok = WaitForScene("Level");
       ScenePlayer::Seconds(1.2f);
     }
   };

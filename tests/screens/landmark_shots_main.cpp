@@ -38,16 +38,6 @@ namespace {
 
 ShotArgs args;
 
-bool WaitFor(const std::string& scene) {
-  return eng::Engine::RunUntil(
-      [&] {
-        ScenesController* sc = ScenesController::Instance();
-        eng::Scene* s = eng::SceneManager::GetActiveScene();
-        return s && s->name() == scene && sc && !sc->IsSceneLoading;
-      },
-      kDt, 300);
-}
-
 // A downloaded picture is decoded on a thread of its own: frames are stepped until `shown`,
 // for at most half a minute of real time (a sanitizer build is slow).
 bool WaitForDecodedPicture(const std::function<bool()>& shown) {
@@ -124,11 +114,11 @@ bool Screen(const std::string& name, int chapter, const std::string& scene) {
     PutPictures(std::max(1, chapter - 6), chapter);
     Game::SetContentLanguageOverride("");
     scenes::LoadFirstScene();
-    ok = WaitFor("Home") && WaitForDecodedPicture(HomeShowsItsPicture);
+    ok = WaitForScene("Home") && WaitForDecodedPicture(HomeShowsItsPicture);
     ScenePlayer::Seconds(1.0f);
     if (ok && scene == "Level") {
       SceneHelper::GotoLevelListScene(true);
-      ok = WaitFor("Level");
+      ok = WaitForScene("Level");
       ScenePlayer::Seconds(1.2f);
     }
   };
